@@ -1,0 +1,207 @@
+#include "project/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace quorlan {
+namespace {
+
+std::string SystemText(int error_number) { return std::strerror(error_number); }
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RealFileSystem::ReadFile(const std::string& path, std::string* content,
+                              std::string* error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = SystemText(errno);
+    return false;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    *error = SystemText(errno);
+    ::close(fd);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    *error = SystemText(EISDIR);
+    ::close(fd);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    // A device or pipe may never end; VB sources are plain files.
+    *error = "Not a regular file";
+    ::close(fd);
+    return false;
+  }
+  content->clear();
+  content->resize(static_cast<size_t>(st.st_size));
+  size_t filled = 0;
+  for (;;) {
+    if (filled == content->size()) content->resize(filled + 65536);
+    ssize_t n = ::read(fd, content->data() + filled, content->size() - filled);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *error = SystemText(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    filled += static_cast<size_t>(n);
+  }
+  content->resize(filled);
+  ::close(fd);
+  return true;
+}
+
+bool RealFileSystem::CreateNewFile(const std::string& path,
+                                   std::string_view content,
+                                   std::string* error) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    *error = SystemText(errno);
+    return false;
+  }
+  size_t written = 0;
+  while (written < content.size()) {
+    ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *error = SystemText(errno);
+      ::close(fd);
+      return false;
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) {
+    *error = SystemText(errno);
+    return false;
+  }
+  return true;
+}
+
+bool RealFileSystem::Rename(const std::string& from, const std::string& to,
+                            std::string* error) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    *error = SystemText(errno);
+    return false;
+  }
+  return true;
+}
+
+void RealFileSystem::Remove(const std::string& path) { ::unlink(path.c_str()); }
+
+bool RealFileSystem::ListFolder(const std::string& path,
+                                std::vector<std::string>* names,
+                                std::string* error) {
+  DIR* dir = ::opendir(path.empty() ? "." : path.c_str());
+  if (dir == nullptr) {
+    *error = SystemText(errno);
+    return false;
+  }
+  names->clear();
+  while (struct dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names->emplace_back(name);
+  }
+  ::closedir(dir);
+  return true;
+}
+
+FileStamp RealFileSystem::Stat(const std::string& path) {
+  FileStamp stamp;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.is_directory = S_ISDIR(st.st_mode);
+  stamp.device = static_cast<uint64_t>(st.st_dev);
+  stamp.inode = static_cast<uint64_t>(st.st_ino);
+  stamp.size = static_cast<uint64_t>(st.st_size);
+  stamp.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 +
+                   st.st_mtim.tv_nsec;
+  return stamp;
+}
+
+bool WriteFileReplacing(FileSystem& fs, const std::string& path,
+                        std::string_view content, std::string* error) {
+  size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string reason;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string temporary = folder + "." + name + ".quorlan" +
+                            std::to_string(attempt) + ".tmp";
+    if (fs.Stat(temporary).exists) continue;
+    if (!fs.CreateNewFile(temporary, content, &reason)) {
+      fs.Remove(temporary);
+      if (fs.Stat(temporary).exists) continue;
+      *error = path + ": " + reason;
+      return false;
+    }
+    if (!fs.Rename(temporary, path, &reason)) {
+      fs.Remove(temporary);
+      *error = path + ": " + reason;
+      return false;
+    }
+    return true;
+  }
+  *error = path + ": no free name for a temporary file";
+  return false;
+}
+
+std::string ResolvePath(FileSystem& fs, const std::string& path) {
+  if (path.empty() || fs.Stat(path).exists) return path;
+  std::string resolved;
+  size_t start = 0;
+  if (path[0] == '/') {
+    resolved = "/";
+    start = 1;
+  }
+  bool lost = false;  // once a name matches nothing, keep the rest as written
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string name = path.substr(start, end - start);
+    std::string candidate = resolved;
+    if (!candidate.empty() && candidate.back() != '/') candidate += '/';
+    if (!lost && !name.empty() && name != "." && name != ".." &&
+        !fs.Stat(candidate + name).exists) {
+      std::vector<std::string> names;
+      std::string ignored;
+      std::string match;
+      if (fs.ListFolder(resolved.empty() ? "." : resolved, &names, &ignored)) {
+        for (const std::string& n : names) {
+          if (EqualsIgnoringAsciiCase(n, name) && (match.empty() || n < match))
+            match = n;
+        }
+      }
+      if (match.empty()) {
+        lost = true;
+      } else {
+        name = match;
+      }
+    }
+    resolved = candidate + name;
+    start = end + 1;
+  }
+  return resolved;
+}
+
+}  // namespace quorlan

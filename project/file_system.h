@@ -1,0 +1,80 @@
+// Disk access for the conversion, behind one small interface, so tests can
+// feed a project from memory or make any operation fail.
+#ifndef QUORLAN_PROJECT_FILE_SYSTEM_H_
+#define QUORLAN_PROJECT_FILE_SYSTEM_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorlan {
+
+/// What a stat call tells about a path; `exists` is false when it failed.
+struct FileStamp {
+  bool exists = false;
+  bool is_directory = false;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t size = 0;
+  int64_t mtime_ns = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  /// Reads the whole regular file at `path` into `*content`. On failure
+  /// returns false and sets `*error` to the system's text for it.
+  virtual bool ReadFile(const std::string& path, std::string* content,
+                        std::string* error) = 0;
+  /// Creates `path`, which must not exist yet, and writes all of `content`.
+  /// On failure returns false and sets `*error`; the caller removes what may
+  /// have been created.
+  virtual bool CreateNewFile(const std::string& path, std::string_view content,
+                             std::string* error) = 0;
+  /// Renames `from` to `to`, replacing `to`. False and `*error` on failure.
+  virtual bool Rename(const std::string& from, const std::string& to,
+                      std::string* error) = 0;
+  /// Removes a file; failures are ignored.
+  virtual void Remove(const std::string& path) = 0;
+  /// Lists the names in a folder, without "." and "..". False and `*error`
+  /// on failure.
+  virtual bool ListFolder(const std::string& path,
+                          std::vector<std::string>* names,
+                          std::string* error) = 0;
+  /// Stats `path`, following links.
+  virtual FileStamp Stat(const std::string& path) = 0;
+};
+
+/// The host's file system.
+class RealFileSystem : public FileSystem {
+ public:
+  bool ReadFile(const std::string& path, std::string* content,
+                std::string* error) override;
+  bool CreateNewFile(const std::string& path, std::string_view content,
+                     std::string* error) override;
+  bool Rename(const std::string& from, const std::string& to,
+              std::string* error) override;
+  void Remove(const std::string& path) override;
+  bool ListFolder(const std::string& path, std::vector<std::string>* names,
+                  std::string* error) override;
+  FileStamp Stat(const std::string& path) override;
+};
+
+/// Writes `content` to `path` through a temporary file in the same folder
+/// that is renamed over the target. On failure returns false with `*error`
+/// naming the path; an existing target is left intact and no temporary file
+/// remains.
+bool WriteFileReplacing(FileSystem& fs, const std::string& path,
+                        std::string_view content, std::string* error);
+
+/// Returns `path` with every folder and file name that does not exist as
+/// written replaced by an existing one that differs only in ASCII letter
+/// case. Names that match nothing are kept as written, so the result of a
+/// missing file is still the path to report or to create.
+std::string ResolvePath(FileSystem& fs, const std::string& path);
+
+}  // namespace quorlan
+
+#endif  // QUORLAN_PROJECT_FILE_SYSTEM_H_

@@ -1,0 +1,124 @@
+// The line translator: turns the code text of one VB form or module into
+// Delphi lines by fixed text rules, one line at a time.
+#ifndef QUORLAN_TRANSLATOR_CCODE_H_
+#define QUORLAN_TRANSLATOR_CCODE_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "project/text.h"
+#include "ui/feedback.h"
+
+namespace quorlan {
+
+class ProcTable;
+
+/// How a rule ends once it has stored its result in the current line.
+enum class Ending {
+  kCommonTail,  // event names rewritten, the held comment appended
+  kLineDone,    // the line stays as stored; a held comment keeps waiting
+};
+
+/// One object translates one source file: set `Pass` and `CFilename`, then
+/// call Run().
+class CCode {
+ public:
+  /// `proc_table` may be null: call statements then keep their text.
+  CCode(Feedback& feedback, OutputBuffers& buffers, ProcTable* proc_table);
+
+  std::string Pass;       // the code text, lines ended by CR LF or LF
+  std::string CFilename;  // the source path, shown in the log and reports
+
+  /// Translates `Pass` and appends its lines and "end." to `UnitText`.
+  /// Problems are reported with ShowMessage and translation goes on; the
+  /// call always reaches the end of the text.
+  void Run();
+
+ private:
+  // Declaration conversion and type names.
+  std::string ConvertDeclaration(std::string& text);
+  // Procedure headers. Each returns false after reporting a failure, and
+  // then leaves `*result` untouched.
+  bool ConvertFunctionHead(std::string_view line, size_t keyword_length,
+                           std::string* result);
+  bool ConvertSubHead(std::string_view line, size_t keyword_length,
+                      std::string* result);
+  // Every "_click()" becomes "Click(Sender:TObject)".
+  std::string ConvertEventName(std::string_view line);
+
+  // The pipeline of one line.
+  void TranslateLine();
+  void PrepareLine();
+  Ending Dispatch();
+  void CommonTail();
+
+  // Simple statements and assignments. WholeLineTable() returns true when it
+  // finished the line, false when the line goes on to the dispatch.
+  bool WholeLineTable();
+  Ending OnStatement();
+  Ending DollarUStatement();
+  Ending OptionStatement();
+  Ending PrintStatement();
+  Ending SecondWordTest();
+  Ending LeftUnchanged();
+  Ending Assignment();
+  Ending ProcedureCallLookup();
+
+  // Declarations.
+  Ending DimRule();
+  Ending ModuleLevelDeclaration();
+  Ending TypeHeading();
+  Ending FieldRule();
+
+  // Control-flow blocks.
+  Ending ForHeader();
+  Ending NextWithCounter();
+  Ending IfStatement();
+  Ending SelectCaseHeader();
+  Ending CaseLabel();
+  Ending BlockEnd();
+
+  /// The current line.
+  std::string& line() { return lines_[index_]; }
+  /// Word `k` of the current line, or null when the line has fewer words.
+  const std::string* Word(size_t k) const {
+    return k < words_.size() ? &words_[k] : nullptr;
+  }
+  /// Word `k`, or null after showing the error report for the missing word.
+  const std::string* WordOrReport(size_t k);
+  /// Shows the error report for the current line with `description`.
+  void ReportError(std::string_view description);
+
+  Feedback& feedback_;
+  OutputBuffers& buffers_;
+  ProcTable* proc_table_;
+
+  // Working state of one call of Run().
+  std::vector<std::string> lines_;
+  size_t index_ = 0;
+  bool InString = false;
+  std::string HeldComment;
+  std::vector<std::string> words_;
+  std::string status_;  // reused for the status line text
+  // Kept by the declaration rules.
+  std::string declaration_accumulator_;
+  std::string bounds_text_;
+  std::string held_private_word_;
+  std::string held_public_word_;
+  // Kept by the If rule.
+  std::string last_if_condition_;
+};
+
+/// Translates `code` as the file `cfilename` and returns the Delphi lines,
+/// each ended by CR LF, followed by "end." and CR LF.
+std::string TranslateCode(std::string_view code, std::string_view cfilename,
+                          Feedback& feedback, ProcTable* proc_table);
+
+/// The description used in the error report for a word or part of a line
+/// that is not there.
+inline constexpr std::string_view kSubscriptOutOfRange = "Subscript out of range";
+
+}  // namespace quorlan
+
+#endif  // QUORLAN_TRANSLATOR_CCODE_H_
