@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for SECONDS seconds, all at once, one core each.
+#   fuzz/run.sh SECONDS [libFuzzer options...]
+# e.g. fuzz/run.sh 60, or fuzz/run.sh 1800 -runs=10000000 for a long run.
+# Builds build-fuzz with clang first. The seeds are the checked-in ones under
+# fuzz/corpus/ plus the VB files among the tests' fixtures and the examples;
+# what a run finds is kept in build-fuzz/corpus/ for the next run.
+# Exits 1 on any crash, hang, leak or sanitizer report; the input that did it
+# is saved under build-fuzz/artifacts/.
+# FUZZ_TARGETS="translator form" limits the run to some targets.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if (($# < 1)) || ! [[ "$1" =~ ^[0-9]+$ ]]; then
+  echo "usage: fuzz/run.sh SECONDS [libFuzzer options...]" >&2
+  exit 2
+fi
+seconds="$1"
+shift
+build="${FUZZ_BUILD_DIR:-build-fuzz}"
+targets=(${FUZZ_TARGETS:-translator form project_file proc_table})
+
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORLAN_FUZZ=ON -DQUORLAN_GUI=OFF -DQUORLAN_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}" >/dev/null
+
+# Seed files for a target: name patterns, searched case-insensitively.
+seed_patterns() {
+  case "$1" in
+    translator) echo "*.bas *.frm" ;;
+    form) echo "*.frm" ;;
+    project_file) echo "*.vbp" ;;
+    proc_table) echo "proc*.txt" ;;
+  esac
+}
+max_len() {
+  case "$1" in
+    translator | form) echo 32768 ;;
+    *) echo 4096 ;;
+  esac
+}
+
+declare -A pids logs
+for t in "${targets[@]}"; do
+  seeds="$build/seeds/$t"
+  corpus="$build/corpus/$t"
+  rm -rf "$seeds"
+  mkdir -p "$seeds" "$corpus" "$build/artifacts" "$build/logs"
+  cp fuzz/corpus/"$t"/* "$seeds"/ 2>/dev/null || true
+  find_args=()
+  for p in $(seed_patterns "$t"); do
+    find_args+=(${find_args[@]:+-o} -iname "$p")
+  done
+  n=0
+  for root in tests examples; do
+    [ -d "$root" ] || continue
+    while IFS= read -r -d '' f; do
+      n=$((n + 1))
+      cp "$f" "$seeds/seed$n-$(basename "$f")"
+    done < <(find "$root" -type f \( "${find_args[@]}" \) -print0)
+  done
+  logs[$t]="$build/logs/$t.log"
+  # The outer timeout only guards against a fuzzer that stops answering.
+  timeout --kill-after=30 $((seconds + 300)) \
+    "$build/fuzz/${t}_fuzzer" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -max_len="$(max_len "$t")" -print_final_stats=1 \
+    -artifact_prefix="$build/artifacts/$t-" "$@" "$corpus" "$seeds" \
+    >"${logs[$t]}" 2>&1 &
+  pids[$t]=$!
+done
+
+passed=0
+failed=0
+for t in "${targets[@]}"; do
+  status=0
+  wait "${pids[$t]}" || status=$?
+  log="${logs[$t]}"
+  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
+  if ((status == 0)) && ! grep -qE 'runtime error:|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)' "$log"; then
+    passed=$((passed + 1))
+    echo "fuzz $t: ${runs:-?} runs, no finding"
+  else
+    failed=$((failed + 1))
+    echo "fuzz $t: FAILED (exit status $status), log $log"
+    grep -E -A30 'runtime error:|==ERROR|ERROR: libFuzzer|fuzz check failed|Test unit written' "$log" | head -40 || tail -40 "$log"
+  fi
+done
+echo "fuzz: $passed passed, $failed failed"
+((failed == 0))
