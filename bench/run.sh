@@ -6,7 +6,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${QUORLAN_BENCH_BUILD:-build-bench}"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORLAN_TESTS=OFF \
-  -DQUORLAN_SANITIZE=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
-exec python3 bench/bench.py --cli "$build/quorlan" --gui "$build/ui/qt/quorlan-gui" "$@"
+jobs="$(nproc)"
+common=(-DCMAKE_BUILD_TYPE=Release -DQUORLAN_TESTS=OFF -DQUORLAN_SANITIZE=OFF)
+gui="$build/ui/qt/quorlan-gui"
+if ! cmake -S . -B "$build" "${common[@]}" -DQUORLAN_GUI=ON >"$build.log" 2>&1; then
+  echo "note: the desktop front end does not configure; building the command line only"
+  cmake -S . -B "$build" "${common[@]}" -DQUORLAN_GUI=OFF >"$build.log" 2>&1
+fi
+cmake --build "$build" -j "$jobs" --target quorlan >>"$build.log" 2>&1 ||
+  { cat "$build.log"; exit 1; }
+if [ -f "$build/ui/qt/Makefile" ] &&
+  ! cmake --build "$build" -j "$jobs" --target quorlan-gui >>"$build.log" 2>&1; then
+  echo "note: the desktop front end does not build; see $build.log"
+  rm -f "$gui"
+fi
+rm -f "$build.log"
+exec python3 bench/bench.py --cli "$build/quorlan" --gui "$gui" "$@"
