@@ -90,6 +90,22 @@ class CCode {
   /// Shows the error report for the current line with `description`.
   void ReportError(std::string_view description);
 
+  // Text helpers of the rules. A whole word is bounded by characters that
+  // are not letters, digits or "_"; literals are the apostrophe-delimited
+  // Delphi literals of a prepared line.
+  /// Position of the first whole word `word` outside literals that starts at
+  /// or after `from`, or npos.
+  static size_t FindWord(std::string_view text, std::string_view word,
+                         size_t from = 0);
+  /// Replaces every whole word `word` outside literals by `replacement`,
+  /// left to right, without rescanning replaced text.
+  static void SubstituteWord(std::string& text, std::string_view word,
+                             std::string_view replacement);
+  /// The Delphi type for a VB type word; other words are returned unchanged.
+  static std::string_view DelphiTypeName(std::string_view vb_type);
+  /// Where word `k` starts in the current line; `k` must be a word.
+  size_t WordOffset(size_t k) const;
+
   Feedback& feedback_;
   OutputBuffers& buffers_;
   ProcTable* proc_table_;
@@ -117,7 +133,8 @@ std::string TranslateCode(std::string_view code, std::string_view cfilename,
 
 /// The description used in the error report for a word or part of a line
 /// that is not there.
-inline constexpr std::string_view kSubscriptOutOfRange = "Subscript out of range";
+inline constexpr std::string_view kSubscriptOutOfRange =
+    "Subscript out of range";
 
 }  // namespace quorlan
 

@@ -1,17 +1,150 @@
 // Whole-line table, On, Option, Print and "$u" statements, the second-word
-// test, assignments and the procedure-call table lookup.
+// test, assignments and the procedure-call table lookup, and the text
+// helpers the rules share.
+#include <string_view>
+
 #include "translator/ccode.h"
+#include "translator/proc_table.h"
 
 namespace quorlan {
+namespace {
 
-bool CCode::WholeLineTable() { return false; }
-Ending CCode::OnStatement() { return Ending::kLineDone; }
-Ending CCode::DollarUStatement() { return Ending::kLineDone; }
-Ending CCode::OptionStatement() { return Ending::kLineDone; }
-Ending CCode::PrintStatement() { return Ending::kLineDone; }
-Ending CCode::SecondWordTest() { return Ending::kLineDone; }
-Ending CCode::LeftUnchanged() { return Ending::kLineDone; }
-Ending CCode::Assignment() { return Ending::kLineDone; }
-Ending CCode::ProcedureCallLookup() { return Ending::kLineDone; }
+constexpr std::string_view kLoopEnd = "end; //End for For or Do => Next/Loop";
+constexpr std::string_view kProgramEnd = "close; //End Program command!";
+constexpr std::string_view kOnPrefix =
+    "// try-except block should come here!!! => ";
+constexpr std::string_view kPrintReplacement = "writeln ";
+constexpr std::string_view kLeftUnchangedPrefix = "// left unchanged ==> ";
+
+bool IsWholeWordAt(std::string_view text, size_t i, size_t length) {
+  return (i == 0 || !IsWordChar(text[i - 1])) &&
+         (i + length == text.size() || !IsWordChar(text[i + length]));
+}
+
+}  // namespace
+
+size_t CCode::FindWord(std::string_view text, std::string_view word,
+                       size_t from) {
+  bool in_literal = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\'') {
+      in_literal = !in_literal;
+      continue;
+    }
+    if (in_literal || i < from) continue;
+    if (text.compare(i, word.size(), word) == 0 &&
+        IsWholeWordAt(text, i, word.size())) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+void CCode::SubstituteWord(std::string& text, std::string_view word,
+                           std::string_view replacement) {
+  if (word.empty()) return;
+  size_t hit = FindWord(text, word);
+  if (hit == std::string_view::npos) return;
+  std::string out;
+  out.reserve(text.size() + replacement.size());
+  size_t done = 0;
+  while (hit != std::string_view::npos) {
+    out.append(text, done, hit - done);
+    out += replacement;
+    done = hit + word.size();
+    hit = FindWord(text, word, done);
+  }
+  out.append(text, done);
+  text = std::move(out);
+}
+
+size_t CCode::WordOffset(size_t k) const {
+  size_t offset = 0;
+  for (size_t w = 0; w < k; ++w) offset += words_[w].size() + 1;
+  return offset;
+}
+
+bool CCode::WholeLineTable() {
+  std::string& text = line();
+  if (text == "next" || text == "loop") {
+    text = kLoopEnd;
+    return true;
+  }
+  if (text == "end") {
+    text = kProgramEnd;
+    return false;
+  }
+  if (text == "else") {
+    text = "else ";
+    return false;
+  }
+  return !text.empty() && text.back() == ':';
+}
+
+Ending CCode::OnStatement() {
+  line().insert(0, kOnPrefix);
+  return Ending::kLineDone;
+}
+
+Ending CCode::DollarUStatement() {
+  line().erase(0, 2);
+  return Ending::kLineDone;
+}
+
+Ending CCode::OptionStatement() {
+  line().clear();
+  return Ending::kLineDone;
+}
+
+Ending CCode::PrintStatement() {
+  // "print" alone is no statement the rule knows.
+  if (words_.size() == 1) return LeftUnchanged();
+  line().replace(0, 5, kPrintReplacement);
+  return Ending::kCommonTail;
+}
+
+Ending CCode::SecondWordTest() {
+  if (words_.size() == 1) return LeftUnchanged();
+  if (words_[1] == "=") return Assignment();
+  if (words_[1] == "as") return FieldRule();
+  return ProcedureCallLookup();
+}
+
+Ending CCode::LeftUnchanged() {
+  line().insert(0, kLeftUnchangedPrefix);
+  line() += ';';
+  return Ending::kCommonTail;
+}
+
+Ending CCode::Assignment() {
+  std::string& text = line();
+  size_t equals = text.find('=');
+  for (size_t i = 0; i < equals; ++i) {
+    if (text[i] == '(') {
+      text[i] = '[';
+    } else if (text[i] == ')') {
+      text[i] = ']';
+    }
+  }
+  text.replace(equals, 1, ":=");
+  text += ';';
+  return Ending::kCommonTail;
+}
+
+Ending CCode::ProcedureCallLookup() {
+  const std::string& word = words_[0];
+  if (word.empty() || proc_table_ == nullptr) return Ending::kCommonTail;
+  std::string error;
+  const std::vector<std::string_view>* replacements =
+      proc_table_->Replacements(word, &error);
+  if (replacements == nullptr) {
+    if (proc_table_->ClaimFailureReport()) ReportError(error);
+    return Ending::kCommonTail;
+  }
+  for (std::string_view replacement : *replacements) {
+    SubstituteWord(line(), word, replacement);
+  }
+  return Ending::kCommonTail;
+}
 
 }  // namespace quorlan

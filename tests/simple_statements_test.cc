@@ -1,0 +1,135 @@
+// Whole-line table, On, Option, Print and "$u" lines, the left-unchanged
+// comment, assignments and the procedure-call table lookup.
+#include <gtest/gtest.h>
+
+#include "tests/translator_rules.h"
+
+namespace quorlan {
+namespace {
+
+using SimpleStatementsTest = RuleTest;
+
+TEST_F(SimpleStatementsTest, WholeLineTable) {
+  ExpectFailures({
+      {"Next", {"end; //End for For or Do => Next/Loop"}, 0, false},
+      {"Loop", {"end; //End for For or Do => Next/Loop"}, 0, false},
+      // "End" and "Else" go on to the call lookup and the common tail.
+      {"End", {"close; //End Program command!"}, 0, true},
+      {"Else", {"else "}, 0, true},
+      // A line label is finished as it stands.
+      {"ErrHandler:", {"errhandler:"}, 0, false},
+      // Any other word alone is left for the user.
+      {"DoEvents", {"// left unchanged ==> doevents;"}, 0, true},
+      {"Exit Sub", {"// left unchanged ==> exit;"}, 0, true},
+      {"x=5", {"// left unchanged ==> x=5;"}, 0, true},
+      {"Print", {"// left unchanged ==> print;"}, 0, true},
+  });
+}
+
+TEST_F(SimpleStatementsTest, OnOptionPrintAndDollarU) {
+  ExpectFailures({
+      {"On Error Resume Next",
+       {"// try-except block should come here!!! => on error resume next"},
+       0,
+       false},
+      {"on x goto a, b",
+       {"// try-except block should come here!!! => on x goto a, b"},
+       0,
+       false},
+      {"Option Explicit", {""}, 0, false},
+      {"$u abc", {" abc"}, 0, false},
+      {"Print x", {"writeln  x"}, 0, true},
+      {"print \"total: \" & n", {"writeln  'total: ' + n"}, 0, true},
+  });
+}
+
+TEST_F(SimpleStatementsTest, Assignment) {
+  ExpectLines({
+      {"x = 5", {"x := 5;"}},
+      {"X = 5 ' init", {"x := 5 ;// init"}},
+      {"a(i,2) = b(i)", {"a[i,2] := b(i);"}},
+      {"m(a(1)) = f(m(2))", {"m[a[1]] := f(m(2));"}},
+      {"x = y = z", {"x := y = z;"}},
+      {"a=b = c", {"a:=b = c;"}},
+      {"Label1.Caption = \"Hi\"", {"label1.caption := 'Hi';"}},
+      {"s = \"a = b\"", {"s := 'a = b';"}},
+      // Word 1 is not "=": the call lookup keeps the text.
+      {"x =5", {"x =5"}},
+      {"a(i, 2) = b(i)", {"a(i, 2) = b(i)"}},
+  });
+  ExpectFailures({{"x = 5", {"x := 5;"}, 0, true}});
+}
+
+TEST_F(SimpleStatementsTest, ProcedureCallLookup) {
+  fs_.AddFile(kRuleProcTable,
+              "msgbox;showmessage\r\nshow;display\r\na;a.b\r\na;z\r\n"
+              "kill;deletefile;x\r\nnoseparator\r\n");
+  ExpectLines({
+      {"MsgBox \"hi\"", {"showmessage 'hi'"}},
+      // The match text must equal word 0: "show" is no entry's match for
+      // "msgbox", and "msgbox" none for "show".
+      {"show x", {"display x"}},
+      {"Form1.Show", {"// left unchanged ==> form1.show;"}},
+      // Whole words outside string literals only.
+      {"msgbox msgboxes, msgbox, \"msgbox\"",
+       {"showmessage msgboxes, showmessage, 'msgbox'"}},
+      // Entries apply in file order, each to the line as the one before
+      // left it, and always look for word 0 as it was.
+      {"a banana", {"z.b banana"}},
+      // The replacement is everything after the first ";".
+      {"kill f", {"deletefile;x f"}},
+      // An entry without ";" changes nothing.
+      {"noseparator x", {"noseparator x"}},
+      {"loop until x", {"loop until x"}},
+      // An empty word 0 (the line began with "set ") changes nothing.
+      {"Set x = y", {" x = y"}},
+      // A tab is part of word 0.
+      {"\tmsgbox x", {"\tmsgbox x"}},
+  });
+  fs_.AddFile(kRuleProcTable, "a;b\r\n");
+  ExpectLines({{"a banana", {"b banana"}}});
+  ExpectFailures({{"msgbox x", {"msgbox x"}, 0, true}});
+}
+
+TEST_F(SimpleStatementsTest, EmptyTableLeavesCallsAlone) {
+  fs_.AddFile(kRuleProcTable, "");
+  ExpectLines({{"msgbox x", {"msgbox x"}}});
+}
+
+TEST_F(SimpleStatementsTest, MissingTableIsReportedOnceAndLinesKeepText) {
+  fs_.Remove(kRuleProcTable);
+  EXPECT_EQ(Translate("x = 1\r\nmsgbox \"a\" ' one\r\nmsgbox b"),
+            Joined({"x := 1;", "msgbox 'a' // one", "msgbox b"}));
+  // Translating another file in the same conversion reports nothing more.
+  EXPECT_EQ(Translate("msgbox c"), Joined({"msgbox c"}));
+  EXPECT_EQ(feedback_.messages,
+            (std::vector<RecordedMessage>{
+                Report(1, "msgbox 'a' ",
+                       "/opt/quorlan/proc.txt: No such file or directory")}));
+}
+
+TEST_F(SimpleStatementsTest, EditOfTheTableTakesEffectFromTheNextLine) {
+  fs_.AddFile(kRuleProcTable, "msgbox;showmessage\r\n");
+  int pumps = 0;
+  feedback_.on_pump = [&] {
+    // Before the third line.
+    if (++pumps == 3) fs_.AddFile(kRuleProcTable, "show;display\r\n");
+  };
+  EXPECT_EQ(Translate("show x\r\nmsgbox y\r\nshow x\r\nmsgbox y"),
+            Joined({"show x", "showmessage y", "display x", "msgbox y"}));
+  EXPECT_EQ(feedback_.messages, std::vector<RecordedMessage>{});
+}
+
+TEST_F(SimpleStatementsTest, TableThatAppearsLaterIsUsedFromTheNextLine) {
+  fs_.Remove(kRuleProcTable);
+  int pumps = 0;
+  feedback_.on_pump = [&] {
+    if (++pumps == 2) fs_.AddFile(kRuleProcTable, "msgbox;showmessage\r\n");
+  };
+  EXPECT_EQ(Translate("msgbox x\r\nmsgbox y"),
+            Joined({"msgbox x", "showmessage y"}));
+  EXPECT_EQ(feedback_.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace quorlan

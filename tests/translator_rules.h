@@ -1,0 +1,106 @@
+// A fixture for the rule tests of the line translator: tables of VB source
+// and the Delphi lines it must give, with the reports it must show.
+#ifndef QUORLAN_TESTS_TRANSLATOR_RULES_H_
+#define QUORLAN_TESTS_TRANSLATOR_RULES_H_
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "project/memory_file_system.h"
+#include "tests/recording_feedback.h"
+#include "translator/ccode.h"
+#include "translator/proc_table.h"
+
+namespace quorlan {
+
+inline constexpr char kRuleFile[] = "/p/Module1.bas";
+inline constexpr char kRuleProcTable[] = "/opt/quorlan/proc.txt";
+
+/// One row: a source line (or text) and the lines before "end.".
+struct LineCase {
+  std::string vb;
+  std::vector<std::string> delphi;
+};
+
+/// One row of a failure table: how many error reports the line gives, and
+/// whether it ends through the common tail (so takes a held comment).
+struct FailureCase {
+  std::string vb;
+  std::vector<std::string> delphi;
+  int reports;
+  bool common_tail;
+  int variable_errors = 0;
+};
+
+class RuleTest : public ::testing::Test {
+ protected:
+  RuleTest() : table_(fs_, kRuleProcTable) {
+    fs_.AddFile(kRuleProcTable, "msgbox;showmessage\r\n");
+  }
+
+  /// The whole output for `code`.
+  std::string Translate(std::string_view code) {
+    return TranslateCode(code, kRuleFile, feedback_, &table_);
+  }
+
+  /// `lines`, each ended by CR LF, then "end.".
+  static std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    return out + "end.\r\n";
+  }
+
+  int Count(Icon icon) const {
+    int n = 0;
+    for (const RecordedMessage& m : feedback_.messages) n += m.icon == icon;
+    return n;
+  }
+
+  /// Each row must give its lines and no message.
+  void ExpectLines(const std::vector<LineCase>& cases) {
+    for (const LineCase& c : cases) {
+      feedback_.messages.clear();
+      EXPECT_EQ(Translate(c.vb), Joined(c.delphi)) << c.vb;
+      EXPECT_EQ(feedback_.messages, std::vector<RecordedMessage>{}) << c.vb;
+    }
+  }
+
+  /// Each row's line is translated between a comment-only line and
+  /// «x = 1»: the held comment lands on the row's last line when it ends
+  /// through the common tail, and on «x := 1;» when it does not.
+  void ExpectFailures(const std::vector<FailureCase>& cases) {
+    for (const FailureCase& c : cases) {
+      feedback_.messages.clear();
+      std::vector<std::string> lines = {""};
+      lines.insert(lines.end(), c.delphi.begin(), c.delphi.end());
+      if (c.common_tail) lines.back() += "// held";
+      lines.push_back(c.common_tail ? "x := 1;" : "x := 1;// held");
+      EXPECT_EQ(Translate("' held\r\n" + c.vb + "\r\nx = 1"), Joined(lines))
+          << c.vb;
+      EXPECT_EQ(Count(Icon::kWarning), c.reports) << c.vb;
+      EXPECT_EQ(Count(Icon::kNone), c.variable_errors) << c.vb;
+      EXPECT_EQ(Count(Icon::kError), 0) << c.vb;
+    }
+  }
+
+  /// The error report for line `index` holding `text`.
+  static RecordedMessage Report(
+      int index, std::string_view text,
+      std::string_view description = kSubscriptOutOfRange) {
+    return {"Error Occured in [" + std::string(kRuleFile) + "]\rLine [" +
+                std::to_string(index) + "]\r" + std::string(text) + "\r" +
+                std::string(description),
+            Icon::kWarning};
+  }
+
+  MemoryFileSystem fs_;
+  RecordingFeedback feedback_;
+  ProcTable table_;
+};
+
+}  // namespace quorlan
+
+#endif  // QUORLAN_TESTS_TRANSLATOR_RULES_H_
