@@ -1,0 +1,128 @@
+#include "ui/qt/qt_feedback.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStringDecoder>
+
+#include "ui/qt/dialogs.h"
+#include "ui/qt/log_window.h"
+
+namespace quorlan {
+namespace {
+
+// About 60 repaints a second.
+constexpr auto kPumpInterval = std::chrono::milliseconds(16);
+
+QString QtFilter(std::string_view filter) {
+  // Pairs of description and pattern, each part ended by NUL. Qt takes the
+  // patterns from the parentheses at the end of a description.
+  QStringList filters;
+  while (!filter.empty()) {
+    size_t end = filter.find('\0');
+    std::string_view description = filter.substr(0, end);
+    filter = end == std::string_view::npos ? "" : filter.substr(end + 1);
+    end = filter.find('\0');
+    std::string_view pattern = filter.substr(0, end);
+    filter = end == std::string_view::npos ? "" : filter.substr(end + 1);
+    QString shown = FromEightBit(description);
+    QString patterns = FromEightBit(pattern).replace(';', ' ');
+    if (!shown.endsWith("(" + patterns + ")")) {
+      shown += " (" + patterns + ")";
+    }
+    filters.append(shown);
+  }
+  return filters.join(";;");
+}
+
+QString MessageText(std::string_view text) {
+  QString shown = FromEightBit(text);
+  shown.replace("\r\n", "\n");
+  shown.replace('\r', '\n');
+  return shown;
+}
+
+}  // namespace
+
+QString FromEightBit(std::string_view text) {
+  auto size = static_cast<qsizetype>(text.size());
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString decoded = utf8(QByteArrayView(text.data(), size));
+  if (!utf8.hasError()) return decoded;
+  return QString::fromLatin1(text.data(), size);
+}
+
+QtFeedback::QtFeedback(QtFeedbackParts parts) : parts_(parts) {}
+
+void QtFeedback::ShowStatus(std::string_view text) {
+  status_.assign(text);
+  status_shown_ = false;
+  if (!pacing_) FlushStatus();
+}
+
+void QtFeedback::FlushStatus() {
+  if (status_shown_) return;
+  parts_.status->setText(FromEightBit(status_));
+  status_shown_ = true;
+}
+
+void QtFeedback::LogLine(std::string_view text) {
+  parts_.log->AddLine(FromEightBit(text));
+}
+
+void QtFeedback::ShowLog() { parts_.log->ShowLog(); }
+
+void QtFeedback::ShowMessage(std::string_view text, Icon icon) {
+  // The line that caused the message stays readable behind the box.
+  FlushStatus();
+  parts_.message_boxes->Show(parts_.owner, kApplicationTitle, MessageText(text),
+                             icon);
+}
+
+void QtFeedback::PumpEvents() {
+  if (pacing_) {
+    auto now = parts_.now();
+    if (now < next_pump_) return;
+    next_pump_ = now + kPumpInterval;
+  }
+  FlushStatus();
+  QCoreApplication::processEvents();
+}
+
+std::string QtFeedback::ShowOpen(std::string_view filter,
+                                 std::string_view title,
+                                 std::string_view default_extension,
+                                 std::string_view initial_folder) {
+  QString folder = FromEightBit(initial_folder);
+  if (folder.isEmpty()) {
+    folder = last_folder_.isEmpty() ? QDir::homePath() : last_folder_;
+  }
+  QString path = parts_.file_dialog->GetOpenFileName(
+      parts_.owner, FromEightBit(title), folder, QtFilter(filter));
+  if (path.isEmpty()) return "";
+  QFileInfo chosen(path);
+  if (!default_extension.empty() && chosen.suffix().isEmpty()) {
+    path += "." + FromEightBit(default_extension);
+  }
+  last_folder_ = chosen.absolutePath();
+  return QFile::encodeName(path).toStdString();
+}
+
+bool QtFeedback::StringFunctionsChecked() {
+  return parts_.options->checkState() == Qt::Checked;
+}
+
+void QtFeedback::BeginConversion() {
+  pacing_ = true;
+  next_pump_ = {};
+}
+
+void QtFeedback::EndConversion() {
+  pacing_ = false;
+  FlushStatus();
+}
+
+}  // namespace quorlan

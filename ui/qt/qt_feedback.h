@@ -1,0 +1,76 @@
+// The feedback operations for the desktop: the status line of the main
+// window, the log window, message boxes and the open-file dialog.
+#ifndef QUORLAN_UI_QT_QT_FEEDBACK_H_
+#define QUORLAN_UI_QT_QT_FEEDBACK_H_
+
+#include <QString>
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "ui/feedback.h"
+
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+namespace quorlan {
+
+class FileDialog;
+class Form2;
+class MessageBoxes;
+
+/// Text from the conversion as a QString: UTF-8 where it is valid, else the
+/// bytes taken one by one as Latin-1 (a VB source in its Windows code page).
+QString FromEightBit(std::string_view text);
+
+/// The widgets and dialogs the feedback operations work on.
+struct QtFeedbackParts {
+  QWidget* owner = nullptr;      // the main window, owner of the dialogs
+  QLabel* status = nullptr;      // the status line
+  QCheckBox* options = nullptr;  // the string functions check box
+  Form2* log = nullptr;
+  FileDialog* file_dialog = nullptr;
+  MessageBoxes* message_boxes = nullptr;
+  /// The clock that paces the repaints; tests set their own.
+  std::chrono::steady_clock::time_point (*now)() =
+      &std::chrono::steady_clock::now;
+};
+
+/// ShowStatus and PumpEvents run once per source line. Between
+/// BeginConversion and EndConversion they repaint the status line and run
+/// pending events at most about 60 times a second; the status line always
+/// ends showing the last text given.
+class QtFeedback : public Feedback {
+ public:
+  explicit QtFeedback(QtFeedbackParts parts);
+
+  void ShowStatus(std::string_view text) override;
+  void LogLine(std::string_view text) override;
+  void ShowLog() override;
+  void ShowMessage(std::string_view text, Icon icon) override;
+  void PumpEvents() override;
+  std::string ShowOpen(std::string_view filter, std::string_view title,
+                       std::string_view default_extension,
+                       std::string_view initial_folder) override;
+  bool StringFunctionsChecked() override;
+
+  /// Starts pacing the status line and events; the next PumpEvents runs.
+  void BeginConversion();
+  /// Stops pacing and shows the last status text.
+  void EndConversion();
+
+ private:
+  void FlushStatus();
+
+  QtFeedbackParts parts_;
+  bool pacing_ = false;
+  std::string status_;  // the last text given to ShowStatus
+  bool status_shown_ = true;
+  std::chrono::steady_clock::time_point next_pump_{};
+  QString last_folder_;  // where the last chosen project lies
+};
+
+}  // namespace quorlan
+
+#endif  // QUORLAN_UI_QT_QT_FEEDBACK_H_
