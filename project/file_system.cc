@@ -29,7 +29,9 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 bool RealFileSystem::ReadFile(const std::string& path, std::string* content,
                               std::string* error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a FIFO must not wait for a writer before it is
+  // refused below; it does not change reading a regular file.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     *error = SystemText(errno);
     return false;
@@ -166,7 +168,9 @@ bool WriteFileReplacing(FileSystem& fs, const std::string& path,
   return false;
 }
 
-std::string ResolvePath(FileSystem& fs, const std::string& path) {
+std::string ResolvePath(FileSystem& fs, const std::string& path,
+                        std::string* lookup_error) {
+  if (lookup_error != nullptr) lookup_error->clear();
   if (path.empty() || fs.Stat(path).exists) return path;
   std::string resolved;
   size_t start = 0;
@@ -184,13 +188,16 @@ std::string ResolvePath(FileSystem& fs, const std::string& path) {
     if (!lost && !name.empty() && name != "." && name != ".." &&
         !fs.Stat(candidate + name).exists) {
       std::vector<std::string> names;
-      std::string ignored;
+      std::string reason;
       std::string match;
-      if (fs.ListFolder(resolved.empty() ? "." : resolved, &names, &ignored)) {
+      std::string folder = resolved.empty() ? "." : resolved;
+      if (fs.ListFolder(folder, &names, &reason)) {
         for (const std::string& n : names) {
           if (EqualsIgnoringAsciiCase(n, name) && (match.empty() || n < match))
             match = n;
         }
+      } else if (lookup_error != nullptr) {
+        *lookup_error = folder + ": " + reason;
       }
       if (match.empty()) {
         lost = true;

@@ -72,8 +72,11 @@ bool WriteFileReplacing(FileSystem& fs, const std::string& path,
 /// Returns `path` with every folder and file name that does not exist as
 /// written replaced by an existing one that differs only in ASCII letter
 /// case. Names that match nothing are kept as written, so the result of a
-/// missing file is still the path to report or to create.
-std::string ResolvePath(FileSystem& fs, const std::string& path);
+/// missing file is still the path to report or to create. When a folder
+/// could not be listed for the search and `lookup_error` is given, it is set
+/// to that folder and the system's text ("" when every listing worked).
+std::string ResolvePath(FileSystem& fs, const std::string& path,
+                        std::string* lookup_error = nullptr);
 
 }  // namespace quorlan
 

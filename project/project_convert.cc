@@ -56,12 +56,12 @@ void ProjectConvert::VBPConvert() {
 }
 
 bool ProjectConvert::ReadProjectFile() {
-  std::string path = ResolvePath(fs_, ToHostPath(ProjectFile));
-  std::string text, reason;
-  if (!fs_.ReadFile(path, &text, &reason)) {
-    ReportGeneralError(ToHostPath(ProjectFile) + ": " + reason);
+  std::string text, error;
+  if (!ReadSource(ToHostPath(ProjectFile), &text, &error)) {
+    ReportGeneralError(error);
     return false;
   }
+  std::string path = ToHostPath(ProjectFile);
   size_t number = 0;
   for (std::string_view l : SplitLines(text)) {
     ++number;
@@ -139,9 +139,12 @@ void ProjectConvert::WriteProgramFile() {
 
 bool ProjectConvert::ReadSource(const std::string& path, std::string* content,
                                 std::string* error) {
-  std::string reason;
-  if (!fs_.ReadFile(ResolvePath(fs_, path), content, &reason)) {
+  std::string reason, lookup_error;
+  if (!fs_.ReadFile(ResolvePath(fs_, path, &lookup_error), content, &reason)) {
     *error = path + ": " + reason;
+    // A folder that could not be searched may hide the file under another
+    // letter case.
+    if (!lookup_error.empty()) *error += " (listing " + lookup_error + ")";
     return false;
   }
   return true;
