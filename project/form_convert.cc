@@ -1,11 +1,86 @@
 // A VB form (.frm) to a Delphi unit (.pas) and form file (.dfm).
+#include "project/form_convert.h"
+
+#include <utility>
+
 #include "project/project_convert.h"
+#include "project/string_functions.h"
+#include "translator/ccode.h"
 
 namespace quorlan {
 
-void ProjectConvert::ConvertForm(const std::string&, const std::string&,
-                                 size_t) {}
+FormPaths FormPathsFor(std::string_view entry, std::string_view folder) {
+  // Unlike a module, a form keeps its folder part, also for "..\" entries:
+  // the unit is named after the entry and written beside its source.
+  std::string_view base =
+      entry.substr(0, entry.size() >= 4 ? entry.size() - 4 : 0);
+  std::string prefix(folder);
+  prefix += '/';
+  FormPaths paths;
+  paths.source = prefix + ToHostPath(entry);
+  paths.unit_name = std::string(base);
+  paths.cfilename = paths.source;
+  paths.dfm = prefix + ToHostPath(base) + ".dfm";
+  paths.pas = prefix + ToHostPath(base) + ".pas";
+  return paths;
+}
 
-void ProjectConvert::WriteFormUnitHead(std::string_view) {}
+void ProjectConvert::ConvertForm(const std::string& entry,
+                                 const std::string& folder, size_t FormIndex) {
+  FormPaths paths = FormPathsFor(entry, folder);
+  std::string error;
+  auto report = [&] {
+    ShowError("An error occured during Form " + ToHostPath(entry) +
+              "'s conversion.\r\n" + error);
+  };
+
+  std::string text;
+  if (!ReadSource(paths.source, &text, &error)) {
+    report();
+    return;
+  }
+  // The code begins at the first "Attribute", wherever it stands.
+  size_t code_start = text.find("Attribute");
+  if (code_start == std::string::npos) {
+    ShowError("Error in Form!");
+    return;
+  }
+
+  WriteFormUnitHead(paths.unit_name);
+  std::string_view description(text.data(), code_start);
+  if (!ConvertFormLayout(description, paths.dfm, FormIndex, &error)) {
+    report();
+    return;
+  }
+
+  text.erase(0, code_start);
+  CCode translator(feedback_, buffers_, &proc_table_);
+  translator.Pass = std::move(text);
+  translator.CFilename = paths.cfilename;
+  translator.Run();
+
+  if (!SaveOutput(paths.pas, buffers_.UnitText, &error)) {
+    report();
+    return;
+  }
+  feedback_.ShowStatus("");
+}
+
+void ProjectConvert::WriteFormUnitHead(std::string_view unit_name) {
+  std::string first = "unit ";
+  first.append(unit_name).append(";");
+  buffers_.AddUnitLine(first);
+  buffers_.AddUnitLine("interface");
+  buffers_.AddUnitLine(
+      "uses  Windows, Messages, SysUtils, Variants, Classes, Graphics, "
+      "Controls, Forms,  Dialogs, StdCtrls;");
+  if (feedback_.StringFunctionsChecked()) {
+    for (std::string_view line : StringFunctionDeclarations()) {
+      buffers_.AddUnitLine(line);
+    }
+  }
+  buffers_.AddUnitLine("type");
+  buffers_.AddUnitLine("TForm1 = Class(TForm)");
+}
 
 }  // namespace quorlan
