@@ -77,8 +77,8 @@ class BadInputTest : public ::testing::Test {
         EXPECT_EQ(m.text, "Variable Error!");
       } else {
         EXPECT_EQ(m.icon, Icon::kWarning);
-        EXPECT_TRUE(m.text.starts_with("Error Occured in [" + cfilename +
-                                       "]\rLine ["))
+        EXPECT_TRUE(
+            m.text.starts_with("Error Occured in [" + cfilename + "]\rLine ["))
             << m.text;
       }
     }
@@ -127,17 +127,60 @@ TEST_F(BadInputTest, LongLinesAndManyLines) {
 
   EXPECT_FALSE(Convert("/work/P.vbp"));
   ExpectOnlyTranslatorReports("/work/words.bas");
-  EXPECT_EQ(std::vector<std::string>(feedback_.log.end() - 3,
-                                     feedback_.log.end()),
-            (std::vector<std::string>{"literal.bas: 0 lines converted.",
-                                      "words.bas: 0 lines converted.",
-                                      "many.bas: 100000 lines converted."}));
+  EXPECT_EQ(
+      std::vector<std::string>(feedback_.log.end() - 3, feedback_.log.end()),
+      (std::vector<std::string>{"literal.bas: 0 lines converted.",
+                                "words.bas: 0 lines converted.",
+                                "many.bas: 100000 lines converted."}));
   EXPECT_NE(File("/work/literal.pas").find("s := '" + letters + "';\r\n"),
             std::string::npos);
   EXPECT_EQ(CountOf(File("/work/words.pas"), " + y"), 200000u);
   EXPECT_EQ(CountOf(File("/work/many.pas"), "x := 1;\r\n"),
             static_cast<size_t>(kLines));
   EXPECT_TRUE(File("/work/many.pas").ends_with("x := 1;\r\n\r\nend.\r\n\r\n"));
+}
+
+TEST_F(BadInputTest, FormsThatNeverEndHoldGarbageOrManyControls) {
+  // A description without any "Attribute": only begun, never ended.
+  std::string endless = "VERSION 5.00\r\nBegin VB.Form Endless\r\n";
+  for (int i = 0; i < 20000; ++i) {
+    endless += "   Begin VB.Label L" + std::to_string(i) + "\r\n";
+  }
+  const int kControls = 10000;
+  std::string big = "VERSION 5.00\r\nBegin VB.Form Big\r\n   Caption = \"Big\"\r\n";
+  for (int i = 0; i < kControls; ++i) {
+    big += "   Begin VB.TextBox Text" + std::to_string(i) +
+           "\r\n      Height = 285\r\n      Left = " + std::to_string(i) +
+           "\r\n      Text = \"t\"\r\n   End\r\n";
+  }
+  big += "End\r\nAttribute VB_Name = \"Big\"\r\n";
+  // Garbage with an "Attribute" in it, so that both halves are read.
+  std::string garbage = Garbage(1 << 15, 3) + "Attribute" + Garbage(1 << 15, 4);
+  fs_.AddFile("/work/P.vbp",
+              "Form=Endless.frm\r\nForm=Garbage.frm\r\nForm=Big.frm\r\n");
+  fs_.AddFile("/work/Endless.frm", endless);
+  fs_.AddFile("/work/Garbage.frm", garbage);
+  fs_.AddFile("/work/Big.frm", big);
+
+  Convert("/work/P.vbp");
+  std::vector<std::string> errors = Errors();
+  ASSERT_GE(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Error in Form!");
+  // The garbage form may fail in its description, once, naming itself.
+  ASSERT_LE(errors.size(), 2u);
+  if (errors.size() == 2) {
+    EXPECT_TRUE(errors[1].starts_with(
+        "An error occured during Form Garbage.frm's conversion.\r\n"))
+        << errors[1];
+  }
+  EXPECT_EQ(File("/work/Endless.dfm"), "<missing>");
+  EXPECT_EQ(File("/work/Endless.pas"), "<missing>");
+  EXPECT_EQ(CountOf(File("/work/Big.dfm"), "object Text"),
+            static_cast<size_t>(kControls));
+  EXPECT_EQ(CountOf(File("/work/Big.pas"), " : TMemo;"),
+            static_cast<size_t>(kControls));
+  EXPECT_TRUE(File("/work/Big.pas").ends_with("end.\r\n\r\n"));
+  EXPECT_TRUE(File("/work/Pprj.dpr").starts_with("program Pvbpprj;\r\n"));
 }
 
 TEST_F(BadInputTest, SameFileNamedManyTimes) {
@@ -160,16 +203,18 @@ TEST_F(BadInputTest, AbsoluteWindowsPathsAreReportedMissing) {
               "Module=M; M.bas\r\n");
   fs_.AddFile("/work/M.bas", "x = 1\r\n");
   EXPECT_TRUE(Convert("/work/P.vbp"));
-  EXPECT_EQ(Errors(),
-            (std::vector<std::string>{
-                std::string(kGeneralError) +
-                    "/work/C:/VB/Lib/util.bas: No such file or directory",
-                std::string(kGeneralError) +
-                    "/work///server/share/net.bas: No such file or directory"}));
+  EXPECT_EQ(
+      Errors(),
+      (std::vector<std::string>{
+          std::string(kGeneralError) +
+              "/work/C:/VB/Lib/util.bas: No such file or directory",
+          std::string(kGeneralError) +
+              "/work///server/share/net.bas: No such file or directory"}));
   EXPECT_TRUE(File("/work/M.pas").starts_with(kUnitHead));
   // The program file still lists the entries as the project wrote them.
-  EXPECT_NE(File("/work/Pprj.dpr").find("C:\\VB\\Lib\\util in "
-                                        "'C:\\VB\\Lib\\util.pas',\r\n"),
+  EXPECT_NE(File("/work/Pprj.dpr")
+                .find("C:\\VB\\Lib\\util in "
+                      "'C:\\VB\\Lib\\util.pas',\r\n"),
             std::string::npos);
   EXPECT_EQ(feedback_.status, "Done with errors.");
 }
@@ -179,14 +224,20 @@ TEST_F(BadInputTest, NamesInAnotherCodePagePassThroughAsBytes) {
   // without regard to case; other bytes must match exactly.
   fs_.AddFile("/work/P.vbp",
               "Module=Mod\xfcl; Mod\xfcl.bas\r\n"
-              "Module=Gr\xf6\xdf" "e; GR\xd6\xdf" "E.bas\r\n");
+              "Module=Gr\xf6\xdf"
+              "e; GR\xd6\xdf"
+              "E.bas\r\n");
   fs_.AddFile("/work/Mod\xfcl.bas", "x = 1\r\n");
-  fs_.AddFile("/work/gr\xf6\xdf" "e.bas", "x = 1\r\n");
+  fs_.AddFile(
+      "/work/gr\xf6\xdf"
+      "e.bas",
+      "x = 1\r\n");
   EXPECT_TRUE(Convert("/work/P.vbp"));
   EXPECT_TRUE(File("/work/Mod\xfcl.pas").starts_with("unit Mod\xfcl;\r\n"));
-  EXPECT_EQ(Errors(), std::vector<std::string>{
-                          std::string(kGeneralError) +
-                          "/work/GR\xd6\xdf" "E.bas: No such file or directory"});
+  EXPECT_EQ(Errors(),
+            std::vector<std::string>{std::string(kGeneralError) +
+                                     "/work/GR\xd6\xdf"
+                                     "E.bas: No such file or directory"});
   EXPECT_NE(File("/work/Pprj.dpr").find("Mod\xfcl in 'Mod\xfcl.pas',\r\n"),
             std::string::npos);
 }
@@ -223,12 +274,13 @@ TEST_F(HostBadInputTest, FolderDeviceAndFifoEntriesAreRefused) {
   ProjectConvert conversion(feedback_, real_, buffers_, {dir_ + "/proc.txt"});
   conversion.VBPConvert();
 
-  EXPECT_EQ(Errors(),
-            (std::vector<std::string>{
-                std::string(kGeneralError) + dir_ + "/folder.bas: Is a directory",
-                std::string(kGeneralError) + dir_ + "/zero.bas: Not a regular file",
-                std::string(kGeneralError) + dir_ +
-                    "/fifo.bas: Not a regular file"}));
+  EXPECT_EQ(
+      Errors(),
+      (std::vector<std::string>{
+          std::string(kGeneralError) + dir_ + "/folder.bas: Is a directory",
+          std::string(kGeneralError) + dir_ + "/zero.bas: Not a regular file",
+          std::string(kGeneralError) + dir_ +
+              "/fifo.bas: Not a regular file"}));
   EXPECT_TRUE(std::filesystem::exists(dir_ + "/ok.pas"));
   EXPECT_TRUE(std::filesystem::exists(dir_ + "/Pprj.dpr"));
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/zero.pas"));
@@ -241,10 +293,10 @@ TEST_F(HostBadInputTest, ProjectFileThatIsADeviceOrFolder) {
     feedback_.open_result = project;
     ProjectConvert conversion(feedback_, real_, buffers_, {dir_ + "/proc.txt"});
     conversion.VBPConvert();
-    EXPECT_EQ(Errors(), std::vector<std::string>{
-                            std::string(kGeneralError) + project + ": " +
-                            (project == dir_ ? "Is a directory"
-                                             : "Not a regular file")});
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{
+                  std::string(kGeneralError) + project + ": " +
+                  (project == dir_ ? "Is a directory" : "Not a regular file")});
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }

@@ -109,13 +109,23 @@ class FaultInjectionTest : public ::testing::Test {
   FaultInjectionTest() : fs_(memory_) {
     memory_.AddFile(kProcTable, "msgbox;showmessage\r\n");
     memory_.AddFile("/work/Project1.vbp",
+                    "Form=Form1.frm\r\n"
                     "Module=Module1; Module1.bas\r\n"
                     "Module=Module2; Module2.bas\r\n");
+    memory_.AddFile("/work/Form1.frm",
+                    "VERSION 5.00\r\nBegin VB.Form Form1\r\n"
+                    "   Caption = \"Form1\"\r\n"
+                    "   Begin VB.CommandButton Command1\r\n"
+                    "      Caption = \"OK\"\r\n   End\r\nEnd\r\n"
+                    "Attribute VB_Name = \"Form1\"\r\n"
+                    "Private Sub Command1_Click()\r\n  MsgBox \"Hi\"\r\n"
+                    "End Sub\r\n");
     memory_.AddFile("/work/Module1.bas",
                     "Attribute VB_Name = \"Module1\"\r\nSub Main()\r\n"
                     "  MsgBox \"one\"\r\nEnd Sub\r\n");
-    memory_.AddFile("/work/Module2.bas",
-                    "Attribute VB_Name = \"Module2\"\r\nPublic N As Integer\r\n");
+    memory_.AddFile(
+        "/work/Module2.bas",
+        "Attribute VB_Name = \"Module2\"\r\nPublic N As Integer\r\n");
   }
 
   // Converts /work/Project1.vbp; returns whether an error was shown.
@@ -166,76 +176,125 @@ TEST_F(FaultInjectionTest, UnreadableProjectFileEndsTheConversionAtOnce) {
   EXPECT_EQ(feedback_.status, "Done with errors.");
 }
 
+TEST_F(FaultInjectionTest, UnreadableFormIsSkippedAndTheRestConverted) {
+  fs_.faults = {{Operation::kRead, "Form1.frm", 0, "Permission denied"}};
+  EXPECT_TRUE(Convert());
+  EXPECT_EQ(feedback_.messages,
+            (std::vector<RecordedMessage>{
+                {"An error occured during Form Form1.frm's conversion.\r\n"
+                 "/work/Form1.frm: Permission denied",
+                 Icon::kError}}));
+  EXPECT_EQ(File("/work/Form1.dfm"), "<missing>");
+  EXPECT_EQ(File("/work/Form1.pas"), "<missing>");
+  EXPECT_TRUE(File("/work/Module1.pas").starts_with("unit Module1;\r\n"));
+  EXPECT_TRUE(File("/work/Project1prj.dpr").starts_with("program Projprj;"));
+}
+
 TEST_F(FaultInjectionTest, UnreadableModuleIsSkippedAndTheNextConverted) {
   memory_.AddFile("/work/Module1.pas", "earlier unit");
   fs_.faults = {{Operation::kRead, "Module1.bas", 0, "Permission denied"}};
   EXPECT_TRUE(Convert());
-  EXPECT_EQ(feedback_.messages,
-            (std::vector<RecordedMessage>{
-                {std::string(kGeneralError) +
-                     "/work/Module1.bas: Permission denied",
-                 Icon::kError}}));
+  EXPECT_EQ(
+      feedback_.messages,
+      (std::vector<RecordedMessage>{
+          {std::string(kGeneralError) + "/work/Module1.bas: Permission denied",
+           Icon::kError}}));
   EXPECT_EQ(File("/work/Module1.pas"), "earlier unit");
   EXPECT_TRUE(File("/work/Module2.pas").starts_with("unit Module2;\r\n"));
+  EXPECT_TRUE(File("/work/Form1.pas").starts_with("unit Form1;\r\n"));
   EXPECT_TRUE(File("/work/Project1prj.dpr").starts_with("program Projprj;"));
   EXPECT_EQ(feedback_.status, "Done with errors.");
 }
 
-// A unit or program file whose save fails at any step: the earlier file
-// stays as it was, no temporary file remains, the rest is still written.
+// A form file, unit or program file whose save fails at any step: the
+// earlier file stays as it was, no temporary file remains, the rest of the
+// project is still written.
 TEST_F(FaultInjectionTest, FailedSavesKeepTheEarlierFileAndLeaveNoTemporary) {
+  const std::string form_error =
+      "An error occured during Form Form1.frm's conversion.\r\n";
   struct Case {
     const char* name;
     Fault fault;
-    const char* target;
+    std::string target;
+    std::string message_head;
   } cases[] = {
-      {"unit, create", {Operation::kCreate, "Module1.pas", 0, kNoSpace},
-       "/work/Module1.pas"},
-      {"unit, write (part of the file on disk)",
+      {"form file, create",
+       {Operation::kCreate, "Form1.dfm", 0, kNoSpace},
+       "/work/Form1.dfm",
+       form_error},
+      {"form file, write (part of the file on disk)",
+       {Operation::kCreate, "Form1.dfm", 0, kNoSpace, 20},
+       "/work/Form1.dfm",
+       form_error},
+      {"form file, rename",
+       {Operation::kRename, "Form1.dfm", 0, "Permission denied"},
+       "/work/Form1.dfm",
+       form_error},
+      {"form unit, create",
+       {Operation::kCreate, "Form1.pas", 0, "Disk quota exceeded"},
+       "/work/Form1.pas",
+       form_error},
+      {"form unit, write (part of the file on disk)",
+       {Operation::kCreate, "Form1.pas", 0, kNoSpace, 7},
+       "/work/Form1.pas",
+       form_error},
+      {"form unit, rename",
+       {Operation::kRename, "Form1.pas", 0, "Read-only file system"},
+       "/work/Form1.pas",
+       form_error},
+      {"module unit, create",
+       {Operation::kCreate, "Module1.pas", 0, kNoSpace},
+       "/work/Module1.pas",
+       kGeneralError},
+      {"module unit, write (part of the file on disk)",
        {Operation::kCreate, "Module1.pas", 0, kNoSpace, 12},
-       "/work/Module1.pas"},
-      {"unit, rename",
+       "/work/Module1.pas",
+       kGeneralError},
+      {"module unit, rename",
        {Operation::kRename, "Module1.pas", 0, "Read-only file system"},
-       "/work/Module1.pas"},
+       "/work/Module1.pas",
+       kGeneralError},
       {"program file, create",
        {Operation::kCreate, "Project1prj.dpr", 0, "Permission denied"},
-       "/work/Project1prj.dpr"},
+       "/work/Project1prj.dpr",
+       kGeneralError},
       {"program file, write (part of the file on disk)",
        {Operation::kCreate, "Project1prj.dpr", 0, kNoSpace, 30},
-       "/work/Project1prj.dpr"},
+       "/work/Project1prj.dpr",
+       kGeneralError},
       {"program file, rename",
        {Operation::kRename, "Project1prj.dpr", 0, "Device or resource busy"},
-       "/work/Project1prj.dpr"},
+       "/work/Project1prj.dpr",
+       kGeneralError},
   };
-  const std::vector<std::string> all_files = {
-      kProcTable,          "/work/Project1.vbp", "/work/Module1.bas",
-      "/work/Module2.bas", "/work/Module1.pas",  "/work/Module2.pas",
-      "/work/Project1prj.dpr"};
+  const std::vector<std::string> outputs = {
+      "/work/Form1.dfm", "/work/Form1.pas", "/work/Module1.pas",
+      "/work/Module2.pas", "/work/Project1prj.dpr"};
+  std::vector<std::string> all_files = {kProcTable, "/work/Project1.vbp",
+                                        "/work/Form1.frm", "/work/Module1.bas",
+                                        "/work/Module2.bas"};
+  all_files.insert(all_files.end(), outputs.begin(), outputs.end());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    memory_.AddFile("/work/Module1.pas", "earlier unit");
-    memory_.AddFile("/work/Module2.pas", "earlier unit 2");
-    memory_.AddFile("/work/Project1prj.dpr", "earlier program");
+    for (const std::string& path : outputs) memory_.AddFile(path, "earlier");
     feedback_ = RecordingFeedback();
     fs_.faults = {c.fault};
     fs_.hits.clear();
 
     EXPECT_TRUE(Convert());
     EXPECT_EQ(fs_.hits.size(), 1u);
-    EXPECT_EQ(feedback_.messages,
-              (std::vector<RecordedMessage>{
-                  {std::string(kGeneralError) + c.target + ": " + c.fault.error,
-                   Icon::kError}}));
+    EXPECT_EQ(
+        feedback_.messages,
+        (std::vector<RecordedMessage>{
+            {c.message_head + c.target + ": " + c.fault.error, Icon::kError}}));
     EXPECT_EQ(UnexpectedFiles(all_files), std::vector<std::string>{});
-    std::string target = c.target;
-    EXPECT_EQ(File(target), target.ends_with(".dpr") ? "earlier program"
-                                                     : "earlier unit");
-    // Everything else was converted and saved.
-    EXPECT_TRUE(File("/work/Module2.pas").starts_with("unit Module2;\r\n"));
-    if (!target.ends_with(".dpr")) {
-      EXPECT_TRUE(File("/work/Project1prj.dpr").starts_with("program "));
-    } else {
-      EXPECT_TRUE(File("/work/Module1.pas").starts_with("unit Module1;\r\n"));
+    EXPECT_EQ(File(c.target), "earlier");
+    // Every other output was written anew; a form whose form file failed
+    // gets no unit.
+    for (const std::string& path : outputs) {
+      if (path == c.target) continue;
+      bool kept = c.target == "/work/Form1.dfm" && path == "/work/Form1.pas";
+      EXPECT_EQ(File(path) == "earlier", kept) << path;
     }
     EXPECT_EQ(feedback_.status, "Done with errors.");
   }
@@ -244,8 +303,9 @@ TEST_F(FaultInjectionTest, FailedSavesKeepTheEarlierFileAndLeaveNoTemporary) {
 TEST_F(FaultInjectionTest, FailedListingDuringTheLetterCaseLookupIsReported) {
   // The project names MODULE1.bas; only the folder listing could find
   // Module1.bas under that name.
-  memory_.AddFile("/work/Project1.vbp",
-                  "Module=Module1; MODULE1.bas\r\nModule=Module2; Module2.bas\r\n");
+  memory_.AddFile(
+      "/work/Project1.vbp",
+      "Module=Module1; MODULE1.bas\r\nModule=Module2; Module2.bas\r\n");
   fs_.faults = {{Operation::kList, "/work", 0, "Permission denied"}};
   EXPECT_TRUE(Convert());
   EXPECT_EQ(feedback_.messages,
@@ -294,8 +354,8 @@ TEST_F(FaultInjectionTest, EveryReadCreateAndRenameFailingInTurn) {
 
     ASSERT_EQ(fs.hits.size(), 1u);
     ASSERT_EQ(feedback_.messages.size(), 1u);
-    EXPECT_TRUE(feedback_.messages[0].text.ends_with(
-        named + ": Input/output error"))
+    EXPECT_TRUE(
+        feedback_.messages[0].text.ends_with(named + ": Input/output error"))
         << feedback_.messages[0].text;
     EXPECT_NE(feedback_.status, "");
     // Without the procedure-call table the calls keep their VB text, so
