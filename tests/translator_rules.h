@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,15 +70,21 @@ class RuleTest : public ::testing::Test {
   }
 
   /// Each row's line is translated between a comment-only line and
-  /// «x = 1»: the held comment lands on the row's last line when it ends
-  /// through the common tail, and on «x := 1;» when it does not.
+  /// «x = 1»: the held comment (the row's own, if it has one) lands on the
+  /// row's last line when it ends through the common tail, and on
+  /// «x := 1;» when it does not.
   void ExpectFailures(const std::vector<FailureCase>& cases) {
     for (const FailureCase& c : cases) {
       feedback_.messages.clear();
+      std::string held = "// held";
+      if (size_t quote = c.vb.find('\''); quote != std::string::npos) {
+        held = "//" + c.vb.substr(quote + 1);
+        for (char& ch : held) ch = static_cast<char>(std::tolower(ch));
+      }
       std::vector<std::string> lines = {""};
       lines.insert(lines.end(), c.delphi.begin(), c.delphi.end());
-      if (c.common_tail) lines.back() += "// held";
-      lines.push_back(c.common_tail ? "x := 1;" : "x := 1;// held");
+      if (c.common_tail) lines.back() += held;
+      lines.push_back(c.common_tail ? "x := 1;" : "x := 1;" + held);
       EXPECT_EQ(Translate("' held\r\n" + c.vb + "\r\nx = 1"), Joined(lines))
           << c.vb;
       EXPECT_EQ(Count(Icon::kWarning), c.reports) << c.vb;

@@ -44,6 +44,12 @@ class CCode {
                            std::string* result);
   bool ConvertSubHead(std::string_view line, size_t keyword_length,
                       std::string* result);
+  // What both headers share: appends the name, "(" and the converted
+  // parameters to `*out` and sets `*close` to the index of the last ")".
+  // Reports and returns false when there is no "(" after the keyword or no
+  // ")" after the "(".
+  bool ConvertHeadParts(std::string_view line, size_t keyword_length,
+                        std::string* out, size_t* close);
   // Every "_click()" becomes "Click(Sender:TObject)".
   std::string ConvertEventName(std::string_view line);
 
