@@ -34,18 +34,24 @@ constexpr char kHelp[] =
     "                          had been picked in the file dialog, then quit;\n"
     "                          messages go to stderr instead of message boxes\n"
     "                          and the window is drawn offscreen unless\n"
-    "                          QT_QPA_PLATFORM says otherwise. Exit status 0\n"
-    "                          converted, 1 a file could not be read,\n"
-    "                          converted or written\n"
+    "                          QT_QPA_PLATFORM says otherwise\n"
     "  --help, --version       this text, the version\n"
+    "\n"
+    "Exit status: 0 converted (with --convert, or the window was closed), 1\n"
+    "a file could not be read, converted or written (with --convert), 2\n"
+    "usage.\n"
     "\n"
     "The maker's web page opened by the credits label is the MakerUrl key of\n"
     "~/.config/Quorlan/quorlan-gui.conf, if set.\n";
 
-bool Unattended(int argc, char** argv) {
+bool HasArgument(int argc, char** argv, std::string_view option) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if (arg == "--convert" || arg.starts_with("--convert=")) return true;
+    if (arg == option) return true;
+    if (arg.size() > option.size() && arg.starts_with(option) &&
+        arg[option.size()] == '=') {
+      return true;
+    }
   }
   return false;
 }
@@ -53,8 +59,17 @@ bool Unattended(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // An unattended conversion needs no display.
-  if (Unattended(argc, argv) &&
+  // These need no display, nor does an unattended conversion.
+  if (HasArgument(argc, argv, "--help")) {
+    std::fputs(kUsage, stdout);
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (HasArgument(argc, argv, "--version")) {
+    std::printf("quorlan-gui %s\n", QUORLAN_VERSION);
+    return 0;
+  }
+  if (HasArgument(argc, argv, "--convert") &&
       qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
@@ -70,14 +85,7 @@ int main(int argc, char** argv) {
   QStringList args = QCoreApplication::arguments();
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString& arg = args[i];
-    if (arg == "--help") {
-      std::fputs(kUsage, stdout);
-      std::fputs(kHelp, stdout);
-      return 0;
-    } else if (arg == "--version") {
-      std::printf("quorlan-gui %s\n", QUORLAN_VERSION);
-      return 0;
-    } else if (arg == "-s" || arg == "--string-functions") {
+    if (arg == "-s" || arg == "--string-functions") {
       string_functions = true;
     } else if (arg == "--proc-table" && i + 1 < args.size()) {
       options.convert.proc_table_path =

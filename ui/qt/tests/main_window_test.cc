@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -413,6 +414,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(status.text(), QString("three"));
     feedback.ShowStatus("");
     QCOMPARE(status.text(), QString());
+  }
+
+  // What the benchmark runs: quorlan-gui --convert, with no display.
+  void UnattendedConversion_data() {
+    QTest::addColumn<bool>("missing_module");
+    QTest::addColumn<int>("exit_code");
+    QTest::newRow("converted") << false << 0;
+    QTest::newRow("module missing") << true << 1;
+  }
+  void UnattendedConversion() {
+    QFETCH(bool, missing_module);
+    QFETCH(int, exit_code);
+    FixtureProject project(missing_module);
+    QProcess gui;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+      env.remove(name);
+    }
+    gui.setProcessEnvironment(env);
+    gui.setWorkingDirectory(project.dir.path());
+    gui.start(QUORLAN_GUI_PATH, {"--convert", "Project.vbp"});
+    QVERIFY(gui.waitForFinished(60000));
+    QCOMPARE(gui.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(gui.exitCode(), exit_code);
+    QVERIFY(project.Files().contains("Module1.pas"));
+    QVERIFY(project.Files().contains("Projectprj.dpr"));
+    QString errors = QString::fromLocal8Bit(gui.readAllStandardError());
+    QString message = "error: A general conversion error occured!!\n" +
+                      project.dir.path() +
+                      "/Gone.bas: No such file or directory\n";
+    QCOMPARE(errors.contains(message), missing_module);
   }
 
   void EightBitText_data() {
