@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,11 @@
 #include "translator/proc_table.h"
 
 namespace quorlan {
+
+inline void PrintTo(const RecordedMessage& m, std::ostream* os) {
+  *os << ::testing::PrintToString(m.text) << " icon "
+      << static_cast<int>(m.icon);
+}
 
 inline constexpr char kRuleFile[] = "/p/Module1.bas";
 inline constexpr char kRuleProcTable[] = "/opt/quorlan/proc.txt";
