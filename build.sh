@@ -2,13 +2,14 @@
 # The one build entry point.
 #   ./build.sh          install what is missing, build, convert the example
 #   ./build.sh test     install what is missing, build, run every test (also
-#                       under AddressSanitizer and UndefinedBehaviorSanitizer)
+#                       under AddressSanitizer and UndefinedBehaviorSanitizer),
+#                       then each fuzz target for a minute
 set -euo pipefail
 cd "$(dirname "$0")"
 mode="${1:-setup}"
 jobs="$(nproc)"
 
-packages=(cmake g++ make libgtest-dev qt6-base-dev fp-compiler)
+packages=(cmake g++ make libgtest-dev qt6-base-dev fp-compiler clang libclang-rt-14-dev)
 install_missing() {
   local missing=()
   for p in "${packages[@]}"; do
@@ -41,6 +42,7 @@ case "$mode" in
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
     build build-sanitize -DQUORLAN_SANITIZE=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+    fuzz/run.sh 60
     ;;
   *)
     echo "usage: ./build.sh [setup|test]" >&2
