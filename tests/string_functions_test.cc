@@ -166,8 +166,8 @@ TEST(StringFunctionsTest, BehaveAsInVbWhenCompiledWithFreePascal) {
   WriteAll(folder / "checkvb.pas", program);
 
   std::string cd = "cd '" + folder.string() + "' && ";
-  int compiled = std::system(
-      (cd + "fpc -Mdelphi checkvb.pas >fpc.log 2>&1").c_str());
+  int compiled =
+      std::system((cd + "fpc -Mdelphi checkvb.pas >fpc.log 2>&1").c_str());
   ASSERT_EQ(compiled, 0) << ReadAll(folder / "fpc.log");
   ASSERT_EQ(std::system((cd + "./checkvb >out.txt 2>&1").c_str()), 0)
       << ReadAll(folder / "out.txt");
