@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build="${QUORLAN_BENCH_BUILD:-build-bench}"
 jobs="$(nproc)"
 common=(-DCMAKE_BUILD_TYPE=Release -DQUORLAN_TESTS=OFF -DQUORLAN_SANITIZE=OFF)
-gui="$build/ui/qt/quorlan-gui"
+gui="$build/quorlan-gui"
 if ! cmake -S . -B "$build" "${common[@]}" -DQUORLAN_GUI=ON >"$build.log" 2>&1; then
   echo "note: the desktop front end does not configure; building the command line only"
   cmake -S . -B "$build" "${common[@]}" -DQUORLAN_GUI=OFF >"$build.log" 2>&1
@@ -21,4 +21,5 @@ if [ -f "$build/ui/qt/Makefile" ] &&
   rm -f "$gui"
 fi
 rm -f "$build.log"
+[ -x "$gui" ] || gui="$build/ui/qt/quorlan-gui"
 exec python3 bench/bench.py --cli "$build/quorlan" --gui "$gui" "$@"
