@@ -25,13 +25,14 @@ bool IsWholeWordAt(std::string_view text, size_t i, size_t length) {
 
 size_t CCode::FindWord(std::string_view text, std::string_view word,
                        size_t from) {
+  if (word.empty()) return std::string_view::npos;
   bool in_literal = false;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\'') {
       in_literal = !in_literal;
       continue;
     }
-    if (in_literal || i < from) continue;
+    if (in_literal || i < from || text[i] != word[0]) continue;
     if (text.compare(i, word.size(), word) == 0 &&
         IsWholeWordAt(text, i, word.size())) {
       return i;
