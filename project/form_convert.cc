@@ -71,9 +71,7 @@ void ProjectConvert::WriteFormUnitHead(std::string_view unit_name) {
   first.append(unit_name).append(";");
   buffers_.AddUnitLine(first);
   buffers_.AddUnitLine("interface");
-  buffers_.AddUnitLine(
-      "uses  Windows, Messages, SysUtils, Variants, Classes, Graphics, "
-      "Controls, Forms,  Dialogs, StdCtrls;");
+  buffers_.AddUnitLine(kUnitUses);
   if (feedback_.StringFunctionsChecked()) {
     for (std::string_view line : StringFunctionDeclarations()) {
       buffers_.AddUnitLine(line);

@@ -32,9 +32,7 @@ bool ProjectConvert::ConvertModule(const std::string& entry,
 
   buffers_.AddUnitLine("unit " + paths.unit_name + ";");
   buffers_.AddUnitLine("interface");
-  buffers_.AddUnitLine(
-      "uses  Windows, Messages, SysUtils, Variants, Classes, Graphics, "
-      "Controls, Forms,  Dialogs, StdCtrls;");
+  buffers_.AddUnitLine(kUnitUses);
   buffers_.AddUnitLine("type");
 
   CCode translator(feedback_, buffers_, &proc_table_);

@@ -19,6 +19,11 @@ struct ConvertOptions {
   std::string proc_table_path;
 };
 
+/// The uses clause of every unit head.
+inline constexpr std::string_view kUnitUses =
+    "uses  Windows, Messages, SysUtils, Variants, Classes, Graphics, "
+    "Controls, Forms,  Dialogs, StdCtrls;";
+
 /// The status line text at the end of a conversion.
 inline constexpr std::string_view kDone = "Done!";
 inline constexpr std::string_view kDoneWithErrors = "Done with errors.";

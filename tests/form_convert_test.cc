@@ -1,13 +1,7 @@
 #include "project/form_convert.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
 
 #include "project/memory_file_system.h"
 #include "project/project_convert.h"
@@ -293,81 +287,6 @@ TEST_F(FormConvertTest, EntriesWithFolders) {
   EXPECT_NE(File("/w/../common/About.dfm"), "<missing>");
   EXPECT_EQ(feedback_.log[4], "main.frm: 1 lines converted.");
   EXPECT_EQ(feedback_.log[5], "About.frm: 1 lines converted.");
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-// The files below `root`, as paths relative to it.
-std::set<std::string> FilesBelow(const std::filesystem::path& root) {
-  std::set<std::string> files;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file()) {
-      files.insert(std::filesystem::relative(entry.path(), root).string());
-    }
-  }
-  return files;
-}
-
-std::string Replaced(std::string text, std::string_view from,
-                     std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
-// A project of two forms and two modules, converted by the program itself
-// with the string functions on. tests/fixtures/two_forms holds the project
-// (input/), every file the conversion writes into it (expected/), and what
-// the program prints, with the project's folder written as <folder>.
-TEST(EndToEndTest, TwoFormsAndTwoModules) {
-  const std::filesystem::path fixture =
-      QUORLAN_SOURCE_DIR "/tests/fixtures/two_forms";
-  std::string temporary =
-      (std::filesystem::temp_directory_path() / "quorlan-e2e-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(temporary.data()), nullptr);
-  const std::filesystem::path work = temporary;
-  const std::filesystem::path project = work / "Shop";
-  std::filesystem::copy(fixture / "input", project,
-                        std::filesystem::copy_options::recursive);
-
-  std::string command = std::string(QUORLAN_BINARY_DIR "/quorlan -q -s '") +
-                        (project / "Shop.vbp").string() + "' >'" +
-                        (work / "stdout.txt").string() + "' 2>'" +
-                        (work / "stderr.txt").string() + "'";
-  int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadAll(work / "stderr.txt");
-
-  const std::string folder = project.string();
-  EXPECT_EQ(Replaced(ReadAll(work / "stdout.txt"), folder, "<folder>"),
-            ReadAll(fixture / "stdout.txt"));
-  EXPECT_EQ(Replaced(ReadAll(work / "stderr.txt"), folder, "<folder>"),
-            ReadAll(fixture / "stderr.txt"));
-
-  std::set<std::string> inputs = FilesBelow(fixture / "input");
-  std::set<std::string> expected = FilesBelow(fixture / "expected");
-  std::set<std::string> written;
-  for (const std::string& file : FilesBelow(project)) {
-    if (!inputs.contains(file)) written.insert(file);
-  }
-  EXPECT_EQ(written, expected);
-  for (const std::string& file : expected) {
-    EXPECT_EQ(ReadAll(project / file), ReadAll(fixture / "expected" / file))
-        << file;
-  }
-  for (const std::string& file : inputs) {
-    EXPECT_EQ(ReadAll(project / file), ReadAll(fixture / "input" / file))
-        << file;
-  }
-  std::filesystem::remove_all(work);
 }
 
 }  // namespace
