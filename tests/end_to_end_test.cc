@@ -52,6 +52,8 @@ struct Project {
   const char* options;
 };
 
+void PrintTo(const Project& p, std::ostream* os) { *os << p.name; }
+
 class EndToEndTest : public ::testing::TestWithParam<Project> {};
 
 TEST_P(EndToEndTest, ConvertsAsExpected) {
