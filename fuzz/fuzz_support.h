@@ -50,7 +50,7 @@ class CheckingFeedback : public Feedback {
         known = text.starts_with("Error Occured in [");
         break;
       case Icon::kNone:
-        known = text == "Variable Error!";
+        known = text.starts_with("Variable Error!\r");
         break;
     }
     if (!known) Fail("a message the conversion never shows", text);

@@ -33,9 +33,12 @@ seed_patterns() {
     proc_table) echo "proc*.txt" ;;
   esac
 }
+# Inputs stay small enough for many runs a second; tests/bad_input_test.cc
+# and fuzz/big_inputs.sh cover the large ones.
 max_len() {
   case "$1" in
-    translator | form) echo 32768 ;;
+    form) echo 8192 ;;
+    proc_table) echo 1024 ;;
     *) echo 4096 ;;
   esac
 }

@@ -74,7 +74,7 @@ class BadInputTest : public ::testing::Test {
   void ExpectOnlyTranslatorReports(const std::string& cfilename) {
     for (const RecordedMessage& m : feedback_.messages) {
       if (m.icon == Icon::kNone) {
-        EXPECT_EQ(m.text, "Variable Error!");
+        EXPECT_TRUE(m.text.starts_with("Variable Error!\r")) << m.text;
       } else {
         EXPECT_EQ(m.icon, Icon::kWarning);
         EXPECT_TRUE(
