@@ -25,10 +25,19 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The system reads a path up to its first NUL: a path holding one would
+// name a different, shorter path.
+bool RefuseNul(const std::string& path, std::string* error) {
+  if (path.find('\0') == std::string::npos) return false;
+  *error = SystemText(EINVAL);
+  return true;
+}
+
 }  // namespace
 
 bool RealFileSystem::ReadFile(const std::string& path, std::string* content,
                               std::string* error) {
+  if (RefuseNul(path, error)) return false;
   // O_NONBLOCK: opening a FIFO must not wait for a writer before it is
   // refused below; it does not change reading a regular file.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -76,6 +85,7 @@ bool RealFileSystem::ReadFile(const std::string& path, std::string* content,
 bool RealFileSystem::CreateNewFile(const std::string& path,
                                    std::string_view content,
                                    std::string* error) {
+  if (RefuseNul(path, error)) return false;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
     *error = SystemText(errno);
@@ -101,6 +111,7 @@ bool RealFileSystem::CreateNewFile(const std::string& path,
 
 bool RealFileSystem::Rename(const std::string& from, const std::string& to,
                             std::string* error) {
+  if (RefuseNul(from, error) || RefuseNul(to, error)) return false;
   if (::rename(from.c_str(), to.c_str()) != 0) {
     *error = SystemText(errno);
     return false;
@@ -108,11 +119,14 @@ bool RealFileSystem::Rename(const std::string& from, const std::string& to,
   return true;
 }
 
-void RealFileSystem::Remove(const std::string& path) { ::unlink(path.c_str()); }
+void RealFileSystem::Remove(const std::string& path) {
+  if (path.find('\0') == std::string::npos) ::unlink(path.c_str());
+}
 
 bool RealFileSystem::ListFolder(const std::string& path,
                                 std::vector<std::string>* names,
                                 std::string* error) {
+  if (RefuseNul(path, error)) return false;
   DIR* dir = ::opendir(path.empty() ? "." : path.c_str());
   if (dir == nullptr) {
     *error = SystemText(errno);
@@ -130,7 +144,8 @@ bool RealFileSystem::ListFolder(const std::string& path,
 FileStamp RealFileSystem::Stat(const std::string& path) {
   FileStamp stamp;
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return stamp;
+  if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &st) != 0)
+    return stamp;
   stamp.exists = true;
   stamp.is_directory = S_ISDIR(st.st_mode);
   stamp.device = static_cast<uint64_t>(st.st_dev);

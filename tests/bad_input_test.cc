@@ -286,6 +286,24 @@ TEST_F(HostBadInputTest, FolderDeviceAndFifoEntriesAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/zero.pas"));
 }
 
+TEST_F(HostBadInputTest, NulInAnEntryNeverReachesAShorterPath) {
+  // The system would cut "M\0x.bas" to "M": read M, and save M's unit by
+  // renaming a temporary ".M" over M.
+  Write("M", "not a source");
+  Write("P.vbp", std::string("Module=A; M\0x.bas\r\n", 19));
+  feedback_.open_result = dir_ + "/P.vbp";
+  ProjectConvert conversion(feedback_, real_, buffers_, {dir_ + "/proc.txt"});
+  conversion.VBPConvert();
+  EXPECT_EQ(Errors(), std::vector<std::string>{
+                          std::string(kGeneralError) + dir_ + "/M" +
+                          std::string(1, '\0') + "x.bas: Invalid argument"});
+  std::ifstream in(dir_ + "/M");
+  std::string content((std::istreambuf_iterator<char>(in)),
+                      std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, "not a source");
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/.M"));
+}
+
 TEST_F(HostBadInputTest, ProjectFileThatIsADeviceOrFolder) {
   for (std::string project : {std::string("/dev/zero"), dir_}) {
     SCOPED_TRACE(project);
