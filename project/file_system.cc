@@ -163,8 +163,11 @@ bool WriteFileReplacing(FileSystem& fs, const std::string& path,
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   std::string reason;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string temporary = folder + "." + name + ".quorlan" +
-                            std::to_string(attempt) + ".tmp";
+    // A folder entry holds at most 255 bytes: a target name near that
+    // length gives a shortened temporary name.
+    std::string suffix = ".quorlan" + std::to_string(attempt) + ".tmp";
+    std::string temporary =
+        folder + "." + name.substr(0, 255 - 1 - suffix.size()) + suffix;
     if (fs.Stat(temporary).exists) continue;
     if (!fs.CreateNewFile(temporary, content, &reason)) {
       fs.Remove(temporary);

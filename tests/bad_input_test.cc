@@ -304,6 +304,19 @@ TEST_F(HostBadInputTest, NulInAnEntryNeverReachesAShorterPath) {
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/.M"));
 }
 
+TEST_F(HostBadInputTest, NamesOfTheLongestLengthAreWritten) {
+  // 255 bytes, the most a folder entry holds: a temporary name must not
+  // be longer than its target's.
+  const std::string stem(251, 'X');
+  Write(stem + ".bas", "x = 1\r\n");
+  Write("P.vbp", "Module=M; " + stem + ".bas\r\n");
+  feedback_.open_result = dir_ + "/P.vbp";
+  ProjectConvert conversion(feedback_, real_, buffers_, {dir_ + "/proc.txt"});
+  conversion.VBPConvert();
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "/" + stem + ".pas"));
+}
+
 TEST_F(HostBadInputTest, ProjectFileThatIsADeviceOrFolder) {
   for (std::string project : {std::string("/dev/zero"), dir_}) {
     SCOPED_TRACE(project);
