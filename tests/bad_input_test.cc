@@ -147,7 +147,8 @@ TEST_F(BadInputTest, FormsThatNeverEndHoldGarbageOrManyControls) {
     endless += "   Begin VB.Label L" + std::to_string(i) + "\r\n";
   }
   const int kControls = 10000;
-  std::string big = "VERSION 5.00\r\nBegin VB.Form Big\r\n   Caption = \"Big\"\r\n";
+  std::string big =
+      "VERSION 5.00\r\nBegin VB.Form Big\r\n   Caption = \"Big\"\r\n";
   for (int i = 0; i < kControls; ++i) {
     big += "   Begin VB.TextBox Text" + std::to_string(i) +
            "\r\n      Height = 285\r\n      Left = " + std::to_string(i) +

@@ -132,7 +132,8 @@ class SourcesUntouchedTest : public ::testing::Test {
         EXPECT_TRUE(outputs.count(Normal(path))) << "replaced " << path;
       for (const std::string& path : host.created) {
         EXPECT_FALSE(before.count(Normal(path))) << "created over " << path;
-        EXPECT_FALSE(outputs.count(Normal(path))) << "written in place: " << path;
+        EXPECT_FALSE(outputs.count(Normal(path)))
+            << "written in place: " << path;
       }
       for (const std::string& path : host.removed)
         EXPECT_FALSE(before.count(Normal(path))) << "removed " << path;

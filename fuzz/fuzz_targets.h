@@ -1,0 +1,97 @@
+// What each fuzz target does with one input, shared by the libFuzzer
+// programs and tests/fuzz_regression_test.cc, which replays saved inputs.
+#ifndef QUORLAN_FUZZ_FUZZ_TARGETS_H_
+#define QUORLAN_FUZZ_FUZZ_TARGETS_H_
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "fuzz/fuzz_support.h"
+#include "project/memory_file_system.h"
+#include "project/project_convert.h"
+#include "translator/ccode.h"
+#include "translator/proc_table.h"
+
+namespace quorlan::fuzz {
+
+/// The input as the code text of a module, through the line translator.
+inline void TranslateModule(std::string_view input) {
+  MemoryFileSystem fs;
+  fs.AddFile(kProcTablePath, std::string(kProcTable));
+  ProcTable table(fs, kProcTablePath);
+  CheckingFeedback feedback;
+  std::string out = TranslateCode(input, "/work/Module1.bas", feedback, &table);
+  if (!out.ends_with("end.\r\n"))
+    Fail("the translation does not end with \"end.\"", out);
+}
+
+/// The input as proc.txt, read and then used to translate procedure calls.
+inline void ReadProcTable(std::string_view input) {
+  MemoryFileSystem fs;
+  fs.AddFile(kProcTablePath, std::string(input));
+  ProcTable table(fs, kProcTablePath);
+  std::string error;
+  if (table.Entries(&error) == nullptr)
+    Fail("a readable table was refused", error);
+  CheckingFeedback feedback;
+  std::string out = TranslateCode(
+      "MsgBox \"Hello\"\r\n"
+      "Call DoIt(1, 2)\r\n"
+      "Debug.Print x; y\r\n"
+      "Kill \"a.txt\"\r\n"
+      "ChDir \"..\"\r\n"
+      "Form1.Show\r\n"
+      "x = Foo(3)\r\n",
+      "/work/Module1.bas", feedback, &table);
+  if (!out.ends_with("end.\r\n"))
+    Fail("the translation does not end with \"end.\"", out);
+}
+
+/// Converts /work/Project1.vbp in `fs` and checks how the conversion ended.
+inline void ConvertProject(MemoryFileSystem& fs, bool string_functions) {
+  const std::map<std::string, std::string> before = fs.files();
+  CheckingFeedback feedback;
+  feedback.project = "/work/Project1.vbp";
+  feedback.string_functions = string_functions;
+  OutputBuffers buffers;
+  ProjectConvert conversion(feedback, fs, buffers, {kProcTablePath});
+  conversion.VBPConvert();
+  CheckFinished(feedback);
+  CheckSourcesAndTemporaries(fs, before);
+}
+
+/// The input as the form file of a one-form project.
+inline void ConvertFormFile(std::string_view input) {
+  MemoryFileSystem fs;
+  fs.AddFile(kProcTablePath, std::string(kProcTable));
+  fs.AddFile("/work/Project1.vbp", "Form=Form1.frm\r\n");
+  fs.AddFile("/work/Form1.frm", std::string(input));
+  ConvertProject(fs, input.size() % 2 == 1);
+}
+
+/// The input as the project file, with a few forms and modules in place
+/// that the seeds name.
+inline void ConvertProjectFile(std::string_view input) {
+  MemoryFileSystem fs;
+  fs.AddFile(kProcTablePath, std::string(kProcTable));
+  fs.AddFile("/work/Project1.vbp", std::string(input));
+  fs.AddFile("/work/Form1.frm",
+             "VERSION 5.00\r\nBegin VB.Form Form1\r\n   Caption = \"Form1\"\r\n"
+             "   Begin VB.CommandButton Command1\r\n      Caption = \"OK\"\r\n"
+             "   End\r\nEnd\r\nAttribute VB_Name = \"Form1\"\r\n"
+             "Private Sub Command1_Click()\r\n  MsgBox \"Hi\"\r\nEnd Sub\r\n");
+  fs.AddFile("/work/Module1.bas",
+             "Attribute VB_Name = \"Module1\"\r\nPublic Count As Integer\r\n"
+             "Sub Main()\r\n  Count = 1\r\nEnd Sub\r\n");
+  fs.AddFile("/work/lib/MODA.BAS", "Attribute VB_Name = \"modA\"\r\n");
+  fs.AddFile("/work/forms/main.frm",
+             "Begin VB.Form Main\r\nEnd\r\nAttribute VB_Name = \"Main\"\r\n");
+  fs.AddFile("/shared/modUtil.bas", "Function Twice(x)\r\nEnd Function\r\n");
+  fs.AddFolder("/work/folder.bas");
+  ConvertProject(fs, input.size() % 2 == 1);
+}
+
+}  // namespace quorlan::fuzz
+
+#endif  // QUORLAN_FUZZ_FUZZ_TARGETS_H_
