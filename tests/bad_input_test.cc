@@ -267,10 +267,12 @@ TEST_F(HostBadInputTest, FolderDeviceAndFifoEntriesAreRefused) {
   std::filesystem::create_symlink("/dev/zero", dir_ + "/zero.bas");
   ASSERT_EQ(::mkfifo((dir_ + "/fifo.bas").c_str(), 0600), 0);
   Write("ok.bas", "x = 1\r\n");
+  Write("out.bas", "x = 1\r\n");
+  ASSERT_TRUE(std::filesystem::create_directory(dir_ + "/out.pas"));
   Write("proc.txt", "");
   Write("P.vbp",
         "Module=F; folder.bas\r\nModule=Z; zero.bas\r\nModule=Q; fifo.bas\r\n"
-        "Module=O; ok.bas\r\n");
+        "Module=U; out.bas\r\nModule=O; ok.bas\r\n");
   feedback_.open_result = dir_ + "/P.vbp";
   ProjectConvert conversion(feedback_, real_, buffers_, {dir_ + "/proc.txt"});
   conversion.VBPConvert();
@@ -280,8 +282,13 @@ TEST_F(HostBadInputTest, FolderDeviceAndFifoEntriesAreRefused) {
       (std::vector<std::string>{
           std::string(kGeneralError) + dir_ + "/folder.bas: Is a directory",
           std::string(kGeneralError) + dir_ + "/zero.bas: Not a regular file",
-          std::string(kGeneralError) + dir_ +
-              "/fifo.bas: Not a regular file"}));
+          std::string(kGeneralError) + dir_ + "/fifo.bas: Not a regular file",
+          std::string(kGeneralError) + dir_ + "/out.pas: Is a directory"}));
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    EXPECT_EQ(entry.path().filename().string().find(".quorlan"),
+              std::string::npos)
+        << entry.path();
+  }
   EXPECT_TRUE(std::filesystem::exists(dir_ + "/ok.pas"));
   EXPECT_TRUE(std::filesystem::exists(dir_ + "/Pprj.dpr"));
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/zero.pas"));
