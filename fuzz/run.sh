@@ -20,6 +20,12 @@ shift
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
 targets=(${FUZZ_TARGETS:-translator form project_file proc_table})
 
+if ! command -v clang++ >/dev/null ||
+  ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1; then
+  echo "fuzz/run.sh needs clang and its fuzzer runtime:" \
+    "apt-get install clang libclang-rt-14-dev" >&2
+  exit 2
+fi
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORLAN_FUZZ=ON -DQUORLAN_GUI=OFF -DQUORLAN_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}" >/dev/null
