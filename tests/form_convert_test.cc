@@ -6,12 +6,11 @@
 #include "project/memory_file_system.h"
 #include "project/project_convert.h"
 #include "project/string_functions.h"
-#include "tests/recording_feedback.h"
+#include "tests/conversion_test_base.h"
 
 namespace quorlan {
 namespace {
 
-constexpr char kProcTable[] = "/opt/quorlan/proc.txt";
 constexpr char kUses[] =
     "uses  Windows, Messages, SysUtils, Variants, Classes, Graphics, "
     "Controls, Forms,  Dialogs, StdCtrls;\r\n";
@@ -90,28 +89,7 @@ std::string Declarations() {
   return text;
 }
 
-class FormConvertTest : public ::testing::Test {
- protected:
-  FormConvertTest() { fs_.AddFile(kProcTable, ""); }
-
-  // Converts the project at `path`; returns whether an error was shown.
-  bool Convert(const std::string& path) {
-    feedback_.open_result = path;
-    ProjectConvert conversion(feedback_, fs_, buffers_, {kProcTable});
-    conversion.VBPConvert();
-    return conversion.had_errors();
-  }
-
-  const std::string& File(const std::string& path) {
-    static const std::string missing = "<missing>";
-    auto it = fs_.files().find(path);
-    return it == fs_.files().end() ? missing : it->second;
-  }
-
-  MemoryFileSystem fs_;
-  RecordingFeedback feedback_;
-  OutputBuffers buffers_;
-};
+class FormConvertTest : public ConversionTestBase {};
 
 TEST_F(FormConvertTest, WorkedExample) {
   fs_.AddFile("/w/P.vbp", "Form=Form1.frm\r\n");

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "project/memory_file_system.h"
-#include "tests/recording_feedback.h"
+#include "tests/conversion_test_base.h"
 
 namespace quorlan {
 namespace {
 
-constexpr char kProcTable[] = "/opt/quorlan/proc.txt";
 
 // A form that converts without messages.
 std::string TinyForm(std::string_view name) {
@@ -16,30 +15,9 @@ std::string TinyForm(std::string_view name) {
          "\r\nEnd\r\nAttribute VB_Name = \"" + std::string(name) + "\"\r\n";
 }
 
-class ProjectConvertTest : public ::testing::Test {
+class ProjectConvertTest : public ConversionTestBase {
  protected:
-  ProjectConvertTest() { fs_.AddFile(kProcTable, "msgbox;showmessage\r\n"); }
-
-  // Converts the project at `path`; returns whether an error was shown.
-  bool Convert(const std::string& path) {
-    feedback_.open_result = path;
-    ProjectConvert conversion(feedback_, fs_, buffers_, {kProcTable});
-    conversion.VBPConvert();
-    forms_ = conversion.FormList;
-    modules_ = conversion.ModuleList;
-    return conversion.had_errors();
-  }
-
-  const std::string& File(const std::string& path) {
-    static const std::string missing = "<missing>";
-    auto it = fs_.files().find(path);
-    return it == fs_.files().end() ? missing : it->second;
-  }
-
-  MemoryFileSystem fs_;
-  RecordingFeedback feedback_;
-  OutputBuffers buffers_;
-  std::vector<std::string> forms_, modules_;
+  ProjectConvertTest() : ConversionTestBase("msgbox;showmessage\r\n") {}
 };
 
 TEST_F(ProjectConvertTest, ConvertsTheProjectAndWritesTheProgramFile) {
