@@ -57,10 +57,11 @@ std::string ConvertQuotes(std::string_view text) {
 }
 
 std::string_view TrimSpaces(std::string_view text) {
-  size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  size_t end = text.find_last_not_of(' ');
-  return text.substr(begin, end - begin + 1);
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && text[begin] == ' ') ++begin;
+  while (end > begin && text[end - 1] == ' ') --end;
+  return text.substr(begin, end - begin);
 }
 
 std::string_view ValueAfterEquals(std::string_view text) {
@@ -98,20 +99,22 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 void SplitWords(std::string_view text, std::vector<std::string>* words) {
   size_t count = 0;
   size_t start = 0;
-  for (;;) {
-    size_t space = text.find(' ', start);
-    std::string_view piece = text.substr(
-        start, space == std::string_view::npos ? std::string_view::npos
-                                               : space - start);
+  auto add = [&](size_t end) {
+    std::string_view piece(text.data() + start, end - start);
     if (count < words->size()) {
       (*words)[count].assign(piece);
     } else {
       words->emplace_back(piece);
     }
     ++count;
-    if (space == std::string_view::npos) break;
-    start = space + 1;
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ') {
+      add(i);
+      start = i + 1;
+    }
   }
+  add(text.size());
   words->resize(count);
 }
 

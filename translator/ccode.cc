@@ -1,57 +1,125 @@
 #include "translator/ccode.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace quorlan {
 namespace {
 
+// Eight bytes of a line at a time.
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+
+// True when one of the eight bytes of `x` is `c`.
+constexpr bool HasByte(uint64_t x, char c) {
+  uint64_t y = x ^ (kOnes * static_cast<unsigned char>(c));
+  return ((y - kOnes) & ~y & kHighBits) != 0;
+}
+
+// `x` with its bytes "A" to "Z" lower-cased; other bytes, those from 128 up
+// included, unchanged.
+constexpr uint64_t LowerAsciiLetters(uint64_t x) {
+  uint64_t low = x & ~kHighBits;
+  uint64_t above_z = low + kOnes * (0x7f - 'Z');
+  uint64_t from_a = low + kOnes * (0x80 - 'A');
+  uint64_t upper = from_a & ~above_z & ~x & kHighBits;
+  return x | (upper >> 2);
+}
+
+void LowerAsciiLetters(char* p, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x;
+    std::memcpy(&x, p + i, 8);
+    x = LowerAsciiLetters(x);
+    std::memcpy(p + i, &x, 8);
+  }
+  for (; i < n; ++i) {
+    if (p[i] >= 'A' && p[i] <= 'Z') p[i] += 'a' - 'A';
+  }
+}
+
+// What the character scan of a line will meet, found while lower-casing.
+struct LineMarks {
+  bool quote = false;                 // a double quote before any comment
+  bool comment_or_ampersand = false;  // outside string literals
+};
+
 // Lower-cases the ASCII letters outside string literals; a comment (from an
 // apostrophe outside a literal) is lower-cased whole.
-void LowerCaseCode(std::string& line) {
-  bool in_literal = false;
-  for (size_t i = 0; i < line.size(); ++i) {
-    char& c = line[i];
-    if (in_literal) {
-      if (c == '"') in_literal = false;
+LineMarks LowerCaseCode(std::string& line) {
+  LineMarks marks;
+  char* p = line.data();
+  size_t n = line.size();
+  size_t i = 0;
+  while (i < n) {
+    // Runs of plain code, eight bytes at a time.
+    if (i + 8 <= n) {
+      uint64_t x;
+      std::memcpy(&x, p + i, 8);
+      if (!HasByte(x, '"') && !HasByte(x, '\'') && !HasByte(x, '&')) {
+        x = LowerAsciiLetters(x);
+        std::memcpy(p + i, &x, 8);
+        i += 8;
+        continue;
+      }
+    }
+    char c = p[i];
+    if (c == '"') {
+      marks.quote = true;
+      const void* close = std::memchr(p + i + 1, '"', n - i - 1);
+      if (close == nullptr) break;  // the literal runs to the end
+      i = static_cast<size_t>(static_cast<const char*>(close) - p) + 1;
       continue;
     }
-    if (c == '"') {
-      in_literal = true;
-    } else if (c == '\'') {
-      for (size_t j = i + 1; j < line.size(); ++j) {
-        if (line[j] >= 'A' && line[j] <= 'Z') line[j] += 'a' - 'A';
-      }
-      return;
-    } else if (c >= 'A' && c <= 'Z') {
-      c += 'a' - 'A';
+    if (c == '\'') {
+      marks.comment_or_ampersand = true;
+      LowerAsciiLetters(p + i + 1, n - i - 1);
+      break;
     }
+    if (c == '&') {
+      marks.comment_or_ampersand = true;
+    } else if (c >= 'A' && c <= 'Z') {
+      p[i] = static_cast<char>(c + ('a' - 'A'));
+    }
+    ++i;
   }
+  return marks;
 }
 
 // Replaces every whole-word `pattern` outside the Delphi string literals of
 // `line` by `replacement`. Literals are apostrophe-delimited at this point.
+// `pattern` holds no apostrophe.
 void ReplaceWholeWords(std::string& line, std::string_view pattern,
                        std::string_view replacement) {
-  if (line.find(pattern) == std::string::npos) return;
   std::string out;
-  out.reserve(line.size());
+  bool changed = false;
   bool in_literal = false;
+  size_t copied = 0;  // line[0, copied) is in `out` already
   size_t i = 0;
   while (i < line.size()) {
     char c = line[i];
-    if (c == '\'') in_literal = !in_literal;
-    if (!in_literal && (i == 0 || !IsWordChar(line[i - 1])) &&
-        line.compare(i, pattern.size(), pattern) == 0 &&
-        (i + pattern.size() == line.size() ||
-         !IsWordChar(line[i + pattern.size()]))) {
+    if (c == '\'') {
+      in_literal = !in_literal;
+    } else if (c == pattern[0] && !in_literal &&
+               (i == 0 || !IsWordChar(line[i - 1])) &&
+               line.compare(i, pattern.size(), pattern) == 0 &&
+               (i + pattern.size() == line.size() ||
+                !IsWordChar(line[i + pattern.size()]))) {
+      out.append(line, copied, i - copied);
       out += replacement;
       i += pattern.size();
+      copied = i;
+      changed = true;
       continue;
     }
-    out += c;
     ++i;
   }
+  if (!changed) return;
+  out.append(line, copied);
   line = std::move(out);
 }
 
@@ -65,6 +133,70 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7>
         {"nothing", "nil;"},
         {"vbcrlf", "#13#10"},
     }};
+
+// Bits of the keyword replacements that may apply, by their order above.
+constexpr unsigned kExitPatterns = 0b0001111;
+constexpr unsigned kSetPattern = 0b0010000;
+constexpr unsigned kNothingPattern = 0b0100000;
+constexpr unsigned kVbCrLfPattern = 0b1000000;
+
+// The high bit of each byte of `x` that is `c`.
+constexpr uint64_t BytesEqual(uint64_t x, char c) {
+  uint64_t y = x ^ (kOnes * static_cast<unsigned char>(c));
+  return ~(((y & ~kHighBits) + ~kHighBits) | y | ~kHighBits);
+}
+
+// The keyword replacements that may apply to `line`: those whose text
+// begins a word of it. No replacement makes a word that an earlier check
+// would have missed, except that "exit sub" and the like leave "exit"
+// before the next word, which the other "exit" patterns then meet.
+unsigned KeywordCandidates(std::string_view line) {
+  unsigned found = 0;
+  auto check = [&](size_t i) {
+    if (i > 0 && IsWordChar(line[i - 1])) return;
+    std::string_view rest = line.substr(i);
+    if (rest.starts_with("exit ")) found |= kExitPatterns;
+    if (rest.starts_with("set")) found |= kSetPattern;
+    if (rest.starts_with("nothing")) found |= kNothingPattern;
+    if (rest.starts_with("vbcrlf")) found |= kVbCrLfPattern;
+  };
+  // Each pattern begins with its own pair of letters: find the pairs eight
+  // positions at a time, and look closer only where one is.
+  const char* p = line.data();
+  size_t i = 0;
+  for (; i + 9 <= line.size(); i += 8) {
+    uint64_t first, second;
+    std::memcpy(&first, p + i, 8);
+    std::memcpy(&second, p + i + 1, 8);
+    uint64_t pairs = (BytesEqual(first, 'e') & BytesEqual(second, 'x')) |
+                     (BytesEqual(first, 's') & BytesEqual(second, 'e')) |
+                     (BytesEqual(first, 'n') & BytesEqual(second, 'o')) |
+                     (BytesEqual(first, 'v') & BytesEqual(second, 'b'));
+    while (pairs != 0) {
+      check(i + static_cast<size_t>(std::countr_zero(pairs)) / 8);
+      pairs &= pairs - 1;
+    }
+  }
+  for (; i + 1 < line.size(); ++i) {
+    char c = line[i];
+    if (c == 'e' || c == 's' || c == 'n' || c == 'v') check(i);
+  }
+  return found;
+}
+
+// Rewrites the double quotes of `line` in place when that is all
+// ConvertQuotes would do: no apostrophe and no doubled double quote.
+bool ConvertQuotesInPlace(std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\'') return false;
+    if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"')
+      return false;
+  }
+  for (char& c : line) {
+    if (c == '"') c = '\'';
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -109,9 +241,13 @@ void CCode::TranslateLine() {
 void CCode::PrepareLine() {
   std::string& text = line();
   if (text.find("Attribute VB") != std::string::npos) text.clear();
-  std::string_view trimmed = TrimSpaces(text);
-  if (trimmed.size() != text.size()) text = std::string(trimmed);
-  LowerCaseCode(text);
+  size_t end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  text.resize(end);
+  size_t begin = 0;
+  while (begin < end && text[begin] == ' ') ++begin;
+  text.erase(0, begin);
+  LineMarks marks = LowerCaseCode(text);
 
   feedback_.PumpEvents();
   status_.assign("Analyzing...");
@@ -121,10 +257,11 @@ void CCode::PrepareLine() {
   // Cut the comment, and rewrite "&" outside string literals: "&h" starts a
   // hexadecimal literal, an "&" after a number literal is VB's Long suffix,
   // one after a name is its type suffix, and any other is concatenation.
+  // No rewrite lengthens the line, so it is done in place: `w` trails `j`.
   InString = false;  // a VB literal never runs on to the next line
-  if (text.find_first_of("'&") != std::string::npos) {
-    std::string out;
-    out.reserve(text.size());
+  bool hex_literal = false;
+  if (marks.comment_or_ampersand) {
+    size_t w = 0;
     for (size_t j = 0; j < text.size(); ++j) {
       char c = text[j];
       if (c == '\'' && !InString) {
@@ -134,34 +271,41 @@ void CCode::PrepareLine() {
       }
       if (c == '&' && !InString) {
         if (j + 1 < text.size() && text[j + 1] == 'h') {
-          out += '$';
+          text[w++] = '$';
           ++j;
+          hex_literal = true;
           continue;
         }
-        size_t k = out.size();
-        while (k > 0 && IsWordChar(out[k - 1])) --k;
-        if (k == out.size()) {
-          out += '+';
-        } else if (!((out[k] >= '0' && out[k] <= '9') ||
-                     (k > 0 && out[k - 1] == '$'))) {
-          out += '&';
+        size_t k = w;
+        while (k > 0 && IsWordChar(text[k - 1])) --k;
+        if (k == w) {
+          text[w++] = '+';
+        } else if (!((text[k] >= '0' && text[k] <= '9') ||
+                     (k > 0 && text[k - 1] == '$'))) {
+          text[w++] = '&';
         }
         continue;
       }
       if (c == '"') InString = !InString;
-      out += c;
+      text[w++] = c;
     }
-    text = std::move(out);
+    text.resize(w);
   }
 
-  if (text.find('"') != std::string::npos) text = ConvertQuotes(text);
-  for (const auto& [pattern, replacement] : kKeywordReplacements) {
-    ReplaceWholeWords(text, pattern, replacement);
+  if (marks.quote && !ConvertQuotesInPlace(text)) text = ConvertQuotes(text);
+  // Dropping the "h" of "&h" may start a word: such lines take every check.
+  unsigned candidates = hex_literal ? ~0u : KeywordCandidates(text);
+  for (size_t k = 0; k < kKeywordReplacements.size(); ++k) {
+    if (candidates & (1u << k)) {
+      ReplaceWholeWords(text, kKeywordReplacements[k].first,
+                        kKeywordReplacements[k].second);
+    }
   }
 }
 
 Ending CCode::Dispatch() {
-  const std::string& key = words_[0];
+  // A view compares the lengths first; most keys differ in length.
+  std::string_view key = words_[0];
   if (key == "dim") return DimRule();
   if (key == "for") return ForHeader();
   if (key == "next") return NextWithCounter();
