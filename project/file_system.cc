@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -33,7 +34,36 @@ bool RefuseNul(const std::string& path, std::string* error) {
   return true;
 }
 
+class EveryTime : public FileWatch {
+ public:
+  bool MayHaveChanged() override { return true; }
+};
+
+class AtMostEvery : public FileWatch {
+ public:
+  explicit AtMostEvery(std::chrono::steady_clock::duration interval)
+      : interval_(interval) {}
+  bool MayHaveChanged() override {
+    auto now = std::chrono::steady_clock::now();
+    if (now < next_) return false;
+    next_ = now + interval_;
+    return true;
+  }
+
+ private:
+  std::chrono::steady_clock::duration interval_;
+  std::chrono::steady_clock::time_point next_;  // the epoch: true at first
+};
+
 }  // namespace
+
+std::unique_ptr<FileWatch> FileSystem::Watch(const std::string&) {
+  return std::make_unique<EveryTime>();
+}
+
+std::unique_ptr<FileWatch> RealFileSystem::Watch(const std::string&) {
+  return std::make_unique<AtMostEvery>(std::chrono::milliseconds(1));
+}
 
 bool RealFileSystem::ReadFile(const std::string& path, std::string* content,
                               std::string* error) {

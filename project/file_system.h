@@ -4,6 +4,7 @@
 #define QUORLAN_PROJECT_FILE_SYSTEM_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,16 @@ struct FileStamp {
   uint64_t size = 0;
   int64_t mtime_ns = 0;
   bool operator==(const FileStamp&) const = default;
+};
+
+/// Tells a caller that keeps what it read from a file when to look at the
+/// file again.
+class FileWatch {
+ public:
+  virtual ~FileWatch() = default;
+  /// True on the first call and whenever the file may have changed since
+  /// the last call that returned true: the caller then stats the file.
+  virtual bool MayHaveChanged() = 0;
 };
 
 class FileSystem {
@@ -45,6 +56,9 @@ class FileSystem {
                           std::string* error) = 0;
   /// Stats `path`, following links.
   virtual FileStamp Stat(const std::string& path) = 0;
+  /// A watch on `path`. This one answers true every time, so a change is
+  /// seen at the very next use.
+  virtual std::unique_ptr<FileWatch> Watch(const std::string& path);
 };
 
 /// The host's file system.
@@ -60,6 +74,10 @@ class RealFileSystem : public FileSystem {
   bool ListFolder(const std::string& path, std::vector<std::string>* names,
                   std::string* error) override;
   FileStamp Stat(const std::string& path) override;
+  /// Answers true at most once a millisecond. A stat is a system call that
+  /// costs more than the translation of a line, so a change is seen within
+  /// a millisecond instead of at the very next use.
+  std::unique_ptr<FileWatch> Watch(const std::string& path) override;
 };
 
 /// Writes `content` to `path` through a temporary file in the same folder

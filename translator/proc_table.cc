@@ -5,7 +5,7 @@
 namespace quorlan {
 
 ProcTable::ProcTable(FileSystem& fs, std::string path)
-    : fs_(fs), path_(std::move(path)) {}
+    : fs_(fs), path_(std::move(path)), watch_(fs_.Watch(path_)) {}
 
 const std::vector<std::string>* ProcTable::Entries(std::string* error) {
   return Refresh(error) ? &entries_ : nullptr;
@@ -24,6 +24,11 @@ bool ProcTable::ClaimFailureReport() {
 }
 
 bool ProcTable::Refresh(std::string* error) {
+  bool may_have_changed = watch_->MayHaveChanged();
+  if (read_once_ && !may_have_changed) {
+    if (!readable_) *error = failure_;
+    return readable_;
+  }
   FileStamp now = fs_.Stat(path_);
   if (!read_once_ || !(now == stamp_)) {
     read_once_ = true;

@@ -2,6 +2,7 @@
 #ifndef QUORLAN_TRANSLATOR_PROC_TABLE_H_
 #define QUORLAN_TRANSLATOR_PROC_TABLE_H_
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,7 +13,9 @@
 namespace quorlan {
 
 /// The table file, read once and read again only when its identity, size
-/// or modification time changed. One object serves one whole conversion.
+/// or modification time changed; it is statted whenever the file system's
+/// watch says it may have (FileSystem::Watch). One object serves one whole
+/// conversion.
 ///
 /// The file holds entries separated by commas and line breaks (CR LF or
 /// LF). Leading spaces of an entry are skipped. An entry that begins with a
@@ -48,6 +51,7 @@ class ProcTable {
 
   FileSystem& fs_;
   std::string path_;
+  std::unique_ptr<FileWatch> watch_;  // says when to stat the file again
   FileStamp stamp_;  // of the last read, good or failed
   bool read_once_ = false;
   bool readable_ = false;
