@@ -15,15 +15,11 @@ namespace {
 
 std::string SystemText(int error_number) { return std::strerror(error_number); }
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
+std::string LowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  return true;
+  return text;
 }
 
 // The system reads a path up to its first NUL: a path holding one would
@@ -216,10 +212,44 @@ bool WriteFileReplacing(FileSystem& fs, const std::string& path,
   return false;
 }
 
+void FolderListings::Note(Names& names, const std::string& name) {
+  std::string& smallest = names[LowerAscii(name)];
+  if (smallest.empty() || name < smallest) smallest = name;
+}
+
+bool FolderListings::Match(FileSystem& fs, const std::string& folder,
+                           const std::string& name, std::string* match,
+                           std::string* error) {
+  auto it = folders_.find(folder);
+  if (it == folders_.end()) {
+    std::vector<std::string> names;
+    if (!fs.ListFolder(folder, &names, error)) return false;
+    it = folders_.emplace(folder, Names()).first;
+    for (const std::string& n : names) Note(it->second, n);
+  }
+  auto found = it->second.find(LowerAscii(name));
+  *match = found == it->second.end() ? std::string() : found->second;
+  return true;
+}
+
+void FolderListings::Add(const std::string& path) {
+  // The folder as ResolvePath names it while it walks the path.
+  size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "."
+                       : slash == 0               ? "/"
+                                                  : path.substr(0, slash);
+  auto it = folders_.find(folder);
+  if (it != folders_.end()) {
+    Note(it->second, slash == std::string::npos ? path : path.substr(slash + 1));
+  }
+}
+
 std::string ResolvePath(FileSystem& fs, const std::string& path,
-                        std::string* lookup_error) {
+                        std::string* lookup_error, FolderListings* listings) {
   if (lookup_error != nullptr) lookup_error->clear();
   if (path.empty() || fs.Stat(path).exists) return path;
+  FolderListings own;
+  if (listings == nullptr) listings = &own;
   std::string resolved;
   size_t start = 0;
   if (path[0] == '/') {
@@ -235,16 +265,11 @@ std::string ResolvePath(FileSystem& fs, const std::string& path,
     if (!candidate.empty() && candidate.back() != '/') candidate += '/';
     if (!lost && !name.empty() && name != "." && name != ".." &&
         !fs.Stat(candidate + name).exists) {
-      std::vector<std::string> names;
       std::string reason;
       std::string match;
       std::string folder = resolved.empty() ? "." : resolved;
-      if (fs.ListFolder(folder, &names, &reason)) {
-        for (const std::string& n : names) {
-          if (EqualsIgnoringAsciiCase(n, name) && (match.empty() || n < match))
-            match = n;
-        }
-      } else if (lookup_error != nullptr) {
+      if (!listings->Match(fs, folder, name, &match, &reason) &&
+          lookup_error != nullptr) {
         *lookup_error = folder + ": " + reason;
       }
       if (match.empty()) {

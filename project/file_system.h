@@ -4,9 +4,11 @@
 #define QUORLAN_PROJECT_FILE_SYSTEM_H_
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quorlan {
@@ -93,8 +95,33 @@ bool WriteFileReplacing(FileSystem& fs, const std::string& path,
 /// missing file is still the path to report or to create. When a folder
 /// could not be listed for the search and `lookup_error` is given, it is set
 /// to that folder and the system's text ("" when every listing worked).
+///
+/// With `listings`, a folder listed by an earlier call is not listed again:
+/// a conversion that saves many files in one folder passes the same
+/// listings to every call and adds each file it creates.
+class FolderListings;
 std::string ResolvePath(FileSystem& fs, const std::string& path,
-                        std::string* lookup_error = nullptr);
+                        std::string* lookup_error = nullptr,
+                        FolderListings* listings = nullptr);
+
+/// The folders ResolvePath listed, each as its names keyed by their ASCII
+/// lower case. Changes that others make to a folder after it was listed
+/// are not seen.
+class FolderListings {
+ public:
+  /// Sets `*match` to the name in `folder` that equals `name` but for ASCII
+  /// letter case, the smallest if several do, or "" if none does. Lists the
+  /// folder when it is not known yet; false with `*error` when that fails.
+  bool Match(FileSystem& fs, const std::string& folder,
+             const std::string& name, std::string* match, std::string* error);
+  /// Notes that `path`, as ResolvePath returned it, exists now.
+  void Add(const std::string& path);
+
+ private:
+  using Names = std::unordered_map<std::string, std::string>;
+  static void Note(Names& names, const std::string& name);
+  std::map<std::string, Names> folders_;
+};
 
 }  // namespace quorlan
 

@@ -132,7 +132,9 @@ void ProjectConvert::WriteProgramFile() {
   }
   path += "prj.dpr";
   std::string error;
-  if (!WriteFileReplacing(fs_, ResolvePath(fs_, path), text, &error)) {
+  if (!WriteFileReplacing(fs_, ResolvePath(fs_, path, nullptr,
+                                           &output_folders_),
+                          text, &error)) {
     ReportGeneralError(error);
   }
 }
@@ -152,7 +154,10 @@ bool ProjectConvert::ReadSource(const std::string& path, std::string* content,
 
 bool ProjectConvert::SaveOutput(const std::string& path,
                                 std::string_view buffer, std::string* error) {
-  return SaveBuffer(fs_, ResolvePath(fs_, path), buffer, error);
+  std::string resolved = ResolvePath(fs_, path, nullptr, &output_folders_);
+  if (!SaveBuffer(fs_, resolved, buffer, error)) return false;
+  output_folders_.Add(resolved);
+  return true;
 }
 
 void ProjectConvert::ShowError(std::string_view text) {

@@ -83,6 +83,8 @@ class ProjectConvert {
   OutputBuffers& buffers_;
   ConvertOptions options_;
   ProcTable proc_table_;
+  // The folders outputs are saved in, each listed once per conversion.
+  FolderListings output_folders_;
   bool had_errors_ = false;
 };
 
