@@ -1,46 +1,14 @@
 #include "translator/ccode.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
+#include "project/byte_scan.h"
+
 namespace quorlan {
 namespace {
-
-// Eight bytes of a line at a time.
-constexpr uint64_t kOnes = 0x0101010101010101ULL;
-constexpr uint64_t kHighBits = 0x8080808080808080ULL;
-
-// True when one of the eight bytes of `x` is `c`.
-constexpr bool HasByte(uint64_t x, char c) {
-  uint64_t y = x ^ (kOnes * static_cast<unsigned char>(c));
-  return ((y - kOnes) & ~y & kHighBits) != 0;
-}
-
-// `x` with its bytes "A" to "Z" lower-cased; other bytes, those from 128 up
-// included, unchanged.
-constexpr uint64_t LowerAsciiLetters(uint64_t x) {
-  uint64_t low = x & ~kHighBits;
-  uint64_t above_z = low + kOnes * (0x7f - 'Z');
-  uint64_t from_a = low + kOnes * (0x80 - 'A');
-  uint64_t upper = from_a & ~above_z & ~x & kHighBits;
-  return x | (upper >> 2);
-}
-
-void LowerAsciiLetters(char* p, size_t n) {
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t x;
-    std::memcpy(&x, p + i, 8);
-    x = LowerAsciiLetters(x);
-    std::memcpy(p + i, &x, 8);
-  }
-  for (; i < n; ++i) {
-    if (p[i] >= 'A' && p[i] <= 'Z') p[i] += 'a' - 'A';
-  }
-}
 
 // What the character scan of a line will meet, found while lower-casing.
 struct LineMarks {
@@ -58,11 +26,9 @@ LineMarks LowerCaseCode(std::string& line) {
   while (i < n) {
     // Runs of plain code, eight bytes at a time.
     if (i + 8 <= n) {
-      uint64_t x;
-      std::memcpy(&x, p + i, 8);
+      uint64_t x = LoadEight(p + i);
       if (!HasByte(x, '"') && !HasByte(x, '\'') && !HasByte(x, '&')) {
-        x = LowerAsciiLetters(x);
-        std::memcpy(p + i, &x, 8);
+        StoreEight(p + i, LowerAsciiLetters(x));
         i += 8;
         continue;
       }
@@ -140,12 +106,6 @@ constexpr unsigned kSetPattern = 0b0010000;
 constexpr unsigned kNothingPattern = 0b0100000;
 constexpr unsigned kVbCrLfPattern = 0b1000000;
 
-// The high bit of each byte of `x` that is `c`.
-constexpr uint64_t BytesEqual(uint64_t x, char c) {
-  uint64_t y = x ^ (kOnes * static_cast<unsigned char>(c));
-  return ~(((y & ~kHighBits) + ~kHighBits) | y | ~kHighBits);
-}
-
 // The keyword replacements that may apply to `line`: those whose text
 // begins a word of it. No replacement makes a word that an earlier check
 // would have missed, except that "exit sub" and the like leave "exit"
@@ -165,15 +125,14 @@ unsigned KeywordCandidates(std::string_view line) {
   const char* p = line.data();
   size_t i = 0;
   for (; i + 9 <= line.size(); i += 8) {
-    uint64_t first, second;
-    std::memcpy(&first, p + i, 8);
-    std::memcpy(&second, p + i + 1, 8);
+    uint64_t first = LoadEight(p + i);
+    uint64_t second = LoadEight(p + i + 1);
     uint64_t pairs = (BytesEqual(first, 'e') & BytesEqual(second, 'x')) |
                      (BytesEqual(first, 's') & BytesEqual(second, 'e')) |
                      (BytesEqual(first, 'n') & BytesEqual(second, 'o')) |
                      (BytesEqual(first, 'v') & BytesEqual(second, 'b'));
     while (pairs != 0) {
-      check(i + static_cast<size_t>(std::countr_zero(pairs)) / 8);
+      check(i + FirstMarkedByte(pairs));
       pairs &= pairs - 1;
     }
   }
@@ -185,17 +144,29 @@ unsigned KeywordCandidates(std::string_view line) {
 }
 
 // Rewrites the double quotes of `line` in place when that is all
-// ConvertQuotes would do: no apostrophe and no doubled double quote.
+// ConvertQuotes would do: no apostrophe and no doubled double quote. False,
+// with `line` unchanged, otherwise.
 bool ConvertQuotesInPlace(std::string& line) {
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '\'') return false;
-    if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"')
-      return false;
+  size_t n = line.size();
+  for (size_t i = 0; i < n; ++i) {
+    char c = line[i];
+    if (c == '"') {
+      if (i + 1 < n && line[i + 1] == '"') {
+        n = i;
+        break;
+      }
+      line[i] = '\'';
+    } else if (c == '\'') {
+      n = i;
+      break;
+    }
   }
-  for (char& c : line) {
-    if (c == '"') c = '\'';
+  if (n == line.size()) return true;
+  // Every apostrophe before `n` was a double quote.
+  for (size_t i = 0; i < n; ++i) {
+    if (line[i] == '\'') line[i] = '"';
   }
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -212,7 +183,9 @@ void CCode::Run() {
   held_public_word_.clear();
   last_if_condition_.clear();
   lines_.clear();
-  for (std::string_view piece : SplitLines(Pass)) lines_.emplace_back(piece);
+  std::vector<std::string_view> pieces = SplitLines(Pass);
+  lines_.reserve(pieces.size());
+  for (std::string_view piece : pieces) lines_.emplace_back(piece);
 
   std::string log(GetFileName(CFilename));
   log += ": ";
