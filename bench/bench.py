@@ -201,12 +201,14 @@ def main():
                 shutil.rmtree(folder)
 
         if len(results) >= 2:
-            (s0, p0, r0), (s1, p1, r1) = results[0], results[-1]
             print()
+        # Linear growth: twice the size may take at most 2.2 times as long.
+        for (s0, p0, r0), (s1, p1, r1) in zip(results, results[1:]):
+            lines = p1.source_lines / p0.source_lines
             print("growth %gx -> %gx (%.2f times the lines): conversion %.2f times as long "
-                  "(target <= %.1f for twice the size), copy %.2f times"
-                  % (s0, s1, p1.source_lines / p0.source_lines, r1["conv"] / r0["conv"],
-                     1.1 * s1 / s0, r1["copy"] / r0["copy"]))
+                  "(target <= %.2f), copy %.2f times"
+                  % (s0, s1, lines, r1["conv"] / r0["conv"], 1.1 * lines,
+                     r1["copy"] / r0["copy"]))
 
         print()
         size, project, r = results[-1]
