@@ -240,7 +240,8 @@ void FolderListings::Add(const std::string& path) {
                                                   : path.substr(0, slash);
   auto it = folders_.find(folder);
   if (it != folders_.end()) {
-    Note(it->second, slash == std::string::npos ? path : path.substr(slash + 1));
+    Note(it->second,
+         slash == std::string::npos ? path : path.substr(slash + 1));
   }
 }
 

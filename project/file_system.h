@@ -112,8 +112,8 @@ class FolderListings {
   /// Sets `*match` to the name in `folder` that equals `name` but for ASCII
   /// letter case, the smallest if several do, or "" if none does. Lists the
   /// folder when it is not known yet; false with `*error` when that fails.
-  bool Match(FileSystem& fs, const std::string& folder,
-             const std::string& name, std::string* match, std::string* error);
+  bool Match(FileSystem& fs, const std::string& folder, const std::string& name,
+             std::string* match, std::string* error);
   /// Notes that `path`, as ResolvePath returned it, exists now.
   void Add(const std::string& path);
 

@@ -132,8 +132,8 @@ void ProjectConvert::WriteProgramFile() {
   }
   path += "prj.dpr";
   std::string error;
-  if (!WriteFileReplacing(fs_, ResolvePath(fs_, path, nullptr,
-                                           &output_folders_),
+  if (!WriteFileReplacing(fs_,
+                          ResolvePath(fs_, path, nullptr, &output_folders_),
                           text, &error)) {
     ReportGeneralError(error);
   }

@@ -40,7 +40,10 @@ TEST_F(LineScanTest, PreparesLongLinesByTheSameRules) {
        "abcdefghijklmnopqrstuvwxyz := 'ABCDEFGHIJKLMNOP' + abcdefghij;"},
       // Code-page letters whose low seven bits are "A" to "Z" stay as
       // they are.
-      {"VAR\xc1\xc9\xda" "ABCDEF\xe0 = 1", "var\xc1\xc9\xda" "abcdef\xe0 := 1;"},
+      {"VAR\xc1\xc9\xda"
+       "ABCDEF\xe0 = 1",
+       "var\xc1\xc9\xda"
+       "abcdef\xe0 := 1;"},
       {"x = 1 ' ABCDEFGHIJKLMNOP \xc1 \"Q\" & R",
        "x := 1 ;// abcdefghijklmnop \xc1 \"q\" & r"},
       // A literal without its closing quote runs to the end of the line.
@@ -81,8 +84,8 @@ TEST_F(LineScanTest, MarksAtEveryPositionOfALine) {
     EXPECT_EQ(Translate(line),
               "z := " + lower.substr(0, at) + " ;// " + lower.substr(at));
     line = "Z = " + name.substr(0, at) + "\"" + name.substr(at) + "\" & A";
-    EXPECT_EQ(Translate(line), "z := " + lower.substr(0, at) + "'" +
-                                   name.substr(at) + "' + a;");
+    EXPECT_EQ(Translate(line),
+              "z := " + lower.substr(0, at) + "'" + name.substr(at) + "' + a;");
   }
 }
 

@@ -1,9 +1,8 @@
 // The procedure-call table on the host's disk, where the file is statted at
 // most once a millisecond: edits, replacements and removals of proc.txt are
 // still seen during a translation.
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>

@@ -52,7 +52,7 @@ class ProcTable {
   FileSystem& fs_;
   std::string path_;
   std::unique_ptr<FileWatch> watch_;  // says when to stat the file again
-  FileStamp stamp_;  // of the last read, good or failed
+  FileStamp stamp_;                   // of the last read, good or failed
   bool read_once_ = false;
   bool readable_ = false;
   std::string failure_;  // why the last read failed
