@@ -91,6 +91,23 @@ TEST_F(SimpleStatementsTest, ProcedureCallLookup) {
   ExpectFailures({{"msgbox x", {"msgbox x"}, 0, true}});
 }
 
+TEST_F(SimpleStatementsTest, TableThatKeepsDoublingTheLineIsCutShort) {
+  // Each entry puts the word back twice, so forty of them would make the
+  // line a million million times longer.
+  std::string table;
+  for (int i = 0; i < 40; ++i) table += "a;a a\r\n";
+  fs_.AddFile(kRuleProcTable, table);
+  std::string out = Translate("a x");
+  EXPECT_LT(out.size(), 2u * 16 * 3 + 2 * 65536 + 100);
+  EXPECT_EQ(feedback_.messages,
+            (std::vector<RecordedMessage>{{
+                "Error Occured in [/p/Module1.bas]\rLine [0]\r" +
+                    out.substr(0, out.find('\r')) +
+                    "\rThe proc.txt entries make this line too long; the "
+                    "rest were not applied",
+                Icon::kWarning}}));
+}
+
 TEST_F(SimpleStatementsTest, EmptyTableLeavesCallsAlone) {
   fs_.AddFile(kRuleProcTable, "");
   ExpectLines({{"msgbox x", {"msgbox x"}}});

@@ -15,6 +15,8 @@ constexpr std::string_view kOnPrefix =
     "// try-except block should come here!!! => ";
 constexpr std::string_view kPrintReplacement = "writeln ";
 constexpr std::string_view kLeftUnchangedPrefix = "// left unchanged ==> ";
+constexpr std::string_view kLineTooLong =
+    "The proc.txt entries make this line too long; the rest were not applied";
 
 bool IsWholeWordAt(std::string_view text, size_t i, size_t length) {
   return (i == 0 || !IsWordChar(text[i - 1])) &&
@@ -43,19 +45,28 @@ size_t CCode::FindWord(std::string_view text, std::string_view word,
 
 void CCode::SubstituteWord(std::string& text, std::string_view word,
                            std::string_view replacement) {
-  if (word.empty()) return;
   size_t hit = FindWord(text, word);
   if (hit == std::string_view::npos) return;
+  // One pass from the first hit on, so a line full of hits stays linear.
   std::string out;
   out.reserve(text.size() + replacement.size());
-  size_t done = 0;
-  while (hit != std::string_view::npos) {
-    out.append(text, done, hit - done);
-    out += replacement;
-    done = hit + word.size();
-    hit = FindWord(text, word, done);
+  out.append(text, 0, hit);
+  bool in_literal = false;
+  size_t i = hit;
+  while (i < text.size()) {
+    char c = text[i];
+    if (c == '\'') {
+      in_literal = !in_literal;
+    } else if (!in_literal && c == word[0] &&
+               text.compare(i, word.size(), word) == 0 &&
+               IsWholeWordAt(text, i, word.size())) {
+      out += replacement;
+      i += word.size();
+      continue;
+    }
+    out += c;
+    ++i;
   }
-  out.append(text, done);
   text = std::move(out);
 }
 
@@ -142,7 +153,14 @@ Ending CCode::ProcedureCallLookup() {
     if (proc_table_->ClaimFailureReport()) ReportError(error);
     return Ending::kCommonTail;
   }
+  // Entries whose replacement holds the word again would double the line
+  // with each entry; such a table stops being applied well before that.
+  const size_t limit = 16 * line().size() + 65536;
   for (std::string_view replacement : *replacements) {
+    if (line().size() > limit) {
+      ReportError(kLineTooLong);
+      break;
+    }
     SubstituteWord(line(), word, replacement);
   }
   return Ending::kCommonTail;
