@@ -182,25 +182,26 @@ void CCode::Run() {
   held_private_word_.clear();
   held_public_word_.clear();
   last_if_condition_.clear();
-  lines_.clear();
-  std::vector<std::string_view> pieces = SplitLines(Pass);
-  lines_.reserve(pieces.size());
-  for (std::string_view piece : pieces) lines_.emplace_back(piece);
+  source_lines_ = SplitLines(Pass);
 
   std::string log(GetFileName(CFilename));
   log += ": ";
-  log += std::to_string(static_cast<long long>(lines_.size()) - 1);
+  log += std::to_string(static_cast<long long>(source_lines_.size()) - 1);
   log += " lines converted.";
   feedback_.LogLine(log);
 
-  for (index_ = 0; index_ < lines_.size(); ++index_) TranslateLine();
-
-  size_t total = 0;
-  for (const std::string& l : lines_) total += l.size() + 2;
-  buffers_.UnitText.reserve(buffers_.UnitText.size() + total + 8);
-  for (const std::string& l : lines_) buffers_.AddUnitLine(l);
+  // The Delphi text is about as long as the VB text.
+  std::string& unit = buffers_.UnitText;
+  unit.reserve(unit.size() + Pass.size() + Pass.size() / 8 + 64);
+  for (index_ = 0; index_ < source_lines_.size(); ++index_) {
+    line_.assign(source_lines_[index_]);
+    consumed_next_ = false;
+    TranslateLine();
+    buffers_.AddUnitLine(line_);
+    if (consumed_next_) buffers_.AddUnitLine("");
+  }
   buffers_.AddUnitLine("end.");
-  lines_.clear();
+  source_lines_.clear();
 }
 
 void CCode::TranslateLine() {

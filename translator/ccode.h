@@ -86,7 +86,19 @@ class CCode {
   Ending BlockEnd();
 
   /// The current line.
-  std::string& line() { return lines_[index_]; }
+  std::string& line() { return line_; }
+  /// The source line after the current one as the text has it, or null on
+  /// the last line.
+  const std::string_view* NextSourceLine() const {
+    return index_ + 1 < source_lines_.size() ? &source_lines_[index_ + 1]
+                                             : nullptr;
+  }
+  /// Makes the next source line part of the current one: it is not
+  /// translated and gives an empty output line.
+  void ConsumeNextLine() {
+    ++index_;
+    consumed_next_ = true;
+  }
   /// Word `k` of the current line, or null when the line has fewer words.
   const std::string* Word(size_t k) const {
     return k < words_.size() ? &words_[k] : nullptr;
@@ -116,8 +128,11 @@ class CCode {
   OutputBuffers& buffers_;
   ProcTable* proc_table_;
 
-  // Working state of one call of Run().
-  std::vector<std::string> lines_;
+  // Working state of one call of Run(). The lines are translated one at a
+  // time in `line_` and appended to the unit as soon as they are done.
+  std::vector<std::string_view> source_lines_;  // views into Pass
+  std::string line_;
+  bool consumed_next_ = false;
   size_t index_ = 0;
   bool InString = false;
   std::string HeldComment;

@@ -105,19 +105,18 @@ Ending CCode::CaseLabel() {
   SubstituteWord(out, "to", "..");
   // The next source line joins the label as it stands, unless it is
   // another label or the end of the block, or there is none.
-  bool join = index_ + 1 < lines_.size() &&
-              !RawLineStartsWith(lines_[index_ + 1], "case ") &&
-              !RawLineStartsWith(lines_[index_ + 1], "end select");
+  const std::string_view* next = NextSourceLine();
+  bool join = next != nullptr && !RawLineStartsWith(*next, "case ") &&
+              !RawLineStartsWith(*next, "end select");
   if (!join) {
     out += " : ;";
     line() = std::move(out);
     return Ending::kLineDone;
   }
   out += " : ";
-  out += lines_[index_ + 1];
+  out += *next;
   line() = std::move(out);
-  ++index_;
-  line().clear();
+  ConsumeNextLine();
   return Ending::kLineDone;
 }
 
