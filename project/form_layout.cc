@@ -145,7 +145,7 @@ bool TranslateFormDescription(std::string_view description, Feedback& feedback,
                               OutputBuffers& buffers, std::string* error) {
   std::string status;
   std::string out;
-  std::vector<std::string> words;
+  std::vector<std::string_view> words;
   for (std::string_view raw : SplitLines(description)) {
     feedback.PumpEvents();
     status.assign("Analyzing..");

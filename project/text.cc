@@ -1,5 +1,7 @@
 #include "project/text.h"
 
+#include <cstring>
+
 namespace quorlan {
 
 void OutputBuffers::AddUnitLine(std::string_view text) {
@@ -96,26 +98,18 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   }
 }
 
-void SplitWords(std::string_view text, std::vector<std::string>* words) {
-  size_t count = 0;
-  size_t start = 0;
-  auto add = [&](size_t end) {
-    std::string_view piece(text.data() + start, end - start);
-    if (count < words->size()) {
-      (*words)[count].assign(piece);
-    } else {
-      words->emplace_back(piece);
-    }
-    ++count;
-  };
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ' ') {
-      add(i);
-      start = i + 1;
-    }
+void SplitWords(std::string_view text, std::vector<std::string_view>* words) {
+  words->clear();
+  const char* p = text.data();
+  const char* end = p + text.size();
+  for (;;) {
+    const void* space = std::memchr(p, ' ', static_cast<size_t>(end - p));
+    if (space == nullptr) break;
+    const char* s = static_cast<const char*>(space);
+    words->emplace_back(p, static_cast<size_t>(s - p));
+    p = s + 1;
   }
-  add(text.size());
-  words->resize(count);
+  words->emplace_back(p, static_cast<size_t>(end - p));
 }
 
 std::string ToHostPath(std::string_view path) {

@@ -56,8 +56,9 @@ std::string_view TrimSpaces(std::string_view text);
 /// gives no lines; a text that ends with a line end has an empty last line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
-/// Splits `text` at every single space, empty pieces kept.
-void SplitWords(std::string_view text, std::vector<std::string>* words);
+/// Splits `text` at every single space, empty pieces kept. The words are
+/// views into `text`.
+void SplitWords(std::string_view text, std::vector<std::string_view>* words);
 
 /// `path` with every backslash turned into "/", the host's separator.
 std::string ToHostPath(std::string_view path);

@@ -70,11 +70,13 @@ TEST(TextHelpersTest, SplitLinesTakesCrLfAndLfAlike) {
 }
 
 TEST(TextHelpersTest, SplitWordsKeepsEmptyWords) {
-  std::vector<std::string> words = {"stale", "stale", "stale", "stale", "x"};
+  std::vector<std::string_view> words = {"stale", "stale", "stale", "x"};
   SplitWords("dim  a ", &words);
-  EXPECT_EQ(words, (std::vector<std::string>{"dim", "", "a", ""}));
+  EXPECT_EQ(words, (std::vector<std::string_view>{"dim", "", "a", ""}));
   SplitWords("next", &words);
-  EXPECT_EQ(words, (std::vector<std::string>{"next"}));
+  EXPECT_EQ(words, (std::vector<std::string_view>{"next"}));
+  SplitWords("", &words);
+  EXPECT_EQ(words, (std::vector<std::string_view>{""}));
 }
 
 }  // namespace

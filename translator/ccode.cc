@@ -208,7 +208,8 @@ void CCode::TranslateLine() {
   PrepareLine();
   if (line().empty()) return;
   if (line().find(' ') == std::string::npos && WholeLineTable()) return;
-  SplitWords(line(), &words_);
+  words_text_.assign(line());
+  SplitWords(words_text_, &words_);
   if (Dispatch() == Ending::kCommonTail) CommonTail();
 }
 
@@ -330,8 +331,8 @@ std::string CCode::ConvertEventName(std::string_view text) {
   return out;
 }
 
-const std::string* CCode::WordOrReport(size_t k) {
-  const std::string* word = Word(k);
+const std::string_view* CCode::WordOrReport(size_t k) {
+  const std::string_view* word = Word(k);
   if (word == nullptr) ReportError(kSubscriptOutOfRange);
   return word;
 }

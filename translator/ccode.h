@@ -100,11 +100,11 @@ class CCode {
     consumed_next_ = true;
   }
   /// Word `k` of the current line, or null when the line has fewer words.
-  const std::string* Word(size_t k) const {
+  const std::string_view* Word(size_t k) const {
     return k < words_.size() ? &words_[k] : nullptr;
   }
   /// Word `k`, or null after showing the error report for the missing word.
-  const std::string* WordOrReport(size_t k);
+  const std::string_view* WordOrReport(size_t k);
   /// Shows the error report for the current line with `description`.
   void ReportError(std::string_view description);
 
@@ -136,7 +136,9 @@ class CCode {
   size_t index_ = 0;
   bool InString = false;
   std::string HeldComment;
-  std::vector<std::string> words_;
+  std::vector<std::string_view> words_;  // views into words_text_
+  std::string words_text_;  // the line as it was split, kept while rules
+                            // rewrite the line
   std::string status_;  // reused for the status line text
   // Kept by the declaration rules.
   std::string declaration_accumulator_;

@@ -121,7 +121,7 @@ Ending CCode::CaseLabel() {
 }
 
 Ending CCode::BlockEnd() {
-  const std::string* kind = Word(1);
+  const std::string_view* kind = Word(1);
   if (kind == nullptr) return Ending::kCommonTail;
   if (*kind == "type" || *kind == "sub" || *kind == "function" ||
       *kind == "enum" || *kind == "select") {

@@ -48,14 +48,14 @@ std::string FixedArray(std::string_view name, std::string_view bound,
 
 Ending CCode::DimRule() {
   if (words_.size() == 2) {
-    line() = words_[1] + ":variant;";
+    line() = std::string(words_[1]) + ":variant;";
     return Ending::kLineDone;
   }
   // A missing word 1 fails the test, which then counts as having held.
-  const std::string* name = WordOrReport(1);
+  const std::string_view* name = WordOrReport(1);
   if (name == nullptr || name->find("()") != std::string::npos) {
     name = WordOrReport(1);
-    const std::string* element = name ? WordOrReport(3) : nullptr;
+    const std::string_view* element = name ? WordOrReport(3) : nullptr;
     if (element != nullptr) line() = OpenArray(NamePart(*name), *element);
     return Ending::kLineDone;
   }
@@ -96,7 +96,7 @@ Ending CCode::ModuleLevelDeclaration() {
   std::string& held = is_private ? held_private_word_ : held_public_word_;
   // A line that is the keyword alone is tested with the word 1 of the
   // latest earlier line that had one.
-  const std::string* word1 = WordOrReport(1);
+  const std::string_view* word1 = WordOrReport(1);
   if (word1 != nullptr) held = *word1;
   const std::string& kind = held;
 
@@ -115,23 +115,23 @@ Ending CCode::ModuleLevelDeclaration() {
     return Ending::kCommonTail;
   }
   if (kind == "type") {
-    if (const std::string* name = WordOrReport(2)) {
-      line() = "type " + *name + " = record";
+    if (const std::string_view* name = WordOrReport(2)) {
+      line() = "type " + std::string(*name) + " = record";
     }
     return Ending::kCommonTail;
   }
-  const std::string* word2 = WordOrReport(2);
+  const std::string_view* word2 = WordOrReport(2);
   if (word2 != nullptr && *word2 != "as") return LeftUnchanged();
 
   word1 = WordOrReport(1);
   if (word1 == nullptr || word1->find("()") != std::string::npos) {
     word1 = WordOrReport(1);
-    const std::string* element = word1 ? WordOrReport(3) : nullptr;
+    const std::string_view* element = word1 ? WordOrReport(3) : nullptr;
     if (element != nullptr) line() = OpenArray(NamePart(*word1), *element);
     return Ending::kLineDone;
   }
   if (word1->find('(') != std::string::npos) {
-    const std::string* element = WordOrReport(3);
+    const std::string_view* element = WordOrReport(3);
     std::string_view bound;
     if (element != nullptr && !ParenthesisedPart(*word1, &bound)) {
       ReportError(kSubscriptOutOfRange);
@@ -146,28 +146,29 @@ Ending CCode::ModuleLevelDeclaration() {
     ReportError(kSubscriptOutOfRange);
     return Ending::kCommonTail;
   }
-  std::string declaration = *word1 + " " + *word2 + " " + words_[3];
+  std::string declaration = std::string(*word1) + " " + std::string(*word2) +
+                            " " + std::string(words_[3]);
   line() = ConvertDeclaration(declaration);
   return Ending::kCommonTail;
 }
 
 Ending CCode::TypeHeading() {
-  if (const std::string* name = WordOrReport(1)) {
-    line() = "type " + *name + " = record";
+  if (const std::string_view* name = WordOrReport(1)) {
+    line() = "type " + std::string(*name) + " = record";
   }
   return Ending::kCommonTail;
 }
 
 Ending CCode::FieldRule() {
-  const std::string& name = words_[0];
+  std::string_view name = words_[0];
   if (name.find("()") != std::string::npos) {
-    if (const std::string* element = WordOrReport(2)) {
+    if (const std::string_view* element = WordOrReport(2)) {
       line() = OpenArray(NamePart(name), *element);
     }
     return Ending::kLineDone;
   }
   if (name.find('(') != std::string::npos) {
-    const std::string* element = WordOrReport(2);
+    const std::string_view* element = WordOrReport(2);
     std::string_view bound;
     if (element != nullptr && !ParenthesisedPart(name, &bound)) {
       ReportError(kSubscriptOutOfRange);

@@ -144,7 +144,7 @@ Ending CCode::Assignment() {
 }
 
 Ending CCode::ProcedureCallLookup() {
-  const std::string& word = words_[0];
+  std::string_view word = words_[0];
   if (word.empty() || proc_table_ == nullptr) return Ending::kCommonTail;
   std::string error;
   const std::vector<std::string_view>* replacements =
