@@ -78,6 +78,22 @@ void QtFeedback::ShowLog() { parts_.log->ShowLog(); }
 void QtFeedback::ShowMessage(std::string_view text, Icon icon) {
   // The line that caused the message stays readable behind the box.
   FlushStatus();
+  if (pacing_ && boxes_shown_ >= kMessageBoxLimit) {
+    QString prefix = icon == Icon::kError     ? "error: "
+                     : icon == Icon::kWarning ? "warning: "
+                                              : "";
+    for (const QString& line : MessageText(text).split('\n')) {
+      parts_.log->AddLine(prefix + line);
+      prefix.clear();
+    }
+    ++messages_logged_;
+    if (icon == Icon::kError ||
+        (icon == Icon::kWarning && strongest_logged_ == Icon::kNone)) {
+      strongest_logged_ = icon;
+    }
+    return;
+  }
+  if (pacing_) ++boxes_shown_;
   parts_.message_boxes->Show(parts_.owner, kApplicationTitle, MessageText(text),
                              icon);
 }
@@ -118,11 +134,23 @@ bool QtFeedback::StringFunctionsChecked() {
 void QtFeedback::BeginConversion() {
   pacing_ = true;
   next_pump_ = {};
+  boxes_shown_ = 0;
+  messages_logged_ = 0;
+  strongest_logged_ = Icon::kNone;
 }
 
 void QtFeedback::EndConversion() {
   pacing_ = false;
   FlushStatus();
+  if (messages_logged_ > 0) {
+    parts_.message_boxes->Show(
+        parts_.owner, kApplicationTitle,
+        QString("%1 more messages were not shown one by one; the log window "
+                "lists them.")
+            .arg(messages_logged_),
+        strongest_logged_);
+    messages_logged_ = 0;
+  }
 }
 
 }  // namespace quorlan

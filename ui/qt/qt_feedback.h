@@ -41,8 +41,15 @@ struct QtFeedbackParts {
 /// BeginConversion and EndConversion they repaint the status line and run
 /// pending events at most about 60 times a second; the status line always
 /// ends showing the last text given.
+///
+/// A file whose every line fails must not bury the user under boxes: in one
+/// conversion the first kMessageBoxLimit messages are shown in boxes, every
+/// later one goes to the log window, and the conversion ends with one box
+/// that says how many did.
 class QtFeedback : public Feedback {
  public:
+  static constexpr int kMessageBoxLimit = 10;
+
   explicit QtFeedback(QtFeedbackParts parts);
 
   void ShowStatus(std::string_view text) override;
@@ -57,7 +64,8 @@ class QtFeedback : public Feedback {
 
   /// Starts pacing the status line and events; the next PumpEvents runs.
   void BeginConversion();
-  /// Stops pacing and shows the last status text.
+  /// Stops pacing, shows the last status text and the summary of the
+  /// messages that went to the log window.
   void EndConversion();
 
  private:
@@ -69,6 +77,9 @@ class QtFeedback : public Feedback {
   bool status_shown_ = true;
   std::chrono::steady_clock::time_point next_pump_{};
   QString last_folder_;  // where the last chosen project lies
+  int boxes_shown_ = 0;  // in this conversion
+  int messages_logged_ = 0;
+  Icon strongest_logged_ = Icon::kNone;
 };
 
 }  // namespace quorlan

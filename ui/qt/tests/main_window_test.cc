@@ -316,6 +316,40 @@ class MainWindowTest : public QObject {
     QVERIFY(gui.window->had_errors());
   }
 
+  void ManyMessagesGoToTheLogAfterTheFirstBoxes() {
+    // A module whose every line fails: 25 error reports.
+    FixtureProject project;
+    QByteArray module;
+    for (int i = 0; i < 25; ++i) module += "dim\r\n";
+    project.Write("Module1.bas", module);
+    Gui gui;
+    gui.dialog.answer = project.vbp;
+    gui.ClickConvert();
+
+    const int limit = QtFeedback::kMessageBoxLimit;
+    QCOMPARE(gui.boxes.shown.size(), size_t(limit + 1));
+    QCOMPARE(gui.boxes.shown[0].text,
+             "Error Occured in [" + project.dir.path() +
+                 "/Module1.bas]\nLine [0]\ndim\nSubscript out of range");
+    // Every "dim" gives two reports.
+    QCOMPARE(gui.boxes.shown.back().text,
+             QString("%1 more messages were not shown one by one; the log "
+                     "window lists them.")
+                 .arg(50 - limit));
+    QCOMPARE(gui.boxes.shown.back().icon, Icon::kWarning);
+    QStringList log = gui.log().Lines();
+    QCOMPARE(log.count("warning: Error Occured in [" + project.dir.path() +
+                       "/Module1.bas]"),
+             50 - limit);
+    QCOMPARE(log.last(), QString("Subscript out of range"));
+
+    // The next conversion starts with boxes again.
+    gui.boxes.shown.clear();
+    project.Write("Module1.bas", "dim\r\n");
+    gui.ClickConvert();
+    QCOMPARE(gui.boxes.shown.size(), size_t{2});
+  }
+
   void ShowMessageIcons_data() {
     QTest::addColumn<int>("icon");
     QTest::newRow("none") << static_cast<int>(Icon::kNone);
