@@ -36,6 +36,8 @@ class MessageBoxes {
   /// and `icon`; returns once the box is closed.
   virtual void Show(QWidget* owner, const QString& title, const QString& text,
                     Icon icon) = 0;
+  /// True when each box waits for the user, so a flood must be cut short.
+  virtual bool WaitsForTheUser() const { return true; }
 };
 
 /// The desktop's open-file dialog.
@@ -73,6 +75,7 @@ class StreamMessageBoxes : public MessageBoxes {
   explicit StreamMessageBoxes(std::FILE* out) : out_(out) {}
   void Show(QWidget* owner, const QString& title, const QString& text,
             Icon icon) override;
+  bool WaitsForTheUser() const override { return false; }
 
  private:
   std::FILE* out_;

@@ -78,7 +78,8 @@ void QtFeedback::ShowLog() { parts_.log->ShowLog(); }
 void QtFeedback::ShowMessage(std::string_view text, Icon icon) {
   // The line that caused the message stays readable behind the box.
   FlushStatus();
-  if (pacing_ && boxes_shown_ >= kMessageBoxLimit) {
+  if (pacing_ && boxes_shown_ >= kMessageBoxLimit &&
+      parts_.message_boxes->WaitsForTheUser()) {
     QString prefix = icon == Icon::kError     ? "error: "
                      : icon == Icon::kWarning ? "warning: "
                                               : "";

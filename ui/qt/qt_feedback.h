@@ -45,7 +45,8 @@ struct QtFeedbackParts {
 /// A file whose every line fails must not bury the user under boxes: in one
 /// conversion the first kMessageBoxLimit messages are shown in boxes, every
 /// later one goes to the log window, and the conversion ends with one box
-/// that says how many did.
+/// that says how many did. Boxes that wait for no one (the unattended
+/// --convert run writes them to stderr) are never cut short.
 class QtFeedback : public Feedback {
  public:
   static constexpr int kMessageBoxLimit = 10;

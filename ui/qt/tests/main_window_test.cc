@@ -55,10 +55,12 @@ struct ShownMessage {
 class FakeMessageBoxes : public MessageBoxes {
  public:
   std::vector<ShownMessage> shown;
+  bool waits = true;  // as a box on the screen does
   void Show(QWidget*, const QString& title, const QString& text,
             Icon icon) override {
     shown.push_back({title, text, icon});
   }
+  bool WaitsForTheUser() const override { return waits; }
 };
 
 // A project folder with Project.vbp listing the given module files (which
@@ -348,6 +350,13 @@ class MainWindowTest : public QObject {
     project.Write("Module1.bas", "dim\r\n");
     gui.ClickConvert();
     QCOMPARE(gui.boxes.shown.size(), size_t{2});
+
+    // Messages that wait for no one (the unattended run) all go through.
+    gui.boxes.shown.clear();
+    gui.boxes.waits = false;
+    project.Write("Module1.bas", module);
+    gui.ClickConvert();
+    QCOMPARE(gui.boxes.shown.size(), size_t{50});
   }
 
   void ShowMessageIcons_data() {
