@@ -38,11 +38,25 @@ QString QtFilter(std::string_view filter) {
   return filters.join(";;");
 }
 
+// A message box shows at most this much of each line: a report may quote a
+// source line of megabytes.
+constexpr qsizetype kMessageLineLimit = 500;
+
 QString MessageText(std::string_view text) {
   QString shown = FromEightBit(text);
   shown.replace("\r\n", "\n");
   shown.replace('\r', '\n');
   return shown;
+}
+
+QString BoxText(std::string_view text) {
+  QStringList lines = MessageText(text).split('\n');
+  for (QString& line : lines) {
+    if (line.size() > kMessageLineLimit) {
+      line = line.left(kMessageLineLimit) + QChar(0x2026);
+    }
+  }
+  return lines.join('\n');
 }
 
 }  // namespace
@@ -95,7 +109,7 @@ void QtFeedback::ShowMessage(std::string_view text, Icon icon) {
     return;
   }
   if (pacing_) ++boxes_shown_;
-  parts_.message_boxes->Show(parts_.owner, kApplicationTitle, MessageText(text),
+  parts_.message_boxes->Show(parts_.owner, kApplicationTitle, BoxText(text),
                              icon);
 }
 

@@ -376,6 +376,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(static_cast<int>(gui.boxes.shown[0].icon), icon);
   }
 
+  void LongLinesAreShortenedInABox() {
+    Gui gui;
+    std::string line(2000, 'x');
+    gui.window->feedback().ShowMessage("Error\r" + line + "\rend",
+                                       Icon::kWarning);
+    QCOMPARE(gui.boxes.shown.size(), size_t{1});
+    QCOMPARE(gui.boxes.shown[0].text,
+             "Error\n" + QString(500, 'x') + QChar(0x2026) + "\nend");
+  }
+
   void ClosingTheMainWindowEndsTheProgram() {
     Gui gui;
     gui.log().ShowLog();
