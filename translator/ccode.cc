@@ -56,39 +56,6 @@ LineMarks LowerCaseCode(std::string& line) {
   return marks;
 }
 
-// Replaces every whole-word `pattern` outside the Delphi string literals of
-// `line` by `replacement`. Literals are apostrophe-delimited at this point.
-// `pattern` holds no apostrophe.
-void ReplaceWholeWords(std::string& line, std::string_view pattern,
-                       std::string_view replacement) {
-  std::string out;
-  bool changed = false;
-  bool in_literal = false;
-  size_t copied = 0;  // line[0, copied) is in `out` already
-  size_t i = 0;
-  while (i < line.size()) {
-    char c = line[i];
-    if (c == '\'') {
-      in_literal = !in_literal;
-    } else if (c == pattern[0] && !in_literal &&
-               (i == 0 || !IsWordChar(line[i - 1])) &&
-               line.compare(i, pattern.size(), pattern) == 0 &&
-               (i + pattern.size() == line.size() ||
-                !IsWordChar(line[i + pattern.size()]))) {
-      out.append(line, copied, i - copied);
-      out += replacement;
-      i += pattern.size();
-      copied = i;
-      changed = true;
-      continue;
-    }
-    ++i;
-  }
-  if (!changed) return;
-  out.append(line, copied);
-  line = std::move(out);
-}
-
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7>
     kKeywordReplacements = {{
         {"exit sub", "exit"},
@@ -272,8 +239,8 @@ void CCode::PrepareLine() {
   unsigned candidates = hex_literal ? ~0u : KeywordCandidates(text);
   for (size_t k = 0; k < kKeywordReplacements.size(); ++k) {
     if (candidates & (1u << k)) {
-      ReplaceWholeWords(text, kKeywordReplacements[k].first,
-                        kKeywordReplacements[k].second);
+      SubstituteWord(text, kKeywordReplacements[k].first,
+                     kKeywordReplacements[k].second);
     }
   }
 }

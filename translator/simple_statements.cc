@@ -45,14 +45,14 @@ size_t CCode::FindWord(std::string_view text, std::string_view word,
 
 void CCode::SubstituteWord(std::string& text, std::string_view word,
                            std::string_view replacement) {
-  size_t hit = FindWord(text, word);
-  if (hit == std::string_view::npos) return;
-  // One pass from the first hit on, so a line full of hits stays linear.
+  if (word.empty()) return;
+  // One pass, copying only once there is a hit, so a line full of hits
+  // stays linear and a line without one is left as it is.
   std::string out;
-  out.reserve(text.size() + replacement.size());
-  out.append(text, 0, hit);
+  bool changed = false;
   bool in_literal = false;
-  size_t i = hit;
+  size_t copied = 0;  // text[0, copied) is in `out` already
+  size_t i = 0;
   while (i < text.size()) {
     char c = text[i];
     if (c == '\'') {
@@ -60,13 +60,17 @@ void CCode::SubstituteWord(std::string& text, std::string_view word,
     } else if (!in_literal && c == word[0] &&
                text.compare(i, word.size(), word) == 0 &&
                IsWholeWordAt(text, i, word.size())) {
+      out.append(text, copied, i - copied);
       out += replacement;
       i += word.size();
+      copied = i;
+      changed = true;
       continue;
     }
-    out += c;
     ++i;
   }
+  if (!changed) return;
+  out.append(text, copied);
   text = std::move(out);
 }
 
