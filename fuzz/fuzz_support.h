@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "project/memory_file_system.h"
-#include "ui/feedback.h"
+#include "core/feedback.h"
+#include "testing/memory_file_system.h"
 
 namespace quorlan::fuzz {
 
@@ -23,11 +23,10 @@ namespace quorlan::fuzz {
   std::abort();
 }
 
-/// A feedback that answers like a user who picked `project` and checks that
-/// every message is one of the texts the conversion shows.
+/// A feedback that checks that every message is one of the texts the
+/// conversion shows.
 class CheckingFeedback : public Feedback {
  public:
-  std::string project;
   bool string_functions = false;
   std::string status;
   size_t messages = 0;
@@ -56,10 +55,6 @@ class CheckingFeedback : public Feedback {
     if (!known) Fail("a message the conversion never shows", text);
   }
   void PumpEvents() override {}
-  std::string ShowOpen(std::string_view, std::string_view, std::string_view,
-                       std::string_view) override {
-    return project;
-  }
   bool StringFunctionsChecked() override { return string_functions; }
 
  private:

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/proc_table.h"
+#include "driver/project_convert.h"
 #include "fuzz/fuzz_support.h"
-#include "project/memory_file_system.h"
-#include "project/project_convert.h"
-#include "translator/ccode.h"
-#include "translator/proc_table.h"
+#include "lines/ccode.h"
+#include "testing/memory_file_system.h"
 
 namespace quorlan::fuzz {
 
@@ -52,11 +52,9 @@ inline void ReadProcTable(std::string_view input) {
 inline void ConvertProject(MemoryFileSystem& fs, bool string_functions) {
   const std::map<std::string, std::string> before = fs.files();
   CheckingFeedback feedback;
-  feedback.project = "/work/Project1.vbp";
   feedback.string_functions = string_functions;
-  OutputBuffers buffers;
-  ProjectConvert conversion(feedback, fs, buffers, {kProcTablePath});
-  conversion.VBPConvert();
+  ProjectConvert conversion(feedback, fs, {kProcTablePath});
+  conversion.VBPConvert("/work/Project1.vbp");
   CheckFinished(feedback);
   CheckSourcesAndTemporaries(fs, before);
 }

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "project/file_system.h"
-#include "project/memory_file_system.h"
-#include "project/project_convert.h"
-#include "tests/recording_feedback.h"
+#include "base/file_system.h"
+#include "driver/project_convert.h"
+#include "testing/memory_file_system.h"
+#include "testing/recording_feedback.h"
 
 namespace quorlan {
 namespace {
@@ -47,9 +47,8 @@ class BadInputTest : public ::testing::Test {
   BadInputTest() { fs_.AddFile(kProcTable, "msgbox;showmessage\r\n"); }
 
   bool Convert(const std::string& project, FileSystem& fs) {
-    feedback_.open_result = project;
-    ProjectConvert conversion(feedback_, fs, buffers_, {kProcTable});
-    conversion.VBPConvert();
+    ProjectConvert conversion(feedback_, fs, {kProcTable});
+    conversion.VBPConvert(project);
     return conversion.had_errors();
   }
   bool Convert(const std::string& project) { return Convert(project, fs_); }
@@ -86,7 +85,6 @@ class BadInputTest : public ::testing::Test {
 
   MemoryFileSystem fs_;
   RecordingFeedback feedback_;
-  OutputBuffers buffers_;
 };
 
 TEST_F(BadInputTest, BinaryGarbageConvertsToTheEndAsModuleAndProjectFile) {
@@ -273,9 +271,8 @@ TEST_F(HostBadInputTest, FolderDeviceAndFifoEntriesAreRefused) {
   Write("P.vbp",
         "Module=F; folder.bas\r\nModule=Z; zero.bas\r\nModule=Q; fifo.bas\r\n"
         "Module=U; out.bas\r\nModule=O; ok.bas\r\n");
-  feedback_.open_result = dir_ + "/P.vbp";
-  ProjectConvert conversion(feedback_, real_, buffers_, {dir_ + "/proc.txt"});
-  conversion.VBPConvert();
+  ProjectConvert conversion(feedback_, real_, {dir_ + "/proc.txt"});
+  conversion.VBPConvert(dir_ + "/P.vbp");
 
   EXPECT_EQ(
       Errors(),
@@ -299,9 +296,8 @@ TEST_F(HostBadInputTest, NulInAnEntryNeverReachesAShorterPath) {
   // renaming a temporary ".M" over M.
   Write("M", "not a source");
   Write("P.vbp", std::string("Module=A; M\0x.bas\r\n", 19));
-  feedback_.open_result = dir_ + "/P.vbp";
-  ProjectConvert conversion(feedback_, real_, buffers_, {dir_ + "/proc.txt"});
-  conversion.VBPConvert();
+  ProjectConvert conversion(feedback_, real_, {dir_ + "/proc.txt"});
+  conversion.VBPConvert(dir_ + "/P.vbp");
   EXPECT_EQ(Errors(), std::vector<std::string>{
                           std::string(kGeneralError) + dir_ + "/M" +
                           std::string(1, '\0') + "x.bas: Invalid argument"});
@@ -318,9 +314,8 @@ TEST_F(HostBadInputTest, NamesOfTheLongestLengthAreWritten) {
   const std::string stem(251, 'X');
   Write(stem + ".bas", "x = 1\r\n");
   Write("P.vbp", "Module=M; " + stem + ".bas\r\n");
-  feedback_.open_result = dir_ + "/P.vbp";
-  ProjectConvert conversion(feedback_, real_, buffers_, {dir_ + "/proc.txt"});
-  conversion.VBPConvert();
+  ProjectConvert conversion(feedback_, real_, {dir_ + "/proc.txt"});
+  conversion.VBPConvert(dir_ + "/P.vbp");
   EXPECT_EQ(Errors(), std::vector<std::string>{});
   EXPECT_TRUE(std::filesystem::exists(dir_ + "/" + stem + ".pas"));
 }
@@ -329,9 +324,8 @@ TEST_F(HostBadInputTest, ProjectFileThatIsADeviceOrFolder) {
   for (std::string project : {std::string("/dev/zero"), dir_}) {
     SCOPED_TRACE(project);
     feedback_ = RecordingFeedback();
-    feedback_.open_result = project;
-    ProjectConvert conversion(feedback_, real_, buffers_, {dir_ + "/proc.txt"});
-    conversion.VBPConvert();
+    ProjectConvert conversion(feedback_, real_, {dir_ + "/proc.txt"});
+    conversion.VBPConvert(project);
     EXPECT_EQ(Errors(),
               std::vector<std::string>{
                   std::string(kGeneralError) + project + ": " +

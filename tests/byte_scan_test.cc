@@ -1,6 +1,6 @@
 // The eight-bytes-at-a-time helpers against the byte-by-byte rules they
 // stand for, for every byte value at every position.
-#include "project/byte_scan.h"
+#include "base/byte_scan.h"
 
 #include <gtest/gtest.h>
 

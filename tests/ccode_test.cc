@@ -1,12 +1,12 @@
 // The line translator's pipeline: preparation of every line, held comments,
 // the log line, the output and the error report.
-#include "translator/ccode.h"
+#include "lines/ccode.h"
 
 #include <gtest/gtest.h>
 
-#include "project/memory_file_system.h"
-#include "tests/recording_feedback.h"
-#include "translator/proc_table.h"
+#include "core/proc_table.h"
+#include "testing/memory_file_system.h"
+#include "testing/recording_feedback.h"
 
 namespace quorlan {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "project/memory_file_system.h"
-#include "project/project_convert.h"
-#include "tests/recording_feedback.h"
+#include "driver/project_convert.h"
+#include "testing/memory_file_system.h"
+#include "testing/recording_feedback.h"
 
 namespace quorlan {
 
@@ -21,12 +21,11 @@ class ConversionTestBase : public ::testing::Test {
     fs_.AddFile(kProcTable, std::move(proc_table));
   }
 
-  /// Converts the project at `path` ("" cancels the open); returns whether
-  /// a message with the error icon was shown.
+  /// Converts the project at `path` ("" converts nothing, as a cancelled
+  /// dialog); returns whether a message with the error icon was shown.
   bool Convert(const std::string& path) {
-    feedback_.open_result = path;
-    ProjectConvert conversion(feedback_, fs_, buffers_, {kProcTable});
-    conversion.VBPConvert();
+    ProjectConvert conversion(feedback_, fs_, {kProcTable});
+    conversion.VBPConvert(path);
     forms_ = conversion.FormList;
     modules_ = conversion.ModuleList;
     return conversion.had_errors();
@@ -41,7 +40,6 @@ class ConversionTestBase : public ::testing::Test {
 
   MemoryFileSystem fs_;
   RecordingFeedback feedback_;
-  OutputBuffers buffers_;
   std::vector<std::string> forms_, modules_;
 };
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "project/file_system.h"
-#include "project/memory_file_system.h"
-#include "project/project_convert.h"
-#include "tests/recording_feedback.h"
+#include "base/file_system.h"
+#include "driver/project_convert.h"
+#include "testing/memory_file_system.h"
+#include "testing/recording_feedback.h"
 
 namespace quorlan {
 namespace {
@@ -130,10 +130,8 @@ class FaultInjectionTest : public ::testing::Test {
 
   // Converts /work/Project1.vbp; returns whether an error was shown.
   bool Convert() {
-    feedback_.open_result = "/work/Project1.vbp";
-    OutputBuffers buffers;
-    ProjectConvert conversion(feedback_, fs_, buffers, {kProcTable});
-    conversion.VBPConvert();
+    ProjectConvert conversion(feedback_, fs_, {kProcTable});
+    conversion.VBPConvert("/work/Project1.vbp");
     return conversion.had_errors();
   }
 
@@ -347,10 +345,8 @@ TEST_F(FaultInjectionTest, EveryReadCreateAndRenameFailingInTurn) {
     FaultyFileSystem fs(memory_);
     fs.faults = {{operation, "", n, "Input/output error", 5}};
     feedback_ = RecordingFeedback();
-    feedback_.open_result = "/work/Project1.vbp";
-    OutputBuffers buffers;
-    ProjectConvert conversion(feedback_, fs, buffers, {kProcTable});
-    conversion.VBPConvert();
+    ProjectConvert conversion(feedback_, fs, {kProcTable});
+    conversion.VBPConvert("/work/Project1.vbp");
 
     ASSERT_EQ(fs.hits.size(), 1u);
     ASSERT_EQ(feedback_.messages.size(), 1u);

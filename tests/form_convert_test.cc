@@ -1,11 +1,10 @@
-#include "project/form_convert.h"
+#include "driver/form_convert.h"
 
 #include <gtest/gtest.h>
 
-
-#include "project/memory_file_system.h"
-#include "project/project_convert.h"
-#include "project/string_functions.h"
+#include "driver/project_convert.h"
+#include "runtime/string_functions.h"
+#include "testing/memory_file_system.h"
 #include "tests/conversion_test_base.h"
 
 namespace quorlan {

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "project/control_classes.h"
-#include "project/form_convert.h"
-#include "tests/recording_feedback.h"
+#include "forms/control_classes.h"
+#include "forms/form_description.h"
+#include "testing/recording_feedback.h"
 
 namespace quorlan {
 namespace {

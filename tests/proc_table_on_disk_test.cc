@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "project/file_system.h"
-#include "tests/recording_feedback.h"
-#include "translator/ccode.h"
-#include "translator/proc_table.h"
+#include "base/file_system.h"
+#include "core/proc_table.h"
+#include "lines/ccode.h"
+#include "testing/recording_feedback.h"
 
 namespace quorlan {
 namespace {

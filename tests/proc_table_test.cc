@@ -1,9 +1,9 @@
 // Reading proc.txt: entries, quoting, caching and failures.
-#include "translator/proc_table.h"
+#include "core/proc_table.h"
 
 #include <gtest/gtest.h>
 
-#include "project/memory_file_system.h"
+#include "testing/memory_file_system.h"
 
 namespace quorlan {
 namespace {

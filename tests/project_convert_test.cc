@@ -1,13 +1,12 @@
-#include "project/project_convert.h"
+#include "driver/project_convert.h"
 
 #include <gtest/gtest.h>
 
-#include "project/memory_file_system.h"
+#include "testing/memory_file_system.h"
 #include "tests/conversion_test_base.h"
 
 namespace quorlan {
 namespace {
-
 
 // A form that converts without messages.
 std::string TinyForm(std::string_view name) {
@@ -38,11 +37,11 @@ TEST_F(ProjectConvertTest, ConvertsTheProjectAndWritesTheProgramFile) {
   EXPECT_EQ(feedback_.messages, std::vector<RecordedMessage>{});
   EXPECT_EQ(feedback_.show_log_calls, 1);
   ASSERT_GE(feedback_.log.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(feedback_.log.begin(),
-                                     feedback_.log.begin() + 4),
-            (std::vector<std::string>{"/work/Project1.vbp",
-                                      "-------------------", "2 forms.",
-                                      "2 modules."}));
+  EXPECT_EQ(
+      std::vector<std::string>(feedback_.log.begin(),
+                               feedback_.log.begin() + 4),
+      (std::vector<std::string>{"/work/Project1.vbp", "-------------------",
+                                "2 forms.", "2 modules."}));
   // The modules are converted after the forms, in project order.
   ASSERT_GE(feedback_.log.size(), 6u);
   EXPECT_EQ(feedback_.log[feedback_.log.size() - 2],
@@ -91,7 +90,8 @@ TEST_F(ProjectConvertTest, ProgramFileShapes) {
        "Application.CreateForm(TForm1,Form1);\r\nApplication.Run;\r\nend.\r\n"},
       {"modules only", "Module=A; A.bas\r\nModule=B; B.bas\r\n",
        "/p/Modsprj.dpr",
-       "program Modsprj;\r\nuses\r\nForms,\r\nA in 'A.pas',\r\nB in 'B.pas';\r\n"
+       "program Modsprj;\r\nuses\r\nForms,\r\nA in 'A.pas',\r\nB in "
+       "'B.pas';\r\n"
        "{$R *.RES}\r\nbegin\r\nApplication.Initialize;\r\nApplication.Run;\r\n"
        "end.\r\n"},
       {"exactly one module", "Module=A; A.bas\r\n", "/p/Oprj.dpr",
@@ -144,11 +144,11 @@ TEST_F(ProjectConvertTest, MissingModuleIsReportedAndTheNextOneConverted) {
   fs_.AddFile("/p/P.vbp", "Module=A; Gone.bas\r\nModule=B; B.bas\r\n");
   fs_.AddFile("/p/B.bas", "");
   EXPECT_TRUE(Convert("/p/P.vbp"));
-  EXPECT_EQ(feedback_.messages,
-            (std::vector<RecordedMessage>{
-                {"A general conversion error occured!!\r\n"
-                 "/p/Gone.bas: No such file or directory",
-                 Icon::kError}}));
+  EXPECT_EQ(
+      feedback_.messages,
+      (std::vector<RecordedMessage>{{"A general conversion error occured!!\r\n"
+                                     "/p/Gone.bas: No such file or directory",
+                                     Icon::kError}}));
   EXPECT_EQ(File("/p/Gone.pas"), "<missing>");
   EXPECT_NE(File("/p/B.pas"), "<missing>");
   EXPECT_NE(File("/p/Pprj.dpr"), "<missing>");
@@ -167,7 +167,8 @@ TEST_F(ProjectConvertTest, ShortFormLineIsReportedAndSkipped) {
                  Icon::kError}}));
 }
 
-TEST_F(ProjectConvertTest, UnreadableProjectFileIsReportedOnceAndNothingWritten) {
+TEST_F(ProjectConvertTest,
+       UnreadableProjectFileIsReportedOnceAndNothingWritten) {
   size_t files_before = fs_.files().size();
   EXPECT_TRUE(Convert("/p/Missing.vbp"));
   EXPECT_EQ(feedback_.messages,
@@ -215,7 +216,8 @@ TEST_F(ProjectConvertTest, ModuleEntriesMapToSourcesUnitsAndOutputs) {
     fs_.AddFile(c.source, "");
     feedback_.log.clear();
     EXPECT_FALSE(Convert("/w/W.vbp"));
-    EXPECT_EQ(feedback_.log.back(), std::string(c.log) + ": -1 lines converted.");
+    EXPECT_EQ(feedback_.log.back(),
+              std::string(c.log) + ": -1 lines converted.");
     ASSERT_NE(File(c.output), "<missing>");
     EXPECT_TRUE(File(c.output).starts_with(std::string(c.unit) + "\r\n"));
   }

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "project/file_system.h"
-#include "project/project_convert.h"
-#include "project/text.h"
-#include "tests/recording_feedback.h"
+#include "base/file_system.h"
+#include "base/text.h"
+#include "driver/project_convert.h"
+#include "testing/recording_feedback.h"
 
 namespace quorlan {
 namespace {
@@ -101,10 +101,8 @@ class SourcesUntouchedTest : public ::testing::Test {
       WatchingFileSystem host;
       const auto before = Snapshot(root_, host);
       RecordingFeedback feedback;
-      feedback.open_result = project;
-      OutputBuffers buffers;
-      ProjectConvert conversion(feedback, host, buffers, {root_ + "/proc.txt"});
-      conversion.VBPConvert();
+      ProjectConvert conversion(feedback, host, {root_ + "/proc.txt"});
+      conversion.VBPConvert(project);
 
       // What this project may write: a unit and form file per form, a unit
       // per module and the program file, wherever the letter-case lookup

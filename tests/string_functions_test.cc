@@ -1,4 +1,4 @@
-#include "project/string_functions.h"
+#include "runtime/string_functions.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "project/text.h"
+#include "base/text.h"
 
 namespace quorlan {
 namespace {

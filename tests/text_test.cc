@@ -1,8 +1,9 @@
-#include "project/text.h"
+#include "base/text.h"
 
 #include <gtest/gtest.h>
 
-#include "project/memory_file_system.h"
+#include "core/output_buffers.h"
+#include "testing/memory_file_system.h"
 
 namespace quorlan {
 namespace {

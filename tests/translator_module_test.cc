@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "project/memory_file_system.h"
-#include "tests/recording_feedback.h"
-#include "translator/ccode.h"
-#include "translator/proc_table.h"
+#include "core/proc_table.h"
+#include "lines/ccode.h"
+#include "testing/memory_file_system.h"
+#include "testing/recording_feedback.h"
 
 namespace quorlan {
 namespace {

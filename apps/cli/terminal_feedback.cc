@@ -1,0 +1,73 @@
+#include "apps/cli/terminal_feedback.h"
+
+namespace quorlan {
+namespace {
+
+constexpr auto kRedrawInterval = std::chrono::milliseconds(50);
+constexpr size_t kStatusWidth = 78;
+
+}  // namespace
+
+TerminalFeedback::TerminalFeedback(TerminalOptions options, std::FILE* out,
+                                   std::FILE* err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+void TerminalFeedback::ShowStatus(std::string_view text) {
+  if (!options_.live_status) {
+    last_status_.assign(text);
+    return;
+  }
+  auto now = std::chrono::steady_clock::now();
+  last_status_.assign(text);
+  if (now < next_draw_) return;
+  next_draw_ = now + kRedrawInterval;
+  std::string shown = "\r";
+  for (char c : text.substr(0, kStatusWidth)) {
+    shown += (static_cast<unsigned char>(c) < 32) ? ' ' : c;
+  }
+  shown += "\x1b[K";
+  std::fputs(shown.c_str(), err_);
+  std::fflush(err_);
+  status_drawn_ = true;
+}
+
+void TerminalFeedback::ClearStatusLine() {
+  if (!status_drawn_) return;
+  std::fputs("\r\x1b[K", err_);
+  status_drawn_ = false;
+}
+
+void TerminalFeedback::LogLine(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), out_);
+  std::fputc('\n', out_);
+}
+
+void TerminalFeedback::ShowMessage(std::string_view text, Icon icon) {
+  std::fflush(out_);
+  ClearStatusLine();
+  std::string shown = icon == Icon::kError     ? "error: "
+                      : icon == Icon::kWarning ? "warning: "
+                                               : "";
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      shown += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      shown += text[i];
+    }
+  }
+  shown += '\n';
+  std::fwrite(shown.data(), 1, shown.size(), err_);
+  std::fflush(err_);
+  next_draw_ = {};
+}
+
+void TerminalFeedback::FinishStatus() {
+  std::fflush(out_);
+  ClearStatusLine();
+  std::fwrite(last_status_.data(), 1, last_status_.size(), err_);
+  std::fputc('\n', err_);
+  std::fflush(err_);
+}
+
+}  // namespace quorlan

@@ -1,0 +1,149 @@
+#include "apps/qt/main_window.h"
+
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <cstdio>
+
+#include "apps/qt/log_window.h"
+#include "apps/qt/qt_feedback.h"
+
+namespace quorlan {
+namespace {
+
+// Places in twips divided by 15, the pixels of the original layout.
+constexpr QRect kCommand2(6, 6, 112, 53);
+constexpr QRect kCheck1(123, 6, 301, 16);
+constexpr QRect kLabel1(123, 24, 311, 31);
+// The credits go under the status line, in the strip below the button.
+constexpr QRect kLabel3(123, 60, 311, 16);
+constexpr QSize kSize(441, 80);
+
+}  // namespace
+
+GuiServices DesktopServices() {
+  GuiServices services;
+  services.open_url = [](const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+  };
+  services.quit = [] { QCoreApplication::quit(); };
+  services.exit_now = [] {
+    std::fflush(nullptr);
+    ::_exit(0);
+  };
+  return services;
+}
+
+Form1::Form1(GuiOptions options, GuiServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      Command2(new QPushButton("Convert Project", this)),
+      Check1(new QCheckBox("Add String Functions(Mid,Split,Replace)", this)),
+      Label1(new QLabel(this)),
+      Label3(new QLabel("Visit the maker's web page", this)),
+      options_(std::move(options)),
+      services_(std::move(services)),
+      log_window_(new Form2(this)) {
+  setObjectName("Form1");
+  setWindowTitle("Quorlan v1.3");
+  setFixedSize(kSize);
+
+  Command2->setObjectName("Command2");
+  Command2->setGeometry(kCommand2);
+  Command2->setAutoDefault(false);
+  Check1->setObjectName("Check1");
+  Check1->setGeometry(kCheck1);
+  Check1->setChecked(false);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(kLabel1);
+  Label1->setTextFormat(Qt::PlainText);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1->setWordWrap(true);
+  Label3->setObjectName("Label3");
+  Label3->setGeometry(kLabel3);
+  Label3->setTextFormat(Qt::PlainText);
+  Label3->setToolTip(options_.maker_url);
+  Label3->setCursor(Qt::PointingHandCursor);
+  QFont link = Label3->font();
+  link.setUnderline(true);
+  Label3->setFont(link);
+  QPalette palette = Label3->palette();
+  palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+  Label3->setPalette(palette);
+  Label3->installEventFilter(this);
+
+  QtFeedbackParts parts;
+  parts.owner = this;
+  parts.status = Label1;
+  parts.options = Check1;
+  parts.log = log_window_;
+  parts.file_dialog = services_.file_dialog;
+  parts.message_boxes = services_.message_boxes;
+  feedback_ = std::make_unique<QtFeedback>(parts);
+
+  connect(Command2, &QPushButton::clicked, this, [this] { ConvertProject(); });
+}
+
+Form1::~Form1() = default;
+
+void Form1::CenterOnScreen() {
+  // move() places the frame, whose size is known once the window exists.
+  QRect frame(QPoint(0, 0), frameGeometry().size());
+  frame.moveCenter(screen()->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  if (!centered_) {
+    CenterOnScreen();
+    centered_ = true;
+  }
+  QWidget::showEvent(event);
+}
+
+void Form1::ConvertProject() {
+  if (converting_) return;
+  converting_ = true;
+  Command2->setEnabled(false);
+  feedback_->BeginConversion();
+  {
+    ProjectConvert conversion(*feedback_, *services_.fs, options_.convert);
+    conversion.VBPConvert(feedback_->ChooseProject());
+    had_errors_ = conversion.had_errors();
+  }
+  feedback_->EndConversion();
+  Command2->setEnabled(true);
+  converting_ = false;
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  log_window_->close();
+  QWidget::closeEvent(event);
+  const std::function<void()>& end =
+      converting_ ? services_.exit_now : services_.quit;
+  if (end) end();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label3 && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      Label3->rect().contains(
+          static_cast<QMouseEvent*>(event)->position().toPoint())) {
+    // A page that cannot be opened is no reason to stop: the result is
+    // ignored.
+    if (services_.open_url) services_.open_url(QUrl(options_.maker_url));
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace quorlan

@@ -1,0 +1,36 @@
+// The feedback operations through which the conversion talks to the user.
+// The core library knows the user only through this interface; the terminal
+// and desktop front ends implement it, and tests use a recording fake.
+#ifndef QUORLAN_CORE_FEEDBACK_H_
+#define QUORLAN_CORE_FEEDBACK_H_
+
+#include <string>
+#include <string_view>
+
+namespace quorlan {
+
+/// The icon of a message box.
+enum class Icon { kNone, kWarning, kError };
+
+class Feedback {
+ public:
+  virtual ~Feedback() = default;
+
+  /// Replaces the status line with `text` ("" empties it). Called once per
+  /// source line, so it must be cheap.
+  virtual void ShowStatus(std::string_view text) = 0;
+  /// Appends `text` as the next line of the log.
+  virtual void LogLine(std::string_view text) = 0;
+  /// Shows the log window (modeless); a closed one comes back empty.
+  virtual void ShowLog() = 0;
+  /// Shows a modal message with one OK button; returns once it is closed.
+  virtual void ShowMessage(std::string_view text, Icon icon) = 0;
+  /// Lets pending window events run once. Called once per source line.
+  virtual void PumpEvents() = 0;
+  /// The string functions option, read each time a form needs it.
+  virtual bool StringFunctionsChecked() = 0;
+};
+
+}  // namespace quorlan
+
+#endif  // QUORLAN_CORE_FEEDBACK_H_

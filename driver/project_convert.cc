@@ -1,0 +1,171 @@
+// The project driver: reads the .vbp, converts every form and module it
+// lists, and writes the program file.
+#include "driver/project_convert.h"
+
+#include <utility>
+
+namespace quorlan {
+namespace {
+
+constexpr std::string_view kGeneralError =
+    "A general conversion error occured!!\r\n";
+
+}  // namespace
+
+ProjectConvert::ProjectConvert(Feedback& feedback, FileSystem& fs,
+                               ConvertOptions options)
+    : feedback_(feedback),
+      fs_(fs),
+      options_(std::move(options)),
+      proc_table_(fs, options_.proc_table_path) {}
+
+void ProjectConvert::VBPConvert(std::string project_file) {
+  FormList.clear();
+  ModuleList.clear();
+  ProjectFile = std::move(project_file);
+  if (ProjectFile.empty()) return;
+
+  feedback_.ShowLog();
+  feedback_.LogLine(ProjectFile);
+  feedback_.LogLine("-------------------");
+  size_t separator = ProjectFile.find_last_of("\\/");
+  ProjectFolder = separator == std::string::npos
+                      ? std::string(".")
+                      : ToHostPath(ProjectFile.substr(0, separator));
+
+  if (ReadProjectFile()) {
+    feedback_.LogLine(std::to_string(FormList.size()) + " forms.");
+    feedback_.LogLine(std::to_string(ModuleList.size()) + " modules.");
+    for (size_t i = 0; i < FormList.size(); ++i) {
+      buffers_.Clear();
+      ConvertForm(FormList[i] + ".frm", ProjectFolder, i + 1);
+    }
+    for (const std::string& module : ModuleList) {
+      buffers_.Clear();
+      std::string error;
+      if (!ConvertModule(module + ".bas", ProjectFolder, &error)) {
+        ReportGeneralError(error);
+      }
+    }
+    WriteProgramFile();
+  }
+  feedback_.ShowStatus(had_errors_ ? kDoneWithErrors : kDone);
+}
+
+bool ProjectConvert::ReadProjectFile() {
+  std::string text, error;
+  if (!ReadSource(ToHostPath(ProjectFile), &text, &error)) {
+    ReportGeneralError(error);
+    return false;
+  }
+  std::string path = ToHostPath(ProjectFile);
+  size_t number = 0;
+  for (std::string_view l : SplitLines(text)) {
+    ++number;
+    std::string_view head = l.substr(0, 5);
+    if (head == "Form=") {
+      if (l.size() < 9) {
+        ReportGeneralError(path + ", line " + std::to_string(number) +
+                           ": the form entry is too short: " + std::string(l));
+        continue;
+      }
+      FormList.emplace_back(l.substr(5, l.size() - 9));
+    } else if (head == "Modul") {
+      size_t semicolon = l.find(';');
+      size_t p = semicolon == std::string_view::npos ? 0 : semicolon + 1;
+      if (l.size() < p + 4) {
+        ReportGeneralError(
+            path + ", line " + std::to_string(number) +
+            ": the module entry is too short: " + std::string(l));
+        continue;
+      }
+      ModuleList.emplace_back(TrimSpaces(l.substr(p, l.size() - p - 4)));
+    }
+  }
+  return true;
+}
+
+void ProjectConvert::WriteProgramFile() {
+  std::string_view file_name = GetFileName(ProjectFile);
+  std::string name;
+  for (char c : file_name) {
+    if (c != '.') name += c;
+  }
+  name.resize(std::min<size_t>(name.size(), 4));
+
+  std::string text;
+  auto add = [&text](std::string_view l) {
+    text += l;
+    text += kCrLf;
+  };
+  add("program " + name + "prj;");
+  add("uses");
+  add("Forms,");
+  for (size_t i = 0; i < FormList.size(); ++i) {
+    const std::string& e = FormList[i];
+    add(e + " in '" + e + ".pas' {Form1}" +
+        (i + 1 < FormList.size() ? "," : ";"));
+  }
+  for (size_t i = 0; i < ModuleList.size(); ++i) {
+    const std::string& m = ModuleList[i];
+    add(m + " in '" + m + ".pas'" + (i + 1 < ModuleList.size() ? "," : ";"));
+  }
+  add("{$R *.RES}");
+  add("begin");
+  add("Application.Initialize;");
+  for (size_t i = 1; i <= FormList.size(); ++i) {
+    std::string n = std::to_string(i);
+    add("Application.CreateForm(TForm" + n + ",Form" + n + ");");
+  }
+  add("Application.Run;");
+  add("end.");
+
+  // The base name is the project file's name less its extension.
+  std::string path = ToHostPath(ProjectFile);
+  size_t dot = path.rfind('.');
+  size_t slash = path.rfind('/');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+    path.resize(dot);
+  }
+  path += "prj.dpr";
+  std::string error;
+  if (!WriteFileReplacing(fs_,
+                          ResolvePath(fs_, path, nullptr, &output_folders_),
+                          text, &error)) {
+    ReportGeneralError(error);
+  }
+}
+
+bool ProjectConvert::ReadSource(const std::string& path, std::string* content,
+                                std::string* error) {
+  std::string reason, lookup_error;
+  if (!fs_.ReadFile(ResolvePath(fs_, path, &lookup_error), content, &reason)) {
+    *error = path + ": " + reason;
+    // A folder that could not be searched may hide the file under another
+    // letter case.
+    if (!lookup_error.empty()) *error += " (listing " + lookup_error + ")";
+    return false;
+  }
+  return true;
+}
+
+bool ProjectConvert::SaveOutput(const std::string& path,
+                                std::string_view buffer, std::string* error) {
+  std::string resolved = ResolvePath(fs_, path, nullptr, &output_folders_);
+  if (!SaveBuffer(fs_, resolved, buffer, error)) return false;
+  output_folders_.Add(resolved);
+  return true;
+}
+
+void ProjectConvert::ShowError(std::string_view text) {
+  had_errors_ = true;
+  feedback_.ShowMessage(text, Icon::kError);
+}
+
+void ProjectConvert::ReportGeneralError(std::string_view description) {
+  std::string text(kGeneralError);
+  text += description;
+  ShowError(text);
+}
+
+}  // namespace quorlan

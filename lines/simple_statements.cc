@@ -1,0 +1,118 @@
+// Whole-line table, On, Option, Print and "$u" statements, the second-word
+// test, assignments and the procedure-call table lookup.
+#include <string_view>
+
+#include "core/proc_table.h"
+#include "lines/ccode.h"
+
+namespace quorlan {
+namespace {
+
+constexpr std::string_view kLoopEnd = "end; //End for For or Do => Next/Loop";
+constexpr std::string_view kProgramEnd = "close; //End Program command!";
+constexpr std::string_view kOnPrefix =
+    "// try-except block should come here!!! => ";
+constexpr std::string_view kPrintReplacement = "writeln ";
+constexpr std::string_view kLeftUnchangedPrefix = "// left unchanged ==> ";
+constexpr std::string_view kLineTooLong =
+    "The proc.txt entries make this line too long; the rest were not applied";
+
+}  // namespace
+
+size_t CCode::WordOffset(size_t k) const {
+  size_t offset = 0;
+  for (size_t w = 0; w < k; ++w) offset += words_[w].size() + 1;
+  return offset;
+}
+
+bool CCode::WholeLineTable() {
+  std::string& text = line();
+  if (text == "next" || text == "loop") {
+    text = kLoopEnd;
+    return true;
+  }
+  if (text == "end") {
+    text = kProgramEnd;
+    return false;
+  }
+  if (text == "else") {
+    text = "else ";
+    return false;
+  }
+  return !text.empty() && text.back() == ':';
+}
+
+Ending CCode::OnStatement() {
+  line().insert(0, kOnPrefix);
+  return Ending::kLineDone;
+}
+
+Ending CCode::DollarUStatement() {
+  line().erase(0, 2);
+  return Ending::kLineDone;
+}
+
+Ending CCode::OptionStatement() {
+  line().clear();
+  return Ending::kLineDone;
+}
+
+Ending CCode::PrintStatement() {
+  // "print" alone is no statement the rule knows.
+  if (words_.size() == 1) return LeftUnchanged();
+  line().replace(0, 5, kPrintReplacement);
+  return Ending::kCommonTail;
+}
+
+Ending CCode::SecondWordTest() {
+  if (words_.size() == 1) return LeftUnchanged();
+  if (words_[1] == "=") return Assignment();
+  if (words_[1] == "as") return FieldRule();
+  return ProcedureCallLookup();
+}
+
+Ending CCode::LeftUnchanged() {
+  line().insert(0, kLeftUnchangedPrefix);
+  line() += ';';
+  return Ending::kCommonTail;
+}
+
+Ending CCode::Assignment() {
+  std::string& text = line();
+  size_t equals = text.find('=');
+  for (size_t i = 0; i < equals; ++i) {
+    if (text[i] == '(') {
+      text[i] = '[';
+    } else if (text[i] == ')') {
+      text[i] = ']';
+    }
+  }
+  text.replace(equals, 1, ":=");
+  text += ';';
+  return Ending::kCommonTail;
+}
+
+Ending CCode::ProcedureCallLookup() {
+  std::string_view word = words_[0];
+  if (word.empty() || proc_table_ == nullptr) return Ending::kCommonTail;
+  std::string error;
+  const std::vector<std::string_view>* replacements =
+      proc_table_->Replacements(word, &error);
+  if (replacements == nullptr) {
+    if (proc_table_->ClaimFailureReport()) ReportError(error);
+    return Ending::kCommonTail;
+  }
+  // Entries whose replacement holds the word again would double the line
+  // with each entry; such a table stops being applied well before that.
+  const size_t limit = 16 * line().size() + 65536;
+  for (std::string_view replacement : *replacements) {
+    if (line().size() > limit) {
+      ReportError(kLineTooLong);
+      break;
+    }
+    SubstituteWord(line(), word, replacement);
+  }
+  return Ending::kCommonTail;
+}
+
+}  // namespace quorlan

@@ -1,0 +1,18 @@
+// The Pascal texts of runtime/, embedded into the program at build time
+// with CR LF line ends.
+#ifndef QUORLAN_RUNTIME_EMBEDDED_H_
+#define QUORLAN_RUNTIME_EMBEDDED_H_
+
+#include <string_view>
+
+namespace quorlan {
+
+/// string_functions_interface.inc: the declarations of the VB string
+/// functions the line rules add to form units.
+std::string_view StringFunctionsInterfaceFile();
+/// string_functions_implementation.inc: their bodies.
+std::string_view StringFunctionsImplementationFile();
+
+}  // namespace quorlan
+
+#endif  // QUORLAN_RUNTIME_EMBEDDED_H_
