@@ -11,7 +11,7 @@ the next one, so every run converts the same input into an empty place.
 
 Prints figures only; it asserts nothing.
 
-    bench.py --cli BUILD/quorlan [--gui BUILD/ui/qt/quorlan-gui]
+    bench.py --cli BUILD/quorlan [--gui BUILD/quorlan-gui]
              [--lines N] [--sizes 0.5,1] [--runs N] [--work DIR] [--keep]
 """
 

@@ -15,11 +15,11 @@ if ! cmake -S . -B "$build" "${common[@]}" -DQUORLAN_GUI=ON >"$build.log" 2>&1; 
 fi
 cmake --build "$build" -j "$jobs" --target quorlan >>"$build.log" 2>&1 ||
   { cat "$build.log"; exit 1; }
-if [ -f "$build/ui/qt/Makefile" ] &&
+if [ -f "$build/apps/qt/Makefile" ] &&
   ! cmake --build "$build" -j "$jobs" --target quorlan-gui >>"$build.log" 2>&1; then
   echo "note: the desktop front end does not build; see $build.log"
   rm -f "$gui"
 fi
 rm -f "$build.log"
-[ -x "$gui" ] || gui="$build/ui/qt/quorlan-gui"
+[ -x "$gui" ] || gui="$build/apps/qt/quorlan-gui"
 exec python3 bench/bench.py --cli "$build/quorlan" --gui "$gui" "$@"

@@ -11,6 +11,7 @@
 #include "driver/project_convert.h"
 #include "fuzz/fuzz_support.h"
 #include "lines/ccode.h"
+#include "lines/keyword_filter.h"
 #include "testing/memory_file_system.h"
 
 namespace quorlan::fuzz {
@@ -24,6 +25,18 @@ inline void TranslateModule(std::string_view input) {
   std::string out = TranslateCode(input, "/work/Module1.bas", feedback, &table);
   if (!out.ends_with("end.\r\n"))
     Fail("the translation does not end with \"end.\"", out);
+  // The keyword filter's fast scan finds what the plain one finds, on the
+  // raw input and on its lower-cased lines.
+  for (std::string_view line : SplitLines(input)) {
+    std::string lower(line);
+    for (char& c : lower) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    }
+    for (std::string_view text : {line, std::string_view(lower)}) {
+      if (KeywordCandidates(text) != KeywordCandidatesPlain(text))
+        Fail("the keyword filter's scans disagree", text);
+    }
+  }
 }
 
 /// The input as proc.txt, read and then used to translate procedure calls.
