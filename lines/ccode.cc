@@ -100,6 +100,9 @@ void CCode::Run() {
   last_if_condition_.clear();
   source_lines_ = SplitLines(Pass);
 
+  // Kept on purpose: the count is the number of line ends, so a file with
+  // none logs "0 lines converted" and an empty one "-1 lines converted", as
+  // the converter has always logged them.
   std::string log(GetFileName(CFilename));
   log += ": ";
   log += std::to_string(static_cast<long long>(source_lines_.size()) - 1);
@@ -123,10 +126,11 @@ void CCode::Run() {
 void CCode::TranslateLine() {
   PrepareLine();
   if (line().empty()) return;
-  if (line().find(' ') == std::string::npos && WholeLineTable()) return;
+  if (line().find(' ') == std::string::npos && ReplacedByWholeLineTable())
+    return;
   words_text_.assign(line());
   SplitWords(words_text_, &words_);
-  if (Dispatch() == Ending::kCommonTail) CommonTail();
+  if (Dispatch() == Ending::kRewriteEventsAttachComment) RewriteEventsAttachComment();
 }
 
 void CCode::PrepareLine() {
@@ -210,20 +214,25 @@ Ending CCode::Dispatch() {
   if (key == "end") return BlockEnd();
   if (key == "sub") {
     std::string result;
-    if (ConvertSubHead(line(), 3, &result)) line() = std::move(result);
-    return Ending::kCommonTail;
+    if (ConvertSubHead(line(), std::string_view("sub").size(), &result)) {
+      line() = std::move(result);
+    }
+    return Ending::kRewriteEventsAttachComment;
   }
   if (key == "function") {
     std::string result;
-    if (ConvertFunctionHead(line(), 8, &result)) line() = std::move(result);
-    return Ending::kLineDone;
+    if (ConvertFunctionHead(line(), std::string_view("function").size(),
+                            &result)) {
+      line() = std::move(result);
+    }
+    return Ending::kKeepAsStored;
   }
   if (key == "type") return TypeHeading();
   if (key == "print") return PrintStatement();
-  return SecondWordTest();
+  return AssignmentFieldOrCall();
 }
 
-void CCode::CommonTail() {
+void CCode::RewriteEventsAttachComment() {
   if (line().find("_click()") != std::string::npos) {
     line() = ConvertEventName(line());
   }

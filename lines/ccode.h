@@ -19,8 +19,12 @@ class ProcTable;
 
 /// How a rule ends once it has stored its result in the current line.
 enum class Ending {
-  kCommonTail,  // event names rewritten, the held comment appended
-  kLineDone,    // the line stays as stored; a held comment keeps waiting
+  // Every "_click()" becomes "Click(Sender:TObject)" and a comment held from
+  // an earlier line is appended.
+  kRewriteEventsAttachComment,
+  // The line stays as stored; a held comment keeps waiting for a line that
+  // takes it.
+  kKeepAsStored,
 };
 
 /// One object translates one source file: set `Pass` and `CFilename`, then
@@ -60,16 +64,19 @@ class CCode {
   void TranslateLine();
   void PrepareLine();
   Ending Dispatch();
-  void CommonTail();
+  void RewriteEventsAttachComment();
 
-  // Simple statements and assignments. WholeLineTable() returns true when it
-  // finished the line, false when the line goes on to the dispatch.
-  bool WholeLineTable();
+  // Simple statements and assignments. ReplacedByWholeLineTable() returns
+  // true when the line was one of the table's whole lines and is finished,
+  // false when it goes on to the dispatch. AssignmentFieldOrCall() decides
+  // by the second word: "=" makes an assignment, "as" a record field, any
+  // other a procedure call looked up in proc.txt.
+  bool ReplacedByWholeLineTable();
   Ending OnStatement();
   Ending DollarUStatement();
   Ending OptionStatement();
   Ending PrintStatement();
-  Ending SecondWordTest();
+  Ending AssignmentFieldOrCall();
   Ending LeftUnchanged();
   Ending Assignment();
   Ending ProcedureCallLookup();

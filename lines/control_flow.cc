@@ -29,7 +29,7 @@ Ending CCode::ForHeader() {
   size_t to = equals == kNone ? kNone : FindWord(text, "to", equals + 1);
   if (to == kNone) {
     ReportError(kSubscriptOutOfRange);
-    return Ending::kLineDone;
+    return Ending::kKeepAsStored;
   }
   std::string_view start = TrimSpaces(text.substr(equals + 1, to - equals - 1));
   size_t step = FindWord(text, "step", to + 2);
@@ -51,12 +51,12 @@ Ending CCode::ForHeader() {
   }
   out += "\r\nbegin";
   line() = std::move(out);
-  return Ending::kLineDone;
+  return Ending::kKeepAsStored;
 }
 
 Ending CCode::NextWithCounter() {
   line() = "end;//Current For/Next";
-  return Ending::kLineDone;
+  return Ending::kKeepAsStored;
 }
 
 Ending CCode::IfStatement() {
@@ -81,25 +81,25 @@ Ending CCode::IfStatement() {
     out += " then\r\nbegin";
   }
   line() = std::move(out);
-  return Ending::kLineDone;
+  return Ending::kKeepAsStored;
 }
 
 Ending CCode::SelectCaseHeader() {
   if (words_.size() < 3) {
     ReportError(kSubscriptOutOfRange);
-    return Ending::kLineDone;
+    return Ending::kKeepAsStored;
   }
   std::string out = "case ";
   out += TrimSpaces(std::string_view(line()).substr(WordOffset(2)));
   out += " of \r\n";
   line() = std::move(out);
-  return Ending::kLineDone;
+  return Ending::kKeepAsStored;
 }
 
 Ending CCode::CaseLabel() {
   if (words_.size() < 2) {
     ReportError(kSubscriptOutOfRange);
-    return Ending::kLineDone;
+    return Ending::kKeepAsStored;
   }
   std::string out(TrimSpaces(std::string_view(line()).substr(WordOffset(1))));
   SubstituteWord(out, "to", "..");
@@ -111,25 +111,25 @@ Ending CCode::CaseLabel() {
   if (!join) {
     out += " : ;";
     line() = std::move(out);
-    return Ending::kLineDone;
+    return Ending::kKeepAsStored;
   }
   out += " : ";
   out += *next;
   line() = std::move(out);
   ConsumeNextLine();
-  return Ending::kLineDone;
+  return Ending::kKeepAsStored;
 }
 
 Ending CCode::BlockEnd() {
   const std::string_view* kind = Word(1);
-  if (kind == nullptr) return Ending::kCommonTail;
+  if (kind == nullptr) return Ending::kRewriteEventsAttachComment;
   if (*kind == "type" || *kind == "sub" || *kind == "function" ||
       *kind == "enum" || *kind == "select") {
     line() = "end;";
   } else if (*kind == "if") {
     line() = "end; //Main if block";
   }
-  return Ending::kCommonTail;
+  return Ending::kRewriteEventsAttachComment;
 }
 
 }  // namespace quorlan

@@ -72,6 +72,8 @@ std::string CCode::ConvertDeclaration(std::string& text) {
   if (second_space == std::string_view::npos) {
     // Two pieces: the type word is not there. Taking it for the lookup,
     // taking it again as the type, and building the result each fail.
+    // Kept on purpose: one box for each failing read, so one declaration
+    // shows three identical boxes, as the converter has always shown them.
     std::string message = "Variable Error!\r";
     message += kSubscriptOutOfRange;
     message += '\r';

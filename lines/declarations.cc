@@ -49,15 +49,17 @@ std::string FixedArray(std::string_view name, std::string_view bound,
 Ending CCode::DimRule() {
   if (words_.size() == 2) {
     line() = std::string(words_[1]) + ":variant;";
-    return Ending::kLineDone;
+    return Ending::kKeepAsStored;
   }
   // A missing word 1 fails the test, which then counts as having held.
+  // Kept on purpose: word 1 is read again for the rule, so a line without
+  // it shows its error report twice, as the converter has always shown it.
   const std::string_view* name = WordOrReport(1);
   if (name == nullptr || name->find("()") != std::string::npos) {
     name = WordOrReport(1);
     const std::string_view* element = name ? WordOrReport(3) : nullptr;
     if (element != nullptr) line() = OpenArray(NamePart(*name), *element);
-    return Ending::kLineDone;
+    return Ending::kKeepAsStored;
   }
   if (name->find('(') != std::string::npos) {
     std::string_view bounds;
@@ -74,7 +76,7 @@ Ending CCode::DimRule() {
     out += words_.back();
     out += ';';
     line() = std::move(out);
-    return Ending::kLineDone;
+    return Ending::kKeepAsStored;
   }
   std::string_view list = TrimSpaces(std::string_view(line()).substr(3));
   size_t start = 0;
@@ -88,7 +90,7 @@ Ending CCode::DimRule() {
   }
   line() = std::move(declaration_accumulator_);
   declaration_accumulator_.clear();
-  return Ending::kLineDone;
+  return Ending::kKeepAsStored;
 }
 
 Ending CCode::ModuleLevelDeclaration() {
@@ -102,33 +104,39 @@ Ending CCode::ModuleLevelDeclaration() {
 
   if (kind == "sub") {
     std::string result;
-    if (ConvertSubHead(line(), is_private ? 11 : 10, &result)) {
+    size_t keyword = is_private ? std::string_view("private sub").size()
+                                : std::string_view("public sub").size();
+    if (ConvertSubHead(line(), keyword, &result)) {
       line() = std::move(result);
     }
-    return Ending::kCommonTail;
+    return Ending::kRewriteEventsAttachComment;
   }
   if (kind == "function") {
     std::string result;
-    if (ConvertFunctionHead(line(), is_private ? 16 : 15, &result)) {
+    size_t keyword = is_private ? std::string_view("private function").size()
+                                : std::string_view("public function").size();
+    if (ConvertFunctionHead(line(), keyword, &result)) {
       line() = std::move(result);
     }
-    return Ending::kCommonTail;
+    return Ending::kRewriteEventsAttachComment;
   }
   if (kind == "type") {
     if (const std::string_view* name = WordOrReport(2)) {
       line() = "type " + std::string(*name) + " = record";
     }
-    return Ending::kCommonTail;
+    return Ending::kRewriteEventsAttachComment;
   }
   const std::string_view* word2 = WordOrReport(2);
   if (word2 != nullptr && *word2 != "as") return LeftUnchanged();
 
+  // Kept on purpose: word 1 is read again for the rule, so a line without
+  // it shows its error report twice, as the converter has always shown it.
   word1 = WordOrReport(1);
   if (word1 == nullptr || word1->find("()") != std::string::npos) {
     word1 = WordOrReport(1);
     const std::string_view* element = word1 ? WordOrReport(3) : nullptr;
     if (element != nullptr) line() = OpenArray(NamePart(*word1), *element);
-    return Ending::kLineDone;
+    return Ending::kKeepAsStored;
   }
   if (word1->find('(') != std::string::npos) {
     const std::string_view* element = WordOrReport(3);
@@ -140,23 +148,23 @@ Ending CCode::ModuleLevelDeclaration() {
     if (element != nullptr) {
       line() = FixedArray(NamePart(*word1), bound, *element);
     }
-    return Ending::kLineDone;
+    return Ending::kKeepAsStored;
   }
   if (word2 == nullptr || words_.size() < 4) {
     ReportError(kSubscriptOutOfRange);
-    return Ending::kCommonTail;
+    return Ending::kRewriteEventsAttachComment;
   }
   std::string declaration = std::string(*word1) + " " + std::string(*word2) +
                             " " + std::string(words_[3]);
   line() = ConvertDeclaration(declaration);
-  return Ending::kCommonTail;
+  return Ending::kRewriteEventsAttachComment;
 }
 
 Ending CCode::TypeHeading() {
   if (const std::string_view* name = WordOrReport(1)) {
     line() = "type " + std::string(*name) + " = record";
   }
-  return Ending::kCommonTail;
+  return Ending::kRewriteEventsAttachComment;
 }
 
 Ending CCode::FieldRule() {
@@ -165,7 +173,7 @@ Ending CCode::FieldRule() {
     if (const std::string_view* element = WordOrReport(2)) {
       line() = OpenArray(NamePart(name), *element);
     }
-    return Ending::kLineDone;
+    return Ending::kKeepAsStored;
   }
   if (name.find('(') != std::string::npos) {
     const std::string_view* element = WordOrReport(2);
@@ -176,11 +184,11 @@ Ending CCode::FieldRule() {
     }
     if (element != nullptr)
       line() = FixedArray(NamePart(name), bound, *element);
-    return Ending::kLineDone;
+    return Ending::kKeepAsStored;
   }
   std::string declaration(TrimSpaces(line()));
   line() = ConvertDeclaration(declaration);
-  return Ending::kCommonTail;
+  return Ending::kRewriteEventsAttachComment;
 }
 
 }  // namespace quorlan

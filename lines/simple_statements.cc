@@ -25,7 +25,7 @@ size_t CCode::WordOffset(size_t k) const {
   return offset;
 }
 
-bool CCode::WholeLineTable() {
+bool CCode::ReplacedByWholeLineTable() {
   std::string& text = line();
   if (text == "next" || text == "loop") {
     text = kLoopEnd;
@@ -44,27 +44,27 @@ bool CCode::WholeLineTable() {
 
 Ending CCode::OnStatement() {
   line().insert(0, kOnPrefix);
-  return Ending::kLineDone;
+  return Ending::kKeepAsStored;
 }
 
 Ending CCode::DollarUStatement() {
   line().erase(0, 2);
-  return Ending::kLineDone;
+  return Ending::kKeepAsStored;
 }
 
 Ending CCode::OptionStatement() {
   line().clear();
-  return Ending::kLineDone;
+  return Ending::kKeepAsStored;
 }
 
 Ending CCode::PrintStatement() {
   // "print" alone is no statement the rule knows.
   if (words_.size() == 1) return LeftUnchanged();
   line().replace(0, 5, kPrintReplacement);
-  return Ending::kCommonTail;
+  return Ending::kRewriteEventsAttachComment;
 }
 
-Ending CCode::SecondWordTest() {
+Ending CCode::AssignmentFieldOrCall() {
   if (words_.size() == 1) return LeftUnchanged();
   if (words_[1] == "=") return Assignment();
   if (words_[1] == "as") return FieldRule();
@@ -74,7 +74,7 @@ Ending CCode::SecondWordTest() {
 Ending CCode::LeftUnchanged() {
   line().insert(0, kLeftUnchangedPrefix);
   line() += ';';
-  return Ending::kCommonTail;
+  return Ending::kRewriteEventsAttachComment;
 }
 
 Ending CCode::Assignment() {
@@ -89,18 +89,19 @@ Ending CCode::Assignment() {
   }
   text.replace(equals, 1, ":=");
   text += ';';
-  return Ending::kCommonTail;
+  return Ending::kRewriteEventsAttachComment;
 }
 
 Ending CCode::ProcedureCallLookup() {
   std::string_view word = words_[0];
-  if (word.empty() || proc_table_ == nullptr) return Ending::kCommonTail;
+  if (word.empty() || proc_table_ == nullptr)
+    return Ending::kRewriteEventsAttachComment;
   std::string error;
   const std::vector<std::string_view>* replacements =
       proc_table_->Replacements(word, &error);
   if (replacements == nullptr) {
     if (proc_table_->ClaimFailureReport()) ReportError(error);
-    return Ending::kCommonTail;
+    return Ending::kRewriteEventsAttachComment;
   }
   // Entries whose replacement holds the word again would double the line
   // with each entry; such a table stops being applied well before that.
@@ -112,7 +113,7 @@ Ending CCode::ProcedureCallLookup() {
     }
     SubstituteWord(line(), word, replacement);
   }
-  return Ending::kCommonTail;
+  return Ending::kRewriteEventsAttachComment;
 }
 
 }  // namespace quorlan

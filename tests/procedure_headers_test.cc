@@ -11,7 +11,7 @@ using ProcedureHeadersTest = RuleTest;
 TEST_F(ProcedureHeadersTest, SubHeaders) {
   ExpectFailures({
       {"Private Sub Form_Load()", {"procedure form_load();", "begin"}, 0, true},
-      // The event-name rewrite of the common tail.
+      // The event-name rewrite that ends most rules.
       {"private sub command1_click()",
        {"procedure command1Click(Sender:TObject);", "begin"},
        0,
@@ -49,7 +49,7 @@ TEST_F(ProcedureHeadersTest, SubHeaders) {
 }
 
 TEST_F(ProcedureHeadersTest, FunctionHeaders) {
-  // A plain Function line ends without the common tail; Private and Public
+  // A plain Function line ends without the event-name rewrite; Private and Public
   // ones take it.
   ExpectFailures({
       {"public function getname() as string",
