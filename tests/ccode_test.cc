@@ -4,50 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include "core/proc_table.h"
-#include "testing/memory_file_system.h"
-#include "testing/recording_feedback.h"
+#include "testing/line_translation_test.h"
 
 namespace quorlan {
 namespace {
 
-constexpr char kFile[] = "/p/Module1.bas";
-
-class CCodeTest : public ::testing::Test {
+class CCodeTest : public LineTranslationTest {
  protected:
-  CCodeTest() : table_(fs_, "/opt/proc.txt") {
-    fs_.AddFile("/opt/proc.txt", "msgbox;showmessage\r\n");
-  }
-  // Translates `code` and returns the output lines joined by "|", without
-  // the closing "end.".
-  std::string Translate(std::string_view code) {
-    std::string out = TranslateCode(code, kFile, feedback_, &table_);
-    EXPECT_TRUE(out.ends_with("end.\r\n")) << out;
-    out.resize(out.size() - 6);
-    std::string joined;
-    for (size_t i = 0; i + 1 < out.size(); ++i) {
-      if (out[i] == '\r' && out[i + 1] == '\n') {
-        joined += '|';
-        ++i;
-      } else {
-        joined += out[i];
-      }
-    }
-    if (!joined.empty()) joined.pop_back();  // the last line's end
-    return joined;
-  }
-
-  MemoryFileSystem fs_;
-  RecordingFeedback feedback_;
-  ProcTable table_;
+  // The output lines joined by "|", without the closing "end.".
+  std::string Translate(std::string_view code) { return TranslateJoined(code); }
 };
 
 TEST_F(CCodeTest, LogLineCountsLineBreaks) {
-  EXPECT_EQ(TranslateCode("", kFile, feedback_, &table_), "end.\r\n");
-  EXPECT_EQ(TranslateCode("a = 1\r\nb = 2\r\n", kFile, feedback_, &table_),
+  EXPECT_EQ(TranslateWhole(""), "end.\r\n");
+  EXPECT_EQ(TranslateWhole("a = 1\r\nb = 2\r\n"),
             "a := 1;\r\nb := 2;\r\n\r\nend.\r\n");
-  EXPECT_EQ(TranslateCode("a = 1\r\nb = 2", kFile, feedback_, &table_),
-            "a := 1;\r\nb := 2;\r\nend.\r\n");
+  EXPECT_EQ(TranslateWhole("a = 1\r\nb = 2"), "a := 1;\r\nb := 2;\r\nend.\r\n");
   EXPECT_EQ(feedback_.log,
             (std::vector<std::string>{"Module1.bas: -1 lines converted.",
                                       "Module1.bas: 2 lines converted.",
@@ -134,8 +106,7 @@ TEST_F(CCodeTest, LfAndCrLfGiveTheSameOutput) {
       "End Sub\r\n";
   std::string lf = crlf;
   std::erase(lf, '\r');
-  EXPECT_EQ(TranslateCode(lf, kFile, feedback_, &table_),
-            TranslateCode(crlf, kFile, feedback_, &table_));
+  EXPECT_EQ(TranslateWhole(lf), TranslateWhole(crlf));
   // A lone CR stays inside its line.
   EXPECT_EQ(Translate("a = \"x\ry\""), "a := 'x\ry';");
 }
@@ -144,7 +115,7 @@ TEST_F(CCodeTest, ConvertsMoreLinesThanASixteenBitIndexHolds) {
   std::string code;
   for (int i = 0; i < 40000; ++i) code += "x = 1\r\n";
   code += "dim";  // reported with its true line index
-  std::string out = TranslateCode(code, kFile, feedback_, &table_);
+  std::string out = TranslateWhole(code);
   EXPECT_EQ(out.size(), 40000 * 9 + 5 + 6);  // "x := 1;" and "dim"
   ASSERT_FALSE(feedback_.messages.empty());
   EXPECT_TRUE(feedback_.messages[0].text.starts_with(

@@ -10,17 +10,12 @@
 #include <sstream>
 #include <string>
 
+#include "testing/files.h"
+
 namespace quorlan {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // The files below `root`, as paths relative to it.
 std::set<std::string> FilesBelow(const fs::path& root) {
@@ -77,8 +72,8 @@ TEST_P(EndToEndTest, ConvertsAsExpected) {
   }
 
   std::string command = std::string(QUORLAN_BINARY_DIR "/quorlan -q ") +
-                        p.options + " '" + (project / p.vbp).string() +
-                        "' >'" + (work / "stdout.txt").string() + "' 2>'" +
+                        p.options + " '" + (project / p.vbp).string() + "' >'" +
+                        (work / "stdout.txt").string() + "' 2>'" +
                         (work / "stderr.txt").string() + "'";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status)) << status;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_targets.h"
+#include "testing/files.h"
 
 namespace quorlan {
 namespace {

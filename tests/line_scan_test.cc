@@ -6,29 +6,19 @@
 
 #include <string>
 
-#include "core/proc_table.h"
-#include "lines/ccode.h"
-#include "testing/memory_file_system.h"
-#include "testing/recording_feedback.h"
+#include "testing/line_translation_test.h"
 
 namespace quorlan {
 namespace {
 
-class LineScanTest : public ::testing::Test {
+class LineScanTest : public LineTranslationTest {
  protected:
-  LineScanTest() : table_(fs_, "/opt/proc.txt") {
-    fs_.AddFile("/opt/proc.txt", "msgbox;showmessage\r\n");
-  }
   // The single output line of `vb`.
   std::string Translate(const std::string& vb) {
-    std::string out = TranslateCode(vb, "/p/M.bas", feedback_, &table_);
+    std::string out = TranslateWhole(vb, "/p/M.bas");
     EXPECT_TRUE(out.ends_with("\r\nend.\r\n")) << out;
     return out.substr(0, out.size() - 8);
   }
-
-  MemoryFileSystem fs_;
-  RecordingFeedback feedback_;
-  ProcTable table_;
 };
 
 TEST_F(LineScanTest, PreparesLongLinesByTheSameRules) {

@@ -49,8 +49,8 @@ TEST_F(ProcedureHeadersTest, SubHeaders) {
 }
 
 TEST_F(ProcedureHeadersTest, FunctionHeaders) {
-  // A plain Function line ends without the event-name rewrite; Private and Public
-  // ones take it.
+  // A plain Function line ends without the event-name rewrite; Private and
+  // Public ones take it.
   ExpectFailures({
       {"public function getname() as string",
        {"function getname():string;", "begin"},

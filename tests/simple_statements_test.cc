@@ -61,7 +61,7 @@ TEST_F(SimpleStatementsTest, Assignment) {
 }
 
 TEST_F(SimpleStatementsTest, ProcedureCallLookup) {
-  fs_.AddFile(kRuleProcTable,
+  fs_.AddFile(kProcTablePath,
               "msgbox;showmessage\r\nshow;display\r\na;a.b\r\na;z\r\n"
               "kill;deletefile;x\r\nnoseparator\r\n");
   ExpectLines({
@@ -86,7 +86,7 @@ TEST_F(SimpleStatementsTest, ProcedureCallLookup) {
       // A tab is part of word 0.
       {"\tmsgbox x", {"\tmsgbox x"}},
   });
-  fs_.AddFile(kRuleProcTable, "a;b\r\n");
+  fs_.AddFile(kProcTablePath, "a;b\r\n");
   ExpectLines({{"a banana", {"b banana"}}});
   ExpectFailures({{"msgbox x", {"msgbox x"}, 0, true}});
 }
@@ -96,25 +96,25 @@ TEST_F(SimpleStatementsTest, TableThatKeepsDoublingTheLineIsCutShort) {
   // line a million million times longer.
   std::string table;
   for (int i = 0; i < 40; ++i) table += "a;a a\r\n";
-  fs_.AddFile(kRuleProcTable, table);
+  fs_.AddFile(kProcTablePath, table);
   std::string out = Translate("a x");
   EXPECT_LT(out.size(), 2u * 16 * 3 + 2 * 65536 + 100);
   EXPECT_EQ(feedback_.messages,
-            (std::vector<RecordedMessage>{{
-                "Error Occured in [/p/Module1.bas]\rLine [0]\r" +
-                    out.substr(0, out.find('\r')) +
-                    "\rThe proc.txt entries make this line too long; the "
-                    "rest were not applied",
-                Icon::kWarning}}));
+            (std::vector<RecordedMessage>{
+                {"Error Occured in [/p/Module1.bas]\rLine [0]\r" +
+                     out.substr(0, out.find('\r')) +
+                     "\rThe proc.txt entries make this line too long; the "
+                     "rest were not applied",
+                 Icon::kWarning}}));
 }
 
 TEST_F(SimpleStatementsTest, EmptyTableLeavesCallsAlone) {
-  fs_.AddFile(kRuleProcTable, "");
+  fs_.AddFile(kProcTablePath, "");
   ExpectLines({{"msgbox x", {"msgbox x"}}});
 }
 
 TEST_F(SimpleStatementsTest, MissingTableIsReportedOnceAndLinesKeepText) {
-  fs_.Remove(kRuleProcTable);
+  fs_.Remove(kProcTablePath);
   EXPECT_EQ(Translate("x = 1\r\nmsgbox \"a\" ' one\r\nmsgbox b"),
             Joined({"x := 1;", "msgbox 'a' // one", "msgbox b"}));
   // Translating another file in the same conversion reports nothing more.
@@ -126,11 +126,11 @@ TEST_F(SimpleStatementsTest, MissingTableIsReportedOnceAndLinesKeepText) {
 }
 
 TEST_F(SimpleStatementsTest, EditOfTheTableTakesEffectFromTheNextLine) {
-  fs_.AddFile(kRuleProcTable, "msgbox;showmessage\r\n");
+  fs_.AddFile(kProcTablePath, "msgbox;showmessage\r\n");
   int pumps = 0;
   feedback_.on_pump = [&] {
     // Before the third line.
-    if (++pumps == 3) fs_.AddFile(kRuleProcTable, "show;display\r\n");
+    if (++pumps == 3) fs_.AddFile(kProcTablePath, "show;display\r\n");
   };
   EXPECT_EQ(Translate("show x\r\nmsgbox y\r\nshow x\r\nmsgbox y"),
             Joined({"show x", "showmessage y", "display x", "msgbox y"}));
@@ -138,10 +138,10 @@ TEST_F(SimpleStatementsTest, EditOfTheTableTakesEffectFromTheNextLine) {
 }
 
 TEST_F(SimpleStatementsTest, TableThatAppearsLaterIsUsedFromTheNextLine) {
-  fs_.Remove(kRuleProcTable);
+  fs_.Remove(kProcTablePath);
   int pumps = 0;
   feedback_.on_pump = [&] {
-    if (++pumps == 2) fs_.AddFile(kRuleProcTable, "msgbox;showmessage\r\n");
+    if (++pumps == 2) fs_.AddFile(kProcTablePath, "msgbox;showmessage\r\n");
   };
   EXPECT_EQ(Translate("msgbox x\r\nmsgbox y"),
             Joined({"msgbox x", "showmessage y"}));

@@ -9,21 +9,10 @@
 #include <sstream>
 
 #include "base/text.h"
+#include "testing/files.h"
 
 namespace quorlan {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteAll(const std::filesystem::path& path, std::string_view text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
 
 TEST(StringFunctionsTest, DeclarationsAndTextLayout) {
   const std::string_view declarations[] = {

@@ -11,10 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/proc_table.h"
-#include "lines/ccode.h"
-#include "testing/memory_file_system.h"
-#include "testing/recording_feedback.h"
+#include "testing/line_translation_test.h"
 
 namespace quorlan {
 
@@ -22,9 +19,6 @@ inline void PrintTo(const RecordedMessage& m, std::ostream* os) {
   *os << ::testing::PrintToString(m.text) << " icon "
       << static_cast<int>(m.icon);
 }
-
-inline constexpr char kRuleFile[] = "/p/Module1.bas";
-inline constexpr char kRuleProcTable[] = "/opt/quorlan/proc.txt";
 
 /// One row: a source line (or text) and the lines before "end.".
 struct LineCase {
@@ -42,16 +36,10 @@ struct FailureCase {
   int variable_errors = 0;
 };
 
-class RuleTest : public ::testing::Test {
+class RuleTest : public LineTranslationTest {
  protected:
-  RuleTest() : table_(fs_, kRuleProcTable) {
-    fs_.AddFile(kRuleProcTable, "msgbox;showmessage\r\n");
-  }
-
   /// The whole output for `code`.
-  std::string Translate(std::string_view code) {
-    return TranslateCode(code, kRuleFile, feedback_, &table_);
-  }
+  std::string Translate(std::string_view code) { return TranslateWhole(code); }
 
   /// `lines`, each ended by CR LF, then "end.".
   static std::string Joined(const std::vector<std::string>& lines) {
@@ -103,15 +91,11 @@ class RuleTest : public ::testing::Test {
   static RecordedMessage Report(
       int index, std::string_view text,
       std::string_view description = kSubscriptOutOfRange) {
-    return {"Error Occured in [" + std::string(kRuleFile) + "]\rLine [" +
+    return {"Error Occured in [" + std::string(kFile) + "]\rLine [" +
                 std::to_string(index) + "]\r" + std::string(text) + "\r" +
                 std::string(description),
             Icon::kWarning};
   }
-
-  MemoryFileSystem fs_;
-  RecordingFeedback feedback_;
-  ProcTable table_;
 };
 
 }  // namespace quorlan
