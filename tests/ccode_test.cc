@@ -38,7 +38,8 @@ TEST_F(CCodeTest, PreparesEveryLine) {
       // Letters are lower-cased outside string literals only.
       {"Label1.Caption = \"Hi\"", "label1.caption := 'Hi';"},
       {"  X = 5  ", "x := 5;"},
-      // Comments are cut, lower-cased and appended by the common tail.
+      // Comments are cut, lower-cased and appended by the event-name rewrite
+      // that ends most rules.
       {"x = 1 ' Note", "x := 1 ;// note"},
       {"s = \"it's\"", "s := 'it''s';"},
       {"s = \"say \"\"hi\"\"\"", "s := 'say \"hi\"';"},
@@ -73,7 +74,7 @@ TEST_F(CCodeTest, HeldCommentWaitsForTheNextLineThroughTheCommonTail) {
             "n : integer;|n := 0;// count");
   // A comment held at the end of the text is dropped.
   EXPECT_EQ(Translate("x = 1\r\n' trailing"), "x := 1;|");
-  // A label does not take the common tail.
+  // A label does not take a held comment.
   EXPECT_EQ(Translate("' note\r\nErrHandler:\r\ny = 2"),
             "|errhandler:|y := 2;// note");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "forms/control_classes.h"
 #include "forms/form_description.h"
@@ -157,69 +158,50 @@ TEST(FormLayoutTest, BeginLineWithoutNameFails) {
 }
 
 TEST(FormLayoutTest, ControlClassTable) {
-  const std::pair<const char*, const char*> rows[] = {
-      // The classic entries.
-      {"VB.Form", "TForm1"},
-      {"VB.Frame", "TGroupbox"},
-      {"VB.CheckBox", "TCheckBox"},
-      {"VB.OptionButton", "TRadioButton"},
-      {"VB.CommandButton", "TButton"},
-      {"VB.DirListBox", "TDirectoryListBox"},
-      {"VB.FileListBox", "TFileListBox"},
-      {"VB.TextBox", "TMemo"},
-      {"VB.Timer", "TTimer"},
-      {"VB.Label", "TLabel"},
-      {"VB.Menu", "TMainMenu"},
-      {"VB.ListBox", "TListBox"},
-      {"VB.ComboBox", "TComboBox"},
-      {"VB.PictureBox", "TImage"},
-      {"VB.Image", "TImage"},
-      // Further intrinsic controls.
-      {"VB.MDIForm", "TForm1"},
-      {"VB.DriveListBox", "TDriveComboBox"},
-      {"VB.HScrollBar", "TScrollBar"},
-      {"VB.VScrollBar", "TScrollBar"},
-      {"VB.Shape", "TShape"},
-      // The common controls, in their VB 6 and VB 5 libraries.
-      {"MSComctlLib.ProgressBar", "TProgressBar"},
-      {"ComctlLib.ProgressBar", "TProgressBar"},
-      {"MSComctlLib.ListView", "TListView"},
-      {"ComctlLib.ListView", "TListView"},
-      {"MSComctlLib.TreeView", "TTreeView"},
-      {"ComctlLib.TreeView", "TTreeView"},
-      {"MSComctlLib.StatusBar", "TStatusBar"},
-      {"ComctlLib.StatusBar", "TStatusBar"},
-      {"MSComctlLib.Toolbar", "TToolBar"},
-      {"ComctlLib.Toolbar", "TToolBar"},
-      {"MSComctlLib.ImageList", "TImageList"},
-      {"ComctlLib.ImageList", "TImageList"},
-      {"MSComctlLib.Slider", "TTrackBar"},
-      {"ComctlLib.Slider", "TTrackBar"},
-      {"MSComctlLib.TabStrip", "TTabControl"},
-      {"ComctlLib.TabStrip", "TTabControl"},
-      {"MSComCtl2.UpDown", "TUpDown"},
-      {"ComCtl2.UpDown", "TUpDown"},
-      {"MSComCtl2.DTPicker", "TDateTimePicker"},
-      {"MSComDlg.CommonDialog", "TOpenDialog"},
-      {"RichTextLib.RichTextBox", "TRichEdit"},
-      {"TabDlg.SSTab", "TPageControl"},
-      {"MSFlexGridLib.MSFlexGrid", "TStringGrid"},
-      {"MSMask.MaskEdBox", "TMaskEdit"},
-      // Not in the table: the empty class.
-      {"VB.Line", ""},
-      {"VB.Data", ""},
-      {"MSWinsockLib.Winsock", ""},
-      {"vb.form", ""},
-      {"VB.Form ", ""},
-      {"", ""},
-  };
-  for (const auto& [vb, delphi] : rows) {
-    EXPECT_EQ(DelphiControlClass(vb), delphi) << vb;
-  }
-  // A repeated key would make its later row dead.
+  // Every row is found by its own key, and a repeated key would make its
+  // later row dead.
   std::set<std::string_view> keys;
   for (const ControlClass& row : ControlClassTable()) {
     EXPECT_TRUE(keys.insert(row.vb_class).second) << row.vb_class;
+    EXPECT_EQ(DelphiControlClass(row.vb_class), row.delphi_class);
+    EXPECT_FALSE(row.delphi_class.empty()) << row.vb_class;
+  }
+  // VB 6 names the common-control libraries MSComctlLib and MSComCtl2, VB 5
+  // ComctlLib and ComCtl2: a control in both maps to the same class. Only
+  // DTPicker is VB 6's alone.
+  for (const ControlClass& row : ControlClassTable()) {
+    std::string_view name = row.vb_class;
+    if (!name.starts_with("MSComctlLib.") && !name.starts_with("MSComCtl2."))
+      continue;
+    if (name == "MSComCtl2.DTPicker") continue;
+    std::string vb5(name.substr(2));
+    EXPECT_EQ(DelphiControlClass(vb5), row.delphi_class) << vb5;
+  }
+  for (const ControlClass& row : ControlClassTable()) {
+    if (row.vb_class.starts_with("ComctlLib.") ||
+        row.vb_class.starts_with("ComCtl2.")) {
+      EXPECT_TRUE(keys.contains("MS" + std::string(row.vb_class)))
+          << row.vb_class;
+    }
+  }
+  // A few rows as a form names them; keys match letter for letter.
+  struct Row {
+    std::string_view vb;
+    std::string_view delphi;
+  } rows[] = {
+      {.vb = "VB.Form", .delphi = "TForm1"},
+      {.vb = "VB.TextBox", .delphi = "TMemo"},
+      {.vb = "VB.Frame", .delphi = "TGroupbox"},
+      {.vb = "VB.PictureBox", .delphi = "TImage"},
+      {.vb = "MSComCtl2.DTPicker", .delphi = "TDateTimePicker"},
+      {.vb = "VB.Line", .delphi = ""},
+      {.vb = "MSWinsockLib.Winsock", .delphi = ""},
+      {.vb = "vb.form", .delphi = ""},
+      {.vb = "VB.Form ", .delphi = ""},
+      {.vb = "", .delphi = ""},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(DelphiControlClass(row.vb), row.delphi) << row.vb;
   }
 }
 

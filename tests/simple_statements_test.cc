@@ -11,35 +11,75 @@ using SimpleStatementsTest = RuleTest;
 
 TEST_F(SimpleStatementsTest, WholeLineTable) {
   ExpectFailures({
-      {"Next", {"end; //End for For or Do => Next/Loop"}, 0, false},
-      {"Loop", {"end; //End for For or Do => Next/Loop"}, 0, false},
-      // "End" and "Else" go on to the call lookup and the common tail.
-      {"End", {"close; //End Program command!"}, 0, true},
-      {"Else", {"else "}, 0, true},
+      {.vb = "Next",
+       .delphi = {"end; //End for For or Do => Next/Loop"},
+       .reports = 0,
+       .takes_held_comment = false},
+      {.vb = "Loop",
+       .delphi = {"end; //End for For or Do => Next/Loop"},
+       .reports = 0,
+       .takes_held_comment = false},
+      // "End" and "Else" go on to the call lookup and the event-name rewrite.
+      {.vb = "End",
+       .delphi = {"close; //End Program command!"},
+       .reports = 0,
+       .takes_held_comment = true},
+      {.vb = "Else",
+       .delphi = {"else "},
+       .reports = 0,
+       .takes_held_comment = true},
       // A line label is finished as it stands.
-      {"ErrHandler:", {"errhandler:"}, 0, false},
+      {.vb = "ErrHandler:",
+       .delphi = {"errhandler:"},
+       .reports = 0,
+       .takes_held_comment = false},
       // Any other word alone is left for the user.
-      {"DoEvents", {"// left unchanged ==> doevents;"}, 0, true},
-      {"Exit Sub", {"// left unchanged ==> exit;"}, 0, true},
-      {"x=5", {"// left unchanged ==> x=5;"}, 0, true},
-      {"Print", {"// left unchanged ==> print;"}, 0, true},
+      {.vb = "DoEvents",
+       .delphi = {"// left unchanged ==> doevents;"},
+       .reports = 0,
+       .takes_held_comment = true},
+      {.vb = "Exit Sub",
+       .delphi = {"// left unchanged ==> exit;"},
+       .reports = 0,
+       .takes_held_comment = true},
+      {.vb = "x=5",
+       .delphi = {"// left unchanged ==> x=5;"},
+       .reports = 0,
+       .takes_held_comment = true},
+      {.vb = "Print",
+       .delphi = {"// left unchanged ==> print;"},
+       .reports = 0,
+       .takes_held_comment = true},
   });
 }
 
 TEST_F(SimpleStatementsTest, OnOptionPrintAndDollarU) {
   ExpectFailures({
-      {"On Error Resume Next",
-       {"// try-except block should come here!!! => on error resume next"},
-       0,
-       false},
-      {"on x goto a, b",
-       {"// try-except block should come here!!! => on x goto a, b"},
-       0,
-       false},
-      {"Option Explicit", {""}, 0, false},
-      {"$u abc", {" abc"}, 0, false},
-      {"Print x", {"writeln  x"}, 0, true},
-      {"print \"total: \" & n", {"writeln  'total: ' + n"}, 0, true},
+      {.vb = "On Error Resume Next",
+       .delphi =
+           {"// try-except block should come here!!! => on error resume next"},
+       .reports = 0,
+       .takes_held_comment = false},
+      {.vb = "on x goto a, b",
+       .delphi = {"// try-except block should come here!!! => on x goto a, b"},
+       .reports = 0,
+       .takes_held_comment = false},
+      {.vb = "Option Explicit",
+       .delphi = {""},
+       .reports = 0,
+       .takes_held_comment = false},
+      {.vb = "$u abc",
+       .delphi = {" abc"},
+       .reports = 0,
+       .takes_held_comment = false},
+      {.vb = "Print x",
+       .delphi = {"writeln  x"},
+       .reports = 0,
+       .takes_held_comment = true},
+      {.vb = "print \"total: \" & n",
+       .delphi = {"writeln  'total: ' + n"},
+       .reports = 0,
+       .takes_held_comment = true},
   });
 }
 
@@ -57,7 +97,12 @@ TEST_F(SimpleStatementsTest, Assignment) {
       {"x =5", {"x =5"}},
       {"a(i, 2) = b(i)", {"a(i, 2) = b(i)"}},
   });
-  ExpectFailures({{"x = 5", {"x := 5;"}, 0, true}});
+  ExpectFailures({
+      {.vb = "x = 5",
+       .delphi = {"x := 5;"},
+       .reports = 0,
+       .takes_held_comment = true},
+  });
 }
 
 TEST_F(SimpleStatementsTest, ProcedureCallLookup) {
@@ -88,7 +133,12 @@ TEST_F(SimpleStatementsTest, ProcedureCallLookup) {
   });
   fs_.AddFile(kProcTablePath, "a;b\r\n");
   ExpectLines({{"a banana", {"b banana"}}});
-  ExpectFailures({{"msgbox x", {"msgbox x"}, 0, true}});
+  ExpectFailures({
+      {.vb = "msgbox x",
+       .delphi = {"msgbox x"},
+       .reports = 0,
+       .takes_held_comment = true},
+  });
 }
 
 TEST_F(SimpleStatementsTest, TableThatKeepsDoublingTheLineIsCutShort) {

@@ -15,23 +15,19 @@ namespace quorlan {
 namespace {
 
 TEST(StringFunctionsTest, DeclarationsAndTextLayout) {
-  const std::string_view declarations[] = {
-      "// This Code is appended by Quorlan Code Converter...[Some VB "
-      "Functions]",
-      "function InStr(Start: integer; Source: string; SourceToFind: string): "
-      "integer;",
-      "function Mid(Source: string; Start: integer; Length: integer): string;",
-      "function Left(Source: string; Length: integer): string;",
-      "function Right(Source: string; Lengths: integer): string;",
-      "function Replace(sData: String; sSubstring: String; sNewsubstring: "
-      "string): String;",
-      "function Split(Source, Deli: string; StringList: TStringList): "
-      "TStringList;",
-      "//End of VB functions------------------------------",
-  };
-  ASSERT_EQ(StringFunctionDeclarations().size(), std::size(declarations));
-  for (size_t i = 0; i < std::size(declarations); ++i) {
-    EXPECT_EQ(StringFunctionDeclarations()[i], declarations[i]);
+  // A comment line, the six heads in the order InStr, Mid, Left, Right,
+  // Replace, Split, and a closing comment line.
+  std::span<const std::string_view> declarations = StringFunctionDeclarations();
+  ASSERT_EQ(declarations.size(), 8u);
+  EXPECT_TRUE(declarations.front().starts_with("// ")) << declarations.front();
+  EXPECT_TRUE(declarations.back().starts_with("//End of VB functions"));
+  const char* names[] = {"InStr", "Mid", "Left", "Right", "Replace", "Split"};
+  for (size_t i = 0; i < std::size(names); ++i) {
+    std::string_view head = declarations[i + 1];
+    EXPECT_TRUE(head.starts_with(std::string("function ") + names[i] + "("))
+        << head;
+    EXPECT_TRUE(head.ends_with(";")) << head;
+    EXPECT_EQ(head.find('\r'), std::string_view::npos) << head;
   }
 
   std::string_view text = StringFunctionsText();

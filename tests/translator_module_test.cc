@@ -1,6 +1,6 @@
 // A whole module through the translator, compared with its expected unit
-// text: every rule, and comments held across lines that end without the
-// common tail.
+// text: every rule, and comments held across lines that end without taking
+// them.
 #include <gtest/gtest.h>
 
 #include <fstream>

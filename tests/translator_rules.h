@@ -27,12 +27,12 @@ struct LineCase {
 };
 
 /// One row of a failure table: how many error reports the line gives, and
-/// whether it ends through the common tail (so takes a held comment).
+/// whether it ends with the event-name rewrite and so takes a held comment.
 struct FailureCase {
   std::string vb;
   std::vector<std::string> delphi;
   int reports;
-  bool common_tail;
+  bool takes_held_comment;
   int variable_errors = 0;
 };
 
@@ -65,7 +65,7 @@ class RuleTest : public LineTranslationTest {
 
   /// Each row's line is translated between a comment-only line and
   /// «x = 1»: the held comment (the row's own, if it has one) lands on the
-  /// row's last line when it ends through the common tail, and on
+  /// row's last line when it ends with the event-name rewrite, and on
   /// «x := 1;» when it does not.
   void ExpectFailures(const std::vector<FailureCase>& cases) {
     for (const FailureCase& c : cases) {
@@ -77,8 +77,8 @@ class RuleTest : public LineTranslationTest {
       }
       std::vector<std::string> lines = {""};
       lines.insert(lines.end(), c.delphi.begin(), c.delphi.end());
-      if (c.common_tail) lines.back() += held;
-      lines.push_back(c.common_tail ? "x := 1;" : "x := 1;" + held);
+      if (c.takes_held_comment) lines.back() += held;
+      lines.push_back(c.takes_held_comment ? "x := 1;" : "x := 1;" + held);
       EXPECT_EQ(Translate("' held\r\n" + c.vb + "\r\nx = 1"), Joined(lines))
           << c.vb;
       EXPECT_EQ(Count(Icon::kWarning), c.reports) << c.vb;
