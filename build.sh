@@ -9,10 +9,13 @@ cd "$(dirname "$0")"
 mode="${1:-setup}"
 jobs="$(nproc)"
 
-packages=(cmake g++ make libgtest-dev qt6-base-dev fp-compiler clang libclang-rt-14-dev)
-install_missing() {
+# What building and converting need; the tests need more (see test below).
+build_packages=(cmake g++ make qt6-base-dev)
+test_packages=(libgtest-dev fp-compiler clang)
+
+install_missing() {  # install_missing PACKAGE...
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if ((${#missing[@]})); then
@@ -31,14 +34,23 @@ build() {  # build DIR [cmake options...]
   cmake --build "$dir" -j "$jobs"
 }
 
-install_missing
+# The fuzzer runtime that goes with the installed clang's version.
+clang_runtime() {
+  local major
+  major="$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)"
+  echo "libclang-rt-${major}-dev"
+}
+
 case "$mode" in
   setup)
-    build build
+    install_missing "${build_packages[@]}"
+    build build -DQUORLAN_TESTS=OFF
     build/quorlan examples/Inventory/Inventory.vbp
     ;;
   test)
-    build build
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    install_missing "$(clang_runtime)"
+    build build -DQUORLAN_TESTS=ON
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
     build build-sanitize -DQUORLAN_SANITIZE=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
