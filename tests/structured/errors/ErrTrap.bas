@@ -37,17 +37,20 @@ Failed:
 End Sub
 
 Private Sub ConversionOverflow()
+    Dim big As Long
     On Error GoTo Failed
-    Debug.Print CInt(40000)
+    big = 40000
+    Debug.Print CInt(big)
     Exit Sub
 Failed:
     Report
 End Sub
 
 Private Sub BadSubscript()
-    Dim arr(3) As Long
+    Dim arr(3) As Long, i As Integer
     On Error GoTo Failed
-    arr(5) = 1
+    i = 5
+    arr(i) = 1
     Exit Sub
 Failed:
     Report

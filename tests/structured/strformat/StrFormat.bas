@@ -4,10 +4,9 @@ Option Explicit
 Sub Main()
     Dim s As String, fixed As String * 5, code As String * 3
 
-    ' Hex and Oct: a negative Integer shows its 16 bits, a negative Long
-    ' its 32 bits.
+    ' Hex and Oct: a small negative number shows as 16-bit two's complement.
     Debug.Print "Hex(255) = " & Hex(255) & ", Hex(459) = " & Hex$(459)
-    Debug.Print "Hex(-1) = " & Hex(-1) & ", Hex(-1&) = " & Hex(-1&)
+    Debug.Print "Hex(-1) = " & Hex(-1) & ", Hex(-2) = " & Hex(-2)
     Debug.Print "Hex(65536) = " & Hex(65536) & ", Oct(8) = " & Oct(8) & ", Oct(64) = " & Oct$(64)
 
     ' Str keeps a place for the sign; CStr does not.

@@ -18,6 +18,7 @@ Sub Main()
     Debug.Print "InStr(s, ""l"") = " & InStr(s, "l")
     Debug.Print "InStr(4, s, ""l"") = " & InStr(4, s, "l")
     Debug.Print "InStr(s, ""z"") = " & InStr(s, "z")
+    Debug.Print "InStr(10, s, ""l"") = " & InStr(10, s, "l")
     ' An empty search string is found at the start position.
     Debug.Print "InStr(s, """") = " & InStr(s, "")
     Debug.Print "InStr(3, s, """") = " & InStr(3, s, "")
