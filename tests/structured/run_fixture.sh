@@ -1,0 +1,114 @@
+#!/bin/sh
+# Converts one VB fixture project with `quorlan --structured`, compiles the
+# Pascal program with Free Pascal, runs it and compares what it prints with
+# what VB prints.
+#
+# Usage: run_fixture.sh QUORLAN FIXTURE_DIR SCRATCH_DIR
+#
+# FIXTURE_DIR holds one .vbp, its modules and expected.txt (the program's
+# stdout). Optional: expected_status (the exit status, 0 when absent) and
+# expected_stderr.txt (lines that must each appear in stderr).
+# SCRATCH_DIR is emptied and receives a copy of the fixture, the converted
+# units, the compiled program and its output. FPC names the compiler
+# (default: fpc).
+set -u
+
+if [ $# -ne 3 ]; then
+  echo "usage: $0 QUORLAN FIXTURE_DIR SCRATCH_DIR" >&2
+  exit 2
+fi
+quorlan=$1
+fixture=$2
+scratch=$3
+fpc=${FPC:-fpc}
+
+fail() {
+  echo "FAIL ($(basename "$fixture")): $*" >&2
+  exit 1
+}
+
+[ -x "$quorlan" ] || fail "no quorlan program at $quorlan"
+[ -f "$fixture/expected.txt" ] || fail "no expected.txt in $fixture"
+
+case $quorlan in /*) ;; *) quorlan=$(pwd)/$quorlan ;; esac
+fixture=$(cd "$fixture" && pwd) || fail "cannot enter $fixture"
+case $scratch in
+  "" | / | . | ..) fail "refusing to clear the folder '$scratch'" ;;
+esac
+if [ -d "$scratch" ] && [ "$(cd "$scratch" && pwd)" = "$fixture" ]; then
+  fail "the scratch folder is the fixture folder"
+fi
+rm -rf "$scratch" || fail "cannot clear $scratch"
+mkdir -p "$scratch" || fail "cannot create $scratch"
+cp -R "$fixture"/. "$scratch"/ || fail "cannot copy the fixture"
+cd "$scratch" || fail "cannot enter $scratch"
+scratch=$(pwd)
+
+set -- *.vbp
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+  fail "expected exactly one .vbp in the fixture"
+fi
+vbp=$1
+
+# Name="..." in the .vbp names the program file: <Name>prj.dpr.
+name=$(tr -d '\r' < "$vbp" | sed -n 's/^Name="\(.*\)"$/\1/p' | head -n 1)
+[ -n "$name" ] || fail "no Name= line in $vbp"
+program=${name}prj
+
+if ! "$quorlan" --structured "$vbp" > convert.log 2>&1; then
+  cat convert.log >&2
+  fail "quorlan --structured $vbp failed"
+fi
+[ -f "$program.dpr" ] || { cat convert.log >&2; fail "no $program.dpr written"; }
+[ -f VBRuntime.pas ] || fail "no VBRuntime.pas beside $program.dpr"
+
+# Units sit beside their .bas files, which may be in subfolders.
+mkdir -p fpc-units
+unit_dirs=$(find . -name '*.pas' ! -path './fpc-units/*' -exec dirname {} \; |
+            sort -u | sed 's/^/-Fu/')
+# shellcheck disable=SC2086  # one -Fu option per folder, none with spaces
+if ! "$fpc" -Mdelphi -vw0 -FE"$scratch" -FU"$scratch/fpc-units" $unit_dirs \
+     "$program.dpr" > fpc.log 2>&1; then
+  cat fpc.log >&2
+  fail "fpc could not compile $program.dpr"
+fi
+[ -x "./$program" ] || { cat fpc.log >&2; fail "fpc wrote no ./$program"; }
+
+# stdin is empty so that a MsgBox or InputBox reading it cannot wait.
+timeout 10 "./$program" < /dev/null > stdout.txt 2> stderr.txt
+status=$?
+[ $status -eq 124 ] && fail "$program did not finish within 10 seconds"
+
+result=0
+if ! diff -u "$fixture/expected.txt" stdout.txt > stdout.diff; then
+  echo "stdout differs from expected.txt (- expected, + actual):" >&2
+  cat stdout.diff >&2
+  result=1
+fi
+
+want_status=0
+if [ -f "$fixture/expected_status" ]; then
+  want_status=$(tr -d ' \r\n' < "$fixture/expected_status")
+fi
+if [ "$status" != "$want_status" ]; then
+  echo "exit status $status, expected $want_status" >&2
+  result=1
+fi
+
+if [ -f "$fixture/expected_stderr.txt" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do
+    if ! grep -qF -- "$line" stderr.txt; then
+      echo "stderr lacks the line: $line" >&2
+      result=1
+    fi
+  done < "$fixture/expected_stderr.txt"
+fi
+
+if [ $result -ne 0 ]; then
+  if [ -s stderr.txt ]; then
+    echo "stderr of $program:" >&2
+    cat stderr.txt >&2
+  fi
+  fail "output differs"
+fi
+echo "PASS ($(basename "$fixture"))"
