@@ -27,6 +27,17 @@ class Feedback {
   virtual void ShowMessage(std::string_view text, Icon icon) = 0;
   /// Lets pending window events run once. Called once per source line.
   virtual void PumpEvents() = 0;
+  /// Shows a message about a place in a source file (`line` and `column`
+  /// 1-based). By default a message whose text starts with the place in the
+  /// compilers' form, "path:line:column: text"; the terminal writes it as
+  /// compilers do, "path:line:column: warning: text", so editors jump to it.
+  virtual void ShowDiagnostic(std::string_view path, int line, int column,
+                              Icon icon, std::string_view text) {
+    std::string shown(path);
+    shown += ':' + std::to_string(line) + ':' + std::to_string(column) + ": ";
+    shown += text;
+    ShowMessage(shown, icon);
+  }
   /// The string functions option, read each time a form needs it.
   virtual bool StringFunctionsChecked() = 0;
 };

@@ -40,14 +40,19 @@ void ProjectConvert::VBPConvert(std::string project_file) {
       buffers_.Clear();
       ConvertForm(FormList[i] + ".frm", ProjectFolder, i + 1);
     }
-    for (const std::string& module : ModuleList) {
-      buffers_.Clear();
-      std::string error;
-      if (!ConvertModule(module + ".bas", ProjectFolder, &error)) {
-        ReportGeneralError(error);
+    if (options_.structured) {
+      ConvertModulesStructured();
+      WriteStructuredProgramFile();
+    } else {
+      for (const std::string& module : ModuleList) {
+        buffers_.Clear();
+        std::string error;
+        if (!ConvertModule(module + ".bas", ProjectFolder, &error)) {
+          ReportGeneralError(error);
+        }
       }
+      WriteProgramFile();
     }
-    WriteProgramFile();
   }
   feedback_.ShowStatus(had_errors_ ? kDoneWithErrors : kDone);
 }
@@ -120,6 +125,16 @@ void ProjectConvert::WriteProgramFile() {
   add("Application.Run;");
   add("end.");
 
+  std::string path = ProgramFilePath();
+  std::string error;
+  if (!WriteFileReplacing(fs_,
+                          ResolvePath(fs_, path, nullptr, &output_folders_),
+                          text, &error)) {
+    ReportGeneralError(error);
+  }
+}
+
+std::string ProjectConvert::ProgramFilePath() const {
   // The base name is the project file's name less its extension.
   std::string path = ToHostPath(ProjectFile);
   size_t dot = path.rfind('.');
@@ -127,13 +142,7 @@ void ProjectConvert::WriteProgramFile() {
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
     path.resize(dot);
   }
-  path += "prj.dpr";
-  std::string error;
-  if (!WriteFileReplacing(fs_,
-                          ResolvePath(fs_, path, nullptr, &output_folders_),
-                          text, &error)) {
-    ReportGeneralError(error);
-  }
+  return path + "prj.dpr";
 }
 
 bool ProjectConvert::ReadSource(const std::string& path, std::string* content,

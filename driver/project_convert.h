@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/file_system.h"
@@ -46,6 +47,14 @@ class ProjectConvert {
  private:
   bool ReadProjectFile();
   void WriteProgramFile();
+  /// The program file's path: the project file's, with "prj.dpr" in place of
+  /// its extension.
+  std::string ProgramFilePath() const;
+  /// Translates every module with the structured translator and writes the
+  /// units; reports its own failures.
+  void ConvertModulesStructured();
+  /// The structured translator's program file and runtime unit.
+  void WriteStructuredProgramFile();
   /// Converts one form; reports its own failures.
   void ConvertForm(const std::string& entry, const std::string& folder,
                    size_t FormIndex);
@@ -80,6 +89,10 @@ class ProjectConvert {
   // The folders outputs are saved in, each listed once per conversion.
   FolderListings output_folders_;
   bool had_errors_ = false;
+  // Written by the structured translator: the units, as (name, path from
+  // the project folder), and the one holding Sub Main ("" when none does).
+  std::vector<std::pair<std::string, std::string>> structured_units_;
+  std::string structured_main_unit_;
 };
 
 /// The unit name, source and output of a module entry: exposed for tests.

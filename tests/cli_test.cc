@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: quorlan [-s|--string-functions] [--proc-table FILE] [-q|--quiet] "
-    "PROJECT.vbp\n"
+    "usage: quorlan [-s|--string-functions] [--structured] [--proc-table FILE]\n"
+    "               [-q|--quiet] PROJECT.vbp\n"
     "       quorlan --help | --version\n";
 
 struct Outcome {

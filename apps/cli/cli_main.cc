@@ -16,8 +16,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quorlan [-s|--string-functions] [--proc-table FILE] [-q|--quiet] "
-    "PROJECT.vbp\n"
+    "usage: quorlan [-s|--string-functions] [--structured] [--proc-table FILE]\n"
+    "               [-q|--quiet] PROJECT.vbp\n"
     "       quorlan --help | --version\n";
 
 constexpr char kHelp[] =
@@ -27,6 +27,10 @@ constexpr char kHelp[] =
     "\n"
     "  -s, --string-functions  add the VB string functions (InStr, Mid, Left,\n"
     "                          Right, Replace, Split) to every form unit\n"
+    "  --structured            translate modules with the VB parser and Pascal\n"
+    "                          generator: units that compile, a console\n"
+    "                          program for Sub Main, and VBRuntime.pas beside\n"
+    "                          the program file\n"
     "  --proc-table FILE       the procedure-call table to use instead of\n"
     "                          proc.txt beside the program\n"
     "  -q, --quiet             no live status line\n"
@@ -76,6 +80,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (arg == "-s" || arg == "--string-functions") {
       terminal.string_functions = true;
+    } else if (arg == "--structured") {
+      convert.structured = true;
     } else if (arg == "-q" || arg == "--quiet") {
       quiet = true;
     } else if (arg == "--proc-table") {

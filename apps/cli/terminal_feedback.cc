@@ -62,6 +62,23 @@ void TerminalFeedback::ShowMessage(std::string_view text, Icon icon) {
   next_draw_ = {};
 }
 
+void TerminalFeedback::ShowDiagnostic(std::string_view path, int line,
+                                      int column, Icon icon,
+                                      std::string_view text) {
+  std::fflush(out_);
+  ClearStatusLine();
+  std::string shown(path);
+  shown += ':' + std::to_string(line) + ':' + std::to_string(column) + ": ";
+  shown += icon == Icon::kError     ? "error: "
+           : icon == Icon::kWarning ? "warning: "
+                                    : "note: ";
+  for (char c : text) shown += (c == '\r' || c == '\n') ? ' ' : c;
+  shown += '\n';
+  std::fwrite(shown.data(), 1, shown.size(), err_);
+  std::fflush(err_);
+  next_draw_ = {};
+}
+
 void TerminalFeedback::FinishStatus() {
   std::fflush(out_);
   ClearStatusLine();

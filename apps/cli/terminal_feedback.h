@@ -24,6 +24,8 @@ class TerminalFeedback : public Feedback {
   void LogLine(std::string_view text) override;
   void ShowLog() override {}
   void ShowMessage(std::string_view text, Icon icon) override;
+  void ShowDiagnostic(std::string_view path, int line, int column, Icon icon,
+                      std::string_view text) override;
   void PumpEvents() override {}
   bool StringFunctionsChecked() override { return options_.string_functions; }
 

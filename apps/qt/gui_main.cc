@@ -19,8 +19,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quorlan-gui [-s|--string-functions] [--proc-table FILE]\n"
-    "                   [--convert PROJECT.vbp]\n"
+    "usage: quorlan-gui [-s|--string-functions] [--structured]\n"
+    "                   [--proc-table FILE] [--convert PROJECT.vbp]\n"
     "       quorlan-gui --help | --version\n";
 
 constexpr char kHelp[] =
@@ -29,6 +29,9 @@ constexpr char kHelp[] =
     "beside them.\n"
     "\n"
     "  -s, --string-functions  start with the string functions box checked\n"
+    "  --structured            translate modules with the VB parser and\n"
+    "                          Pascal generator (also Structured=true in the\n"
+    "                          settings file)\n"
     "  --proc-table FILE       the procedure-call table to use instead of\n"
     "                          proc.txt beside the program\n"
     "  --convert PROJECT.vbp   convert PROJECT.vbp without asking, as if it\n"
@@ -43,7 +46,8 @@ constexpr char kHelp[] =
     "usage.\n"
     "\n"
     "The maker's web page opened by the credits label is the MakerUrl key of\n"
-    "~/.config/Quorlan/quorlan-gui.conf, if set.\n";
+    "~/.config/Quorlan/quorlan-gui.conf, if set; Structured=true there makes\n"
+    "--structured the default.\n";
 
 bool HasArgument(int argc, char** argv, std::string_view option) {
   for (int i = 1; i < argc; ++i) {
@@ -88,6 +92,8 @@ int main(int argc, char** argv) {
     const QString& arg = args[i];
     if (arg == "-s" || arg == "--string-functions") {
       string_functions = true;
+    } else if (arg == "--structured") {
+      options.convert.structured = true;
     } else if (arg == "--proc-table" && i + 1 < args.size()) {
       options.convert.proc_table_path =
           QFile::encodeName(args[++i]).toStdString();
@@ -113,6 +119,9 @@ int main(int argc, char** argv) {
   QSettings settings;
   options.maker_url =
       settings.value("MakerUrl", quorlan::kDefaultMakerUrl).toString();
+  if (settings.value("Structured", false).toBool()) {
+    options.convert.structured = true;
+  }
 
   quorlan::RealFileSystem fs;
   std::unique_ptr<quorlan::FileDialog> file_dialog;
