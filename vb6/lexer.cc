@@ -594,8 +594,8 @@ Token Lexer::Next() {
     LexComment(&token, pos_ + 1);
   } else if (IsWordStart(c) || c == '[') {
     LexWord(&token);
-    if (token.kind == TokenKind::kIdentifier && statement_start &&
-        token.keyword == Keyword::kRem && token.suffix == TypeSuffix::kNone) {
+    if (statement_start && token.keyword == Keyword::kRem &&
+        token.suffix == TypeSuffix::kNone) {
       size_t text_start = pos_;
       if (text_start < source_.size() && IsBlank(source_[text_start])) {
         ++text_start;
