@@ -38,6 +38,10 @@ class Lexer {
   /// The next token; kEnd at the end, and again on every later call.
   Token Next();
 
+  /// Lexes the start as the middle of a line: no labels, line numbers,
+  /// Rem comments or directives there (for reading a lone expression).
+  void StartMidLine() { line_start_token_ = statement_start_token_ = false; }
+
  private:
   void SkipBlanks(bool* space);
   bool AtContinuation(size_t at) const;

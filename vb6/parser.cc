@@ -486,6 +486,7 @@ class Parser {
   }
 
   void ParseModuleBody(Module* module);
+  void StartMidLine() { lexer_.StartMidLine(); }
   ExprPtr ParseWholeExpression();
   Block ParseWholeBlock();
 
@@ -675,6 +676,9 @@ class Parser {
   int inline_if_ = 0;
   int expression_nodes_ = 0;
   bool pending_next_ = false;
+  // Set when a block ended without its closing line: the statement then
+  // ends where the enclosing block's closer starts.
+  bool unclosed_block_ = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -1201,10 +1205,14 @@ StatementPtr Parser::ParseStatement() {
   size_t start = first.offset;
   Position pos = Pos(first);
   expression_nodes_ = 0;
+  unclosed_block_ = false;
   try {
     StatementPtr s = ParseStatementInner();
     bool label = s != nullptr && std::holds_alternative<LabelStmt>(s->node);
-    if (!label && !pending_next_ && !AtStatementEnd()) Fail("end of statement");
+    if (!label && !pending_next_ && !unclosed_block_ && !AtStatementEnd()) {
+      Fail("end of statement");
+    }
+    unclosed_block_ = false;
     return s;
   } catch (const SyntaxError& e) {
     Report(e);
@@ -1284,6 +1292,7 @@ StatementPtr Parser::ParseStatementInner() {
           Take();
         } else {
           Report(pos, "While without Wend");
+          unclosed_block_ = true;
         }
         return MakeStmt(pos, std::move(s));
       }
@@ -1709,6 +1718,7 @@ bool Parser::ExpectEnd(Keyword second, const Position& opener,
     return true;
   }
   Report(opener, message);
+  unclosed_block_ = true;
   return false;
 }
 
@@ -1782,6 +1792,7 @@ StatementPtr Parser::ParseSelect(const Position& pos) {
     Closer closer = PeekCloser();
     if (Is(TokenKind::kEnd) || closer != Closer::kNone) {
       Report(pos, "Select Case without End Select");
+      unclosed_block_ = true;
       break;
     }
     Report(HerePos(), "expected Case, found " + Describe(Peek()));
@@ -1849,6 +1860,7 @@ void Parser::ParseNextClause(const Position& for_pos) {
     variable = !AtStatementEnd();
   } else {
     Report(for_pos, "For without Next");
+    unclosed_block_ = true;
     return;
   }
   if (!variable) return;
@@ -1888,6 +1900,7 @@ StatementPtr Parser::ParseDo(const Position& pos) {
   s.body = ParseBlock(Construct::kDo);
   if (!IsKw(Keyword::kLoop)) {
     Report(pos, "Do without Loop");
+    unclosed_block_ = true;
     return MakeStmt(pos, std::move(s));
   }
   Take();
@@ -2740,6 +2753,7 @@ ExprPtr ParseExpressionText(std::string_view text,
   ParseOptions options;
   auto file = std::make_shared<const std::string>();
   Parser parser(text, file, options, diagnostics, CodeStart{}, nullptr);
+  parser.StartMidLine();
   return parser.ParseWholeExpression();
 }
 
