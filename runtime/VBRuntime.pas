@@ -168,7 +168,18 @@ const
   vbCurrentRecord = 0;
 
 type
+  { Named dynamic array types: Delphi assigns dynamic arrays only between
+    variables of the same named type. }
   TVBStringArray = array of string;
+  TVBIntegerArray = array of SmallInt;
+  TVBLongArray = array of LongInt;
+  TVBSingleArray = array of Single;
+  TVBDoubleArray = array of Double;
+  TVBCurrencyArray = array of Currency;
+  TVBByteArray = array of Byte;
+  TVBBooleanArray = array of Boolean;
+  TVBDateArray = array of TDateTime;
+  TVBVariantArray = array of Variant;
 
   { A VB run-time error. Raised by VBRaiseError and Err.Raise. }
   EVBError = class(Exception)
