@@ -1753,15 +1753,15 @@ begin
   else
     Doy := (153 * (M + 9) + 2) div 5 + D - 1;
   Doe := Yoe * 365 + Yoe div 4 - Yoe div 100 + Doy;
-  { 693594 days lie between 1 Mar 0000 and 30 Dec 1899. }
-  Result := Era * 146097 + Doe - 693594 + 60 - 1;
+  { Doe counts from 1 Mar 0000; 30 Dec 1899 is day 693899 of that count. }
+  Result := Era * 146097 + Doe - 693899;
 end;
 
 procedure CivilFromDays(Days: Int64; out Y, M, D: Integer);
 var
   Z, Era, Doe, Yoe, Doy, MP: Int64;
 begin
-  Z := Days + 693594 - 60 + 1;
+  Z := Days + 693899;
   if Z >= 0 then
     Era := Z div 146097
   else
@@ -3146,7 +3146,6 @@ var
   I, Slots, Used, Extra: Integer;
   FromLeft: Boolean;
   Src, Outp: string;
-  Place: array of Char;
 begin
   Src := S;
   FromLeft := False;
@@ -3158,7 +3157,8 @@ begin
       '!': FromLeft := True;
       '@', '&': Inc(Slots);
     end;
-  SetLength(Place, Slots);
+  if Slots = 0 then
+    Exit(Src);
   Extra := Length(Src) - Slots;
   Outp := '';
   Used := 0;
@@ -3220,9 +3220,18 @@ begin
 end;
 
 function IsStringPattern(const Fmt: string): Boolean;
+var
+  I: Integer;
 begin
   Result := (Pos('@', Fmt) > 0) or ((Pos('&', Fmt) > 0) and
     not IsDatePattern(Fmt));
+  if Result then
+    Exit;
+  { "<" or ">" alone lower or upper the whole string. }
+  for I := 1 to Length(Fmt) do
+    if not CharInSet(Fmt[I], ['<', '>', '!']) then
+      Exit(False);
+  Result := Fmt <> '';
 end;
 
 { The number Format works on: Booleans as -1/0, dates as their day count,
