@@ -1,0 +1,284 @@
+#include "pascal/builtins.h"
+
+#include <array>
+#include <string>
+
+#include "pascal/pascal_names.h"
+
+namespace quorlan::pascal {
+namespace {
+
+using T = vb6::VbType;
+
+constexpr Builtin kBuiltins[] = {
+    {"abs", "VBAbs", T::kDouble, "N", 1},
+    {"asc", "VBAsc", T::kInteger, "S", 1},
+    {"ascw", "VBAscW", T::kInteger, "S", 1},
+    {"atn", "VBAtn", T::kDouble, "D", 1},
+    {"beep", "VBBeep", T::kNone, "", 0},
+    {"cbool", "VBCBool", T::kBoolean, "V", 1},
+    {"cbyte", "VBCByte", T::kByte, "X", 1},
+    {"ccur", "VBCCur", T::kCurrency, "V", 1},
+    {"cdate", "VBCDate", T::kDate, "V", 1},
+    {"cdbl", "VBCDbl", T::kDouble, "V", 1},
+    {"cdec", "VBCDec", T::kVariant, "V", 1},
+    {"chdir", "VBChDir", T::kNone, "S", 1},
+    {"chdrive", "VBChDrive", T::kNone, "S", 1},
+    {"chr", "VBChr", T::kString, "L", 1},
+    {"chrw", "VBChrW", T::kString, "L", 1},
+    {"cint", "VBCInt", T::kInteger, "X", 1},
+    {"clng", "VBCLng", T::kLong, "X", 1},
+    {"command", "VBCommand", T::kString, "", 0},
+    {"cos", "VBCos", T::kDouble, "D", 1},
+    {"csng", "VBCSng", T::kSingle, "V", 1},
+    {"cstr", "VBCStr", T::kString, "V", 1},
+    {"curdir", "VBCurDir", T::kString, "S", 0},
+    {"cvar", "VBCVar", T::kVariant, "V", 1},
+    {"date", "VBDate", T::kDate, "", 0},
+    {"dateadd", "VBDateAdd", T::kDate, "SDV", 3},
+    {"datediff", "VBDateDiff", T::kLong, "SVVII", 3},
+    {"datepart", "VBDatePart", T::kLong, "SVII", 2},
+    {"dateserial", "VBDateSerial", T::kDate, "LLL", 3},
+    {"datevalue", "VBDateValue", T::kDate, "V", 1},
+    {"day", "VBDay", T::kInteger, "V", 1},
+    {"dir", "VBDir", T::kString, "SI", 0},
+    {"doevents", "VBDoEvents", T::kInteger, "", 0},
+    {"environ", "VBEnviron", T::kString, "X", 1},
+    {"eof", "VBEOF", T::kBoolean, "I", 1},
+    {"erl", "VBErl", T::kLong, "", 0},
+    {"error", "VBError", T::kString, "L", 0},
+    {"exp", "VBExp", T::kDouble, "D", 1},
+    {"fileattr", "VBFileAttr", T::kLong, "II", 1},
+    {"filecopy", "VBFileCopy", T::kNone, "SS", 2},
+    {"filedatetime", "VBFileDateTime", T::kDate, "S", 1},
+    {"filelen", "VBFileLen", T::kLong, "S", 1},
+    {"filter", "VBFilter", T::kString, "XSBI", 2, true},
+    {"fix", "VBFix", T::kDouble, "D", 1},
+    {"format", "VBFormat", T::kString, "VSII", 1},
+    {"formatcurrency", "VBFormatCurrency", T::kString, "VLIII", 1},
+    {"formatdatetime", "VBFormatDateTime", T::kString, "VI", 1},
+    {"formatnumber", "VBFormatNumber", T::kString, "VLIII", 1},
+    {"formatpercent", "VBFormatPercent", T::kString, "VLIII", 1},
+    {"freefile", "VBFreeFile", T::kInteger, "I", 0},
+    {"getattr", "VBGetAttr", T::kInteger, "S", 1},
+    {"hex", "VBHex", T::kString, "V", 1},
+    {"hour", "VBHour", T::kInteger, "V", 1},
+    {"iif", "VBIIf", T::kVariant, "BVV", 3},
+    {"input", "VBInput", T::kString, "LI", 2},
+    {"inputbox", "VBInputBox", T::kString, "VSSLL", 1},
+    {"instrrev", "VBInStrRev", T::kLong, "SSLI", 2},
+    {"int", "VBInt", T::kDouble, "D", 1},
+    {"isarray", "VBIsArray", T::kBoolean, "V", 1},
+    {"isdate", "VBIsDate", T::kBoolean, "V", 1},
+    {"isempty", "VBIsEmpty", T::kBoolean, "V", 1},
+    {"iserror", "VBIsError", T::kBoolean, "V", 1},
+    {"ismissing", "VBIsMissing", T::kBoolean, "V", 1},
+    {"isnull", "VBIsNull", T::kBoolean, "V", 1},
+    {"isnumeric", "VBIsNumeric", T::kBoolean, "V", 1},
+    {"isobject", "VBIsObject", T::kBoolean, "V", 1},
+    {"join", "VBJoin", T::kString, "XS", 1},
+    {"kill", "VBKill", T::kNone, "S", 1},
+    {"lcase", "VBLCase", T::kString, "S", 1},
+    {"left", "VBLeft", T::kString, "SL", 2},
+    {"len", "VBLen", T::kLong, "X", 1},
+    {"loc", "VBLoc", T::kLong, "I", 1},
+    {"lof", "VBLOF", T::kLong, "I", 1},
+    {"log", "VBLog", T::kDouble, "D", 1},
+    {"ltrim", "VBLTrim", T::kString, "S", 1},
+    {"mid", "VBMid", T::kString, "SLL", 2},
+    {"minute", "VBMinute", T::kInteger, "V", 1},
+    {"mkdir", "VBMkDir", T::kNone, "S", 1},
+    {"month", "VBMonth", T::kInteger, "V", 1},
+    {"monthname", "VBMonthName", T::kString, "LB", 1},
+    {"msgbox", "VBMsgBox", T::kLong, "VLS", 1},
+    {"now", "VBNow", T::kDate, "", 0},
+    {"oct", "VBOct", T::kString, "V", 1},
+    {"qbcolor", "VBQBColor", T::kLong, "I", 1},
+    {"randomize", "VBRandomize", T::kNone, "D", 0},
+    {"replace", "VBReplace", T::kString, "SSSLLI", 3},
+    {"reset", "VBReset", T::kNone, "", 0},
+    {"rgb", "VBRGB", T::kLong, "LLL", 3},
+    {"right", "VBRight", T::kString, "SL", 2},
+    {"rmdir", "VBRmDir", T::kNone, "S", 1},
+    {"rnd", "VBRnd", T::kSingle, "D", 0},
+    {"round", "VBRound", T::kDouble, "DL", 1},
+    {"rtrim", "VBRTrim", T::kString, "S", 1},
+    {"second", "VBSecond", T::kInteger, "V", 1},
+    {"setattr", "VBSetAttr", T::kNone, "SI", 2},
+    {"sgn", "VBSgn", T::kInteger, "D", 1},
+    {"sin", "VBSin", T::kDouble, "D", 1},
+    {"space", "VBSpace", T::kString, "L", 1},
+    {"split", "VBSplit", T::kString, "SSLI", 1, true},
+    {"sqr", "VBSqr", T::kDouble, "D", 1},
+    {"str", "VBStr", T::kString, "V", 1},
+    {"strcomp", "VBStrComp", T::kInteger, "SSI", 2},
+    {"strconv", "VBStrConv", T::kString, "SI", 2},
+    {"string", "VBString", T::kString, "LX", 2},
+    {"strreverse", "VBStrReverse", T::kString, "S", 1},
+    {"tan", "VBTan", T::kDouble, "D", 1},
+    {"time", "VBTime", T::kDate, "", 0},
+    {"timer", "VBTimer", T::kSingle, "", 0},
+    {"timeserial", "VBTimeSerial", T::kDate, "LLL", 3},
+    {"timevalue", "VBTimeValue", T::kDate, "V", 1},
+    {"trim", "VBTrim", T::kString, "S", 1},
+    {"typename", "VBTypeName", T::kString, "V", 1},
+    {"ucase", "VBUCase", T::kString, "S", 1},
+    {"val", "VBVal", T::kDouble, "S", 1},
+    {"vartype", "VBVarType", T::kInteger, "V", 1},
+    {"weekday", "VBWeekday", T::kInteger, "VI", 1},
+    {"weekdayname", "VBWeekdayName", T::kString, "LBI", 1},
+    {"year", "VBYear", T::kInteger, "V", 1},
+};
+
+struct Constant {
+  std::string_view name;  // lower case
+  std::string_view pascal;
+  vb6::VbType type;
+};
+
+constexpr Constant kConstants[] = {
+    {"vbcrlf", "vbCrLf", T::kString},
+    {"vbcr", "vbCr", T::kString},
+    {"vblf", "vbLf", T::kString},
+    {"vbnewline", "vbNewLine", T::kString},
+    {"vbtab", "vbTab", T::kString},
+    {"vbback", "vbBack", T::kString},
+    {"vbformfeed", "vbFormFeed", T::kString},
+    {"vbverticaltab", "vbVerticalTab", T::kString},
+    {"vbnullchar", "vbNullChar", T::kString},
+    {"vbnullstring", "vbNullString", T::kString},
+    {"vbstring", "vbTypeString", T::kInteger},
+    {"vbdate", "vbTypeDate", T::kInteger},
+    {"vbarray", "vbTypeArray", T::kInteger},
+    {"vberror", "vbTypeError", T::kInteger},
+};
+
+// Numeric constants that keep their name.
+constexpr std::string_view kNumeric[] = {
+    "vbBinaryCompare",
+    "vbTextCompare",
+    "vbDatabaseCompare",
+    "vbOKOnly",
+    "vbOKCancel",
+    "vbAbortRetryIgnore",
+    "vbYesNoCancel",
+    "vbYesNo",
+    "vbRetryCancel",
+    "vbCritical",
+    "vbQuestion",
+    "vbExclamation",
+    "vbInformation",
+    "vbDefaultButton1",
+    "vbDefaultButton2",
+    "vbDefaultButton3",
+    "vbDefaultButton4",
+    "vbApplicationModal",
+    "vbSystemModal",
+    "vbMsgBoxHelpButton",
+    "vbMsgBoxSetForeground",
+    "vbMsgBoxRight",
+    "vbMsgBoxRtlReading",
+    "vbOK",
+    "vbCancel",
+    "vbAbort",
+    "vbRetry",
+    "vbIgnore",
+    "vbYes",
+    "vbNo",
+    "vbUpperCase",
+    "vbLowerCase",
+    "vbProperCase",
+    "vbWide",
+    "vbNarrow",
+    "vbKatakana",
+    "vbHiragana",
+    "vbUnicode",
+    "vbFromUnicode",
+    "vbUseSystemDayOfWeek",
+    "vbSunday",
+    "vbMonday",
+    "vbTuesday",
+    "vbWednesday",
+    "vbThursday",
+    "vbFriday",
+    "vbSaturday",
+    "vbUseSystem",
+    "vbFirstJan1",
+    "vbFirstFourDays",
+    "vbFirstFullWeek",
+    "vbGeneralDate",
+    "vbLongDate",
+    "vbShortDate",
+    "vbLongTime",
+    "vbShortTime",
+    "vbEmpty",
+    "vbNull",
+    "vbInteger",
+    "vbLong",
+    "vbSingle",
+    "vbDouble",
+    "vbCurrency",
+    "vbObject",
+    "vbBoolean",
+    "vbVariant",
+    "vbDataObject",
+    "vbDecimal",
+    "vbByte",
+    "vbUserDefinedType",
+    "vbUseDefault",
+    "vbTrue",
+    "vbFalse",
+    "vbNormal",
+    "vbReadOnly",
+    "vbHidden",
+    "vbSystem",
+    "vbVolume",
+    "vbDirectory",
+    "vbArchive",
+    "vbAlias",
+    "vbBlack",
+    "vbRed",
+    "vbGreen",
+    "vbYellow",
+    "vbBlue",
+    "vbMagenta",
+    "vbCyan",
+    "vbWhite",
+    "vbObjectError",
+};
+
+}  // namespace
+
+const Builtin* FindBuiltin(std::string_view name) {
+  std::string key = Lower(name);
+  for (const Builtin& b : kBuiltins) {
+    if (b.vb_name == key) return &b;
+  }
+  return nullptr;
+}
+
+bool FindBuiltinConstant(std::string_view name, std::string_view* pascal_name,
+                         vb6::VbType* type) {
+  std::string key = Lower(name);
+  if (key.size() < 3 || key[0] != 'v' || key[1] != 'b') return false;
+  for (const Constant& c : kConstants) {
+    if (c.name == key) {
+      *pascal_name = c.pascal;
+      *type = c.type;
+      return true;
+    }
+  }
+  for (std::string_view n : kNumeric) {
+    if (Lower(n) == key) {
+      *pascal_name = n;
+      *type = n == "vbObjectError" || n.starts_with("vbMsgBox") ||
+                      n == "vbSystemModal"
+                  ? T::kLong
+                  : T::kInteger;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace quorlan::pascal

@@ -1,0 +1,3193 @@
+#include "pascal/generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "pascal/builtins.h"
+#include "pascal/pascal_names.h"
+#include "vb6/parser.h"
+
+namespace quorlan::pascal {
+namespace {
+
+using vb6::BinaryOp;
+using vb6::Expression;
+using vb6::Statement;
+using vb6::VbType;
+
+// Pascal's operator levels: relational < additive < multiplicative <
+// unary < primary. VB's levels differ (its comparisons bind tighter than
+// And/Or, Pascal's looser), so every operand is wrapped when its level is
+// below what the operator needs.
+enum Prec {
+  kRelational = 0,
+  kAdditive = 1,
+  kMultiplicative = 2,
+  kUnary = 3,
+  kPrimary = 4
+};
+
+// A translated expression.
+struct Value {
+  std::string text;
+  TypeInfo type;
+  int prec = kPrimary;
+  bool lvalue = false;   // a variable, field or element (can be passed var)
+  bool literal = false;  // a literal number or string
+  bool nothing = false;  // the Nothing literal
+};
+
+std::string Paren(const Value& v, int need) {
+  if (v.prec >= need) return v.text;
+  return "(" + v.text + ")";
+}
+
+Value Make(std::string text, TypeInfo type, int prec = kPrimary) {
+  Value v;
+  v.text = std::move(text);
+  v.type = std::move(type);
+  v.prec = prec;
+  return v;
+}
+
+Value Scalar(std::string text, VbType base, int prec = kPrimary) {
+  return Make(std::move(text), ScalarType(base), prec);
+}
+
+bool IsFloat(VbType t) {
+  return t == VbType::kSingle || t == VbType::kDouble ||
+         t == VbType::kCurrency || t == VbType::kDecimal || t == VbType::kDate;
+}
+
+bool IsVariantLike(VbType t) {
+  return t == VbType::kVariant || t == VbType::kObject ||
+         t == VbType::kDecimal || t == VbType::kNone || t == VbType::kAny;
+}
+
+int IntRank(VbType t) {
+  switch (t) {
+    case VbType::kByte:
+      return 1;
+    case VbType::kInteger:
+      return 2;
+    case VbType::kLong:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+// VB's result type of + - * on two numbers: the wider of the two.
+VbType WiderNumeric(VbType a, VbType b) {
+  if (a == VbType::kBoolean) a = VbType::kInteger;
+  if (b == VbType::kBoolean) b = VbType::kInteger;
+  if (IsVariantLike(a) || IsVariantLike(b)) return VbType::kVariant;
+  auto rank = [](VbType t) {
+    switch (t) {
+      case VbType::kByte:
+        return 1;
+      case VbType::kInteger:
+        return 2;
+      case VbType::kLong:
+        return 3;
+      case VbType::kSingle:
+        return 4;
+      case VbType::kDouble:
+      case VbType::kDate:
+        return 5;
+      case VbType::kCurrency:
+        return 6;
+      default:
+        return 5;
+    }
+  };
+  VbType r = rank(a) >= rank(b) ? a : b;
+  // Single with Long gives Double in VB; Currency with Single/Double too
+  // is a Double in VB 6.
+  if ((r == VbType::kSingle && (a == VbType::kLong || b == VbType::kLong)))
+    return VbType::kDouble;
+  if (r == VbType::kCurrency && ((IsFloat(a) && a != VbType::kCurrency) ||
+                                 (IsFloat(b) && b != VbType::kCurrency)))
+    return VbType::kDouble;
+  if (r == VbType::kDate) return VbType::kDouble;
+  return r;
+}
+
+std::string FormatDouble(double d) {
+  if (!std::isfinite(d)) return "0.0";
+  char buf[64];
+  for (int precision = 15; precision <= 17; ++precision) {
+    std::snprintf(buf, sizeof buf, "%.*g", precision, d);
+    if (std::strtod(buf, nullptr) == d) break;
+  }
+  std::string s = buf;
+  if (s.find_first_of(".eE") == std::string::npos) s += ".0";
+  return s;
+}
+
+std::string RuntimeArrayName(VbType base) {
+  switch (base) {
+    case VbType::kInteger:
+      return "TVBIntegerArray";
+    case VbType::kLong:
+      return "TVBLongArray";
+    case VbType::kSingle:
+      return "TVBSingleArray";
+    case VbType::kDouble:
+      return "TVBDoubleArray";
+    case VbType::kCurrency:
+      return "TVBCurrencyArray";
+    case VbType::kByte:
+      return "TVBByteArray";
+    case VbType::kBoolean:
+      return "TVBBooleanArray";
+    case VbType::kDate:
+      return "TVBDateArray";
+    case VbType::kString:
+      return "TVBStringArray";
+    default:
+      return "TVBVariantArray";
+  }
+}
+
+// Identifier of a VB name in Pascal: reserved words get &, and the few
+// names that Pascal gives a meaning in every scope (Result, Self, Break,
+// Continue, Exit) get a trailing underscore.
+std::string PascalName(std::string_view name) {
+  static const std::set<std::string> kRenamed = {"result", "self", "break",
+                                                 "continue", "exit"};
+  if (kRenamed.count(Lower(name))) return std::string(name) + "_";
+  return EscapeIdentifier(name);
+}
+
+std::string ScalarPascalType(const TypeInfo& t) {
+  switch (t.base) {
+    case VbType::kInteger:
+      return "SmallInt";
+    case VbType::kLong:
+      return "LongInt";
+    case VbType::kSingle:
+      return "Single";
+    case VbType::kDouble:
+      return "Double";
+    case VbType::kCurrency:
+      return "Currency";
+    case VbType::kString:
+      return "string";
+    case VbType::kByte:
+      return "Byte";
+    case VbType::kBoolean:
+      return "Boolean";
+    case VbType::kDate:
+      return "TDateTime";
+    case VbType::kUserDefined:
+      return PascalName(t.name);
+    default:
+      return "Variant";
+  }
+}
+
+std::string PascalType(const TypeInfo& t) {
+  if (!t.IsArray()) return ScalarPascalType(t);
+  if (t.dynamic) {
+    if (t.rank == 1) {
+      if (t.base == VbType::kUserDefined) return "TVBArrayOf" + t.name;
+      return RuntimeArrayName(t.base);
+    }
+    std::string s;
+    for (int i = 0; i < t.rank; ++i) s += "array of ";
+    return s + ScalarPascalType(t);
+  }
+  std::string s = "array[";
+  for (size_t i = 0; i < t.bounds.size(); ++i) {
+    if (i) s += ", ";
+    s += std::to_string(t.bounds[i].first) + ".." +
+         std::to_string(t.bounds[i].second);
+  }
+  return s + "] of " + ScalarPascalType(t);
+}
+
+// The value a VB variable of this type starts with, as a Pascal
+// expression; empty when Pascal's own initialisation (strings, Variants,
+// dynamic arrays) already matches.
+std::string ZeroValue(const TypeInfo& t) {
+  if (t.IsArray()) return "";
+  switch (t.base) {
+    case VbType::kBoolean:
+      return "False";
+    case VbType::kString:
+      return t.fixed_length ? "VBSpace(" + std::to_string(t.fixed_length) + ")"
+                            : "";
+    case VbType::kUserDefined:
+    case VbType::kVariant:
+    case VbType::kObject:
+    case VbType::kDecimal:
+    case VbType::kNone:
+    case VbType::kAny:
+      return "";
+    default:
+      return "0";
+  }
+}
+
+struct Local {
+  std::string name;  // VB spelling
+  std::string pascal;
+  TypeInfo type;
+  bool is_param = false;
+  bool var_param = false;    // passed as var
+  bool param_array = false;  // ParamArray: an open array
+  bool is_static = false;    // a unit-level variable with a mangled name
+  bool is_const = false;
+  bool declared = true;     // false: an implicit Variant
+  int64_t lower_bound = 0;  // dynamic arrays: VB's lower bound
+};
+
+struct LoopFrame {
+  vb6::ExitKind kind;      // kFor or kDo
+  std::string exit_label;  // set when an inner loop must leave this one
+};
+
+class UnitWriter {
+ public:
+  UnitWriter(const vb6::Module& module, std::string_view source,
+             const SymbolTable& symbols, const GeneratorOptions& options)
+      : module_(module), symbols_(symbols), options_(options) {
+    size_t start = 0;
+    while (start <= source.size()) {
+      size_t end = source.find('\n', start);
+      if (end == std::string_view::npos) end = source.size();
+      std::string_view line = source.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      lines_.emplace_back(line);
+      start = end + 1;
+    }
+    unit_.unit_name = module.name.empty() ? "Module1" : module.name;
+    comments_.reserve(module.comments.size());
+    for (const vb6::Comment& c : module.comments) comments_.push_back(&c);
+  }
+
+  GeneratedUnit Run();
+
+ private:
+  // ---- output helpers
+  void Line(std::string text) {
+    body_ += std::string(indent_ * 2, ' ') + text + "\n";
+  }
+  void Warn(const vb6::Position& pos, std::string text) {
+    vb6::Diagnostic d;
+    d.file = std::string(pos.file);
+    if (d.file.empty() && module_.file_name) d.file = *module_.file_name;
+    d.line = pos.line;
+    d.column = pos.column;
+    d.severity = vb6::Severity::kWarning;
+    d.text = std::move(text);
+    unit_.diagnostics.push_back(std::move(d));
+  }
+  std::string SourceLine(int line) const {
+    if (line < 1 || line > static_cast<int>(lines_.size())) return "";
+    std::string s = lines_[line - 1];
+    size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return "";
+    return DecodeCodePage(s.substr(a), options_.code_page);
+  }
+  void Untranslated(const vb6::Position& pos, const std::string& why) {
+    ++unit_.untranslated;
+    Warn(pos, why);
+    std::string text = SourceLine(pos.line);
+    Line("// untranslated: " + (text.empty() ? why : text));
+  }
+  std::string Literal(std::string_view bytes) const {
+    return PascalStringLiteral(DecodeCodePage(bytes, options_.code_page));
+  }
+  // Comments before `line` (and on it, when `through` is set).
+  void FlushComments(int line, bool through = false);
+  std::string CommentText(const vb6::Comment& c) const;
+
+  // ---- declarations
+  void WriteModuleDeclarations();
+  std::string ConstantValue(const vb6::ConstItem& item, TypeInfo* type);
+  std::string ProcHeader(const vb6::Procedure& proc, const Symbol* sym,
+                         bool with_names = true);
+  void WriteProcedure(const vb6::Procedure& proc);
+  void WriteDeclare(const vb6::DeclareDecl& d, const vb6::Position& pos);
+  std::string DeclareHeader(const vb6::DeclareDecl& d);
+
+  // ---- locals
+  void CollectLocals(const vb6::Block& block);
+  void AddLocalDecl(const vb6::Declaration& decl);
+  Local* FindLocal(std::string_view name);
+  std::string NewTemp(const TypeInfo& type);
+  std::string NewLabel();
+
+  // ---- expressions
+  Value Expr(const Expression& e);
+  Value ExprOrEmpty(const Expression* e) {
+    if (e == nullptr) return Scalar("Unassigned", VbType::kVariant);
+    return Expr(*e);
+  }
+  Value Name(const Expression& e, const vb6::NameExpr& n);
+  Value Member(const Expression& e, const vb6::MemberExpr& m);
+  Value Call(const Expression& e, const vb6::CallExpr& c);
+  Value Binary(const vb6::BinaryExpr& b);
+  Value Compare(const Value& l, BinaryOp op, const Value& r);
+  Value Logical(const Value& l, BinaryOp op, const Value& r);
+  Value Unary(const vb6::UnaryExpr& u);
+  Value CallBuiltin(const Builtin& b, const std::vector<vb6::Argument>& args,
+                    const vb6::Position& pos);
+  Value CallSpecialBuiltin(std::string_view name,
+                           const std::vector<vb6::Argument>& args,
+                           const vb6::Position& pos, bool* handled);
+  Value CallProcedure(const Symbol& sym, const std::vector<vb6::Argument>& args,
+                      const vb6::Position& pos, bool as_statement);
+  Value Index(const Value& array, const std::vector<vb6::Argument>& args);
+  Value Invalid(const vb6::Position& pos, const std::string& why) {
+    Warn(pos, why);
+    failed_ = true;
+    return Scalar("Unassigned", VbType::kVariant);
+  }
+  Value ArrayBound(const std::vector<vb6::Argument>& args, bool upper,
+                   const vb6::Position& pos);
+
+  // ---- conversions
+  Value Convert(const Value& v, const TypeInfo& to);
+  std::string ConvertText(const Value& v, const TypeInfo& to) {
+    return Convert(v, to).text;
+  }
+  std::string Condition(const Value& v);
+  std::string ToNumber(const Value& v, int need);  // Boolean -> -Ord
+  std::string ToStringText(const Value& v);
+  std::string ToVariantText(const Value& v);
+  std::string IndexText(const Value& v);
+
+  // ---- statements
+  void Block(const vb6::Block& block);
+  void Stmt(const Statement& s);
+  void StmtGuarded(const Statement& s);
+  void Assign(const Statement& s, const Expression& target,
+              const Expression& value);
+  void CallStatement(const Statement& s, const vb6::CallStmt& c);
+  void If(const vb6::IfStmt& n);
+  void Select(const Statement& s, const vb6::SelectCaseStmt& n);
+  void For(const Statement& s, const vb6::ForStmt& n);
+  void ForEach(const Statement& s, const vb6::ForEachStmt& n);
+  void DoLoop(const vb6::DoLoopStmt& n);
+  void Exit(const Statement& s, const vb6::ExitStmt& n);
+  void ReDim(const Statement& s, const vb6::ReDimStmt& n);
+  void Print(const std::string& head,
+             const std::vector<vb6::OutputItem>& items);
+  void Body(const vb6::Block& block);
+  void Flush() {
+    for (std::string& p : pre_) Line(p + ";");
+    pre_.clear();
+  }
+  bool IsCounterUsedElsewhere(const vb6::ForStmt& loop,
+                              const std::string& name) const;
+
+  const vb6::Module& module_;
+  const SymbolTable& symbols_;
+  const GeneratorOptions& options_;
+  std::vector<std::string> lines_;
+  std::vector<const vb6::Comment*> comments_;
+  size_t next_comment_ = 0;
+  GeneratedUnit unit_;
+
+  // Unit sections.
+  std::string interface_;
+  std::string implementation_decls_;
+  std::string statics_;
+  std::string forwards_;
+  std::string procedures_;
+  std::string initialization_;
+
+  // Current procedure.
+  const vb6::Procedure* proc_ = nullptr;
+  const Symbol* proc_sym_ = nullptr;
+  std::vector<Local> locals_;
+  std::vector<std::string> local_consts_;
+  std::vector<std::pair<std::string, std::string>> temps_;  // name, type
+  std::set<std::string> labels_;
+  std::vector<std::string> pre_;  // statements that must run before the next
+  std::vector<LoopFrame> loops_;
+  std::vector<Value> with_;
+  std::string body_;
+  int indent_ = 0;
+  int temp_counter_ = 0;
+  bool resume_next_ = false;
+  std::string handler_call_;  // the handler run by each guarded statement
+  std::string handler_text_;  // its nested procedure
+  std::set<std::string> interface_units_;  // units the interface needs
+  void NoteInterfaceType(const TypeInfo& t);
+  void PrescanReDims(const vb6::Block& block);
+  bool failed_ = false;  // the current statement could not be translated
+  std::map<std::string, int64_t> global_lower_;  // ReDim lower bounds
+  std::set<std::string> writes_;                 // names the procedure writes
+};
+
+// ---------------------------------------------------------------------------
+// Comments
+
+std::string UnitWriter::CommentText(const vb6::Comment& c) const {
+  return DecodeCodePage(c.text, options_.code_page);
+}
+
+void UnitWriter::FlushComments(int line, bool through) {
+  while (next_comment_ < comments_.size()) {
+    const vb6::Comment& c = *comments_[next_comment_];
+    if (c.pos.line > line || (c.pos.line == line && !through)) break;
+    ++next_comment_;
+    std::string text = CommentText(c);
+    size_t start = 0;
+    while (true) {
+      size_t end = text.find('\n', start);
+      std::string part = text.substr(
+          start, end == std::string::npos ? std::string::npos : end - start);
+      if (!part.empty() && part.back() == '\r') part.pop_back();
+      Line("//" + part);
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Locals
+
+Local* UnitWriter::FindLocal(std::string_view name) {
+  std::string key = Lower(name);
+  for (Local& l : locals_) {
+    if (Lower(l.name) == key) return &l;
+  }
+  return nullptr;
+}
+
+std::string UnitWriter::NewTemp(const TypeInfo& type) {
+  std::string name = "_t" + std::to_string(++temp_counter_);
+  temps_.emplace_back(name, PascalType(type));
+  return name;
+}
+
+std::string UnitWriter::NewLabel() {
+  std::string name = "_L" + std::to_string(++temp_counter_);
+  labels_.insert(name);
+  return name;
+}
+
+void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
+  if (const auto* v = std::get_if<vb6::VariableDecl>(&decl.node)) {
+    for (const vb6::Variable& var : v->variables) {
+      if (FindLocal(var.name)) continue;
+      Local l;
+      l.name = var.name;
+      l.type = symbols_.VariableType(module_.name, var);
+      l.is_static = v->is_static || (proc_ && proc_->is_static);
+      l.pascal = l.is_static ? PascalName(proc_->name + "_" + var.name)
+                             : PascalName(var.name);
+      if (l.type.IsArray() && !l.type.dynamic && !l.type.bounds.empty())
+        l.lower_bound = l.type.bounds[0].first;
+      else if (l.type.IsArray() && var.bounds.size() > 0 &&
+               !var.bounds[0].lower)
+        l.lower_bound = module_.options.base;
+      locals_.push_back(l);
+    }
+  } else if (const auto* c = std::get_if<vb6::ConstDecl>(&decl.node)) {
+    for (const vb6::ConstItem& item : c->items) {
+      if (FindLocal(item.name)) continue;
+      Local l;
+      l.name = item.name;
+      l.pascal = PascalName(item.name);
+      l.is_const = true;
+      TypeInfo t;
+      std::string value = ConstantValue(item, &t);
+      l.type = t;
+      locals_.push_back(l);
+      local_consts_.push_back(l.pascal + " = " + value + ";");
+    }
+  }
+}
+
+void UnitWriter::CollectLocals(const vb6::Block& block) {
+  for (const auto& s : block) {
+    if (!s) continue;
+    std::visit(
+        [&](const auto& n) {
+          using N = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
+            AddLocalDecl(n.declaration);
+          } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+            for (const auto& b : n.branches) CollectLocals(b.body);
+            CollectLocals(n.else_body);
+          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+            for (const auto& c : n.clauses) CollectLocals(c.body);
+          } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
+                               std::is_same_v<N, vb6::ForEachStmt> ||
+                               std::is_same_v<N, vb6::DoLoopStmt> ||
+                               std::is_same_v<N, vb6::WhileStmt> ||
+                               std::is_same_v<N, vb6::WithStmt>) {
+            CollectLocals(n.body);
+          } else if constexpr (std::is_same_v<N, vb6::LabelStmt>) {
+            labels_.insert("L_" + n.name);
+          }
+        },
+        s->node);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Conversions
+
+std::string UnitWriter::ToNumber(const Value& v, int need) {
+  // VB's True is -1 when it takes part in arithmetic; Pascal's Ord(True)
+  // is 1, hence the minus.
+  if (v.type.base == VbType::kBoolean) return "(-Ord(" + v.text + "))";
+  if (v.type.base == VbType::kString && !v.type.IsArray())
+    return "VBCDbl(" + v.text + ")";
+  return Paren(v, need);
+}
+
+std::string UnitWriter::ToStringText(const Value& v) {
+  if (v.type.base == VbType::kString && !v.type.IsArray()) return v.text;
+  return "VBCStr(" + ToVariantText(v) + ")";
+}
+
+std::string UnitWriter::ToVariantText(const Value& v) {
+  if (v.nothing) return "Unassigned";
+  // A bare integer literal would become a ShortInt or Byte Variant; VB
+  // gives it the type Integer or Long.
+  if (v.literal && v.type.base == VbType::kInteger)
+    return "SmallInt(" + v.text + ")";
+  if (v.literal && v.type.base == VbType::kLong)
+    return "LongInt(" + v.text + ")";
+  if (v.type.IsArray()) {
+    if (v.type.base == VbType::kString && v.type.rank == 1)
+      return "VBStrArrayToVar(" + v.text + ")";
+    return v.text;
+  }
+  return v.text;
+}
+
+std::string UnitWriter::IndexText(const Value& v) {
+  if (IsIntegral(v.type.base) && !v.type.IsArray()) return v.text;
+  return "VBCLng(" + ToVariantText(v) + ")";
+}
+
+std::string UnitWriter::Condition(const Value& v) {
+  if (v.type.base == VbType::kBoolean && !v.type.IsArray()) return v.text;
+  if (IsNumeric(v.type.base) || v.type.base == VbType::kDate)
+    return Paren(v, kAdditive) + " <> 0";
+  return "VBCBool(" + ToVariantText(v) + ")";
+}
+
+Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
+  if (to.IsArray() || v.type.IsArray()) {
+    Value r = v;
+    if (!to.IsArray() && IsVariantLike(to.base)) r.text = ToVariantText(v);
+    return r;
+  }
+  VbType from = v.type.base;
+  Value r = v;
+  r.type = to;
+  r.lvalue = false;
+  auto call = [&](const std::string& fn, const std::string& arg) {
+    r.text = fn + "(" + arg + ")";
+    r.prec = kPrimary;
+    r.literal = false;
+  };
+  switch (to.base) {
+    case VbType::kInteger:
+    case VbType::kLong:
+    case VbType::kByte: {
+      std::string fn = to.base == VbType::kInteger ? "VBCInt"
+                       : to.base == VbType::kLong  ? "VBCLng"
+                                                   : "VBCByte";
+      if (from == VbType::kBoolean) {
+        r.text = "-Ord(" + v.text + ")";
+        r.prec = kUnary;
+      } else if (IsIntegral(from)) {
+        // Narrowing goes through VBCInt/VBCByte, which raise VB's Overflow.
+        if (IntRank(from) > IntRank(to.base) && !v.literal) call(fn, v.text);
+      } else if (IsFloat(from)) {
+        // VB rounds half to even when a floating value is stored in an
+        // integer; Pascal would refuse or truncate.
+        call(fn, v.text);
+      } else {
+        call(fn, ToVariantText(v));
+      }
+      break;
+    }
+    case VbType::kSingle:
+    case VbType::kDouble:
+    case VbType::kCurrency:
+    case VbType::kDate: {
+      std::string fn = to.base == VbType::kSingle     ? "VBCSng"
+                       : to.base == VbType::kCurrency ? "VBCCur"
+                       : to.base == VbType::kDate     ? "VBCDate"
+                                                      : "VBCDbl";
+      if (from == VbType::kBoolean) {
+        r.text = "-Ord(" + v.text + ")";
+        r.prec = kUnary;
+      } else if (IsNumeric(from) || from == VbType::kDate) {
+        if (to.base == VbType::kDate && from != VbType::kDate)
+          call("TDateTime", v.text);
+      } else {
+        call(fn, ToVariantText(v));
+      }
+      break;
+    }
+    case VbType::kString:
+      if (from != VbType::kString) call("VBCStr", ToVariantText(v));
+      if (to.fixed_length)
+        call("VBFixStr", r.text + ", " + std::to_string(to.fixed_length));
+      break;
+    case VbType::kBoolean:
+      if (from == VbType::kBoolean) break;
+      if (IsNumeric(from) || from == VbType::kDate) {
+        r.text = Paren(v, kAdditive) + " <> 0";
+        r.prec = kRelational;
+      } else {
+        call("VBCBool", ToVariantText(v));
+      }
+      break;
+    case VbType::kUserDefined:
+      break;
+    default:  // Variant, Object
+      r.text = ToVariantText(v);
+      if (r.text != v.text) r.prec = kPrimary;
+      r.literal = false;
+      break;
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Expressions
+
+Value UnitWriter::Expr(const Expression& e) {
+  return std::visit(
+      [&](const auto& n) -> Value {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, vb6::IntegerLiteral>) {
+          Value v =
+              Scalar(std::to_string(n.value),
+                     n.type == VbType::kLong ? VbType::kLong : VbType::kInteger,
+                     n.value < 0 ? kUnary : kPrimary);
+          v.literal = true;
+          return v;
+        } else if constexpr (std::is_same_v<N, vb6::FloatLiteral>) {
+          VbType t = n.type;
+          if (t != VbType::kSingle && t != VbType::kCurrency)
+            t = VbType::kDouble;
+          Value v =
+              Scalar(FormatDouble(n.value), t, n.value < 0 ? kUnary : kPrimary);
+          v.literal = true;
+          if (t == VbType::kCurrency) v.text = "Currency(" + v.text + ")";
+          return v;
+        } else if constexpr (std::is_same_v<N, vb6::StringLiteral>) {
+          Value v = Scalar(Literal(n.value), VbType::kString);
+          v.literal = true;
+          return v;
+        } else if constexpr (std::is_same_v<N, vb6::DateLiteral>) {
+          if (!n.valid) return Invalid(e.pos, "date literal not understood");
+          std::string text = "EncodeDate(" + std::to_string(n.year) + ", " +
+                             std::to_string(n.month) + ", " +
+                             std::to_string(n.day) + ")";
+          if (n.has_time)
+            text += " + EncodeTime(" + std::to_string(n.hour) + ", " +
+                    std::to_string(n.minute) + ", " + std::to_string(n.second) +
+                    ", 0)";
+          return Scalar("TDateTime(" + text + ")", VbType::kDate);
+        } else if constexpr (std::is_same_v<N, vb6::BooleanLiteral>) {
+          return Scalar(n.value ? "True" : "False", VbType::kBoolean);
+        } else if constexpr (std::is_same_v<N, vb6::NothingLiteral>) {
+          Value v = Scalar("Unassigned", VbType::kObject);
+          v.nothing = true;
+          return v;
+        } else if constexpr (std::is_same_v<N, vb6::EmptyLiteral>) {
+          return Scalar("Unassigned", VbType::kVariant);
+        } else if constexpr (std::is_same_v<N, vb6::NullLiteral>) {
+          return Scalar("Null", VbType::kVariant);
+        } else if constexpr (std::is_same_v<N, vb6::NameExpr>) {
+          return Name(e, n);
+        } else if constexpr (std::is_same_v<N, vb6::MemberExpr>) {
+          return Member(e, n);
+        } else if constexpr (std::is_same_v<N, vb6::CallExpr>) {
+          return Call(e, n);
+        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
+          return Unary(n);
+        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
+          return Binary(n);
+        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
+          if (!n.inner) return Invalid(e.pos, "empty parentheses");
+          Value v = Expr(*n.inner);
+          v.lvalue = false;  // (x) passes a copy even to a ByRef parameter
+          return v;
+        } else if constexpr (std::is_same_v<N, vb6::BangExpr>) {
+          return Invalid(e.pos, "the ! member access needs an object");
+        } else if constexpr (std::is_same_v<N, vb6::NewExpr>) {
+          return Invalid(e.pos,
+                         "New " + n.type_name + ": classes are not translated");
+        } else if constexpr (std::is_same_v<N, vb6::TypeOfExpr>) {
+          return Invalid(e.pos, "TypeOf ... Is needs an object");
+        } else if constexpr (std::is_same_v<N, vb6::AddressOfExpr>) {
+          return Scalar("@" + PascalName(n.name), VbType::kLong);
+        } else {
+          return Invalid(e.pos, "expression not understood");
+        }
+      },
+      e.node);
+}
+
+Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
+  if (Local* l = FindLocal(n.name)) {
+    Value v = Make(l->pascal, l->type);
+    v.lvalue = !l->is_const;
+    return v;
+  }
+  if (proc_sym_ && proc_sym_->is_function &&
+      Lower(proc_sym_->name) == Lower(n.name)) {
+    // Inside a Function its own name is the return value.
+    Value v = Make("Result", proc_sym_->type);
+    v.lvalue = true;
+    return v;
+  }
+  if (const Symbol* s = symbols_.Lookup(module_.name, n.name)) {
+    switch (s->kind) {
+      case SymbolKind::kVariable: {
+        Value v = Make(PascalName(s->name), s->type);
+        v.lvalue = true;
+        return v;
+      }
+      case SymbolKind::kConstant:
+        return Make(PascalName(s->name), s->type);
+      case SymbolKind::kEnumMember:
+        return Make(PascalName(s->name), ScalarType(VbType::kLong));
+      case SymbolKind::kProcedure:
+        return CallProcedure(*s, {}, e.pos, false);
+      default:
+        return Invalid(e.pos, "type name " + n.name + " used as a value");
+    }
+  }
+  std::string_view constant;
+  VbType ctype;
+  if (FindBuiltinConstant(n.name, &constant, &ctype))
+    return Scalar(std::string(constant), ctype);
+  std::string lower = Lower(n.name);
+  if (lower == "err") return Scalar("Err.Number", VbType::kLong);
+  if (n.suffix == vb6::TypeSuffix::kString && lower == "date")
+    return Scalar("VBDateStr", VbType::kString);
+  if (n.suffix == vb6::TypeSuffix::kString && lower == "time")
+    return Scalar("VBTimeStr", VbType::kString);
+  if (const Builtin* b = FindBuiltin(n.name)) {
+    if (b->min_args == 0) return CallBuiltin(*b, {}, e.pos);
+  }
+  // An undeclared variable: VB makes it a Variant (or the Def<Type> type).
+  Local l;
+  l.name = n.name;
+  l.pascal = PascalName(n.name);
+  l.type = symbols_.Resolve(module_.name, vb6::TypeRef{}, n.suffix, n.name);
+  l.declared = false;
+  locals_.push_back(l);
+  Warn(e.pos, module_.options.explicit_
+                  ? "variable " + n.name + " is not declared"
+                  : "undeclared variable " + n.name + " declared as " +
+                        PascalType(l.type));
+  Value v = Make(l.pascal, l.type);
+  v.lvalue = true;
+  return v;
+}
+
+Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
+  if (!m.object) {
+    if (with_.empty()) return Invalid(e.pos, "." + m.name + " outside With");
+    Value base = with_.back();
+    vb6::Expression fake;  // resolved below through the record's fields
+    (void)fake;
+    if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
+      const Symbol* rec = symbols_.Lookup(module_.name, base.type.name);
+      if (rec && rec->kind == SymbolKind::kRecord) {
+        for (const FieldInfo& f : rec->fields) {
+          if (Lower(f.name) == Lower(m.name)) {
+            Value v = Make(base.text + "." + PascalName(f.name), f.type);
+            v.lvalue = base.lvalue;
+            return v;
+          }
+        }
+      }
+    }
+    return Invalid(e.pos, "late-bound member ." + m.name);
+  }
+  if (const auto* left = std::get_if<vb6::NameExpr>(&m.object->node)) {
+    bool shadowed = FindLocal(left->name) != nullptr ||
+                    symbols_.Lookup(module_.name, left->name) != nullptr;
+    std::string lower = Lower(left->name);
+    std::string member = Lower(m.name);
+    if (!shadowed && symbols_.FindModule(left->name)) {
+      const Symbol* s = symbols_.LookupIn(left->name, m.name);
+      if (s == nullptr)
+        return Invalid(e.pos, left->name + "." + m.name + " is not declared");
+      std::string unit = symbols_.FindModule(left->name)->name;
+      switch (s->kind) {
+        case SymbolKind::kVariable: {
+          Value v = Make(unit + "." + PascalName(s->name), s->type);
+          v.lvalue = true;
+          return v;
+        }
+        case SymbolKind::kConstant:
+          return Make(unit + "." + PascalName(s->name), s->type);
+        case SymbolKind::kEnumMember:
+          return Make(unit + "." + PascalName(s->name),
+                      ScalarType(VbType::kLong));
+        case SymbolKind::kProcedure:
+          return CallProcedure(*s, {}, e.pos, false);
+        default:
+          return Invalid(e.pos, "type name used as a value");
+      }
+    }
+    if (!shadowed && lower == "err") {
+      static const std::map<std::string, std::pair<std::string, VbType>> kErr =
+          {{"number", {"Number", VbType::kLong}},
+           {"description", {"Description", VbType::kString}},
+           {"source", {"Source", VbType::kString}},
+           {"helpfile", {"HelpFile", VbType::kString}},
+           {"helpcontext", {"HelpContext", VbType::kLong}}};
+      auto it = kErr.find(member);
+      if (it != kErr.end()) {
+        Value v = Scalar("Err." + it->second.first, it->second.second);
+        v.lvalue = true;
+        return v;
+      }
+      if (member == "lastdllerror") return Scalar("0", VbType::kLong);
+      if (member == "clear") return Scalar("Err.Clear", VbType::kNone);
+      return Invalid(e.pos, "Err." + m.name + " is not known");
+    }
+    if (!shadowed && lower == "app") {
+      if (member == "path") return Scalar("VBAppPath", VbType::kString);
+      if (member == "exename") return Scalar("VBAppEXEName", VbType::kString);
+      if (member == "title") {
+        Value v = Scalar("VBProjectName", VbType::kString);
+        v.lvalue = true;
+        return v;
+      }
+      return Invalid(e.pos, "App." + m.name + " is not translated");
+    }
+    if (!FindLocal(left->name)) {
+      const Symbol* s = symbols_.Lookup(module_.name, left->name);
+      if (s && s->kind == SymbolKind::kEnum) {
+        const Symbol* member_sym = symbols_.LookupIn(s->module, m.name);
+        if (member_sym && member_sym->kind == SymbolKind::kEnumMember)
+          return Make(PascalName(member_sym->name), ScalarType(VbType::kLong));
+      }
+    }
+  }
+  Value base = Expr(*m.object);
+  if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
+    const Symbol* rec = symbols_.Lookup(module_.name, base.type.name);
+    if (rec && rec->kind == SymbolKind::kRecord) {
+      for (const FieldInfo& f : rec->fields) {
+        if (Lower(f.name) == Lower(m.name)) {
+          Value v =
+              Make(Paren(base, kPrimary) + "." + PascalName(f.name), f.type);
+          v.lvalue = base.lvalue;
+          return v;
+        }
+      }
+      return Invalid(e.pos, "Type " + rec->name + " has no member " + m.name);
+    }
+  }
+  return Invalid(e.pos, "late-bound member ." + m.name +
+                            " (the object's type is not known)");
+}
+
+Value UnitWriter::Index(const Value& array,
+                        const std::vector<vb6::Argument>& args) {
+  std::string text = Paren(array, kPrimary) + "[";
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (i) text += ", ";
+    if (!args[i].value) {
+      failed_ = true;
+      text += "0";
+      continue;
+    }
+    text += IndexText(Expr(*args[i].value));
+  }
+  text += "]";
+  Value v;
+  if (array.type.IsArray()) {
+    v = Make(text, array.type.Element());
+  } else {
+    v = Scalar(text, VbType::kVariant);
+  }
+  v.lvalue = array.lvalue || array.type.IsArray();
+  return v;
+}
+
+Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
+  if (!c.callee) return Invalid(e.pos, "call without a name");
+  if (const auto* n = std::get_if<vb6::NameExpr>(&c.callee->node)) {
+    if (Local* l = FindLocal(n->name)) {
+      Value base = Make(l->pascal, l->type);
+      base.lvalue = !l->is_const;
+      return Index(base, c.arguments);
+    }
+    if (proc_sym_ && Lower(proc_sym_->name) == Lower(n->name))
+      return CallProcedure(*proc_sym_, c.arguments, e.pos, false);
+    if (const Symbol* s = symbols_.Lookup(module_.name, n->name)) {
+      if (s->kind == SymbolKind::kProcedure)
+        return CallProcedure(*s, c.arguments, e.pos, false);
+      if (s->kind == SymbolKind::kVariable) {
+        Value base = Make(PascalName(s->name), s->type);
+        base.lvalue = true;
+        return Index(base, c.arguments);
+      }
+      return Invalid(e.pos, n->name + " cannot be called");
+    }
+    bool handled = false;
+    Value special =
+        CallSpecialBuiltin(Lower(n->name), c.arguments, e.pos, &handled);
+    if (handled) {
+      if (n->suffix == vb6::TypeSuffix::kString &&
+          special.type.base == VbType::kVariant)
+        return Convert(special, ScalarType(VbType::kString));
+      return special;
+    }
+    if (const Builtin* b = FindBuiltin(n->name))
+      return CallBuiltin(*b, c.arguments, e.pos);
+    return Invalid(e.pos, "unknown procedure or array " + n->name);
+  }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&c.callee->node)) {
+    if (m->object) {
+      if (const auto* left = std::get_if<vb6::NameExpr>(&m->object->node)) {
+        if (!FindLocal(left->name) &&
+            !symbols_.Lookup(module_.name, left->name) &&
+            symbols_.FindModule(left->name)) {
+          const Symbol* s = symbols_.LookupIn(left->name, m->name);
+          if (s && s->kind == SymbolKind::kProcedure) {
+            Value v = CallProcedure(*s, c.arguments, e.pos, false);
+            return v;
+          }
+        }
+      }
+    }
+  }
+  Value base = Expr(*c.callee);
+  if (base.type.IsArray() || IsVariantLike(base.type.base))
+    return Index(base, c.arguments);
+  return Invalid(e.pos, "call of a value that is not an array");
+}
+
+Value UnitWriter::CallProcedure(const Symbol& sym,
+                                const std::vector<vb6::Argument>& args,
+                                const vb6::Position& pos, bool as_statement) {
+  (void)as_statement;
+  const std::vector<ParamInfo>& params = sym.params;
+  // Place the arguments: positional first, then by name.
+  std::vector<const vb6::Argument*> placed(params.size(), nullptr);
+  std::vector<const vb6::Argument*> rest;  // ParamArray
+  size_t position = 0;
+  for (const vb6::Argument& a : args) {
+    if (!a.name.empty()) {
+      bool found = false;
+      for (size_t i = 0; i < params.size(); ++i) {
+        if (Lower(params[i].name) == Lower(a.name)) {
+          placed[i] = &a;
+          found = true;
+        }
+      }
+      if (!found) return Invalid(a.pos, "no parameter named " + a.name);
+      continue;
+    }
+    if (position < params.size() && params[position].param_array) {
+      rest.push_back(&a);
+      continue;
+    }
+    if (position >= params.size())
+      return Invalid(a.pos, "too many arguments for " + sym.name);
+    placed[position++] = &a;
+  }
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < params.size(); ++i) {
+    const ParamInfo& p = params[i];
+    if (p.param_array) {
+      std::string list = "[";
+      for (size_t k = 0; k < rest.size(); ++k) {
+        if (k) list += ", ";
+        list +=
+            rest[k]->value ? ToVariantText(Expr(*rest[k]->value)) : "VBMissing";
+      }
+      texts.push_back(list + "]");
+      continue;
+    }
+    bool is_var = p.by_ref && (sym.is_declare || p.assigned);
+    const vb6::Argument* a = placed[i];
+    Value v;
+    if (a == nullptr || !a->value) {
+      if (!p.optional)
+        return Invalid(
+            pos, "argument " + p.name + " of " + sym.name + " is missing");
+      if (p.default_value) {
+        v = Convert(Expr(*p.default_value), p.type);
+      } else if (IsVariantLike(p.type.base) && !p.type.IsArray()) {
+        v = Scalar("VBMissing", VbType::kVariant);
+      } else {
+        std::string zero = ZeroValue(p.type);
+        if (zero.empty()) zero = p.type.base == VbType::kString ? "''" : "0";
+        v = Make(zero, p.type);
+      }
+    } else {
+      v = Expr(*a->value);
+    }
+    if (is_var) {
+      if (v.lvalue && PascalType(v.type) == PascalType(p.type)) {
+        texts.push_back(v.text);
+      } else if (p.type.IsArray() || v.type.IsArray()) {
+        Warn(pos, "array argument of another type for " + p.name);
+        failed_ = true;
+        texts.push_back(v.text);
+      } else {
+        // VB passes a copy when the argument is not a variable of the
+        // parameter's type; the procedure's changes to it are lost.
+        std::string temp = NewTemp(p.type);
+        pre_.push_back(temp + " := " + ConvertText(v, p.type));
+        texts.push_back(temp);
+      }
+    } else {
+      texts.push_back(ConvertText(v, p.type));
+    }
+  }
+  std::string text = PascalName(sym.name);
+  if (!texts.empty()) {
+    text += "(";
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (i) text += ", ";
+      text += texts[i];
+    }
+    text += ")";
+  } else {
+    text += "()";
+  }
+  return Make(text, sym.is_function ? sym.type : ScalarType(VbType::kNone));
+}
+
+Value UnitWriter::CallBuiltin(const Builtin& b,
+                              const std::vector<vb6::Argument>& args,
+                              const vb6::Position& pos) {
+  if (static_cast<int>(args.size()) < b.min_args ||
+      args.size() > b.params.size())
+    return Invalid(pos,
+                   "wrong number of arguments for " + std::string(b.vb_name));
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (!args[i].value) {
+      // An omitted argument in the middle: the routine's default.
+      if (i + 1 == args.size()) break;
+      return Invalid(args[i].pos, "omitted argument of a built-in");
+    }
+    Value v = Expr(*args[i].value);
+    char kind = b.params[i];
+    switch (kind) {
+      case 'S':
+        texts.push_back(ConvertText(v, ScalarType(VbType::kString)));
+        break;
+      case 'L':
+        texts.push_back(ConvertText(v, ScalarType(VbType::kLong)));
+        break;
+      case 'I':
+        texts.push_back(ConvertText(v, ScalarType(VbType::kInteger)));
+        break;
+      case 'D':
+        texts.push_back(ConvertText(v, ScalarType(VbType::kDouble)));
+        break;
+      case 'B':
+        texts.push_back(ConvertText(v, ScalarType(VbType::kBoolean)));
+        break;
+      case 'V':
+        texts.push_back(ToVariantText(v));
+        break;
+      case 'N':
+        if (IsIntegral(v.type.base) || v.type.base == VbType::kBoolean)
+          texts.push_back(ConvertText(v, ScalarType(VbType::kLong)));
+        else
+          texts.push_back(ConvertText(v, ScalarType(VbType::kDouble)));
+        break;
+      default:  // X
+        if (v.type.base == VbType::kBoolean || v.type.base == VbType::kDate ||
+            v.type.base == VbType::kCurrency)
+          texts.push_back("Variant(" + v.text + ")");
+        else
+          texts.push_back(v.text);
+        break;
+    }
+  }
+  std::string text(b.pascal_name);
+  if (!texts.empty()) {
+    text += "(";
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (i) text += ", ";
+      text += texts[i];
+    }
+    text += ")";
+  }
+  TypeInfo t = ScalarType(b.returns);
+  if (b.returns_array) {
+    t.rank = 1;
+    t.dynamic = true;
+  }
+  if (b.vb_name == "abs" && !args.empty() && args[0].value) {
+    // Abs keeps an integer an integer.
+    VbType arg = Expr(*args[0].value).type.base;
+    t = ScalarType(IsIntegral(arg) ? VbType::kLong : VbType::kDouble);
+  }
+  return Make(text, t);
+}
+
+Value UnitWriter::ArrayBound(const std::vector<vb6::Argument>& args, bool upper,
+                             const vb6::Position& pos) {
+  if (args.empty() || !args[0].value)
+    return Invalid(pos, "LBound/UBound without an array");
+  Value a = Expr(*args[0].value);
+  int64_t dim = 1;
+  if (args.size() > 1 && args[1].value) {
+    auto d = symbols_.EvaluateInteger(module_.name, *args[1].value);
+    if (!d) {
+      if (a.type.IsArray())
+        return Invalid(pos, "LBound/UBound with a dimension that varies");
+      return Scalar(
+          std::string(upper ? "VBUBound(" : "VBLBound(") + a.text + ", " +
+              ConvertText(Expr(*args[1].value), ScalarType(VbType::kInteger)) +
+              ")",
+          VbType::kLong);
+    }
+    dim = *d;
+  }
+  if (!a.type.IsArray()) {
+    return Scalar(std::string(upper ? "VBUBound(" : "VBLBound(") + a.text +
+                      ", " + std::to_string(dim) + ")",
+                  VbType::kLong);
+  }
+  if (dim < 1 || dim > a.type.rank) {
+    return Invalid(pos, "LBound/UBound of a dimension the array lacks");
+  }
+  if (!a.type.dynamic && static_cast<int64_t>(a.type.bounds.size()) >= dim) {
+    auto b = a.type.bounds[dim - 1];
+    return Scalar(std::to_string(upper ? b.second : b.first), VbType::kLong);
+  }
+  std::string inner = a.text;
+  for (int64_t i = 1; i < dim; ++i) inner += "[0]";
+  if (upper) return Scalar("System.High(" + inner + ")", VbType::kLong);
+  int64_t lower = 0;
+  std::string root = RootName(args[0].value.get());
+  if (Local* l = FindLocal(root)) {
+    lower = l->lower_bound;
+  } else {
+    auto it = global_lower_.find(root);
+    if (it != global_lower_.end()) lower = it->second;
+  }
+  if (dim > 1) lower = 0;
+  return Scalar(std::to_string(lower), VbType::kLong);
+}
+
+Value UnitWriter::CallSpecialBuiltin(std::string_view name,
+                                     const std::vector<vb6::Argument>& args,
+                                     const vb6::Position& pos, bool* handled) {
+  *handled = true;
+  auto list = [&](size_t from) {
+    std::string text = "[";
+    for (size_t i = from; i < args.size(); ++i) {
+      if (i > from) text += ", ";
+      text += args[i].value ? ToVariantText(Expr(*args[i].value)) : "VBMissing";
+    }
+    return text + "]";
+  };
+  if (name == "lbound" || name == "ubound")
+    return ArrayBound(args, name == "ubound", pos);
+  if (name == "array")
+    return Scalar("VBArray(" + list(0) + ")", VbType::kVariant);
+  if (name == "switch")
+    return Scalar("VBSwitch(" + list(0) + ")", VbType::kVariant);
+  if (name == "choose") {
+    if (args.empty() || !args[0].value)
+      return Invalid(pos, "Choose without an index");
+    return Scalar(
+        "VBChoose(" +
+            ConvertText(Expr(*args[0].value), ScalarType(VbType::kDouble)) +
+            ", " + list(1) + ")",
+        VbType::kVariant);
+  }
+  if (name == "instr") {
+    static const Builtin kTwo = {"instr", "VBInStr", VbType::kLong, "SS", 2};
+    static const Builtin kFour = {"instr", "VBInStr", VbType::kLong, "LSSI", 3};
+    return CallBuiltin(args.size() <= 2 ? kTwo : kFour, args, pos);
+  }
+  if (name == "isarray" && args.size() == 1 && args[0].value) {
+    Value v = Expr(*args[0].value);
+    if (v.type.IsArray()) return Scalar("True", VbType::kBoolean);
+    return Scalar("VBIsArray(" + v.text + ")", VbType::kBoolean);
+  }
+  if (name == "len" && args.size() == 1 && args[0].value) {
+    Value v = Expr(*args[0].value);
+    if (v.type.base == VbType::kUserDefined && !v.type.IsArray())
+      return Scalar("SizeOf(" + v.text + ")", VbType::kLong);
+    return Scalar("VBLen(" + ToVariantText(v) + ")", VbType::kLong);
+  }
+  *handled = false;
+  return Value{};
+}
+
+Value UnitWriter::Compare(const Value& l, BinaryOp op, const Value& r) {
+  static const std::map<BinaryOp, std::string> kOps = {
+      {BinaryOp::kEq, "="}, {BinaryOp::kNe, "<>"}, {BinaryOp::kLt, "<"},
+      {BinaryOp::kGt, ">"}, {BinaryOp::kLe, "<="}, {BinaryOp::kGe, ">="}};
+  std::string o = kOps.at(op);
+  VbType a = l.type.base, b = r.type.base;
+  bool ls = a == VbType::kString, rs = b == VbType::kString;
+  std::string lt, rt;
+  if (ls && rs) {
+    if (module_.options.compare == vb6::CompareMode::kText)
+      return Scalar("VBStrComp(" + l.text + ", " + r.text +
+                        ", vbTextCompare) " + o + " 0",
+                    VbType::kBoolean, kRelational);
+    lt = Paren(l, kAdditive);
+    rt = Paren(r, kAdditive);
+  } else if (IsVariantLike(a) || IsVariantLike(b)) {
+    lt = Paren(Convert(l, ScalarType(VbType::kVariant)), kAdditive);
+    rt = Paren(Convert(r, ScalarType(VbType::kVariant)), kAdditive);
+    if (l.nothing || r.nothing) {
+      const Value& other = l.nothing ? r : l;
+      return Scalar(std::string(op == BinaryOp::kNe ? "not " : "") +
+                        "VarIsEmpty(" + other.text + ")",
+                    VbType::kBoolean, op == BinaryOp::kNe ? kUnary : kPrimary);
+    }
+  } else if (a == VbType::kBoolean && b == VbType::kBoolean &&
+             (op == BinaryOp::kEq || op == BinaryOp::kNe)) {
+    lt = Paren(l, kAdditive);
+    rt = Paren(r, kAdditive);
+  } else {
+    // Numbers with numbers; a String or Boolean beside a number compares
+    // as a number (True is -1).
+    lt = ToNumber(l, kAdditive);
+    rt = ToNumber(r, kAdditive);
+  }
+  return Scalar(lt + " " + o + " " + rt, VbType::kBoolean, kRelational);
+}
+
+Value UnitWriter::Logical(const Value& l, BinaryOp op, const Value& r) {
+  bool booleans =
+      l.type.base == VbType::kBoolean && r.type.base == VbType::kBoolean;
+  bool variants = IsVariantLike(l.type.base) || IsVariantLike(r.type.base);
+  auto operand = [&](const Value& v, int need) {
+    if (booleans || variants) return Paren(v, need);
+    // On numbers And/Or/Xor/Not work on the bits of the integer value.
+    if (v.type.base == VbType::kBoolean) return "(-Ord(" + v.text + "))";
+    if (IsIntegral(v.type.base)) return Paren(v, need);
+    return "VBCLng(" + ToVariantText(v) + ")";
+  };
+  VbType result = VbType::kBoolean;
+  if (variants) {
+    result = VbType::kVariant;
+  } else if (!booleans) {
+    result =
+        (l.type.base == VbType::kByte && r.type.base == VbType::kByte)
+            ? VbType::kByte
+        : (IntRank(l.type.base) == 3 || IntRank(r.type.base) == 3 ||
+           IsFloat(l.type.base) || IsFloat(r.type.base) ||
+           l.type.base == VbType::kString || r.type.base == VbType::kString)
+            ? VbType::kLong
+            : VbType::kInteger;
+  }
+  switch (op) {
+    case BinaryOp::kAnd:
+      return Scalar(operand(l, kMultiplicative) + " and " + operand(r, kUnary),
+                    result, kMultiplicative);
+    case BinaryOp::kOr:
+      return Scalar(
+          operand(l, kAdditive) + " or " + operand(r, kMultiplicative), result,
+          kAdditive);
+    case BinaryOp::kXor:
+      return Scalar(
+          operand(l, kAdditive) + " xor " + operand(r, kMultiplicative), result,
+          kAdditive);
+    case BinaryOp::kEqv:
+      if (booleans)
+        return Scalar(operand(l, kAdditive) + " = " + operand(r, kAdditive),
+                      result, kRelational);
+      return Scalar("not (" + operand(l, kAdditive) + " xor " +
+                        operand(r, kMultiplicative) + ")",
+                    result, kUnary);
+    default:  // Imp
+      return Scalar(
+          "(not " + operand(l, kUnary) + ") or " + operand(r, kMultiplicative),
+          result, kAdditive);
+  }
+}
+
+Value UnitWriter::Binary(const vb6::BinaryExpr& b) {
+  if (!b.left || !b.right) return Invalid(b.op_pos, "operand missing");
+  Value l = Expr(*b.left);
+  Value r = Expr(*b.right);
+  VbType a = l.type.base, c = r.type.base;
+  switch (b.op) {
+    case BinaryOp::kConcat:
+      return Scalar(
+          Paren(Make(ToStringText(l), ScalarType(VbType::kString),
+                     l.type.base == VbType::kString ? l.prec : kPrimary),
+                kAdditive) +
+              " + " +
+              Paren(Make(ToStringText(r), ScalarType(VbType::kString),
+                         r.type.base == VbType::kString ? r.prec : kPrimary),
+                    kMultiplicative),
+          VbType::kString, kAdditive);
+    case BinaryOp::kAdd:
+    case BinaryOp::kSub:
+    case BinaryOp::kMul: {
+      std::string o = b.op == BinaryOp::kAdd   ? " + "
+                      : b.op == BinaryOp::kSub ? " - "
+                                               : " * ";
+      int level = b.op == BinaryOp::kMul ? kMultiplicative : kAdditive;
+      if (b.op == BinaryOp::kAdd && a == VbType::kString &&
+          c == VbType::kString)
+        return Scalar(Paren(l, kAdditive) + " + " + Paren(r, kMultiplicative),
+                      VbType::kString, kAdditive);
+      if (IsVariantLike(a) || IsVariantLike(c)) {
+        return Scalar(
+            Paren(Convert(l, ScalarType(VbType::kVariant)), level) + o +
+                Paren(Convert(r, ScalarType(VbType::kVariant)), level + 1),
+            VbType::kVariant, level);
+      }
+      VbType t = WiderNumeric(a == VbType::kString ? VbType::kDouble : a,
+                              c == VbType::kString ? VbType::kDouble : c);
+      if (b.op != BinaryOp::kMul &&
+          (a == VbType::kDate) != (c == VbType::kDate))
+        t = VbType::kDate;
+      if (b.op == BinaryOp::kSub && a == VbType::kDate && c == VbType::kDate)
+        t = VbType::kDouble;
+      std::string text = ToNumber(l, level) + o + ToNumber(r, level + 1);
+      if (t == VbType::kDate) text = "TDateTime(" + text + ")";
+      return Scalar(text, t, t == VbType::kDate ? kPrimary : level);
+    }
+    case BinaryOp::kDiv:
+      if (IsVariantLike(a) || IsVariantLike(c))
+        return Scalar(Paren(l, kMultiplicative) + " / " + Paren(r, kUnary),
+                      VbType::kVariant, kMultiplicative);
+      return Scalar(ToNumber(l, kMultiplicative) + " / " + ToNumber(r, kUnary),
+                    a == VbType::kCurrency || c == VbType::kCurrency
+                        ? VbType::kCurrency
+                        : VbType::kDouble,
+                    kMultiplicative);
+    case BinaryOp::kIntDiv:
+    case BinaryOp::kMod: {
+      bool integral = (IsIntegral(a) || a == VbType::kBoolean) &&
+                      (IsIntegral(c) || c == VbType::kBoolean);
+      VbType t = IntRank(a) == 3 || IntRank(c) == 3 || !integral
+                     ? VbType::kLong
+                     : VbType::kInteger;
+      if (a == VbType::kByte && c == VbType::kByte) t = VbType::kByte;
+      if (integral) {
+        // Pascal's div truncates toward zero and mod takes the dividend's
+        // sign, as VB's \ and Mod do on integers.
+        return Scalar(ToNumber(l, kMultiplicative) +
+                          (b.op == BinaryOp::kIntDiv ? " div " : " mod ") +
+                          ToNumber(r, kUnary),
+                      t, kMultiplicative);
+      }
+      // VB rounds both operands half to even before dividing.
+      auto arg = [&](const Value& v) {
+        if (v.type.base == VbType::kBoolean) return "-Ord(" + v.text + ")";
+        if (IsNumeric(v.type.base) || v.type.base == VbType::kDate)
+          return v.text;
+        return "VBCDbl(" + ToVariantText(v) + ")";
+      };
+      return Scalar(
+          std::string(b.op == BinaryOp::kIntDiv ? "VBIntDiv(" : "VBMod(") +
+              arg(l) + ", " + arg(r) + ")",
+          VbType::kLong);
+    }
+    case BinaryOp::kPow: {
+      auto arg = [&](const Value& v) {
+        return ConvertText(v, ScalarType(VbType::kDouble));
+      };
+      return Scalar("VBPow(" + arg(l) + ", " + arg(r) + ")", VbType::kDouble);
+    }
+    case BinaryOp::kEq:
+    case BinaryOp::kNe:
+    case BinaryOp::kLt:
+    case BinaryOp::kGt:
+    case BinaryOp::kLe:
+    case BinaryOp::kGe:
+      return Compare(l, b.op, r);
+    case BinaryOp::kIs:
+      return Compare(l, BinaryOp::kEq, r);
+    case BinaryOp::kLike:
+      return Scalar(
+          std::string(module_.options.compare == vb6::CompareMode::kText
+                          ? "VBLikeText("
+                          : "VBLike(") +
+              ToStringText(l) + ", " + ToStringText(r) + ")",
+          VbType::kBoolean);
+    default:
+      return Logical(l, b.op, r);
+  }
+}
+
+Value UnitWriter::Unary(const vb6::UnaryExpr& u) {
+  if (!u.operand) return Scalar("0", VbType::kInteger);
+  Value v = Expr(*u.operand);
+  switch (u.op) {
+    case vb6::UnaryOp::kPlus:
+      return v;
+    case vb6::UnaryOp::kNegate: {
+      if (v.type.base == VbType::kBoolean)
+        return Scalar("Ord(" + v.text + ")", VbType::kInteger);
+      if (v.type.base == VbType::kString)
+        return Scalar("-VBCDbl(" + v.text + ")", VbType::kDouble, kUnary);
+      VbType t = v.type.base == VbType::kByte ? VbType::kInteger : v.type.base;
+      Value r = Scalar("-" + Paren(v, kPrimary), t, kUnary);
+      if (v.literal && !v.text.starts_with("-")) {
+        // A negative literal stays a literal (for Variant typing).
+        r.literal = true;
+        r.text = "-" + v.text;
+      }
+      return r;
+    }
+    case vb6::UnaryOp::kNot:
+    default:
+      if (v.type.base == VbType::kBoolean || IsIntegral(v.type.base) ||
+          IsVariantLike(v.type.base))
+        return Scalar("not " + Paren(v, kUnary), v.type.base, kUnary);
+      return Scalar("not VBCLng(" + ToVariantText(v) + ")", VbType::kLong,
+                    kUnary);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Statements
+
+void UnitWriter::Block(const vb6::Block& block) {
+  for (const auto& s : block) {
+    if (s) StmtGuarded(*s);
+  }
+}
+
+// Statements under On Error Resume Next: an error in one of them is stored
+// in Err and execution goes on with the next, as in VB.
+void UnitWriter::StmtGuarded(const Statement& s) {
+  bool simple = std::holds_alternative<vb6::AssignStmt>(s.node) ||
+                std::holds_alternative<vb6::SetStmt>(s.node) ||
+                std::holds_alternative<vb6::CallStmt>(s.node) ||
+                std::holds_alternative<vb6::ReDimStmt>(s.node) ||
+                std::holds_alternative<vb6::OpenStmt>(s.node) ||
+                std::holds_alternative<vb6::CloseStmt>(s.node) ||
+                std::holds_alternative<vb6::PrintFileStmt>(s.node) ||
+                std::holds_alternative<vb6::WriteFileStmt>(s.node) ||
+                std::holds_alternative<vb6::InputFileStmt>(s.node) ||
+                std::holds_alternative<vb6::LineInputStmt>(s.node) ||
+                std::holds_alternative<vb6::GetStmt>(s.node) ||
+                std::holds_alternative<vb6::PutStmt>(s.node) ||
+                std::holds_alternative<vb6::ErrorStmt>(s.node) ||
+                std::holds_alternative<vb6::DebugPrintStmt>(s.node) ||
+                std::holds_alternative<vb6::MidAssignStmt>(s.node) ||
+                std::holds_alternative<vb6::NameStmt>(s.node) ||
+                std::holds_alternative<vb6::EraseStmt>(s.node);
+  if (!resume_next_ || !simple) {
+    Stmt(s);
+    return;
+  }
+  FlushComments(s.pos.line);
+  Line("try");
+  ++indent_;
+  Stmt(s);
+  --indent_;
+  Line("except");
+  ++indent_;
+  if (handler_call_.empty()) {
+    Line("on E: Exception do VBSetErr(E);");
+  } else {
+    Line("on E: Exception do");
+    Line("begin");
+    Line("  VBSetErr(E);");
+    Line("  " + handler_call_ + ";");
+    Line("  Err.Clear;");
+    Line("end;");
+  }
+  --indent_;
+  Line("end;");
+}
+
+void UnitWriter::Body(const vb6::Block& block) {
+  Line("begin");
+  ++indent_;
+  Block(block);
+  --indent_;
+  Line("end;");
+}
+
+void UnitWriter::Stmt(const Statement& s) {
+  FlushComments(s.pos.line);
+  ++unit_.statements;
+  bool outer_failed = failed_;
+  std::vector<std::string> outer_pre = std::move(pre_);
+  failed_ = false;
+  pre_.clear();
+  size_t body_mark = body_.size();
+  size_t diag_mark = unit_.diagnostics.size();
+  size_t comment_mark = next_comment_;
+  int indent_mark = indent_;
+  // Statements that hold others write straight into body_; simple ones are
+  // built first so that a failure leaves only the comment.
+  std::visit(
+      [&](const auto& n) {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, vb6::AssignStmt>) {
+          if (n.target && n.value) Assign(s, *n.target, *n.value);
+        } else if constexpr (std::is_same_v<N, vb6::SetStmt>) {
+          if (n.target && n.value) Assign(s, *n.target, *n.value);
+        } else if constexpr (std::is_same_v<N, vb6::CallStmt>) {
+          CallStatement(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+          If(n);
+        } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+          Select(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::ForStmt>) {
+          For(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::ForEachStmt>) {
+          ForEach(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::DoLoopStmt>) {
+          DoLoop(n);
+        } else if constexpr (std::is_same_v<N, vb6::WhileStmt>) {
+          vb6::DoLoopStmt loop;
+          loop.condition_kind = vb6::LoopCondition::kWhile;
+          // Borrow the condition and body without copying the tree.
+          const_cast<vb6::WhileStmt&>(n).condition.swap(loop.condition);
+          const_cast<vb6::WhileStmt&>(n).body.swap(loop.body);
+          DoLoop(loop);
+          const_cast<vb6::WhileStmt&>(n).condition.swap(loop.condition);
+          const_cast<vb6::WhileStmt&>(n).body.swap(loop.body);
+        } else if constexpr (std::is_same_v<N, vb6::WithStmt>) {
+          if (!n.object) {
+            failed_ = true;
+            return;
+          }
+          Value obj = Expr(*n.object);
+          if (!obj.lvalue) {
+            std::string temp = NewTemp(obj.type);
+            pre_.push_back(temp + " := " + obj.text);
+            obj.text = temp;
+            obj.lvalue = true;
+          }
+          Flush();
+          with_.push_back(obj);
+          Block(n.body);
+          with_.pop_back();
+        } else if constexpr (std::is_same_v<N, vb6::ExitStmt>) {
+          Exit(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::GoToStmt>) {
+          labels_.insert("L_" + n.label);
+          Line("goto L_" + n.label + ";");
+        } else if constexpr (std::is_same_v<N, vb6::LabelStmt>) {
+          --unit_.statements;
+          labels_.insert("L_" + n.name);
+          --indent_;
+          Line("L_" + n.name + ": ;");
+          ++indent_;
+        } else if constexpr (std::is_same_v<N, vb6::OnErrorStmt>) {
+          if (n.kind == vb6::OnErrorKind::kResumeNext) {
+            resume_next_ = true;
+          } else if (n.kind == vb6::OnErrorKind::kGoToZero ||
+                     n.kind == vb6::OnErrorKind::kGoToMinusOne) {
+            resume_next_ = false;
+          } else {
+            Untranslated(s.pos,
+                         "On Error GoTo in this place is not "
+                         "translated (only at the start of a "
+                         "procedure, with the handler at its end)");
+          }
+        } else if constexpr (std::is_same_v<N, vb6::DebugPrintStmt>) {
+          Print("VBDebugPrint(", n.items);
+        } else if constexpr (std::is_same_v<N, vb6::PrintFileStmt>) {
+          if (!n.file_number) return void(failed_ = true);
+          Print("VBPrintFile(" +
+                    ConvertText(Expr(*n.file_number),
+                                ScalarType(VbType::kInteger)) +
+                    ", ",
+                n.items);
+        } else if constexpr (std::is_same_v<N, vb6::WriteFileStmt>) {
+          if (!n.file_number) return void(failed_ = true);
+          std::string items = "[";
+          bool first = true;
+          for (const vb6::OutputItem& item : n.items) {
+            if (!item.value) continue;
+            if (!first) items += ", ";
+            first = false;
+            items += ToVariantText(Expr(*item.value));
+          }
+          Flush();
+          Line("VBWriteFile(" +
+               ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger)) +
+               ", " + items + "]);");
+        } else if constexpr (std::is_same_v<N, vb6::InputFileStmt>) {
+          if (!n.file_number) return void(failed_ = true);
+          std::string f =
+              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger));
+          std::vector<std::string> out;
+          for (const auto& t : n.targets) {
+            if (!t) continue;
+            Value target = Expr(*t);
+            if (!target.lvalue) return void(failed_ = true);
+            if (target.type.base == VbType::kString)
+              out.push_back(target.text + " := " +
+                            ConvertText(Scalar("VBInputString(" + f + ")",
+                                               VbType::kString),
+                                        target.type) +
+                            ";");
+            else
+              out.push_back(target.text + " := " +
+                            ConvertText(Scalar("VBInputItem(" + f + ")",
+                                               VbType::kVariant),
+                                        target.type) +
+                            ";");
+          }
+          Flush();
+          for (const std::string& line : out) Line(line);
+        } else if constexpr (std::is_same_v<N, vb6::LineInputStmt>) {
+          if (!n.file_number || !n.target) return void(failed_ = true);
+          Value target = Expr(*n.target);
+          std::string f =
+              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger));
+          if (!target.lvalue) return void(failed_ = true);
+          Flush();
+          Line(target.text + " := " +
+               ConvertText(Scalar("VBLineInput(" + f + ")", VbType::kString),
+                           target.type) +
+               ";");
+        } else if constexpr (std::is_same_v<N, vb6::OpenStmt>) {
+          if (!n.path || !n.file_number) return void(failed_ = true);
+          static const char* kModes[] = {"vbModeRandom", "vbModeInput",
+                                         "vbModeOutput", "vbModeAppend",
+                                         "vbModeBinary"};
+          static const char* kAccess[] = {"vbAccessDefault", "vbAccessRead",
+                                          "vbAccessWrite", "vbAccessReadWrite"};
+          static const char* kLock[] = {"vbLockDefault", "vbLockShared",
+                                        "vbLockRead", "vbLockWrite",
+                                        "vbLockReadWrite"};
+          std::string text =
+              "VBOpen(" +
+              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger)) +
+              ", " + ConvertText(Expr(*n.path), ScalarType(VbType::kString)) +
+              ", " + kModes[static_cast<int>(n.mode)];
+          bool more = n.access != vb6::OpenAccess::kDefault ||
+                      n.lock != vb6::OpenLock::kDefault || n.record_length;
+          if (more) {
+            text += std::string(", ") + kAccess[static_cast<int>(n.access)] +
+                    ", " + kLock[static_cast<int>(n.lock)];
+            if (n.record_length)
+              text += ", " + ConvertText(Expr(*n.record_length),
+                                         ScalarType(VbType::kLong));
+          }
+          Flush();
+          Line(text + ");");
+        } else if constexpr (std::is_same_v<N, vb6::CloseStmt>) {
+          std::string text = "VBClose([";
+          for (size_t i = 0; i < n.file_numbers.size(); ++i) {
+            if (i) text += ", ";
+            text += ConvertText(Expr(*n.file_numbers[i]),
+                                ScalarType(VbType::kInteger));
+          }
+          Flush();
+          Line(text + "]);");
+        } else if constexpr (std::is_same_v<N, vb6::GetStmt> ||
+                             std::is_same_v<N, vb6::PutStmt>) {
+          constexpr bool kGet = std::is_same_v<N, vb6::GetStmt>;
+          if (!n.file_number || !n.variable) return void(failed_ = true);
+          std::string f =
+              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger));
+          std::string rec =
+              n.record ? ConvertText(Expr(*n.record), ScalarType(VbType::kLong))
+                       : "vbCurrentRecord";
+          Value v = Expr(*n.variable);
+          Flush();
+          if (v.type.base == VbType::kUserDefined || v.type.IsArray()) {
+            if (!v.lvalue) return void(failed_ = true);
+            Line(std::string(kGet ? "VBGetBytes(" : "VBPutBytes(") + f + ", " +
+                 rec + ", " + v.text + ", SizeOf(" + v.text + "));");
+          } else if (IsVariantLike(v.type.base)) {
+            Untranslated(s.pos, "Get/Put of a Variant is not translated");
+          } else {
+            if (kGet && !v.lvalue) return void(failed_ = true);
+            Line(std::string(kGet ? "VBGet(" : "VBPut(") + f + ", " + rec +
+                 ", " + v.text + ");");
+          }
+        } else if constexpr (std::is_same_v<N, vb6::SeekStmt>) {
+          if (!n.file_number || !n.position) return void(failed_ = true);
+          std::string text =
+              "VBSeek(" +
+              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger)) +
+              ", " + ConvertText(Expr(*n.position), ScalarType(VbType::kLong)) +
+              ");";
+          Flush();
+          Line(text);
+        } else if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
+          ReDim(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::EraseStmt>) {
+          std::vector<std::string> out;
+          for (const auto& a : n.arrays) {
+            if (!a) continue;
+            Value v = Expr(*a);
+            if (!v.lvalue) return void(failed_ = true);
+            if (v.type.IsArray() && v.type.dynamic) {
+              out.push_back(v.text + " := nil;");
+            } else if (v.type.IsArray()) {
+              // A fixed array keeps its size; its elements start over.
+              out.push_back("Finalize(" + v.text + ");");
+              out.push_back("FillChar(" + v.text + ", SizeOf(" + v.text +
+                            "), 0);");
+            } else {
+              out.push_back("VBErase(" + v.text + ");");
+            }
+          }
+          Flush();
+          for (const std::string& line : out) Line(line);
+        } else if constexpr (std::is_same_v<N, vb6::MidAssignStmt>) {
+          if (!n.target || !n.start || !n.value) return void(failed_ = true);
+          Value t = Expr(*n.target);
+          if (!t.lvalue || t.type.base != VbType::kString)
+            return void(failed_ = true);
+          std::string text =
+              "VBMidAssign(" + t.text + ", " +
+              ConvertText(Expr(*n.start), ScalarType(VbType::kLong)) + ", ";
+          if (n.length)
+            text +=
+                ConvertText(Expr(*n.length), ScalarType(VbType::kLong)) + ", ";
+          text += ToStringText(Expr(*n.value)) + ");";
+          Flush();
+          Line(text);
+        } else if constexpr (std::is_same_v<N, vb6::LSetStmt>) {
+          if (!n.target || !n.value) return void(failed_ = true);
+          Value t = Expr(*n.target);
+          if (!t.lvalue || t.type.base != VbType::kString)
+            return Untranslated(s.pos, "LSet of a record is not translated");
+          std::string text = std::string(n.is_rset ? "VBRSet(" : "VBLSet(") +
+                             t.text + ", " + ToStringText(Expr(*n.value)) +
+                             ");";
+          Flush();
+          Line(text);
+        } else if constexpr (std::is_same_v<N, vb6::NameStmt>) {
+          if (!n.old_path || !n.new_path) return void(failed_ = true);
+          std::string text = "VBName(" + ToStringText(Expr(*n.old_path)) +
+                             ", " + ToStringText(Expr(*n.new_path)) + ");";
+          Flush();
+          Line(text);
+        } else if constexpr (std::is_same_v<N, vb6::ErrorStmt>) {
+          if (!n.number) return void(failed_ = true);
+          std::string text =
+              "VBRaiseError(" +
+              ConvertText(Expr(*n.number), ScalarType(VbType::kLong)) + ");";
+          Flush();
+          Line(text);
+        } else if constexpr (std::is_same_v<N, vb6::EndStmt>) {
+          Line("VBEnd;");
+        } else if constexpr (std::is_same_v<N, vb6::StopStmt>) {
+          Line("// Stop: a breakpoint in VB's environment");
+        } else if constexpr (std::is_same_v<N, vb6::DebugAssertStmt>) {
+          Line("// Debug.Assert: checked only in VB's environment");
+        } else if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
+          --unit_.statements;
+        } else if constexpr (std::is_same_v<N, vb6::OnGoToStmt>) {
+          if (n.is_gosub || !n.selector)
+            return Untranslated(s.pos, "On ... GoSub is not translated");
+          std::string sel =
+              ConvertText(Expr(*n.selector), ScalarType(VbType::kLong));
+          Flush();
+          Line("case " + sel + " of");
+          for (size_t i = 0; i < n.labels.size(); ++i) {
+            labels_.insert("L_" + n.labels[i]);
+            Line("  " + std::to_string(i + 1) + ": goto L_" + n.labels[i] +
+                 ";");
+          }
+          Line("end;");
+        } else if constexpr (std::is_same_v<N, vb6::GoSubStmt>) {
+          Untranslated(s.pos, "GoSub is not translated");
+        } else if constexpr (std::is_same_v<N, vb6::ReturnStmt>) {
+          Untranslated(s.pos, "Return (of GoSub) is not translated");
+        } else if constexpr (std::is_same_v<N, vb6::ResumeStmt>) {
+          Untranslated(s.pos, "Resume in this place is not translated");
+        } else if constexpr (std::is_same_v<N, vb6::RaiseEventStmt>) {
+          Untranslated(s.pos, "RaiseEvent is not translated");
+        } else {
+          Untranslated(s.pos, "statement not understood");
+        }
+      },
+      s.node);
+  if (failed_) {
+    // Drop what was written for the statement and keep its VB text.
+    body_.resize(body_mark);
+    indent_ = indent_mark;
+    next_comment_ = comment_mark;
+    pre_.clear();
+    std::vector<vb6::Diagnostic> kept(unit_.diagnostics.begin() + diag_mark,
+                                      unit_.diagnostics.end());
+    unit_.diagnostics.resize(diag_mark);
+    std::string why = kept.empty() ? "statement not translated" : kept[0].text;
+    for (size_t i = 1; i < kept.size(); ++i)
+      unit_.diagnostics.push_back(kept[i]);
+    bool compound = std::holds_alternative<vb6::IfStmt>(s.node) ||
+                    std::holds_alternative<vb6::ForStmt>(s.node) ||
+                    std::holds_alternative<vb6::ForEachStmt>(s.node) ||
+                    std::holds_alternative<vb6::DoLoopStmt>(s.node) ||
+                    std::holds_alternative<vb6::WhileStmt>(s.node) ||
+                    std::holds_alternative<vb6::SelectCaseStmt>(s.node) ||
+                    std::holds_alternative<vb6::WithStmt>(s.node);
+    if (compound) why += " (the whole block is left out)";
+    vb6::Position pos = s.pos;
+    if (!kept.empty()) {
+      pos.line = kept[0].line;
+      pos.column = kept[0].column;
+    }
+    Untranslated(pos, why);
+    failed_ = outer_failed;
+    pre_ = std::move(outer_pre);
+    return;
+  }
+  FlushComments(s.pos.line, true);
+  failed_ = outer_failed;
+  pre_ = std::move(outer_pre);
+}
+
+void UnitWriter::Assign(const Statement& s, const Expression& target,
+                        const Expression& value) {
+  (void)s;
+  Value t = Expr(target);
+  if (!t.lvalue) {
+    Warn(target.pos, "cannot assign to this expression");
+    failed_ = true;
+    return;
+  }
+  Value v = Expr(value);
+  if (t.type.IsArray() && !v.type.IsArray() && !IsVariantLike(v.type.base)) {
+    Warn(value.pos, "an array can only be given an array");
+    failed_ = true;
+    return;
+  }
+  std::string text;
+  if (t.type.IsArray() && v.type.IsArray() &&
+      PascalType(t.type) != PascalType(v.type)) {
+    Warn(value.pos, "array of another type");
+    failed_ = true;
+    return;
+  }
+  text = t.text + " := " + ConvertText(v, t.type) + ";";
+  Flush();
+  Line(text);
+}
+
+void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
+  if (!c.callee) return void(failed_ = true);
+  std::string text;
+  const vb6::Expression& callee = *c.callee;
+  if (const auto* n = std::get_if<vb6::NameExpr>(&callee.node)) {
+    const Symbol* sym = nullptr;
+    if (!FindLocal(n->name)) {
+      if (proc_sym_ && Lower(proc_sym_->name) == Lower(n->name))
+        sym = proc_sym_;
+      else
+        sym = symbols_.Lookup(module_.name, n->name);
+    }
+    if (sym && sym->kind == SymbolKind::kProcedure) {
+      text = CallProcedure(*sym, c.arguments, s.pos, true).text;
+    } else if (sym == nullptr && !FindLocal(n->name)) {
+      bool handled = false;
+      Value v =
+          CallSpecialBuiltin(Lower(n->name), c.arguments, s.pos, &handled);
+      if (handled) {
+        text = v.text;
+      } else if (const Builtin* b = FindBuiltin(n->name)) {
+        text = CallBuiltin(*b, c.arguments, s.pos).text;
+      } else {
+        Warn(s.pos, "unknown procedure " + n->name);
+        failed_ = true;
+        return;
+      }
+    } else {
+      Warn(s.pos, n->name + " is not a procedure");
+      failed_ = true;
+      return;
+    }
+  } else if (const auto* m = std::get_if<vb6::MemberExpr>(&callee.node)) {
+    const auto* left =
+        m->object ? std::get_if<vb6::NameExpr>(&m->object->node) : nullptr;
+    bool shadowed = left && (FindLocal(left->name) ||
+                             symbols_.Lookup(module_.name, left->name));
+    if (left && !shadowed && Lower(left->name) == "err") {
+      std::string member = Lower(m->name);
+      if (member == "clear") {
+        text = "Err.Clear";
+      } else if (member == "raise") {
+        // Err.Raise Number, Source, Description (named arguments too).
+        std::string parts[3] = {"", "''", "''"};
+        static const char* kNames[3] = {"number", "source", "description"};
+        size_t position = 0;
+        for (const vb6::Argument& a : c.arguments) {
+          size_t slot = position;
+          if (!a.name.empty()) {
+            slot = 3;
+            for (size_t k = 0; k < 3; ++k)
+              if (Lower(a.name) == kNames[k]) slot = k;
+          } else {
+            ++position;
+          }
+          if (slot >= 3 || !a.value) continue;
+          Value v = Expr(*a.value);
+          parts[slot] = slot == 0 ? ConvertText(v, ScalarType(VbType::kLong))
+                                  : ToStringText(v);
+        }
+        if (parts[0].empty()) return void(failed_ = true);
+        text = "Err.RaiseError(" + parts[0] + ", " + parts[1] + ", " +
+               parts[2] + ")";
+      } else {
+        Warn(s.pos, "Err." + m->name + " is not translated");
+        failed_ = true;
+        return;
+      }
+    } else if (left && !shadowed && symbols_.FindModule(left->name)) {
+      const Symbol* sym = symbols_.LookupIn(left->name, m->name);
+      if (!sym || sym->kind != SymbolKind::kProcedure) {
+        Warn(s.pos, left->name + "." + m->name + " is not a procedure");
+        failed_ = true;
+        return;
+      }
+      text = symbols_.FindModule(left->name)->name + "." +
+             CallProcedure(*sym, c.arguments, s.pos, true).text;
+    } else {
+      Warn(s.pos,
+           "late-bound call ." + m->name + " (the object's type is not known)");
+      failed_ = true;
+      return;
+    }
+  } else {
+    Warn(s.pos, "call not understood");
+    failed_ = true;
+    return;
+  }
+  if (failed_) return;
+  Flush();
+  Line(text + ";");
+}
+
+void UnitWriter::If(const vb6::IfStmt& n) {
+  int extra_ends = 0;
+  for (size_t i = 0; i < n.branches.size(); ++i) {
+    const vb6::IfBranch& b = n.branches[i];
+    if (!b.condition) return void(failed_ = true);
+    Value c = Expr(*b.condition);
+    std::string cond = Condition(c);
+    if (i == 0) {
+      Flush();
+      Line("if " + cond + " then");
+    } else if (pre_.empty()) {
+      Line("else if " + cond + " then");
+    } else {
+      // The condition needs statements first: nest it in the else part.
+      Line("else");
+      Line("begin");
+      ++indent_;
+      ++extra_ends;
+      Flush();
+      Line("if " + cond + " then");
+    }
+    Line("begin");
+    ++indent_;
+    Block(b.body);
+    --indent_;
+    bool last = i + 1 == n.branches.size() && !n.has_else;
+    Line(last ? "end;" : "end");
+  }
+  if (n.has_else) {
+    Line("else");
+    Line("begin");
+    ++indent_;
+    Block(n.else_body);
+    --indent_;
+    Line("end;");
+  }
+  while (extra_ends-- > 0) {
+    --indent_;
+    Line("end;");
+  }
+}
+
+void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
+  (void)s;
+  if (!n.subject) return void(failed_ = true);
+  Value subject = Expr(*n.subject);
+  // Pascal's case: an ordinal selector and constant labels that do not
+  // overlap (Pascal refuses duplicates that VB allows).
+  bool ordinal = IsIntegral(subject.type.base) && !subject.type.IsArray();
+  std::vector<std::pair<int64_t, int64_t>> ranges;
+  std::vector<std::string> labels;
+  if (ordinal) {
+    for (const vb6::CaseClause& c : n.clauses) {
+      if (c.is_else) {
+        labels.emplace_back();
+        continue;
+      }
+      std::string label;
+      for (const vb6::CaseTest& t : c.tests) {
+        std::optional<int64_t> lo, hi;
+        if (t.kind == vb6::CaseTestKind::kValue && t.value) {
+          lo = hi = symbols_.EvaluateInteger(module_.name, *t.value);
+        } else if (t.kind == vb6::CaseTestKind::kRange && t.value && t.upper) {
+          lo = symbols_.EvaluateInteger(module_.name, *t.value);
+          hi = symbols_.EvaluateInteger(module_.name, *t.upper);
+        }
+        int64_t min = subject.type.base == VbType::kByte      ? 0
+                      : subject.type.base == VbType::kInteger ? -32768
+                                                              : INT32_MIN;
+        int64_t max = subject.type.base == VbType::kByte      ? 255
+                      : subject.type.base == VbType::kInteger ? 32767
+                                                              : INT32_MAX;
+        if (!lo || !hi || *hi < *lo || *lo < min || *hi > max) {
+          ordinal = false;
+          break;
+        }
+        for (auto& r : ranges) {
+          if (*lo <= r.second && r.first <= *hi) ordinal = false;
+        }
+        ranges.emplace_back(*lo, *hi);
+        if (!label.empty()) label += ", ";
+        label += *lo == *hi ? std::to_string(*lo)
+                            : std::to_string(*lo) + ".." + std::to_string(*hi);
+      }
+      if (!ordinal) break;
+      labels.push_back(label);
+    }
+  }
+  if (ordinal) {
+    Flush();
+    Line("case " + subject.text + " of");
+    ++indent_;
+    bool has_else = false;
+    for (size_t i = 0; i < n.clauses.size(); ++i) {
+      const vb6::CaseClause& c = n.clauses[i];
+      if (c.is_else) {
+        --indent_;
+        Line("else");
+        ++indent_;
+        has_else = true;
+        Line("begin");
+        ++indent_;
+        Block(c.body);
+        --indent_;
+        Line("end;");
+        break;
+      }
+      Line(labels[i] + ":");
+      ++indent_;
+      Line("begin");
+      ++indent_;
+      Block(c.body);
+      --indent_;
+      Line("end;");
+      --indent_;
+    }
+    (void)has_else;
+    --indent_;
+    Line("end;");
+    return;
+  }
+  // An if chain on the selector, evaluated once.
+  Value sel = subject;
+  if (!(subject.lvalue &&
+        std::holds_alternative<vb6::NameExpr>(n.subject->node))) {
+    TypeInfo t = subject.type;
+    if (t.base == VbType::kNone) t = ScalarType(VbType::kVariant);
+    t.fixed_length = 0;
+    std::string temp = NewTemp(t);
+    pre_.push_back(temp + " := " + subject.text);
+    sel = Make(temp, t);
+  }
+  Flush();
+  bool first = true;
+  bool any = false;
+  for (const vb6::CaseClause& c : n.clauses) {
+    if (c.is_else) {
+      if (first) {
+        Line("begin");
+      } else {
+        Line("else");
+        Line("begin");
+      }
+      ++indent_;
+      Block(c.body);
+      --indent_;
+      Line("end;");
+      any = false;
+      first = false;
+      break;
+    }
+    std::string cond;
+    for (const vb6::CaseTest& t : c.tests) {
+      if (!t.value) return void(failed_ = true);
+      Value v = Expr(*t.value);
+      std::string part;
+      if (t.kind == vb6::CaseTestKind::kValue) {
+        part = Compare(sel, BinaryOp::kEq, v).text;
+      } else if (t.kind == vb6::CaseTestKind::kRange) {
+        if (!t.upper) return void(failed_ = true);
+        part = "(" + Compare(sel, BinaryOp::kGe, v).text + ") and (" +
+               Compare(sel, BinaryOp::kLe, Expr(*t.upper)).text + ")";
+      } else {
+        part = Compare(sel, t.op, v).text;
+      }
+      if (!cond.empty()) cond += " or ";
+      cond += "(" + part + ")";
+    }
+    if (!pre_.empty()) {
+      Warn(c.pos, "a Case value that needs a temporary");
+      return void(failed_ = true);
+    }
+    Line(std::string(first ? "if " : "else if ") + cond + " then");
+    Line("begin");
+    ++indent_;
+    Block(c.body);
+    --indent_;
+    Line("end");
+    first = false;
+    any = true;
+  }
+  if (any) {
+    // Close the chain.
+    body_.insert(body_.size() - 1, ";");
+  }
+}
+
+namespace {
+
+bool ExprReferences(const Expression* e, const std::string& name);
+
+bool ArgsReference(const std::vector<vb6::Argument>& args,
+                   const std::string& name) {
+  for (const auto& a : args)
+    if (ExprReferences(a.value.get(), name)) return true;
+  return false;
+}
+
+bool ExprReferences(const Expression* e, const std::string& name) {
+  if (e == nullptr) return false;
+  return std::visit(
+      [&](const auto& n) -> bool {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, vb6::NameExpr>) {
+          return Lower(n.name) == name;
+        } else if constexpr (std::is_same_v<N, vb6::MemberExpr>) {
+          return ExprReferences(n.object.get(), name);
+        } else if constexpr (std::is_same_v<N, vb6::CallExpr>) {
+          return ExprReferences(n.callee.get(), name) ||
+                 ArgsReference(n.arguments, name);
+        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
+          return ExprReferences(n.left.get(), name) ||
+                 ExprReferences(n.right.get(), name);
+        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
+          return ExprReferences(n.operand.get(), name);
+        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
+          return ExprReferences(n.inner.get(), name);
+        } else {
+          return false;
+        }
+      },
+      e->node);
+}
+
+// True when `name` is used in `block` outside `skip` and outside the
+// bodies of other For loops on the same counter (which set it first).
+bool BlockReferences(const vb6::Block& block, const std::string& name,
+                     const vb6::ForStmt* skip) {
+  for (const auto& s : block) {
+    if (!s) continue;
+    bool found = std::visit(
+        [&](const auto& n) -> bool {
+          using N = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<N, vb6::ForStmt>) {
+            if (&n == skip) return false;
+            if (ExprReferences(n.start.get(), name) ||
+                ExprReferences(n.end.get(), name) ||
+                ExprReferences(n.step.get(), name))
+              return true;
+            if (RootName(n.counter.get()) == name) return false;
+            return ExprReferences(n.counter.get(), name) ||
+                   BlockReferences(n.body, name, skip);
+          } else if constexpr (std::is_same_v<N, vb6::AssignStmt> ||
+                               std::is_same_v<N, vb6::SetStmt>) {
+            return ExprReferences(n.target.get(), name) ||
+                   ExprReferences(n.value.get(), name);
+          } else if constexpr (std::is_same_v<N, vb6::CallStmt>) {
+            return ExprReferences(n.callee.get(), name) ||
+                   ArgsReference(n.arguments, name);
+          } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+            for (const auto& b : n.branches)
+              if (ExprReferences(b.condition.get(), name) ||
+                  BlockReferences(b.body, name, skip))
+                return true;
+            return BlockReferences(n.else_body, name, skip);
+          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+            if (ExprReferences(n.subject.get(), name)) return true;
+            for (const auto& c : n.clauses) {
+              for (const auto& t : c.tests)
+                if (ExprReferences(t.value.get(), name) ||
+                    ExprReferences(t.upper.get(), name))
+                  return true;
+              if (BlockReferences(c.body, name, skip)) return true;
+            }
+            return false;
+          } else if constexpr (std::is_same_v<N, vb6::ForEachStmt>) {
+            return ExprReferences(n.element.get(), name) ||
+                   ExprReferences(n.collection.get(), name) ||
+                   BlockReferences(n.body, name, skip);
+          } else if constexpr (std::is_same_v<N, vb6::DoLoopStmt> ||
+                               std::is_same_v<N, vb6::WhileStmt>) {
+            return ExprReferences(n.condition.get(), name) ||
+                   BlockReferences(n.body, name, skip);
+          } else if constexpr (std::is_same_v<N, vb6::WithStmt>) {
+            return ExprReferences(n.object.get(), name) ||
+                   BlockReferences(n.body, name, skip);
+          } else if constexpr (std::is_same_v<N, vb6::DebugPrintStmt> ||
+                               std::is_same_v<N, vb6::PrintFileStmt> ||
+                               std::is_same_v<N, vb6::WriteFileStmt>) {
+            for (const auto& item : n.items)
+              if (ExprReferences(item.value.get(), name)) return true;
+            return false;
+          } else {
+            // Other statements: assume they may use it.
+            return true;
+          }
+        },
+        s->node);
+    if (found) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool UnitWriter::IsCounterUsedElsewhere(const vb6::ForStmt& loop,
+                                        const std::string& name) const {
+  if (proc_ == nullptr) return true;
+  return BlockReferences(proc_->body, name, &loop);
+}
+
+void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
+  (void)s;
+  if (!n.counter || !n.start || !n.end) return void(failed_ = true);
+  Value counter = Expr(*n.counter);
+  if (!counter.lvalue || counter.type.IsArray()) {
+    Warn(n.counter->pos, "For counter is not a variable");
+    return void(failed_ = true);
+  }
+  TypeInfo ct = counter.type;
+  ct.fixed_length = 0;
+  Value start = Convert(Expr(*n.start), ct);
+  Value end = Convert(Expr(*n.end), ct);
+  std::optional<int64_t> step = 1;
+  Value step_value;
+  if (n.step) {
+    step = symbols_.EvaluateInteger(module_.name, *n.step);
+    step_value = Convert(Expr(*n.step), ct);
+  }
+  std::string name = RootName(n.counter.get());
+  Local* local = FindLocal(name);
+  std::set<std::string> writes;
+  CollectWrites(n.body, &writes);
+  bool pascal_for =
+      local && !local->is_param && !local->is_static && !local->is_const &&
+      std::holds_alternative<vb6::NameExpr>(n.counter->node) &&
+      IsIntegral(ct.base) && step && (*step == 1 || *step == -1) &&
+      !writes.count(name) && !IsCounterUsedElsewhere(n, name) && !resume_next_;
+  loops_.push_back({vb6::ExitKind::kFor, ""});
+  if (pascal_for) {
+    Flush();
+    Line("for " + counter.text + " := " + start.text +
+         (*step == 1 ? " to " : " downto ") + end.text + " do");
+    Body(n.body);
+  } else {
+    // VB works out the end and the step once, and leaves the counter one
+    // step past the end, which Pascal's for does not promise.
+    std::string limit = end.text;
+    if (!end.literal) {
+      limit = NewTemp(ct);
+      pre_.push_back(limit + " := " + end.text);
+    }
+    std::string inc = "1";
+    if (n.step) {
+      inc = step_value.text;
+      if (!step_value.literal && !step) {
+        inc = NewTemp(ct);
+        pre_.push_back(inc + " := " + step_value.text);
+      }
+    }
+    pre_.push_back(counter.text + " := " + start.text);
+    Flush();
+    std::string cond;
+    bool constant_sign = !n.step || step || step_value.literal;
+    bool negative = (step && *step < 0) || (!step && step_value.literal &&
+                                            step_value.text.starts_with("-"));
+    if (constant_sign) {
+      cond = counter.text + (negative ? " >= " : " <= ") + limit;
+    } else {
+      cond = "((" + inc + " >= 0) and (" + counter.text + " <= " + limit +
+             ")) or ((" + inc + " < 0) and (" + counter.text + " >= " + limit +
+             "))";
+    }
+    Line("while " + cond + " do");
+    Line("begin");
+    ++indent_;
+    Block(n.body);
+    Line(counter.text + " := " + counter.text + " + " +
+         (inc.starts_with("-") ? "(" + inc + ")" : inc) + ";");
+    --indent_;
+    Line("end;");
+  }
+  std::string exit_label = loops_.back().exit_label;
+  loops_.pop_back();
+  if (!exit_label.empty()) {
+    --indent_;
+    Line(exit_label + ": ;");
+    ++indent_;
+  }
+}
+
+void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
+  if (!n.element || !n.collection) return void(failed_ = true);
+  Value element = Expr(*n.element);
+  Value coll = Expr(*n.collection);
+  if (!element.lvalue) return void(failed_ = true);
+  std::string index = NewTemp(ScalarType(VbType::kLong));
+  std::string low, high, item;
+  if (coll.type.IsArray()) {
+    if (coll.type.rank != 1) {
+      Warn(s.pos, "For Each over an array of several dimensions");
+      return void(failed_ = true);
+    }
+    low = "System.Low(" + coll.text + ")";
+    high = "System.High(" + coll.text + ")";
+    item = coll.text + "[" + index + "]";
+  } else if (IsVariantLike(coll.type.base)) {
+    low = "VBLBound(" + coll.text + ")";
+    high = "VBUBound(" + coll.text + ")";
+    item = coll.text + "[" + index + "]";
+  } else {
+    Warn(s.pos, "For Each over something that is not an array");
+    return void(failed_ = true);
+  }
+  Flush();
+  loops_.push_back({vb6::ExitKind::kFor, ""});
+  Line("for " + index + " := " + low + " to " + high + " do");
+  Line("begin");
+  ++indent_;
+  Line(element.text + " := " +
+       ConvertText(
+           Make(item, coll.type.IsArray() ? coll.type.Element()
+                                          : ScalarType(VbType::kVariant)),
+           element.type) +
+       ";");
+  Block(n.body);
+  --indent_;
+  Line("end;");
+  std::string exit_label = loops_.back().exit_label;
+  loops_.pop_back();
+  if (!exit_label.empty()) {
+    --indent_;
+    Line(exit_label + ": ;");
+    ++indent_;
+  }
+}
+
+void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
+  loops_.push_back({vb6::ExitKind::kDo, ""});
+  bool until = n.condition_kind == vb6::LoopCondition::kUntil;
+  if (n.condition_kind == vb6::LoopCondition::kNone || !n.condition) {
+    Line("while True do");
+    Body(n.body);
+  } else if (!n.test_at_end) {
+    Value c = Expr(*n.condition);
+    std::string cond = Condition(c);
+    if (until) cond = "not (" + cond + ")";
+    if (pre_.empty()) {
+      Line("while " + cond + " do");
+      Body(n.body);
+    } else {
+      // The condition needs statements first: test it inside the loop.
+      std::vector<std::string> pre = std::move(pre_);
+      pre_.clear();
+      Line("while True do");
+      Line("begin");
+      ++indent_;
+      for (const std::string& p : pre) Line(p + ";");
+      Line("if not (" + cond + ") then Break;");
+      Block(n.body);
+      --indent_;
+      Line("end;");
+    }
+  } else {
+    Line("repeat");
+    ++indent_;
+    Block(n.body);
+    Value c = Expr(*n.condition);
+    std::string cond = Condition(c);
+    Flush();
+    --indent_;
+    Line("until " + (until ? cond : "not (" + cond + ")") + ";");
+  }
+  std::string exit_label = loops_.back().exit_label;
+  loops_.pop_back();
+  if (!exit_label.empty()) {
+    --indent_;
+    Line(exit_label + ": ;");
+    ++indent_;
+  }
+}
+
+void UnitWriter::Exit(const Statement& s, const vb6::ExitStmt& n) {
+  if (n.kind == vb6::ExitKind::kFor || n.kind == vb6::ExitKind::kDo) {
+    for (size_t i = loops_.size(); i-- > 0;) {
+      if (loops_[i].kind != n.kind) continue;
+      if (i + 1 == loops_.size()) {
+        Line("Break;");
+      } else {
+        // Leaving an outer loop from an inner one of the other kind.
+        if (loops_[i].exit_label.empty()) loops_[i].exit_label = NewLabel();
+        Line("goto " + loops_[i].exit_label + ";");
+      }
+      return;
+    }
+    Warn(s.pos, "Exit outside its loop");
+    failed_ = true;
+    return;
+  }
+  Line("Exit;");
+}
+
+void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
+  (void)s;
+  std::vector<std::string> out;
+  for (const vb6::ReDimItem& item : n.items) {
+    if (!item.target) return void(failed_ = true);
+    const auto* name = std::get_if<vb6::NameExpr>(&item.target->node);
+    if (name && !FindLocal(name->name) &&
+        !symbols_.Lookup(module_.name, name->name)) {
+      // ReDim of a name not declared before declares a local array.
+      Local l;
+      l.name = name->name;
+      l.pascal = PascalName(name->name);
+      l.type =
+          symbols_.Resolve(module_.name, item.type, name->suffix, name->name);
+      l.type.rank = static_cast<int>(item.bounds.size());
+      l.type.dynamic = true;
+      locals_.push_back(l);
+    }
+    Value t = Expr(*item.target);
+    if (!t.lvalue) return void(failed_ = true);
+    std::vector<std::string> lengths;
+    int64_t first_lower = 0;
+    for (size_t d = 0; d < item.bounds.size(); ++d) {
+      const vb6::ArrayBound& b = item.bounds[d];
+      if (!b.upper) return void(failed_ = true);
+      std::optional<int64_t> lower = module_.options.base;
+      if (b.lower) lower = symbols_.EvaluateInteger(module_.name, *b.lower);
+      std::string hi = ConvertText(Expr(*b.upper), ScalarType(VbType::kLong));
+      if (!lower || *lower < 0) {
+        Warn(item.pos,
+             "ReDim with a lower bound that is not a constant of "
+             "0 or more: the array is indexed from 0");
+        std::string lo =
+            b.lower ? ConvertText(Expr(*b.lower), ScalarType(VbType::kLong))
+                    : "0";
+        lengths.push_back(
+            Paren(Scalar(hi, VbType::kLong, kAdditive), kMultiplicative) +
+            " - " + lo + " + 1");
+        continue;
+      }
+      if (d == 0) first_lower = *lower;
+      // Elements below the lower bound are left unused, so that VB's
+      // indexes need no shifting.
+      auto hv = symbols_.EvaluateInteger(module_.name, *b.upper);
+      lengths.push_back(hv ? std::to_string(*hv + 1) : hi + " + 1");
+    }
+    std::string root = RootName(item.target.get());
+    if (Local* l = FindLocal(root)) l->lower_bound = first_lower;
+    if (t.type.IsArray()) {
+      if (!t.type.dynamic) {
+        Warn(item.pos, "ReDim of a fixed array");
+        return void(failed_ = true);
+      }
+      if (!n.preserve) out.push_back(t.text + " := nil;");
+      std::string text = "System.SetLength(" + t.text;
+      for (const std::string& len : lengths) text += ", " + len;
+      out.push_back(text + ");");
+    } else if (IsVariantLike(t.type.base)) {
+      if (lengths.size() != 1) {
+        Warn(item.pos, "ReDim of a Variant with several dimensions");
+        return void(failed_ = true);
+      }
+      std::string hi = "(" + lengths[0] + ") - 1";
+      if (n.preserve)
+        out.push_back("VarArrayRedim(" + t.text + ", " + hi + ");");
+      else
+        out.push_back(t.text + " := VarArrayCreate([0, " + hi +
+                      "], varVariant);");
+    } else {
+      Warn(item.pos, "ReDim of a variable that is not an array");
+      return void(failed_ = true);
+    }
+  }
+  Flush();
+  for (const std::string& line : out) Line(line);
+}
+
+void UnitWriter::Print(const std::string& head,
+                       const std::vector<vb6::OutputItem>& items) {
+  std::string list = "[";
+  std::string seps;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const vb6::OutputItem& item = items[i];
+    if (i) list += ", ";
+    switch (item.kind) {
+      case vb6::OutputItemKind::kSpc:
+        list += "VBSpc(" +
+                (item.value
+                     ? ConvertText(Expr(*item.value), ScalarType(VbType::kLong))
+                     : std::string("0")) +
+                ")";
+        break;
+      case vb6::OutputItemKind::kTab:
+        list += item.value ? "VBPrintTab(" +
+                                 ConvertText(Expr(*item.value),
+                                             ScalarType(VbType::kLong)) +
+                                 ")"
+                           : std::string("VBPrintTab");
+        break;
+      default:
+        list += item.value ? ToVariantText(Expr(*item.value))
+                           : std::string("Unassigned");
+        break;
+    }
+    switch (item.separator) {
+      case vb6::OutputSeparator::kSemicolon:
+        seps += ';';
+        break;
+      case vb6::OutputSeparator::kComma:
+        seps += ',';
+        break;
+      default:
+        // Items written side by side print as if ; stood between them.
+        if (i + 1 < items.size()) seps += ';';
+        break;
+    }
+  }
+  std::string text = head + list + "], " + PascalStringLiteral(seps) + ");";
+  Flush();
+  Line(text);
+}
+
+// ---------------------------------------------------------------------------
+// Declarations and procedures
+
+std::string UnitWriter::ConstantValue(const vb6::ConstItem& item,
+                                      TypeInfo* type) {
+  *type = symbols_.Resolve(module_.name, item.type, item.suffix, "");
+  if (!item.value) return "0";
+  bool typed =
+      item.type.type != VbType::kNone || item.suffix != vb6::TypeSuffix::kNone;
+  Value v = Expr(*item.value);
+  if (!typed) *type = v.type;
+  if (auto n = symbols_.EvaluateInteger(module_.name, *item.value)) {
+    if (IsIntegral(type->base) || !typed) {
+      if (!typed)
+        *type = ScalarType(*n >= -32768 && *n <= 32767 ? VbType::kInteger
+                                                       : VbType::kLong);
+      return std::to_string(*n);
+    }
+  }
+  if (typed && IsNumeric(type->base) && IsNumeric(v.type.base)) return v.text;
+  if (typed && type->base != v.type.base) {
+    // Only literal conversions are constant in Pascal.
+    return v.text;
+  }
+  return v.text;
+}
+
+std::string UnitWriter::ProcHeader(const vb6::Procedure& proc,
+                                   const Symbol* sym, bool with_names) {
+  (void)with_names;
+  bool function = sym && sym->is_function;
+  std::string text = function ? "function " : "procedure ";
+  text += PascalName(proc.name);
+  std::vector<std::string> params;
+  if (sym) {
+    for (const ParamInfo& p : sym->params) {
+      std::string decl;
+      if (p.param_array) {
+        params.push_back("const " + PascalName(p.name) + ": array of Variant");
+        continue;
+      }
+      bool is_var = p.by_ref && p.assigned;
+      if (is_var) {
+        decl = "var ";
+      } else if (!p.assigned &&
+                 (p.type.IsArray() || p.type.base == VbType::kString ||
+                  IsVariantLike(p.type.base) ||
+                  p.type.base == VbType::kUserDefined)) {
+        decl = "const ";
+      }
+      params.push_back(decl + PascalName(p.name) + ": " + PascalType(p.type));
+    }
+  }
+  if (!params.empty()) {
+    text += "(";
+    for (size_t i = 0; i < params.size(); ++i) {
+      if (i) text += "; ";
+      text += params[i];
+    }
+    text += ")";
+  }
+  if (function) text += ": " + PascalType(sym->type);
+  return text + ";";
+}
+
+std::string UnitWriter::DeclareHeader(const vb6::DeclareDecl& d) {
+  std::string text = d.is_function ? "function " : "procedure ";
+  text += PascalName(d.name);
+  std::vector<std::string> params;
+  for (const vb6::Parameter& p : d.parameters) {
+    TypeInfo t = symbols_.ParameterType(module_.name, p);
+    bool by_ref = p.passing != vb6::PassingMode::kByVal;
+    // A ByVal String of a Declare is a C string in VB.
+    std::string type = PascalType(t);
+    if (t.base == VbType::kString && !by_ref) type = "PAnsiChar";
+    params.push_back(std::string(by_ref ? "var " : "") + PascalName(p.name) +
+                     ": " + type);
+  }
+  if (!params.empty()) {
+    text += "(";
+    for (size_t i = 0; i < params.size(); ++i) {
+      if (i) text += "; ";
+      text += params[i];
+    }
+    text += ")";
+  }
+  if (d.is_function)
+    text += ": " + PascalType(symbols_.Resolve(module_.name, d.return_type,
+                                               d.suffix, d.name));
+  return text + ";";
+}
+
+void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
+                              const vb6::Position& pos) {
+  (void)pos;
+  std::string header = DeclareHeader(d);
+  std::string lib = DecodeCodePage(d.lib, options_.code_page);
+  std::string alias = d.alias.empty() ? d.name : d.alias;
+  // The DLL exists only on Windows; elsewhere a call raises VB's error 453
+  // ("Specified DLL function not found").
+  std::string impl =
+      "{$IFDEF MSWINDOWS}\n" + header + " stdcall; external " +
+      PascalStringLiteral(lib) + " name " +
+      PascalStringLiteral(DecodeCodePage(alias, options_.code_page)) +
+      ";\n{$ELSE}\n" + header + "\nbegin\n  VBRaiseError(453);\n";
+  if (d.is_function)
+    impl += "  Result := Default(" +
+            PascalType(symbols_.Resolve(module_.name, d.return_type, d.suffix,
+                                        d.name)) +
+            ");\n";
+  impl += "end;\n{$ENDIF}\n\n";
+  const Symbol* sym = symbols_.LookupIn(module_.name, d.name);
+  if (sym && sym->is_public) {
+    interface_ += "{$IFDEF MSWINDOWS}\n" + header + " stdcall;\n{$ELSE}\n" +
+                  header + "\n{$ENDIF}\n";
+  }
+  procedures_ += impl;
+}
+
+void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
+  const Symbol* sym = symbols_.LookupIn(module_.name, proc.name);
+  if (proc.kind == vb6::ProcedureKind::kPropertyLet ||
+      proc.kind == vb6::ProcedureKind::kPropertySet ||
+      (sym && sym->pos.line != proc.pos.line)) {
+    body_.clear();
+    FlushComments(proc.end_pos.line, true);
+    Untranslated(proc.pos,
+                 "Property Let/Set and duplicate procedures are "
+                 "not translated");
+    procedures_ += body_ + "\n";
+    body_.clear();
+    return;
+  }
+  proc_ = &proc;
+  proc_sym_ = sym;
+  locals_.clear();
+  local_consts_.clear();
+  temps_.clear();
+  labels_.clear();
+  loops_.clear();
+  with_.clear();
+  resume_next_ = false;
+  handler_call_.clear();
+  temp_counter_ = 0;
+  body_.clear();
+  indent_ = 0;
+
+  std::string leading;
+  {
+    // Comments above the procedure.
+    FlushComments(proc.pos.line, true);
+    leading = body_;
+    body_.clear();
+  }
+  if (sym) {
+    for (size_t i = 0; i < sym->params.size(); ++i) {
+      const ParamInfo& p = sym->params[i];
+      Local l;
+      l.name = p.name;
+      l.pascal = PascalName(p.name);
+      l.type = p.type;
+      l.is_param = true;
+      l.var_param = p.by_ref && p.assigned;
+      l.param_array = p.param_array;
+      locals_.push_back(l);
+    }
+  }
+  CollectLocals(proc.body);
+  size_t declared_locals = locals_.size();
+
+  // The usual handler shape: On Error GoTo L near the top, the handler
+  // after label L at the end of the procedure.
+  const vb6::Block& body = proc.body;
+  size_t on_error = body.size(), handler = body.size();
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (!body[i]) continue;
+    if (const auto* oe = std::get_if<vb6::OnErrorStmt>(&body[i]->node)) {
+      if (oe->kind != vb6::OnErrorKind::kGoToLabel) continue;
+      if (on_error != body.size()) break;
+      for (size_t k = i + 1; k < body.size(); ++k) {
+        const auto* label =
+            body[k] ? std::get_if<vb6::LabelStmt>(&body[k]->node) : nullptr;
+        if (label && Lower(label->name) == Lower(oe->label)) {
+          on_error = i;
+          handler = k;
+        }
+      }
+      if (on_error == body.size()) break;
+    }
+  }
+  indent_ = 1;
+  if (on_error == body.size()) {
+    Block(body);
+  } else {
+    for (size_t i = 0; i < on_error; ++i)
+      if (body[i]) StmtGuarded(*body[i]);
+    ++unit_.statements;  // the On Error statement
+    bool resume_next_handler = false;
+    size_t handler_end = body.size();
+    if (handler_end > handler + 1 && body[handler_end - 1]) {
+      const auto* r =
+          std::get_if<vb6::ResumeStmt>(&body[handler_end - 1]->node);
+      if (r && r->kind == vb6::ResumeKind::kNext) {
+        resume_next_handler = true;
+        --handler_end;
+      }
+    }
+    bool exit_before = false;
+    size_t region_end = handler;
+    if (region_end > on_error + 1 && body[region_end - 1]) {
+      const auto* ex = std::get_if<vb6::ExitStmt>(&body[region_end - 1]->node);
+      if (ex && (ex->kind == vb6::ExitKind::kSub ||
+                 ex->kind == vb6::ExitKind::kFunction ||
+                 ex->kind == vb6::ExitKind::kProperty)) {
+        exit_before = true;
+        --region_end;
+      }
+    }
+    if (resume_next_handler) {
+      // Resume Next at the end of the handler: each statement of the
+      // guarded part runs the handler on an error and goes on.
+      std::string saved = body_;
+      body_.clear();
+      int saved_indent = indent_;
+      indent_ = 2;
+      for (size_t i = handler + 1; i < handler_end; ++i)
+        if (body[i]) Stmt(*body[i]);
+      std::string handler_body = body_;
+      body_ = saved;
+      indent_ = saved_indent;
+      handler_call_ = "_Handler";
+      handler_text_ =
+          "  procedure _Handler;\n  begin\n" + handler_body + "  end;\n\n";
+      resume_next_ = true;
+      for (size_t i = on_error + 1; i < region_end; ++i)
+        if (body[i]) StmtGuarded(*body[i]);
+      resume_next_ = false;
+      handler_call_.clear();
+      if (exit_before) {
+        ++unit_.statements;
+      } else {
+        for (size_t i = handler + 1; i < handler_end; ++i)
+          if (body[i]) Stmt(*body[i]);
+      }
+      unit_.statements += 1;
+    } else {
+      Line("try");
+      ++indent_;
+      for (size_t i = on_error + 1; i < region_end; ++i)
+        if (body[i]) StmtGuarded(*body[i]);
+      if (exit_before) ++unit_.statements;
+      --indent_;
+      Line("except");
+      ++indent_;
+      Line("on E: Exception do");
+      Line("begin");
+      ++indent_;
+      Line("VBSetErr(E);");
+      if (exit_before) {
+        for (size_t i = handler + 1; i < handler_end; ++i)
+          if (body[i]) Stmt(*body[i]);
+      }
+      --indent_;
+      Line("end;");
+      --indent_;
+      Line("end;");
+      if (!exit_before) {
+        for (size_t i = handler + 1; i < handler_end; ++i)
+          if (body[i]) Stmt(*body[i]);
+      }
+    }
+  }
+  FlushComments(proc.end_pos.line);
+  std::string statements = body_;
+  body_.clear();
+
+  // Assemble: header, labels, consts, vars, initialisation, statements.
+  std::string out = leading;
+  std::string header = ProcHeader(proc, sym);
+  out += header + "\n";
+  if (!labels_.empty()) {
+    out += "label\n ";
+    bool first = true;
+    for (const std::string& l : labels_) {
+      out += std::string(first ? " " : ", ") + l;
+      first = false;
+    }
+    out += ";\n";
+  }
+  if (!local_consts_.empty()) {
+    out += "const\n";
+    for (const std::string& c : local_consts_) out += "  " + c + "\n";
+  }
+  std::string vars;
+  std::string init;
+  for (size_t i = 0; i < locals_.size(); ++i) {
+    const Local& l = locals_[i];
+    if (l.is_param || l.is_const) continue;
+    if (l.is_static) {
+      statics_ += "  " + l.pascal + ": " + PascalType(l.type) + ";\n";
+      std::string zero = ZeroValue(l.type);
+      if (l.type.fixed_length)
+        initialization_ += "  " + l.pascal + " := " + zero + ";\n";
+      continue;
+    }
+    vars += "  " + l.pascal + ": " + PascalType(l.type) + ";\n";
+    // VB starts every local at zero, "" or Empty; Pascal leaves numbers
+    // and records undefined.
+    if (l.type.base == VbType::kUserDefined ||
+        (l.type.IsArray() && !l.type.dynamic)) {
+      init += "  FillChar(" + l.pascal + ", SizeOf(" + l.pascal + "), 0);\n";
+    } else {
+      std::string zero = ZeroValue(l.type);
+      if (!zero.empty()) init += "  " + l.pascal + " := " + zero + ";\n";
+    }
+    (void)declared_locals;
+  }
+  for (const auto& t : temps_) vars += "  " + t.first + ": " + t.second + ";\n";
+  bool function = sym && sym->is_function;
+  if (function) {
+    const TypeInfo& rt = sym->type;
+    if (rt.IsArray()) {
+      init = "  Result := nil;\n" + init;
+    } else if (rt.base == VbType::kUserDefined) {
+      vars += "  _zero: " + PascalType(rt) + ";\n";
+      init =
+          "  FillChar(_zero, SizeOf(_zero), 0);\n  Result := _zero;\n" + init;
+    } else if (rt.base == VbType::kString) {
+      init = "  Result := " + (rt.fixed_length ? ZeroValue(rt) : "''") + ";\n" +
+             init;
+    } else if (IsVariantLike(rt.base)) {
+      init = "  Result := Unassigned;\n" + init;
+    } else {
+      init = "  Result := " + ZeroValue(rt) + ";\n" + init;
+    }
+  }
+  if (!vars.empty()) out += "var\n" + vars;
+  if (!handler_text_.empty()) {
+    out += handler_text_;
+    handler_text_.clear();
+  }
+  out += "begin\n" + init + statements + "end;\n\n";
+  procedures_ += out;
+  if (sym && sym->is_public) {
+    interface_ += header + "\n";
+  } else {
+    forwards_ += header + " forward;\n";
+  }
+  proc_ = nullptr;
+  proc_sym_ = nullptr;
+  locals_.clear();
+}
+
+void UnitWriter::NoteInterfaceType(const TypeInfo& t) {
+  if (t.base != VbType::kUserDefined) return;
+  const Symbol* s = symbols_.Lookup(module_.name, t.name);
+  if (s && Lower(s->module) != Lower(module_.name))
+    interface_units_.insert(s->module);
+}
+
+void UnitWriter::PrescanReDims(const vb6::Block& block) {
+  for (const auto& s : block) {
+    if (!s) continue;
+    std::visit(
+        [&](const auto& n) {
+          using N = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
+            for (const auto& item : n.items) {
+              if (item.bounds.empty()) continue;
+              int64_t lower = module_.options.base;
+              if (item.bounds[0].lower) {
+                auto v = symbols_.EvaluateInteger(module_.name,
+                                                  *item.bounds[0].lower);
+                if (!v || *v < 0) continue;
+                lower = *v;
+              }
+              global_lower_[RootName(item.target.get())] = lower;
+            }
+          } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+            for (const auto& b : n.branches) PrescanReDims(b.body);
+            PrescanReDims(n.else_body);
+          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+            for (const auto& c : n.clauses) PrescanReDims(c.body);
+          } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
+                               std::is_same_v<N, vb6::ForEachStmt> ||
+                               std::is_same_v<N, vb6::DoLoopStmt> ||
+                               std::is_same_v<N, vb6::WhileStmt> ||
+                               std::is_same_v<N, vb6::WithStmt>) {
+            PrescanReDims(n.body);
+          }
+        },
+        s->node);
+  }
+}
+
+void UnitWriter::WriteModuleDeclarations() {
+  for (const vb6::Declaration& decl : module_.declarations) {
+    body_.clear();
+    indent_ = 0;
+    FlushComments(decl.pos.line);
+    bool is_public = false;
+    std::visit(
+        [&](const auto& n) {
+          using N = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<N, vb6::VariableDecl>) {
+            Line("var");
+            for (const vb6::Variable& v : n.variables) {
+              const Symbol* s = symbols_.LookupIn(module_.name, v.name);
+              if (!s || s->pos.line != v.pos.line ||
+                  s->kind != SymbolKind::kVariable)
+                continue;
+              is_public = s->is_public;
+              if (is_public) NoteInterfaceType(s->type);
+              Line("  " + PascalName(s->name) + ": " + PascalType(s->type) +
+                   ";");
+              if (s->type.fixed_length && !s->type.IsArray())
+                initialization_ += "  " + PascalName(s->name) +
+                                   " := " + ZeroValue(s->type) + ";\n";
+            }
+          } else if constexpr (std::is_same_v<N, vb6::ConstDecl>) {
+            Line("const");
+            for (const vb6::ConstItem& item : n.items) {
+              const Symbol* s = symbols_.LookupIn(module_.name, item.name);
+              if (!s || s->kind != SymbolKind::kConstant) continue;
+              is_public = s->is_public;
+              TypeInfo t;
+              std::string value = ConstantValue(item, &t);
+              Line("  " + PascalName(s->name) + " = " + value + ";");
+              // Keep the type the value gave (an untyped Const takes it).
+              const_cast<Symbol*>(s)->type = t;
+            }
+          } else if constexpr (std::is_same_v<N, vb6::TypeDecl>) {
+            const Symbol* s = symbols_.LookupIn(module_.name, n.name);
+            if (!s || s->kind != SymbolKind::kRecord) return;
+            is_public = s->is_public;
+            Line("type");
+            Line("  " + PascalName(s->name) + " = record");
+            for (const FieldInfo& f : s->fields) {
+              if (is_public) NoteInterfaceType(f.type);
+              Line("    " + PascalName(f.name) + ": " + PascalType(f.type) +
+                   ";");
+            }
+            Line("  end;");
+            Line("  TVBArrayOf" + s->name + " = array of " +
+                 PascalName(s->name) + ";");
+          } else if constexpr (std::is_same_v<N, vb6::EnumDecl>) {
+            const Symbol* s = symbols_.LookupIn(module_.name, n.name);
+            if (!s || s->kind != SymbolKind::kEnum) return;
+            is_public = s->is_public;
+            Line("const");
+            Line("  // Enum " + s->name);
+            for (const vb6::EnumMember& m : n.members) {
+              const Symbol* ms = symbols_.LookupIn(module_.name, m.name);
+              if (!ms || ms->kind != SymbolKind::kEnumMember) continue;
+              Line("  " + PascalName(ms->name) + " = " +
+                   std::to_string(ms->enum_value) + ";");
+            }
+          } else if constexpr (std::is_same_v<N, vb6::DeclareDecl>) {
+            ++unit_.statements;
+            WriteDeclare(n, decl.pos);
+          } else if constexpr (std::is_same_v<N, vb6::DefTypeDecl> ||
+                               std::is_same_v<N, vb6::ImplementsDecl>) {
+            // Def<Type> is applied through the symbol table.
+          } else if constexpr (std::is_same_v<N, vb6::EventDecl>) {
+            Untranslated(decl.pos, "Event is not translated");
+          } else {
+            Untranslated(decl.pos, "declaration not understood");
+          }
+        },
+        decl.node);
+    FlushComments(decl.pos.line, true);
+    if (body_ == "var\n" || body_ == "const\n") body_.clear();
+    (is_public ? interface_ : implementation_decls_) += body_;
+    body_.clear();
+  }
+}
+
+GeneratedUnit UnitWriter::Run() {
+  for (const vb6::Procedure& proc : module_.procedures)
+    PrescanReDims(proc.body);
+  WriteModuleDeclarations();
+  for (const vb6::Procedure& proc : module_.procedures) WriteProcedure(proc);
+  body_.clear();
+  indent_ = 0;
+  FlushComments(1 << 30);
+  procedures_ += body_;
+  body_.clear();
+
+  std::string out = "\xEF\xBB\xBF{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n";
+  // VB evaluates both operands of And and Or.
+  out += "{$B+}\n";
+  out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
+  out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime";
+  for (const std::string& u : interface_units_) out += ", " + PascalName(u);
+  out += ";\n\n" + interface_;
+  out += "\nimplementation\n\n";
+  std::vector<std::string> others;
+  for (const ModuleSymbols& ms : symbols_.modules()) {
+    if (Lower(ms.name) == Lower(module_.name) || ms.name.empty()) continue;
+    if (interface_units_.count(ms.name)) continue;
+    others.push_back(PascalName(ms.name));
+  }
+  if (!others.empty()) {
+    out += "uses\n  ";
+    for (size_t i = 0; i < others.size(); ++i) {
+      if (i) out += ", ";
+      out += others[i];
+    }
+    out += ";\n\n";
+  }
+  out += implementation_decls_;
+  if (!statics_.empty()) out += "var\n" + statics_ + "\n";
+  if (!forwards_.empty()) out += forwards_ + "\n";
+  out += procedures_;
+  if (!initialization_.empty()) out += "initialization\n" + initialization_;
+  out += "end.\n";
+  unit_.pascal = std::move(out);
+  return std::move(unit_);
+}
+
+}  // namespace
+
+GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
+                           const SymbolTable& symbols,
+                           const GeneratorOptions& options) {
+  UnitWriter writer(module, source, symbols, options);
+  return writer.Run();
+}
+
+std::vector<GeneratedUnit> TranslateModules(
+    const std::vector<SourceModule>& modules, const GeneratorOptions& options) {
+  std::vector<vb6::Module> parsed;
+  std::vector<std::vector<vb6::Diagnostic>> diagnostics(modules.size());
+  parsed.reserve(modules.size());
+  for (size_t i = 0; i < modules.size(); ++i) {
+    vb6::ParseOptions po;
+    parsed.push_back(vb6::ParseModule(modules[i].text, modules[i].path, po,
+                                      &diagnostics[i]));
+    if (parsed.back().name.empty()) {
+      // No VB_Name: the file's base name.
+      std::string base = modules[i].path;
+      size_t slash = base.find_last_of("/\\");
+      if (slash != std::string::npos) base = base.substr(slash + 1);
+      size_t dot = base.find_last_of('.');
+      if (dot != std::string::npos && dot > 0) base = base.substr(0, dot);
+      parsed.back().name =
+          base.empty() ? "Module" + std::to_string(i + 1) : base;
+    }
+  }
+  std::vector<const vb6::Module*> pointers;
+  for (const vb6::Module& m : parsed) pointers.push_back(&m);
+  SymbolTable symbols = SymbolTable::Build(pointers);
+  std::vector<GeneratedUnit> units;
+  for (size_t i = 0; i < parsed.size(); ++i) {
+    GeneratedUnit unit =
+        GenerateUnit(parsed[i], modules[i].text, symbols, options);
+    std::vector<vb6::Diagnostic> all = std::move(diagnostics[i]);
+    for (const vb6::Diagnostic& d : all)
+      if (d.severity == vb6::Severity::kError) ++unit.untranslated;
+    all.insert(all.end(), unit.diagnostics.begin(), unit.diagnostics.end());
+    unit.diagnostics = std::move(all);
+    units.push_back(std::move(unit));
+  }
+  return units;
+}
+
+GeneratedUnit TranslateModuleText(std::string_view vb_text,
+                                  const GeneratorOptions& options) {
+  std::vector<SourceModule> modules = {{"Module1.bas", std::string(vb_text)}};
+  return std::move(TranslateModules(modules, options)[0]);
+}
+
+std::string GenerateProgram(const ProgramOptions& options) {
+  std::string name =
+      options.project_name.empty() ? "Project1" : options.project_name;
+  std::string program;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+              (c >= '0' && c <= '9') || c == '_';
+    program += ok ? c : '_';
+  }
+  if (program.empty() || (program[0] >= '0' && program[0] <= '9'))
+    program = "P" + program;
+  program += "prj";
+  std::string out = "\xEF\xBB\xBFprogram " + program + ";\n";
+  out += "{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n{$APPTYPE CONSOLE}\n\n";
+  out += "uses\n  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}\n";
+  out += "  SysUtils,\n  VBRuntime in 'VBRuntime.pas'";
+  for (const ProgramUnit& u : options.units)
+    out += ",\n  " + PascalName(u.name) + " in " + PascalStringLiteral(u.path);
+  out += ";\n\nbegin\n";
+  out += "  VBProjectName := " + PascalStringLiteral(name) + ";\n";
+  if (!options.main_unit.empty())
+    out += "  VBRunMain(" + PascalName(options.main_unit) + ".Main);\n";
+  out += "end.\n";
+  return out;
+}
+
+}  // namespace quorlan::pascal

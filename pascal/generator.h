@@ -1,0 +1,71 @@
+// The Pascal generator of the structured translator: one unit per VB
+// standard module, and the program file of the project.
+#ifndef QUORLAN_PASCAL_GENERATOR_H_
+#define QUORLAN_PASCAL_GENERATOR_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pascal/symbols.h"
+#include "vb6/syntax_tree.h"
+
+namespace quorlan::pascal {
+
+struct GeneratorOptions {
+  /// Windows code page of the VB sources (string literals and comments).
+  int code_page = 1252;
+};
+
+/// A VB module as read from disk: `path` names it in diagnostics.
+struct SourceModule {
+  std::string path;
+  std::string text;
+};
+
+struct GeneratedUnit {
+  std::string unit_name;  // the module's VB_Name
+  std::string pascal;     // UTF-8 with a byte-order mark
+  std::vector<vb6::Diagnostic> diagnostics;
+  int statements = 0;    // VB statements seen
+  int untranslated = 0;  // written as comments
+  bool ok = true;        // false when the module could not be parsed
+};
+
+/// Parses every module, builds the project's symbol table and writes one
+/// unit per module, in the same order. Parse errors are returned as
+/// diagnostics of that unit (ok false when nothing usable was read).
+std::vector<GeneratedUnit> TranslateModules(
+    const std::vector<SourceModule>& modules, const GeneratorOptions& options);
+
+/// The unit of one parsed module. `source` is the module's text (for the
+/// VB lines kept as comments where a statement is not translated); it may
+/// be empty.
+GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
+                           const SymbolTable& symbols,
+                           const GeneratorOptions& options);
+
+/// TranslateModules for a single module given as text.
+GeneratedUnit TranslateModuleText(std::string_view vb_text,
+                                  const GeneratorOptions& options = {});
+
+struct ProgramUnit {
+  std::string name;  // unit name
+  std::string path;  // relative to the program file, e.g. "Module1.pas"
+};
+
+struct ProgramOptions {
+  std::string project_name = "Project1";  // the program is <name>prj
+  std::vector<ProgramUnit> units;
+  /// The unit holding Sub Main; empty when the project has none (the
+  /// program then only initialises its units).
+  std::string main_unit;
+};
+
+/// The program file (.dpr): a console program that runs Sub Main through
+/// VBRunMain, so that an untrapped VB error is reported as VB does.
+std::string GenerateProgram(const ProgramOptions& options);
+
+}  // namespace quorlan::pascal
+
+#endif  // QUORLAN_PASCAL_GENERATOR_H_

@@ -1,0 +1,229 @@
+#include "pascal/pascal_names.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+namespace quorlan::pascal {
+namespace {
+
+// Reserved words of FPC in Delphi mode and of Delphi, lower case and sorted
+// for binary search. Directives such as "name" or "index" are left out:
+// both compilers accept them as identifiers.
+constexpr std::array<std::string_view, 70> kReserved = {
+    "absolute",
+    "and",
+    "array",
+    "as",
+    "asm",
+    "begin",
+    "case",
+    "class",
+    "const",
+    "constructor",
+    "destructor",
+    "dispinterface",
+    "div",
+    "do",
+    "downto",
+    "else",
+    "end",
+    "except",
+    "exports",
+    "file",
+    "finalization",
+    "finally",
+    "for",
+    "function",
+    "goto",
+    "if",
+    "implementation",
+    "in",
+    "inherited",
+    "initialization",
+    "inline",
+    "interface",
+    "is",
+    "label",
+    "library",
+    "mod",
+    "nil",
+    "not",
+    "object",
+    "of",
+    "on",
+    "operator",
+    "or",
+    "out",
+    "packed",
+    "procedure",
+    "program",
+    "property",
+    "raise",
+    "record",
+    "reintroduce",
+    "repeat",
+    "resourcestring",
+    "self",
+    "set",
+    "shl",
+    "shr",
+    "string",
+    "then",
+    "threadvar",
+    "to",
+    "try",
+    "type",
+    "unit",
+    "until",
+    "uses",
+    "var",
+    "while",
+    "with",
+    "xor",
+};
+
+std::string ToUtf8(uint32_t cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+std::string IconvName(int code_page) {
+  switch (code_page) {
+    case 65001:
+      return "UTF-8";
+    case 936:
+      return "GBK";
+    case 932:
+      return "CP932";
+    case 949:
+      return "CP949";
+    case 950:
+      return "BIG5";
+    case 20866:
+      return "KOI8-R";
+    case 28591:
+      return "ISO-8859-1";
+    default:
+      return "WINDOWS-" + std::to_string(code_page);
+  }
+}
+
+// Runs iconv over all of `bytes`; a byte that does not decode is replaced by
+// U+FFFD and skipped. Returns false when the converter cannot be opened.
+bool IconvDecode(std::string_view bytes, const std::string& from,
+                 std::string* out) {
+  iconv_t cd = iconv_open("UTF-8", from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  std::string result;
+  char* in = const_cast<char*>(bytes.data());
+  size_t in_left = bytes.size();
+  char buffer[1024];
+  while (in_left > 0) {
+    char* dst = buffer;
+    size_t dst_left = sizeof(buffer);
+    size_t rc = iconv(cd, &in, &in_left, &dst, &dst_left);
+    result.append(buffer, dst - buffer);
+    if (rc == static_cast<size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      // EILSEQ or EINVAL (a cut-off sequence): replace one byte.
+      result += "\xEF\xBF\xBD";
+      ++in;
+      --in_left;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  iconv_close(cd);
+  *out = std::move(result);
+  return true;
+}
+
+}  // namespace
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+bool IsReservedWord(std::string_view name) {
+  std::string lower = Lower(name);
+  return std::binary_search(kReserved.begin(), kReserved.end(),
+                            std::string_view(lower));
+}
+
+std::string EscapeIdentifier(std::string_view name) {
+  if (IsReservedWord(name)) return "&" + std::string(name);
+  return std::string(name);
+}
+
+vb6::VbType TypeOfSuffix(vb6::TypeSuffix suffix) {
+  switch (suffix) {
+    case vb6::TypeSuffix::kInteger:
+      return vb6::VbType::kInteger;
+    case vb6::TypeSuffix::kLong:
+      return vb6::VbType::kLong;
+    case vb6::TypeSuffix::kSingle:
+      return vb6::VbType::kSingle;
+    case vb6::TypeSuffix::kDouble:
+      return vb6::VbType::kDouble;
+    case vb6::TypeSuffix::kCurrency:
+      return vb6::VbType::kCurrency;
+    case vb6::TypeSuffix::kString:
+      return vb6::VbType::kString;
+    case vb6::TypeSuffix::kNone:
+      break;
+  }
+  return vb6::VbType::kNone;
+}
+
+std::string PascalStringLiteral(std::string_view utf8) {
+  if (utf8.empty()) return "''";
+  std::string out;
+  bool in_quotes = false;
+  for (char ch : utf8) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) {
+      if (in_quotes) out += '\'';
+      in_quotes = false;
+      out += '#';
+      out += std::to_string(c);
+      continue;
+    }
+    if (!in_quotes) out += '\'';
+    in_quotes = true;
+    if (ch == '\'') out += '\'';
+    out += ch;
+  }
+  if (in_quotes) out += '\'';
+  return out;
+}
+
+std::string DecodeCodePage(std::string_view bytes, int code_page) {
+  if (std::all_of(bytes.begin(), bytes.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(bytes);
+  std::string out;
+  if (IconvDecode(bytes, IconvName(code_page), &out)) return out;
+  if (IconvDecode(bytes, "WINDOWS-1252", &out)) return out;
+  // No iconv at all: Latin-1 is a plain mapping.
+  out.clear();
+  for (char c : bytes) out += ToUtf8(static_cast<unsigned char>(c));
+  return out;
+}
+
+}  // namespace quorlan::pascal

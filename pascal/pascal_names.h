@@ -1,0 +1,40 @@
+// Names and literals of the Pascal that the structured translator writes:
+// reserved words, VB's type suffixes, string literals and the decoding of
+// the source's code page.
+#ifndef QUORLAN_PASCAL_PASCAL_NAMES_H_
+#define QUORLAN_PASCAL_PASCAL_NAMES_H_
+
+#include <string>
+#include <string_view>
+
+#include "vb6/syntax_tree.h"
+
+namespace quorlan::pascal {
+
+/// True when `name` (any case) is a reserved word of FPC (Delphi mode) or
+/// Delphi, or a directive that cannot name a variable everywhere.
+bool IsReservedWord(std::string_view name);
+
+/// `name` as a Pascal identifier: reserved words get the & prefix (`&Type`),
+/// which FPC 3.2 and Delphi both accept. Other names are unchanged.
+std::string EscapeIdentifier(std::string_view name);
+
+/// The VB type a suffix gives (% Integer, & Long, ...); kNone for none.
+vb6::VbType TypeOfSuffix(vb6::TypeSuffix suffix);
+
+/// Lower-case ASCII copy, for case-insensitive lookups (VB names are).
+std::string Lower(std::string_view text);
+
+/// A Pascal string literal for UTF-8 `text`: printable runs in quotes with
+/// apostrophes doubled, control characters as #13#10 etc. An empty string
+/// is ''. Non-ASCII characters stay as UTF-8 text.
+std::string PascalStringLiteral(std::string_view utf8);
+
+/// Decodes bytes of Windows code page `code_page` (1252, 936, 932, 65001...)
+/// to UTF-8 with iconv. Bytes that do not decode become U+FFFD; an unknown
+/// code page falls back to Windows-1252. ASCII input is returned as it is.
+std::string DecodeCodePage(std::string_view bytes, int code_page);
+
+}  // namespace quorlan::pascal
+
+#endif  // QUORLAN_PASCAL_PASCAL_NAMES_H_

@@ -1,0 +1,536 @@
+#include "pascal/symbols.h"
+
+#include <type_traits>
+
+#include "pascal/pascal_names.h"
+
+namespace quorlan::pascal {
+namespace {
+
+bool IsPublic(vb6::Visibility v, bool default_public) {
+  switch (v) {
+    case vb6::Visibility::kPublic:
+    case vb6::Visibility::kGlobal:
+    case vb6::Visibility::kFriend:
+      return true;
+    case vb6::Visibility::kPrivate:
+      return false;
+    case vb6::Visibility::kDefault:
+      break;
+  }
+  return default_public;
+}
+
+vb6::VbType DefaultType(const vb6::Module* module, std::string_view name) {
+  if (module == nullptr || name.empty()) return vb6::VbType::kVariant;
+  char c = name[0];
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (c < 'A' || c > 'Z') return vb6::VbType::kVariant;
+  return module->default_types[c - 'A'];
+}
+
+}  // namespace
+
+// Collects the names written to in a procedure body: assignment targets,
+// ReDim, Input #, counters, Mid/LSet targets, and bare names passed to a
+// procedure (which may take them ByRef).
+
+using vb6::Expression;
+
+std::string RootName(const Expression* e) {
+  while (e != nullptr) {
+    if (const auto* n = std::get_if<vb6::NameExpr>(&e->node))
+      return Lower(n->name);
+    if (const auto* c = std::get_if<vb6::CallExpr>(&e->node)) {
+      e = c->callee.get();
+      continue;
+    }
+    if (const auto* m = std::get_if<vb6::MemberExpr>(&e->node)) {
+      e = m->object.get();
+      continue;
+    }
+    return "";
+  }
+  return "";
+}
+
+namespace {
+
+void CollectArgWrites(const std::vector<vb6::Argument>& args,
+                      std::set<std::string>* out) {
+  for (const vb6::Argument& a : args) {
+    if (a.value) {
+      std::string r = RootName(a.value.get());
+      if (!r.empty() && !std::holds_alternative<vb6::ParenExpr>(a.value->node))
+        out->insert(r);
+    }
+  }
+}
+
+void CollectExprWrites(const Expression* e, std::set<std::string>* out) {
+  if (e == nullptr) return;
+  std::visit(
+      [&](const auto& n) {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, vb6::CallExpr>) {
+          CollectArgWrites(n.arguments, out);
+          for (const auto& a : n.arguments)
+            CollectExprWrites(a.value.get(), out);
+        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
+          CollectExprWrites(n.left.get(), out);
+          CollectExprWrites(n.right.get(), out);
+        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
+          CollectExprWrites(n.operand.get(), out);
+        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
+          CollectExprWrites(n.inner.get(), out);
+        }
+      },
+      e->node);
+}
+
+}  // namespace
+
+void CollectWrites(const vb6::Block& block, std::set<std::string>* out) {
+  for (const auto& s : block) {
+    if (!s) continue;
+    std::visit(
+        [&](const auto& n) {
+          using N = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<N, vb6::AssignStmt> ||
+                        std::is_same_v<N, vb6::SetStmt>) {
+            out->insert(RootName(n.target.get()));
+            CollectExprWrites(n.value.get(), out);
+          } else if constexpr (std::is_same_v<N, vb6::CallStmt>) {
+            CollectArgWrites(n.arguments, out);
+          } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+            for (const auto& b : n.branches) {
+              CollectExprWrites(b.condition.get(), out);
+              CollectWrites(b.body, out);
+            }
+            CollectWrites(n.else_body, out);
+          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+            for (const auto& c : n.clauses) CollectWrites(c.body, out);
+          } else if constexpr (std::is_same_v<N, vb6::ForStmt>) {
+            out->insert(RootName(n.counter.get()));
+            CollectWrites(n.body, out);
+          } else if constexpr (std::is_same_v<N, vb6::ForEachStmt>) {
+            out->insert(RootName(n.element.get()));
+            CollectWrites(n.body, out);
+          } else if constexpr (std::is_same_v<N, vb6::DoLoopStmt> ||
+                               std::is_same_v<N, vb6::WhileStmt> ||
+                               std::is_same_v<N, vb6::WithStmt>) {
+            CollectWrites(n.body, out);
+          } else if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
+            for (const auto& i : n.items) out->insert(RootName(i.target.get()));
+          } else if constexpr (std::is_same_v<N, vb6::EraseStmt>) {
+            for (const auto& a : n.arrays) out->insert(RootName(a.get()));
+          } else if constexpr (std::is_same_v<N, vb6::InputFileStmt>) {
+            for (const auto& t : n.targets) out->insert(RootName(t.get()));
+          } else if constexpr (std::is_same_v<N, vb6::LineInputStmt> ||
+                               std::is_same_v<N, vb6::MidAssignStmt> ||
+                               std::is_same_v<N, vb6::LSetStmt>) {
+            out->insert(RootName(n.target.get()));
+          } else if constexpr (std::is_same_v<N, vb6::GetStmt>) {
+            out->insert(RootName(n.variable.get()));
+          }
+        },
+        s->node);
+  }
+}
+
+TypeInfo TypeInfo::Element() const {
+  TypeInfo t = *this;
+  t.rank = 0;
+  t.dynamic = false;
+  t.bounds.clear();
+  return t;
+}
+
+bool IsIntegral(vb6::VbType type) {
+  return type == vb6::VbType::kByte || type == vb6::VbType::kInteger ||
+         type == vb6::VbType::kLong;
+}
+
+bool IsNumeric(vb6::VbType type) {
+  return IsIntegral(type) || type == vb6::VbType::kSingle ||
+         type == vb6::VbType::kDouble || type == vb6::VbType::kCurrency ||
+         type == vb6::VbType::kDecimal;
+}
+
+TypeInfo ScalarType(vb6::VbType base) {
+  TypeInfo t;
+  t.base = base;
+  return t;
+}
+
+SymbolTable SymbolTable::Build(const std::vector<const vb6::Module*>& modules) {
+  SymbolTable table;
+  // Names first, so that types and constants of later modules resolve.
+  for (const vb6::Module* m : modules) {
+    if (m == nullptr) continue;
+    ModuleSymbols ms;
+    ms.name = m->name;
+    ms.module = m;
+    table.modules_.push_back(std::move(ms));
+  }
+  // Two passes: records and enums, then everything that may use them.
+  for (const vb6::Module* m : modules) {
+    if (m != nullptr) table.AddModule(*m);
+  }
+  return table;
+}
+
+void SymbolTable::AddModule(const vb6::Module& module) {
+  ModuleSymbols* ms = nullptr;
+  for (ModuleSymbols& candidate : modules_) {
+    if (candidate.module == &module) ms = &candidate;
+  }
+  if (ms == nullptr) return;
+  const std::string& mod = module.name;
+  bool cls = module.kind != vb6::ModuleKind::kBas;
+  auto add = [&](Symbol symbol) {
+    std::string key = Lower(symbol.name);
+    ms->symbols.emplace(key, std::move(symbol));
+  };
+  // Enums and records first: variable types refer to them.
+  for (const vb6::Declaration& decl : module.declarations) {
+    if (const auto* e = std::get_if<vb6::EnumDecl>(&decl.node)) {
+      Symbol s;
+      s.kind = SymbolKind::kEnum;
+      s.name = e->name;
+      s.module = mod;
+      s.is_public = IsPublic(e->visibility, true);
+      s.pos = decl.pos;
+      s.type = ScalarType(vb6::VbType::kLong);
+      s.type.name = e->name;
+      add(s);
+      int64_t next = 0;
+      for (const vb6::EnumMember& member : e->members) {
+        Symbol m;
+        m.kind = SymbolKind::kEnumMember;
+        m.name = member.name;
+        m.module = mod;
+        m.is_public = s.is_public;
+        m.pos = member.pos;
+        m.type = s.type;
+        m.value = member.value.get();
+        if (member.value) {
+          if (auto v = EvaluateInteger(mod, *member.value)) next = *v;
+        }
+        m.enum_value = next++;
+        add(m);
+      }
+    } else if (const auto* t = std::get_if<vb6::TypeDecl>(&decl.node)) {
+      Symbol s;
+      s.kind = SymbolKind::kRecord;
+      s.name = t->name;
+      s.module = mod;
+      s.is_public = IsPublic(t->visibility, true);
+      s.pos = decl.pos;
+      s.type = ScalarType(vb6::VbType::kUserDefined);
+      s.type.name = t->name;
+      add(s);
+    }
+  }
+  for (const vb6::Declaration& decl : module.declarations) {
+    if (const auto* t = std::get_if<vb6::TypeDecl>(&decl.node)) {
+      auto it = ms->symbols.find(Lower(t->name));
+      if (it == ms->symbols.end() || it->second.kind != SymbolKind::kRecord)
+        continue;
+      std::vector<FieldInfo> fields;
+      for (const vb6::Variable& f : t->fields) {
+        fields.push_back({f.name, VariableType(mod, f)});
+      }
+      it->second.fields = std::move(fields);
+    } else if (const auto* c = std::get_if<vb6::ConstDecl>(&decl.node)) {
+      for (const vb6::ConstItem& item : c->items) {
+        Symbol s;
+        s.kind = SymbolKind::kConstant;
+        s.name = item.name;
+        s.module = mod;
+        s.is_public = IsPublic(c->visibility, false) && !cls;
+        s.pos = item.pos;
+        s.type = Resolve(mod, item.type, item.suffix, "");
+        s.value = item.value.get();
+        add(s);
+      }
+    } else if (const auto* v = std::get_if<vb6::VariableDecl>(&decl.node)) {
+      for (const vb6::Variable& var : v->variables) {
+        Symbol s;
+        s.kind = SymbolKind::kVariable;
+        s.name = var.name;
+        s.module = mod;
+        s.is_public = IsPublic(v->visibility, false) && !cls;
+        s.pos = var.pos;
+        s.type = VariableType(mod, var);
+        add(s);
+      }
+    } else if (const auto* d = std::get_if<vb6::DeclareDecl>(&decl.node)) {
+      Symbol s;
+      s.kind = SymbolKind::kProcedure;
+      s.name = d->name;
+      s.module = mod;
+      s.is_public = IsPublic(d->visibility, true) && !cls;
+      s.pos = decl.pos;
+      s.is_declare = true;
+      s.is_function = d->is_function;
+      s.proc_kind = d->is_function ? vb6::ProcedureKind::kFunction
+                                   : vb6::ProcedureKind::kSub;
+      if (d->is_function)
+        s.type = Resolve(mod, d->return_type, d->suffix, d->name);
+      for (const vb6::Parameter& p : d->parameters) {
+        ParamInfo info;
+        info.name = p.name;
+        info.by_ref = p.passing != vb6::PassingMode::kByVal;
+        info.optional = p.optional;
+        info.param_array = p.param_array;
+        info.type = ParameterType(mod, p);
+        info.default_value = p.default_value.get();
+        s.params.push_back(std::move(info));
+      }
+      add(s);
+    }
+  }
+  for (const vb6::Procedure& proc : module.procedures) {
+    Symbol s;
+    s.kind = SymbolKind::kProcedure;
+    s.name = proc.name;
+    s.module = mod;
+    s.is_public = IsPublic(proc.visibility, true) && !cls;
+    s.pos = proc.pos;
+    s.proc_kind = proc.kind;
+    s.is_function = proc.kind == vb6::ProcedureKind::kFunction ||
+                    proc.kind == vb6::ProcedureKind::kPropertyGet;
+    if (s.is_function) {
+      s.type = Resolve(mod, proc.return_type, proc.suffix, proc.name);
+      if (proc.returns_array) {
+        s.type.rank = 1;
+        s.type.dynamic = true;
+      }
+    }
+    std::set<std::string> writes;
+    CollectWrites(proc.body, &writes);
+    for (const vb6::Parameter& p : proc.parameters) {
+      ParamInfo info;
+      info.assigned = writes.count(Lower(p.name)) > 0;
+      info.name = p.name;
+      info.by_ref = p.passing != vb6::PassingMode::kByVal;
+      info.optional = p.optional;
+      info.param_array = p.param_array;
+      info.type = ParameterType(mod, p);
+      info.default_value = p.default_value.get();
+      s.params.push_back(std::move(info));
+    }
+    // A Property Let/Set shares the name of its Get: keep the Get.
+    std::string key = Lower(s.name);
+    auto it = ms->symbols.find(key);
+    if (it != ms->symbols.end() &&
+        proc.kind == vb6::ProcedureKind::kPropertyGet &&
+        it->second.kind == SymbolKind::kProcedure &&
+        it->second.proc_kind != vb6::ProcedureKind::kPropertyGet) {
+      it->second = std::move(s);
+      continue;
+    }
+    add(std::move(s));
+  }
+}
+
+const ModuleSymbols* SymbolTable::FindModule(std::string_view name) const {
+  std::string key = Lower(name);
+  for (const ModuleSymbols& ms : modules_) {
+    if (Lower(ms.name) == key) return &ms;
+  }
+  return nullptr;
+}
+
+const Symbol* SymbolTable::LookupIn(std::string_view module,
+                                    std::string_view name) const {
+  const ModuleSymbols* ms = FindModule(module);
+  if (ms == nullptr) return nullptr;
+  auto it = ms->symbols.find(Lower(name));
+  return it == ms->symbols.end() ? nullptr : &it->second;
+}
+
+const Symbol* SymbolTable::Lookup(std::string_view from,
+                                  std::string_view name) const {
+  if (const Symbol* own = LookupIn(from, name)) return own;
+  std::string key = Lower(name);
+  std::string from_key = Lower(from);
+  for (const ModuleSymbols& ms : modules_) {
+    if (Lower(ms.name) == from_key) continue;
+    auto it = ms.symbols.find(key);
+    if (it != ms.symbols.end() && it->second.is_public) return &it->second;
+  }
+  return nullptr;
+}
+
+TypeInfo SymbolTable::Resolve(std::string_view module, const vb6::TypeRef& type,
+                              vb6::TypeSuffix suffix,
+                              std::string_view name) const {
+  TypeInfo t;
+  vb6::VbType base = type.type;
+  if (base == vb6::VbType::kNone) base = TypeOfSuffix(suffix);
+  if (base == vb6::VbType::kNone) {
+    const ModuleSymbols* ms = FindModule(module);
+    base = DefaultType(ms ? ms->module : nullptr, name);
+  }
+  if (base == vb6::VbType::kUserDefined) {
+    const Symbol* s = Lookup(module, type.name);
+    if (s == nullptr) {
+      // A dotted name may hold a module: Module1.MyType.
+      size_t dot = type.name.find('.');
+      if (dot != std::string::npos)
+        s = LookupIn(type.name.substr(0, dot), type.name.substr(dot + 1));
+    }
+    if (s != nullptr && s->kind == SymbolKind::kRecord) {
+      t.base = vb6::VbType::kUserDefined;
+      t.name = s->name;
+    } else if (s != nullptr && s->kind == SymbolKind::kEnum) {
+      t.base = vb6::VbType::kLong;
+      t.name = s->name;
+    } else {
+      // A class or library type: held as a Variant.
+      t.base = vb6::VbType::kObject;
+      t.name = type.name;
+    }
+    return t;
+  }
+  if (base == vb6::VbType::kAny) base = vb6::VbType::kVariant;
+  t.base = base;
+  if (base == vb6::VbType::kString && type.fixed_length) {
+    auto n = EvaluateInteger(module, *type.fixed_length);
+    if (n && *n > 0 && *n <= 65535) t.fixed_length = static_cast<int>(*n);
+  }
+  return t;
+}
+
+TypeInfo SymbolTable::VariableType(std::string_view module,
+                                   const vb6::Variable& variable) const {
+  TypeInfo t = Resolve(module, variable.type, variable.suffix, variable.name);
+  if (!variable.is_array) return t;
+  if (variable.bounds.empty()) {
+    t.rank = 1;
+    t.dynamic = true;
+    return t;
+  }
+  const ModuleSymbols* ms = FindModule(module);
+  int base = ms && ms->module ? ms->module->options.base : 0;
+  t.rank = static_cast<int>(variable.bounds.size());
+  for (const vb6::ArrayBound& b : variable.bounds) {
+    std::optional<int64_t> lo = base;
+    if (b.lower) lo = EvaluateInteger(module, *b.lower);
+    std::optional<int64_t> hi;
+    if (b.upper) hi = EvaluateInteger(module, *b.upper);
+    if (!lo || !hi || *hi < *lo || *hi - *lo > 100000000) {
+      // Bounds that are not constant: VB refuses them in Dim of a fixed
+      // array; keep a dynamic array.
+      t.dynamic = true;
+      t.bounds.clear();
+      return t;
+    }
+    t.bounds.emplace_back(*lo, *hi);
+  }
+  return t;
+}
+
+TypeInfo SymbolTable::ParameterType(std::string_view module,
+                                    const vb6::Parameter& parameter) const {
+  TypeInfo t =
+      Resolve(module, parameter.type, parameter.suffix, parameter.name);
+  if (parameter.param_array) {
+    t = ScalarType(vb6::VbType::kVariant);
+    t.rank = 1;
+    t.dynamic = true;
+  } else if (parameter.is_array) {
+    t.rank = 1;
+    t.dynamic = true;
+  }
+  return t;
+}
+
+std::optional<int64_t> SymbolTable::EvaluateInteger(
+    std::string_view module, const vb6::Expression& expr) const {
+  return Evaluate(module, expr, 0);
+}
+
+std::optional<int64_t> SymbolTable::Evaluate(std::string_view module,
+                                             const vb6::Expression& expr,
+                                             int depth) const {
+  if (depth > 64) return std::nullopt;  // constants defined by each other
+  constexpr int64_t kLimit = int64_t{1} << 31;
+  auto ok = [&](int64_t v) -> std::optional<int64_t> {
+    if (v > kLimit || v < -kLimit) return std::nullopt;
+    return v;
+  };
+  if (const auto* i = std::get_if<vb6::IntegerLiteral>(&expr.node))
+    return ok(i->value);
+  if (const auto* f = std::get_if<vb6::FloatLiteral>(&expr.node)) {
+    if (f->value != static_cast<double>(static_cast<int64_t>(f->value)))
+      return std::nullopt;
+    return ok(static_cast<int64_t>(f->value));
+  }
+  if (const auto* p = std::get_if<vb6::ParenExpr>(&expr.node))
+    return p->inner ? Evaluate(module, *p->inner, depth + 1) : std::nullopt;
+  if (const auto* n = std::get_if<vb6::NameExpr>(&expr.node)) {
+    const Symbol* s = Lookup(module, n->name);
+    if (s == nullptr) return std::nullopt;
+    if (s->kind == SymbolKind::kEnumMember) return s->enum_value;
+    if (s->kind == SymbolKind::kConstant && s->value)
+      return Evaluate(s->module, *s->value, depth + 1);
+    return std::nullopt;
+  }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&expr.node)) {
+    // Enum.Member or Module.Constant
+    if (!m->object) return std::nullopt;
+    const auto* left = std::get_if<vb6::NameExpr>(&m->object->node);
+    if (left == nullptr) return std::nullopt;
+    const Symbol* s = nullptr;
+    if (FindModule(left->name)) s = LookupIn(left->name, m->name);
+    if (s == nullptr) s = Lookup(module, m->name);
+    if (s == nullptr) return std::nullopt;
+    if (s->kind == SymbolKind::kEnumMember) return s->enum_value;
+    if (s->kind == SymbolKind::kConstant && s->value)
+      return Evaluate(s->module, *s->value, depth + 1);
+    return std::nullopt;
+  }
+  if (const auto* u = std::get_if<vb6::UnaryExpr>(&expr.node)) {
+    if (!u->operand) return std::nullopt;
+    auto v = Evaluate(module, *u->operand, depth + 1);
+    if (!v) return std::nullopt;
+    if (u->op == vb6::UnaryOp::kNegate) return -*v;
+    if (u->op == vb6::UnaryOp::kPlus) return *v;
+    return ~*v;
+  }
+  if (const auto* b = std::get_if<vb6::BinaryExpr>(&expr.node)) {
+    if (!b->left || !b->right) return std::nullopt;
+    auto l = Evaluate(module, *b->left, depth + 1);
+    if (!l) return std::nullopt;
+    auto r = Evaluate(module, *b->right, depth + 1);
+    if (!r) return std::nullopt;
+    switch (b->op) {
+      case vb6::BinaryOp::kAdd:
+        return ok(*l + *r);
+      case vb6::BinaryOp::kSub:
+        return ok(*l - *r);
+      case vb6::BinaryOp::kMul:
+        return ok(*l * *r);
+      case vb6::BinaryOp::kIntDiv:
+        if (*r == 0) return std::nullopt;
+        return *l / *r;  // C++ truncates toward zero, as VB's \ does
+      case vb6::BinaryOp::kMod:
+        if (*r == 0) return std::nullopt;
+        return *l % *r;  // the sign follows the dividend in both
+      case vb6::BinaryOp::kAnd:
+        return *l & *r;
+      case vb6::BinaryOp::kOr:
+        return *l | *r;
+      case vb6::BinaryOp::kXor:
+        return *l ^ *r;
+      default:
+        return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorlan::pascal

@@ -1,0 +1,162 @@
+// The project-wide symbol table of the structured translator: what every
+// module declares (variables, constants, records, enums, procedures,
+// Declares), with VB types, so that the generator can place each name, tell
+// calls from variables and know the ByRef parameters at every call.
+#ifndef QUORLAN_PASCAL_SYMBOLS_H_
+#define QUORLAN_PASCAL_SYMBOLS_H_
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vb6/syntax_tree.h"
+
+namespace quorlan::pascal {
+
+/// A VB type as the generator needs it. `base` is kVariant for a Variant or
+/// an unknown type; kUserDefined names a record (`name`), an enum is stored
+/// as kLong with `name` set. Arrays have rank > 0; fixed arrays carry their
+/// bounds, dynamic arrays none.
+struct TypeInfo {
+  vb6::VbType base = vb6::VbType::kVariant;
+  std::string name;      // record or enum name, as declared
+  int fixed_length = 0;  // n of String * n
+  int rank = 0;          // array dimensions; 0 for a scalar
+  bool dynamic = false;  // a() / ReDim'd array
+  std::vector<std::pair<int64_t, int64_t>> bounds;  // fixed arrays
+
+  bool IsArray() const { return rank > 0; }
+  /// The type of one element of an array type (rank 0).
+  TypeInfo Element() const;
+  bool operator==(const TypeInfo&) const = default;
+};
+
+/// True for Byte, Integer and Long (and enums, which are Longs).
+bool IsIntegral(vb6::VbType type);
+/// True for the integral types, Single, Double, Currency and Decimal.
+bool IsNumeric(vb6::VbType type);
+
+struct ParamInfo {
+  std::string name;
+  bool by_ref = true;  // VB's default
+  bool optional = false;
+  bool param_array = false;
+  TypeInfo type;
+  const vb6::Expression* default_value = nullptr;
+  /// The procedure may assign it (or pass it on ByRef); a ByRef parameter
+  /// that is never assigned is passed by value in Pascal.
+  bool assigned = true;
+};
+
+enum class SymbolKind {
+  kVariable,
+  kConstant,
+  kProcedure,  // Sub, Function, Property, Declare
+  kRecord,
+  kEnum,
+  kEnumMember,
+};
+
+struct FieldInfo {
+  std::string name;
+  TypeInfo type;
+};
+
+/// One module-level name.
+struct Symbol {
+  SymbolKind kind = SymbolKind::kVariable;
+  std::string name;    // VB spelling of the first declaration
+  std::string module;  // VB_Name of the declaring module
+  bool is_public = false;
+  vb6::Position pos;
+  /// Variables and constants: their type; functions: the return type;
+  /// enum members: Long with the enum's name.
+  TypeInfo type;
+  // Procedures.
+  vb6::ProcedureKind proc_kind = vb6::ProcedureKind::kSub;
+  bool is_function = false;
+  bool is_declare = false;
+  std::vector<ParamInfo> params;
+  // Constants: the value expression; enum members: the value.
+  const vb6::Expression* value = nullptr;
+  int64_t enum_value = 0;
+  // Records.
+  std::vector<FieldInfo> fields;
+};
+
+/// The symbols of one module.
+struct ModuleSymbols {
+  std::string name;
+  const vb6::Module* module = nullptr;
+  std::map<std::string, Symbol> symbols;  // by lower-case name
+};
+
+/// The symbol table of a whole project. Holds pointers into the modules it
+/// was built from: they must outlive it.
+class SymbolTable {
+ public:
+  /// Collects the module-level declarations and procedure headers of every
+  /// module. Duplicate names keep the first declaration.
+  static SymbolTable Build(const std::vector<const vb6::Module*>& modules);
+
+  /// A module by VB name (any case), or null.
+  const ModuleSymbols* FindModule(std::string_view name) const;
+
+  /// `name` as seen from code in module `from`: that module's own names
+  /// first, then the public names of the other modules (in project order).
+  /// Null when the project does not declare it.
+  const Symbol* Lookup(std::string_view from, std::string_view name) const;
+
+  /// A name declared in the given module (public or not), or null.
+  const Symbol* LookupIn(std::string_view module, std::string_view name) const;
+
+  /// The type an As clause (or suffix, or the module's Def<Type> letters)
+  /// gives a variable, field, parameter or function declared in `module`.
+  /// Fixed array bounds are evaluated with the project's constants.
+  TypeInfo Resolve(std::string_view module, const vb6::TypeRef& type,
+                   vb6::TypeSuffix suffix, std::string_view name) const;
+
+  /// The type of a declared variable or field: Resolve plus its array
+  /// bounds (a bound without lower takes the module's Option Base).
+  TypeInfo VariableType(std::string_view module,
+                        const vb6::Variable& variable) const;
+
+  /// The type of a parameter (an array parameter is a dynamic array).
+  TypeInfo ParameterType(std::string_view module,
+                         const vb6::Parameter& parameter) const;
+
+  /// The value of a constant integer expression (literals, constants, enum
+  /// members, + - * \ Mod, parentheses) seen from `module`; nullopt when it
+  /// is not constant.
+  std::optional<int64_t> EvaluateInteger(std::string_view module,
+                                         const vb6::Expression& expr) const;
+
+  const std::vector<ModuleSymbols>& modules() const { return modules_; }
+
+ private:
+  void AddModule(const vb6::Module& module);
+  std::optional<int64_t> Evaluate(std::string_view module,
+                                  const vb6::Expression& expr, int depth) const;
+  std::vector<ModuleSymbols> modules_;
+};
+
+/// Adds to `out` the lower-case names a block may write: assignment and
+/// Set targets (their root variable), For counters, ReDim, Erase, Input #,
+/// Line Input #, Get #, Mid and LSet targets, and bare names passed as
+/// arguments (a procedure may take them ByRef).
+void CollectWrites(const vb6::Block& block, std::set<std::string>* out);
+
+/// The lower-case name of the variable an expression starts from
+/// (`a` of `a(1).b`), or "" when it starts otherwise.
+std::string RootName(const vb6::Expression* e);
+
+/// Type of a scalar VB base type with no name (Integer, String, ...).
+TypeInfo ScalarType(vb6::VbType base);
+
+}  // namespace quorlan::pascal
+
+#endif  // QUORLAN_PASCAL_SYMBOLS_H_

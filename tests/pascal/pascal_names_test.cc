@@ -1,0 +1,37 @@
+#include "pascal/pascal_names.h"
+
+#include <gtest/gtest.h>
+
+namespace quorlan::pascal {
+namespace {
+
+TEST(PascalNamesTest, ReservedWordsGetTheAmpersand) {
+  EXPECT_EQ(EscapeIdentifier("Type"), "&Type");
+  EXPECT_EQ(EscapeIdentifier("begin"), "&begin");
+  EXPECT_EQ(EscapeIdentifier("Counter"), "Counter");
+}
+
+TEST(PascalNamesTest, StringLiterals) {
+  struct Case {
+    const char* utf8;
+    const char* pascal;
+  } cases[] = {
+      {.utf8 = "", .pascal = "''"},
+      {.utf8 = "it's", .pascal = "'it''s'"},
+      {.utf8 = "a\r\nb", .pascal = "'a'#13#10'b'"},
+      {.utf8 = "\t", .pascal = "#9"},
+      {.utf8 = "caf\xC3\xA9", .pascal = "'caf\xC3\xA9'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PascalStringLiteral(c.utf8), c.pascal);
+}
+
+TEST(PascalNamesTest, DecodesCodePages) {
+  EXPECT_EQ(DecodeCodePage("caf\xE9 \x80", 1252), "caf\xC3\xA9 \xE2\x82\xAC");
+  // GBK: two bytes for one character.
+  EXPECT_EQ(DecodeCodePage("\xC4\xE3", 936), "\xE4\xBD\xA0");
+  // A cut-off sequence becomes U+FFFD instead of failing.
+  EXPECT_EQ(DecodeCodePage("a\xC4", 936), "a\xEF\xBF\xBD");
+}
+
+}  // namespace
+}  // namespace quorlan::pascal

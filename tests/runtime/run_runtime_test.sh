@@ -1,0 +1,25 @@
+#!/bin/sh
+# Compiles runtime_test.pas against VBRuntime.pas with fpc -Mdelphi, runs it in
+# an empty folder with no stdin and compares stdout, exit code and stderr with
+# runtime_test.expected.
+# Usage: run_runtime_test.sh FPC RUNTIME_DIR TEST_SOURCE_DIR WORK_DIR
+set -u
+fpc=$1
+runtime_dir=$2
+source_dir=$3
+work=$4
+
+rm -rf "$work"
+mkdir -p "$work/units" "$work/run"
+if ! "$fpc" -Mdelphi -vew -Fu"$runtime_dir" -FU"$work/units" -FE"$work" \
+    "$source_dir/runtime_test.pas" > "$work/compile.log" 2>&1; then
+  cat "$work/compile.log"
+  echo "runtime_test.pas did not compile"
+  exit 1
+fi
+
+cd "$work/run" || exit 1
+"$work/runtime_test" < /dev/null > "$work/actual.txt" 2> "$work/stderr.txt"
+echo "exit code $?" >> "$work/actual.txt"
+cat "$work/stderr.txt" >> "$work/actual.txt"
+diff -u "$source_dir/runtime_test.expected" "$work/actual.txt"
