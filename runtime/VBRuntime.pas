@@ -1,4 +1,6 @@
 {$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$IFDEF FPC}{$WARN 4104 OFF}{$WARN 4105 OFF}{$ENDIF}
+{$WARN SYMBOL_PLATFORM OFF}
 { VBRuntime: the run-time library of units translated from Visual Basic 5/6.
 
   Every VB built-in F is VB + F here (Mid$ and Mid are both VBMid). VB's
@@ -646,6 +648,8 @@ const
   { The error code VB gives an omitted Optional Variant (DISP_E_PARAMNOTFOUND). }
   MissingCode = LongInt($80020004);
   MaxFileNumber = 511;
+  { varQWord in FPC, varUInt64 in Delphi. }
+  VarUInt64Code = $0015;
   SecondsPerDay = 86400;
 
   { Windows-1252 bytes $80..$9F; the five unused ones map to themselves. }
@@ -985,6 +989,7 @@ function EncodeAnsi(const S: string): TBytes;
 var
   I: Integer;
 begin
+  Result := nil;
   SetLength(Result, Length(S));
   for I := 1 to Length(S) do
     Result[I - 1] := AnsiByteOf(S[I]);
@@ -1510,7 +1515,7 @@ end;
 
 function VBSingleVar(S: Single): Variant;
 begin
-  VarClear(Result);
+  Result := Unassigned;
   TVarData(Result).VType := varSingle;
   TVarData(Result).VSingle := S;
 end;
@@ -1632,7 +1637,7 @@ begin
   end;
   if N <> 0 then
   begin
-    GRndSeed := LongWord((QWord(GRndSeed) * 1140671485 + 12820163) and
+    GRndSeed := LongWord((UInt64(GRndSeed) * 1140671485 + 12820163) and
       $FFFFFF);
     GRndLast := GRndSeed;
   end;
@@ -1646,7 +1651,7 @@ end;
 
 procedure VBRandomize(N: Double);
 var
-  Bits: QWord;
+  Bits: UInt64;
   Hi: LongWord;
 begin
   { The middle 16 bits of the seed come from the high word of N's bits. }
@@ -2624,7 +2629,7 @@ var
   I, Start, Count: Integer;
   InQuote: Boolean;
 begin
-  SetLength(Result, 0);
+  Result := nil;
   Count := 0;
   Start := 1;
   InQuote := False;
@@ -2709,11 +2714,7 @@ begin
         end;
       '0', '#':
         if HasExp then
-        begin
-          Inc(Tokens[Count - 1].ExpDigits);
-          if Section[I] = '0' then
-            Tokens[Count - 1].Text := Tokens[Count - 1].Text;
-        end
+          Inc(Tokens[Count - 1].ExpDigits)
         else if SeenPoint then
         begin
           Add(ntFrac, Section[I]);
@@ -2773,7 +2774,6 @@ begin
   for K := 1 to Scale do
     V := V / 1000;
   DecimalDigits(V, 15, Digits, Exp10);
-  Exp10 := Exp10;
   ExpMin := 0;
   if HasExp then
   begin
@@ -2936,7 +2936,7 @@ var
   C: Char;
   Days: Int64;
   Secs: LongInt;
-  Y, M, Dd, H: Integer;
+  Y, M, Dd: Integer;
   Twelve, LastWasHour: Boolean;
   L: string;
 
@@ -3134,9 +3134,6 @@ begin
     end;
     Inc(I);
   end;
-  H := 0;
-  if H <> 0 then
-    Result := Result;
 end;
 
 { @ is a character or a space, & a character or nothing, filled from the
@@ -3572,7 +3569,7 @@ begin
   if Limit < -1 then
     Fail(5);
   Compare := CheckCompare(Compare);
-  SetLength(Result, 0);
+  Result := nil;
   if (S = '') or (Limit = 0) then
     Exit;
   if Delimiter = '' then
@@ -3669,6 +3666,7 @@ var
 begin
   Compare := CheckCompare(Compare);
   Key := TextKey(Match, Compare);
+  Result := nil;
   SetLength(Result, Length(A));
   Count := 0;
   for I := 0 to High(A) do
@@ -3875,6 +3873,7 @@ var
   I, Count: Integer;
   Item: TLikeItem;
 begin
+  Result := nil;
   SetLength(Result, Length(Pattern));
   Count := 0;
   I := 1;
@@ -4077,7 +4076,7 @@ end;
 function IsNumberType(VT: TVarType): Boolean;
 begin
   Result := VT in [varSmallint, varInteger, varSingle, varDouble, varCurrency,
-    varShortInt, varByte, varWord, varLongWord, varInt64, varQWord,
+    varShortInt, varByte, varWord, varLongWord, varInt64, VarUInt64Code,
     varDecimal];
 end;
 
@@ -4119,7 +4118,7 @@ end;
 
 function ErrorVariant(Code: LongInt): Variant;
 begin
-  VarClear(Result);
+  Result := Unassigned;
   TVarData(Result).VType := varError;
   TVarData(Result).VError := Code;
 end;
@@ -4150,7 +4149,7 @@ begin
     varEmpty: Result := 'Empty';
     varNull: Result := 'Null';
     varSmallint, varShortInt: Result := 'Integer';
-    varInteger, varWord, varLongWord, varInt64, varQWord: Result := 'Long';
+    varInteger, varWord, varLongWord, varInt64, VarUInt64Code: Result := 'Long';
     varSingle: Result := 'Single';
     varDouble: Result := 'Double';
     varCurrency: Result := 'Currency';
@@ -4185,7 +4184,7 @@ function VarTypeOf(VT: TVarType): Integer;
 begin
   case VT of
     varSmallint, varShortInt: Result := vbInteger;
-    varInteger, varWord, varLongWord, varInt64, varQWord: Result := vbLong;
+    varInteger, varWord, varLongWord, varInt64, VarUInt64Code: Result := vbLong;
     varByte: Result := vbByte;
   else
     if IsStringType(VT) then
@@ -5058,7 +5057,7 @@ begin
   if Got < 0 then
     Got := 0;
   if Got < Size then
-    FillChar(PByte(@Buffer)[Got], Size - Got, 0);
+    FillChar(PAnsiChar(@Buffer)[Got], Size - Got, 0);
   F.ShortRead := Got < Size;
   EndRecord(F, Start);
 end;
