@@ -1216,15 +1216,83 @@ begin
   Value := Acc;
 end;
 
+{ Val of a plain decimal ("12.5E+3"), with Double's range checked first:
+  Val would raise a floating-point overflow late, outside any handler.
+  False with Overflow set when the value is beyond Double. }
+function DecimalToDouble(const Num: string; out Value: Double;
+  out Overflow: Boolean): Boolean;
+var
+  I, Code, Lead, ExpValue, ExpSign: Integer;
+  SeenPoint, Nonzero: Boolean;
+begin
+  Value := 0;
+  Overflow := False;
+  Lead := 0;
+  SeenPoint := False;
+  Nonzero := False;
+  I := 1;
+  { Lead: the power of ten of the first nonzero digit, plus one. }
+  while (I <= Length(Num)) and CharInSet(Num[I], ['0'..'9', '.']) do
+  begin
+    if Num[I] = '.' then
+      SeenPoint := True
+    else if Nonzero then
+    begin
+      if not SeenPoint then
+        Inc(Lead);
+    end
+    else if Num[I] <> '0' then
+    begin
+      Nonzero := True;
+      if not SeenPoint then
+        Lead := 1;
+    end
+    else if SeenPoint then
+      Dec(Lead);
+    Inc(I);
+  end;
+  ExpValue := 0;
+  ExpSign := 1;
+  if (I <= Length(Num)) and CharInSet(Num[I], ['E', 'e']) then
+  begin
+    Inc(I);
+    if (I <= Length(Num)) and CharInSet(Num[I], ['+', '-']) then
+    begin
+      if Num[I] = '-' then
+        ExpSign := -1;
+      Inc(I);
+    end;
+    while (I <= Length(Num)) and (Num[I] >= '0') and (Num[I] <= '9') do
+    begin
+      if ExpValue < 100000 then
+        ExpValue := ExpValue * 10 + Ord(Num[I]) - Ord('0');
+      Inc(I);
+    end;
+  end;
+  if Nonzero and (Lead + ExpSign * ExpValue > 309) then
+  begin
+    Overflow := True;
+    Exit(False);
+  end;
+  if not Nonzero or (Lead + ExpSign * ExpValue < -330) then
+    Exit(True);
+  Val(Num, Value, Code);
+  Result := Code = 0;
+  if Result and IsInfinite(Value) then
+  begin
+    Overflow := True;
+    Result := False;
+  end;
+end;
+
 { A whole string as a number, as CDbl and IsNumeric read it: spaces around,
   a sign, an optional $, digits with thousands commas, a point, an exponent
   (E or D), or &H / &O. }
 function ParseNumber(const S: string; out Value: Double): Boolean;
 var
   I, J, N, Stop: Integer;
-  Neg, AnyDigit: Boolean;
+  Neg, AnyDigit, Overflow: Boolean;
   Clean: string;
-  Code: Integer;
 begin
   Result := False;
   Value := 0;
@@ -1300,8 +1368,7 @@ begin
   end;
   if I <= N then
     Exit;
-  Val(Clean, Value, Code);
-  if Code <> 0 then
+  if not DecimalToDouble(Clean, Value, Overflow) then
     Exit;
   if Neg then
     Value := -Value;
@@ -1311,8 +1378,8 @@ end;
 function VBVal(const S: string): Double;
 var
   T, Num: string;
-  I, Stop, Code: Integer;
-  Neg: Boolean;
+  I, Stop: Integer;
+  Neg, Overflow: Boolean;
 begin
   { Val skips blanks, tabs and line feeds anywhere: Val(" 1 2") is 12. }
   T := '';
@@ -1371,9 +1438,12 @@ begin
       end;
     end;
   end;
-  Val(Num, Result, Code);
-  if Code <> 0 then
+  if not DecimalToDouble(Num, Result, Overflow) then
+  begin
+    if Overflow then
+      Fail(6);
     Result := 0;
+  end;
   if Neg then
     Result := -Result;
 end;
@@ -2634,14 +2704,8 @@ begin
   Start := 1;
   InQuote := False;
   I := 1;
-  while I <= Length(Fmt) + 1 do
+  while I <= Length(Fmt) do
   begin
-    if I > Length(Fmt) then
-    begin
-      SetLength(Result, Count + 1);
-      Result[Count] := Copy(Fmt, Start, I - Start);
-      Break;
-    end;
     if Fmt[I] = '"' then
       InQuote := not InQuote
     else if (Fmt[I] = '\') and not InQuote then
@@ -2655,6 +2719,8 @@ begin
     end;
     Inc(I);
   end;
+  SetLength(Result, Count + 1);
+  Result[Count] := Copy(Fmt, Start, MaxInt);
 end;
 
 function FormatNumberSection(Value: Double; const Section: string;
