@@ -666,6 +666,9 @@ const
     'Wednesday', 'Thursday', 'Friday', 'Saturday');
 
 type
+  { FPC's TStringBuilder builds AnsiStrings. }
+  TVBStringBuilder = {$IFDEF FPC}TUnicodeStringBuilder{$ELSE}TStringBuilder{$ENDIF};
+
   TVBFile = class
   public
     Stream: TFileStream;
@@ -699,6 +702,16 @@ var
   GDirSearch: TSearchRec;
   GDirAttributes: Integer = 0;
   GInvariant: TFormatSettings;
+
+{ A string Variant as a string. FPC's VarToStr goes through an AnsiString
+  and loses characters outside the system code page. }
+function VStr(const V: Variant): string;
+begin
+  if VarIsNull(V) or VarIsEmpty(V) then
+    Result := ''
+  else
+    Result := V;
+end;
 
 { ---- Console ---- }
 
@@ -1476,7 +1489,7 @@ begin
     varError: begin Fail(13); Result := 0; end;
   else
     if IsStringType(VT) then
-      Result := StringToDouble(VarToStr(V))
+      Result := StringToDouble(VStr(V))
     else
       Result := Double(V);
   end;
@@ -1566,7 +1579,7 @@ begin
     Exit(Boolean(V));
   if IsStringType(VarType(V)) then
   begin
-    S := Trim(VarToStr(V));
+    S := Trim(VStr(V));
     if SameText(S, 'True') or SameText(S, '#TRUE#') then
       Exit(True);
     if SameText(S, 'False') or SameText(S, '#FALSE#') then
@@ -2226,10 +2239,10 @@ begin
   VT := VarType(V);
   if IsStringType(VT) then
   begin
-    if ParseDate(VarToStr(V), Result) then
+    if ParseDate(VStr(V), Result) then
       Exit;
     { A number in a string is a day count too. }
-    if ParseNumber(VarToStr(V), D) then
+    if ParseNumber(VStr(V), D) then
       Exit(D);
     Fail(13);
   end;
@@ -2608,7 +2621,7 @@ begin
     varDate: Result := DateToVB(VarToDateTime(V));
     varError: Result := 'Error ' + IntToStr(TVarData(V).VError and $FFFF);
   else
-    Result := VarToStr(V);
+    Result := VStr(V);
   end;
 end;
 
@@ -3306,7 +3319,7 @@ begin
   VT := VarType(V);
   Result := True;
   if IsStringType(VT) then
-    Result := ParseNumber(VarToStr(V), D)
+    Result := ParseNumber(VStr(V), D)
   else if VT = varDate then
     D := VarToDateTime(V)
   else if (VT and varArray) <> 0 then
@@ -3331,7 +3344,7 @@ begin
   if Fmt = '' then
   begin
     if IsStringType(VT) then
-      Exit(VarToStr(V));
+      Exit(VStr(V));
     Exit(VBCStr(V));
   end;
   Named := LowerCase(Trim(Fmt));
@@ -3340,8 +3353,8 @@ begin
     (Named = 'long time') or (Named = 'medium time') or
     (Named = 'short time') then
   begin
-    if IsStringType(VT) and not ParseDate(VarToStr(V), Date) then
-      Exit(VarToStr(V));
+    if IsStringType(VT) and not ParseDate(VStr(V), Date) then
+      Exit(VStr(V));
     Date := VBCDate(V);
     if Named = 'general date' then
       Result := DateToVB(Date)
@@ -3375,8 +3388,8 @@ begin
   begin
     if IsStringType(VT) then
     begin
-      if not ParseDate(VarToStr(V), Date) then
-        Exit(VarToStr(V));
+      if not ParseDate(VStr(V), Date) then
+        Exit(VStr(V));
     end
     else if VT = varEmpty then
       Date := 0
@@ -3594,7 +3607,7 @@ function VBReplace(const S, Find, Replacement: string; Start: LongInt;
 var
   Src, Key, FindKey: string;
   P, From, Done: LongInt;
-  Builder: TStringBuilder;
+  Builder: TVBStringBuilder;
 begin
   if (Start < 1) or (Count < -1) then
     Fail(5);
@@ -3605,7 +3618,7 @@ begin
     Exit(Src);
   Key := TextKey(Src, Compare);
   FindKey := TextKey(Find, Compare);
-  Builder := TStringBuilder.Create;
+  Builder := TVBStringBuilder.Create;
   try
     From := 1;
     Done := 0;
@@ -3672,11 +3685,11 @@ end;
 function VBJoin(const A: TVBStringArray; const Delimiter: string): string;
 var
   I: Integer;
-  Builder: TStringBuilder;
+  Builder: TVBStringBuilder;
 begin
   { An overload of its own: FPC would turn a dynamic array into a Variant
     array before passing it as an open array. }
-  Builder := TStringBuilder.Create;
+  Builder := TVBStringBuilder.Create;
   try
     for I := 0 to High(A) do
     begin
@@ -3693,9 +3706,9 @@ end;
 function VBJoin(const A: array of string; const Delimiter: string): string;
 var
   I: Integer;
-  Builder: TStringBuilder;
+  Builder: TVBStringBuilder;
 begin
-  Builder := TStringBuilder.Create;
+  Builder := TVBStringBuilder.Create;
   try
     for I := 0 to High(A) do
     begin
@@ -3813,15 +3826,27 @@ begin
     Result[I] := S[N - I + 1];
 end;
 
+{ Binary comparison: by UTF-16 code units, as VB compares strings. }
+function CompareUnits(const A, B: string): Integer;
+var
+  I, N: Integer;
+begin
+  N := Min(Length(A), Length(B));
+  for I := 1 to N do
+    if A[I] <> B[I] then
+      Exit(Ord(A[I]) - Ord(B[I]));
+  Result := Length(A) - Length(B);
+end;
+
 function VBStrComp(const A, B: string; Compare: Integer): Integer;
 var
   C: Integer;
 begin
   Compare := CheckCompare(Compare);
   if Compare = vbBinaryCompare then
-    C := CompareStr(A, B)
+    C := CompareUnits(A, B)
   else
-    C := CompareStr(WideUpperCase(A), WideUpperCase(B));
+    C := CompareUnits(WideUpperCase(A), WideUpperCase(B));
   Result := Sign(C);
 end;
 
@@ -4155,7 +4180,7 @@ begin
   if IsNumberType(VT) or (VT = varBoolean) or (VT = varEmpty) then
     Result := True
   else if IsStringType(VT) then
-    Result := ParseNumber(VarToStr(V), D)
+    Result := ParseNumber(VStr(V), D)
   else
     Result := False;
 end;
@@ -4177,7 +4202,7 @@ begin
   if VarType(V) = varDate then
     Result := True
   else if IsStringType(VarType(V)) then
-    Result := ParseDate(VarToStr(V), D)
+    Result := ParseDate(VStr(V), D)
   else
     Result := False;
 end;
@@ -4422,19 +4447,33 @@ begin
   Result := vbOK;
 end;
 
+{ A line of stdin as UTF-8. Read char by char into bytes: FPC converts
+  whole strings to the system code page first, which loses letters under
+  LANG=C. }
 function ReadConsoleLine(out Line: string): Boolean;
 var
-  Raw: RawByteString;
+  Bytes: TBytes;
+  Count: Integer;
+  Ch: AnsiChar;
 begin
   Line := '';
   if EOF(Input) then
     Exit(False);
-  ReadLn(Input, Raw);
-{$IFDEF FPC}
-  Line := UTF8Decode(Raw);
-{$ELSE}
-  Line := string(Raw);
-{$ENDIF}
+  Bytes := nil;
+  Count := 0;
+  while not EOLn(Input) do
+  begin
+    Read(Input, Ch);
+    if Count >= Length(Bytes) then
+      SetLength(Bytes, Count * 2 + 64);
+    Bytes[Count] := Ord(Ch);
+    Inc(Count);
+  end;
+  ReadLn(Input);
+  if (Count > 0) and (Bytes[Count - 1] = 13) then
+    Dec(Count);
+  SetLength(Bytes, Count);
+  Line := TEncoding.UTF8.GetString(Bytes);
   Result := True;
 end;
 
@@ -4770,7 +4809,7 @@ var
 begin
   VT := VarType(V);
   if IsStringType(VT) then
-    Result := '"' + VarToStr(V) + '"'
+    Result := '"' + VStr(V) + '"'
   else
     case VT of
       varEmpty: Result := '';

@@ -15,7 +15,7 @@ begin
   if VarIsNull(V) then
     Result := 'Null'
   else if VarIsStr(V) then
-    Result := '"' + VarToStr(V) + '"'
+    Result := '"' + VBCStr(V) + '"'
   else
     Result := VBCStr(V);
 end;
