@@ -841,7 +841,7 @@ begin
   raise EVBError.CreateVB(Number, Src, Desc);
 end;
 
-procedure Fail(Number: LongInt);
+procedure RaiseVB(Number: LongInt);
 begin
   VBRaiseError(Number);
 end;
@@ -1454,7 +1454,7 @@ begin
   if not DecimalToDouble(Num, Result, Overflow) then
   begin
     if Overflow then
-      Fail(6);
+      RaiseVB(6);
     Result := 0;
   end;
   if Neg then
@@ -1466,7 +1466,7 @@ end;
 function StringToDouble(const S: string): Double;
 begin
   if not ParseNumber(S, Result) then
-    Fail(13);
+    RaiseVB(13);
 end;
 
 { A value as VB coerces it to a number: Empty is 0, True is -1 (VB's True
@@ -1477,16 +1477,16 @@ var
 begin
   VT := VarType(V);
   if (VT and varArray) <> 0 then
-    Fail(13);
+    RaiseVB(13);
   case VT of
     varEmpty: Result := 0;
-    varNull: begin Fail(94); Result := 0; end;
+    varNull: begin RaiseVB(94); Result := 0; end;
     varBoolean:
       if Boolean(V) then
         Result := -1
       else
         Result := 0;
-    varError: begin Fail(13); Result := 0; end;
+    varError: begin RaiseVB(13); Result := 0; end;
   else
     if IsStringType(VT) then
       Result := StringToDouble(VStr(V))
@@ -1498,10 +1498,10 @@ end;
 function CheckedRound(D: Double; Lo, Hi: Double): Double;
 begin
   if IsNan(D) then
-    Fail(6);
+    RaiseVB(6);
   Result := RoundHalfEven(D);
   if (Result < Lo) or (Result > Hi) then
-    Fail(6);
+    RaiseVB(6);
 end;
 
 function VBCInt(D: Double): SmallInt;
@@ -1545,7 +1545,7 @@ var
 begin
   D := ToDouble(V);
   if Abs(D) > 3.402823466E38 then
-    Fail(6);
+    RaiseVB(6);
   Result := D;
 end;
 
@@ -1557,7 +1557,7 @@ begin
     Exit(Currency(V));
   D := ToDouble(V);
   if Abs(D) > 922337203685477.5807 then
-    Fail(6);
+    RaiseVB(6);
   { Currency keeps 4 decimals; the 5th rounds half to even. }
   Result := RoundHalfEven(D * 10000) / 10000;
 end;
@@ -1585,7 +1585,7 @@ begin
     if SameText(S, 'False') or SameText(S, '#FALSE#') then
       Exit(False);
     if not ParseNumber(S, D) then
-      Fail(13);
+      RaiseVB(13);
     Exit(D <> 0);
   end;
   Result := ToDouble(V) <> 0;
@@ -1619,7 +1619,7 @@ var
   E, Code: Integer;
 begin
   if Digits < 0 then
-    Fail(5);
+    RaiseVB(5);
   if IsNan(D) or IsInfinite(D) then
     Exit(D);
   { On the 15-digit decimal value, so Round(2.675, 2) sees 2.675. }
@@ -1641,7 +1641,7 @@ end;
 function VBAbs(N: LongInt): LongInt;
 begin
   if N = Low(LongInt) then
-    Fail(6);
+    RaiseVB(6);
   Result := Abs(N);
 end;
 
@@ -1663,7 +1663,7 @@ end;
 function VBSqr(D: Double): Double;
 begin
   if D < 0 then
-    Fail(5);
+    RaiseVB(5);
   Result := Sqrt(D);
 end;
 
@@ -1690,14 +1690,14 @@ end;
 function VBLog(D: Double): Double;
 begin
   if D <= 0 then
-    Fail(5);
+    RaiseVB(5);
   Result := Ln(D);
 end;
 
 function VBExp(D: Double): Double;
 begin
   if D > 709.782712893384 then
-    Fail(6);
+    RaiseVB(6);
   Result := Exp(D);
 end;
 
@@ -1758,7 +1758,7 @@ begin
   X := Trunc(CheckedRound(A, -2147483648.0, 2147483647.0));
   Y := Trunc(CheckedRound(B, -2147483648.0, 2147483647.0));
   if Y = 0 then
-    Fail(11);
+    RaiseVB(11);
 end;
 
 function VBIntDiv(A, B: Double): LongInt;
@@ -1768,7 +1768,7 @@ begin
   IntOperands(A, B, X, Y);
   Q := X div Y;
   if Q > High(LongInt) then
-    Fail(6);
+    RaiseVB(6);
   Result := Q;
 end;
 
@@ -1783,9 +1783,9 @@ end;
 function VBPow(A, B: Double): Double;
 begin
   if (A = 0) and (B < 0) then
-    Fail(5);
+    RaiseVB(5);
   if (A < 0) and (Frac(B) <> 0) then
-    Fail(5);
+    RaiseVB(5);
   if A < 0 then
   begin
     Result := Power(-A, B);
@@ -1797,7 +1797,7 @@ begin
   else
     Result := Power(A, B);
   if IsInfinite(Result) then
-    Fail(6);
+    RaiseVB(6);
 end;
 
 function VBRGB(Red, Green, Blue: LongInt): LongInt;
@@ -1813,7 +1813,7 @@ const
     $0000FF, $FF00FF, $00FFFF, $FFFFFF);
 begin
   if (Color < 0) or (Color > 15) then
-    Fail(5);
+    RaiseVB(5);
   Result := Colors[Color];
 end;
 
@@ -1876,7 +1876,7 @@ var
   T: Double;
 begin
   if IsNan(D) or (Abs(D) > 3E6) then
-    Fail(6);
+    RaiseVB(6);
   Days := Trunc(D);
   T := Abs(D - Days);
   Secs := Trunc(T * SecondsPerDay + 0.5);
@@ -2244,13 +2244,13 @@ begin
     { A number in a string is a day count too. }
     if ParseNumber(VStr(V), D) then
       Exit(D);
-    Fail(13);
+    RaiseVB(13);
   end;
   if VT = varDate then
     Exit(VarToDateTime(V));
   D := ToDouble(V);
   if (D < -657434) or (D > 2958465.99999999) then
-    Fail(6);
+    RaiseVB(6);
   Result := D;
 end;
 
@@ -2300,7 +2300,7 @@ var
 begin
   Days := DaysFromCivil(FullYear(Year), Month, 1) + Day - 1;
   if (Days < -657434) or (Days > 2958465) then
-    Fail(5);
+    RaiseVB(5);
   Result := MakeDate(Days, 0);
 end;
 
@@ -2406,7 +2406,7 @@ end;
 function VBMonthName(Month: LongInt; Abbreviate: Boolean): string;
 begin
   if (Month < 1) or (Month > 12) then
-    Fail(5);
+    RaiseVB(5);
   Result := EnMonthName(Month, Abbreviate);
 end;
 
@@ -2414,7 +2414,7 @@ function VBWeekdayName(Weekday: LongInt; Abbreviate: Boolean;
   FirstDayOfWeek: Integer): string;
 begin
   if (Weekday < 1) or (Weekday > 7) then
-    Fail(5);
+    RaiseVB(5);
   if (FirstDayOfWeek < vbSunday) or (FirstDayOfWeek > vbSaturday) then
     FirstDayOfWeek := vbSunday;
   Result := EnDayName((Weekday - 1 + FirstDayOfWeek - 1) mod 7 + 1,
@@ -2428,7 +2428,7 @@ begin
     (Result <> 'y') and (Result <> 'd') and (Result <> 'w') and
     (Result <> 'ww') and (Result <> 'h') and (Result <> 'n') and
     (Result <> 's') then
-    Fail(5);
+    RaiseVB(5);
 end;
 
 function AddMonths(Date: Double; Months: Int64): TDateTime;
@@ -2444,7 +2444,7 @@ begin
   Y := Floor(Total / 12);
   M := Total - Int64(Y) * 12 + 1;
   if (Y < 100) or (Y > 9999) then
-    Fail(5);
+    RaiseVB(5);
   { 31 Jan + 1 month is 28/29 Feb: the day is kept or cut to the month's
     last day. }
   Last := DaysInMonth(Y, M);
@@ -2482,7 +2482,7 @@ begin
     else
       L := L + N / SecondsPerDay;
     if (L < -657434) or (L >= 2958466) then
-      Fail(5);
+      RaiseVB(5);
     Result := FromLinear(L);
   end;
 end;
@@ -2594,7 +2594,7 @@ begin
   else
     R := T2 - T1;
   if (R > High(LongInt)) or (R < Low(LongInt)) then
-    Fail(6);
+    RaiseVB(6);
   Result := R;
 end;
 
@@ -2606,10 +2606,10 @@ var
 begin
   VT := VarType(V);
   if (VT and varArray) <> 0 then
-    Fail(13);
+    RaiseVB(13);
   case VT of
     varEmpty: Result := '';
-    varNull: begin Fail(94); Result := ''; end;
+    varNull: begin RaiseVB(94); Result := ''; end;
     varBoolean:
       if Boolean(V) then
         Result := 'True'
@@ -2631,7 +2631,7 @@ var
 begin
   VT := VarType(V);
   if VT = varNull then
-    Fail(94);
+    RaiseVB(94);
   if (VT = varDate) or (VT = varBoolean) then
     Exit(VBCStr(V));
   if IsStringType(VT) then
@@ -2691,7 +2691,7 @@ begin
       N := N + $100000000;
   Result := '';
   repeat
-    Result := Chr(Ord('0') + N mod 8) + Result;
+    Result := Chr(Ord('0') + Integer(N mod 8)) + Result;
     N := N div 8;
   until N = 0;
 end;
@@ -3447,7 +3447,7 @@ end;
 function NumberArg(const V: Variant): Double;
 begin
   if not FormatValueAsNumber(V, Result) then
-    Fail(13);
+    RaiseVB(13);
 end;
 
 function VBFormatNumber(const V: Variant; NumDigitsAfterDecimal: LongInt;
@@ -3489,7 +3489,7 @@ begin
     vbLongTime: Result := FormatDatePattern(D, 'h:nn:ss AM/PM', 1, 1);
     vbShortTime: Result := FormatDatePattern(D, 'hh:nn', 1, 1);
   else
-    Fail(5);
+    RaiseVB(5);
   end;
 end;
 
@@ -3513,28 +3513,28 @@ end;
 function VBMid(const S: string; Start: LongInt): string;
 begin
   if Start < 1 then
-    Fail(5);
+    RaiseVB(5);
   Result := Copy(S, Start, MaxInt);
 end;
 
 function VBMid(const S: string; Start, Length: LongInt): string;
 begin
   if (Start < 1) or (Length < 0) then
-    Fail(5);
+    RaiseVB(5);
   Result := Copy(S, Start, Length);
 end;
 
 function VBLeft(const S: string; Length: LongInt): string;
 begin
   if Length < 0 then
-    Fail(5);
+    RaiseVB(5);
   Result := Copy(S, 1, Length);
 end;
 
 function VBRight(const S: string; Length: LongInt): string;
 begin
   if Length < 0 then
-    Fail(5);
+    RaiseVB(5);
   if Length >= System.Length(S) then
     Result := S
   else
@@ -3552,7 +3552,7 @@ end;
 function CheckCompare(Compare: Integer): Integer;
 begin
   if (Compare < -1) or (Compare > 2) then
-    Fail(5);
+    RaiseVB(5);
   if Compare = -1 then
     Result := vbBinaryCompare
   else
@@ -3568,7 +3568,7 @@ function VBInStr(Start: LongInt; const S1, S2: string;
   Compare: Integer): LongInt;
 begin
   if Start < 1 then
-    Fail(5);
+    RaiseVB(5);
   Compare := CheckCompare(Compare);
   { An empty S1 gives 0 even for an empty S2; an empty S2 is found at Start
     as long as Start is inside S1. }
@@ -3586,7 +3586,7 @@ var
   I: LongInt;
 begin
   if (Start = 0) or (Start < -1) then
-    Fail(5);
+    RaiseVB(5);
   Compare := CheckCompare(Compare);
   if Start = -1 then
     Start := Length(S);
@@ -3610,7 +3610,7 @@ var
   Builder: TVBStringBuilder;
 begin
   if (Start < 1) or (Count < -1) then
-    Fail(5);
+    RaiseVB(5);
   Compare := CheckCompare(Compare);
   { The result begins at Start: Replace("abcabc", "a", "x", 3) is "cxbc". }
   Src := Copy(S, Start, MaxInt);
@@ -3646,7 +3646,7 @@ var
   From, P, Count: LongInt;
 begin
   if Limit < -1 then
-    Fail(5);
+    RaiseVB(5);
   Compare := CheckCompare(Compare);
   Result := nil;
   if (S = '') or (Limit = 0) then
@@ -3727,7 +3727,7 @@ var
   I: Integer;
 begin
   if not VarIsArray(A) or (VarArrayDimCount(A) <> 1) then
-    Fail(13);
+    RaiseVB(13);
   Result := '';
   for I := VarArrayLowBound(A, 1) to VarArrayHighBound(A, 1) do
   begin
@@ -3795,24 +3795,24 @@ end;
 function VBSpace(N: LongInt): string;
 begin
   if N < 0 then
-    Fail(5);
+    RaiseVB(5);
   Result := StringOfChar(' ', N);
 end;
 
 function VBString(N: LongInt; const Ch: string): string;
 begin
   if (N < 0) or (Ch = '') then
-    Fail(5);
+    RaiseVB(5);
   Result := StringOfChar(Ch[1], N);
 end;
 
 function VBString(N: LongInt; Code: LongInt): string;
 begin
   if N < 0 then
-    Fail(5);
+    RaiseVB(5);
   { Codes above 255 wrap as VB's String does (Code Mod 256). }
   if (Code < -32768) or (Code > 65535) then
-    Fail(5);
+    RaiseVB(5);
   Result := StringOfChar(CharOfAnsi(((Code mod 256) + 256) mod 256), N);
 end;
 
@@ -3877,28 +3877,28 @@ end;
 function VBAsc(const S: string): Integer;
 begin
   if S = '' then
-    Fail(5);
+    RaiseVB(5);
   Result := AnsiByteOf(S[1]);
 end;
 
 function VBAscW(const S: string): Integer;
 begin
   if S = '' then
-    Fail(5);
+    RaiseVB(5);
   Result := SmallInt(Ord(S[1]));
 end;
 
 function VBChr(Code: LongInt): string;
 begin
   if (Code < 0) or (Code > 255) then
-    Fail(5);
+    RaiseVB(5);
   Result := CharOfAnsi(Code);
 end;
 
 function VBChrW(Code: LongInt): string;
 begin
   if (Code < -32768) or (Code > 65535) then
-    Fail(5);
+    RaiseVB(5);
   Result := WideChar(Word(Code and $FFFF));
 end;
 
@@ -3924,7 +3924,7 @@ var
   N, I: LongInt;
 begin
   if (Start < 1) or (Start > Length(S)) or (Len < 0) then
-    Fail(5);
+    RaiseVB(5);
   { Mid statement: at most Len characters, never past the end of S. }
   N := Min(Min(Len, Length(Value)), Length(S) - Start + 1);
   UniqueString(S);
@@ -3993,7 +3993,7 @@ begin
               (Pattern[I + 2] <> ']') then
             begin
               if Pattern[I + 2] < Pattern[I] then
-                Fail(93);
+                RaiseVB(93);
               Item.Ranges := Item.Ranges + Pattern[I] + Pattern[I + 2];
               Inc(I, 3);
             end
@@ -4004,7 +4004,7 @@ begin
             end;
           end;
           if I > Length(Pattern) then
-            Fail(93);
+            RaiseVB(93);
           { [] matches nothing at all: it stands for an empty string. }
           if (Item.Ranges = '') and not Item.Negate then
           begin
@@ -4121,9 +4121,9 @@ end;
 procedure CheckDimension(const A: Variant; Dimension: Integer);
 begin
   if not VarIsArray(A) then
-    Fail(13);
+    RaiseVB(13);
   if (Dimension < 1) or (Dimension > VarArrayDimCount(A)) then
-    Fail(9);
+    RaiseVB(9);
 end;
 
 function VBLBound(const A: Variant; Dimension: Integer): LongInt;
@@ -4144,7 +4144,7 @@ var
   I, Dims: Integer;
 begin
   if not VarIsArray(A) then
-    Fail(13);
+    RaiseVB(13);
   Dims := VarArrayDimCount(A);
   SetLength(Bounds, Dims * 2);
   for I := 1 to Dims do
@@ -4320,7 +4320,7 @@ var
   I: Integer;
 begin
   if Odd(Length(Pairs)) then
-    Fail(5);
+    RaiseVB(5);
   I := 0;
   while I < High(Pairs) do
   begin
@@ -4341,7 +4341,7 @@ var
 begin
   VT := VarType(V);
   if (VT and varArray) <> 0 then
-    Fail(13);
+    RaiseVB(13);
   if IsNumberType(VT) then
   begin
     Result := VBCStr(V);
@@ -4542,7 +4542,7 @@ end;
 function VBEnviron(Index: LongInt): string;
 begin
   if Index < 1 then
-    Fail(5);
+    RaiseVB(5);
 {$IFDEF FPC}
   if Index > GetEnvironmentVariableCount then
     Result := ''
@@ -4650,10 +4650,10 @@ type
 function GetFile(FileNum: Integer; Modes: TModes): TVBFile;
 begin
   if (FileNum < 1) or (FileNum > MaxFileNumber) or (GFiles[FileNum] = nil) then
-    Fail(52);
+    RaiseVB(52);
   Result := GFiles[FileNum];
   if not (Result.Mode in Modes) then
-    Fail(54);
+    RaiseVB(54);
 end;
 
 const
@@ -4668,14 +4668,14 @@ begin
     0: begin Lo := 1; Hi := 255; end;
     1: begin Lo := 256; Hi := 511; end;
   else
-    Fail(5);
+    RaiseVB(5);
     Lo := 0;
     Hi := -1;
   end;
   for I := Lo to Hi do
     if GFiles[I] = nil then
       Exit(I);
-  Fail(67);
+  RaiseVB(67);
   Result := 0;
 end;
 
@@ -4688,21 +4688,21 @@ var
   Stream: TFileStream;
 begin
   if (FileNum < 1) or (FileNum > MaxFileNumber) then
-    Fail(52);
+    RaiseVB(52);
   if GFiles[FileNum] <> nil then
-    Fail(55);
+    RaiseVB(55);
   if not (Mode in AnyMode) then
-    Fail(5);
+    RaiseVB(5);
   if Path = '' then
-    Fail(75);
+    RaiseVB(75);
   if (Mode = vbModeRandom) and (RecLen = 0) then
-    Fail(59);
+    RaiseVB(59);
   Full := ExpandFileName(Path);
   Dir := ExtractFileDir(Full);
   if (Dir <> '') and not DirectoryExists(Dir) then
-    Fail(76);
+    RaiseVB(76);
   if DirectoryExists(Full) then
-    Fail(75);
+    RaiseVB(75);
   Exists := FileExists(Full);
   Stream := nil;
   try
@@ -4710,7 +4710,7 @@ begin
       vbModeInput:
         begin
           if not Exists then
-            Fail(53);
+            RaiseVB(53);
           Stream := TFileStream.Create(Full, fmOpenRead or fmShareDenyNone);
         end;
       vbModeOutput:
@@ -4730,7 +4730,7 @@ begin
       if Access = vbAccessRead then
       begin
         if not Exists then
-          Fail(53);
+          RaiseVB(53);
         Stream := TFileStream.Create(Full, fmOpenRead or fmShareDenyNone);
       end
       else if Exists then
@@ -4748,7 +4748,7 @@ begin
     on E: EVBError do
       raise;
     on E: Exception do
-      Fail(75);
+      RaiseVB(75);
   end;
   F := TVBFile.Create;
   F.Stream := Stream;
@@ -4773,7 +4773,7 @@ begin
   begin
     N := FileNums[I];
     if (N < 1) or (N > MaxFileNumber) then
-      Fail(52);
+      RaiseVB(52);
     { Closing a number that is not open is no error in VB. }
     if GFiles[N] <> nil then
     begin
@@ -4900,7 +4900,7 @@ begin
   Quoted := False;
   Buf.Count := 0;
   if F.AtEnd then
-    Fail(62);
+    RaiseVB(62);
   while F.PeekByte(B) and ((B = 32) or (B = 9)) do
     F.ReadByte(B);
   if F.PeekByte(B) and (B = Ord('"')) then
@@ -4994,7 +4994,7 @@ var
 begin
   F := GetFile(FileNum, [vbModeInput]);
   if F.AtEnd then
-    Fail(62);
+    RaiseVB(62);
   Buf.Count := 0;
   while F.ReadByte(B) do
   begin
@@ -5017,7 +5017,7 @@ var
   Got, I: LongInt;
 begin
   if Count < 0 then
-    Fail(5);
+    RaiseVB(5);
   F := GetFile(FileNum, [vbModeInput, vbModeBinary]);
   if F.Mode = vbModeBinary then
   begin
@@ -5026,7 +5026,7 @@ begin
     if Count > 0 then
       Got := F.Stream.Read(Bytes[0], Count);
     if Got < Count then
-      Fail(62);
+      RaiseVB(62);
     SetLength(Result, Count);
     for I := 1 to Count do
       Result[I] := CharOfAnsi(Bytes[I - 1]);
@@ -5036,7 +5036,7 @@ begin
   while Buf.Count < Count do
   begin
     if not F.ReadByte(B) then
-      Fail(62);
+      RaiseVB(62);
     BufAdd(Buf, CharOfAnsi(B));
   end;
   Result := BufText(Buf);
@@ -5091,7 +5091,7 @@ var
 begin
   F := GetFile(FileNum, AnyMode);
   if Position < 1 then
-    Fail(63);
+    RaiseVB(63);
   if F.Mode = vbModeRandom then
     F.Stream.Position := Int64(Position - 1) * F.RecLen
   else
@@ -5116,7 +5116,7 @@ begin
     Result := F.Mode
   else
   begin
-    Fail(5);
+    RaiseVB(5);
     Result := 0;
   end;
 end;
@@ -5126,11 +5126,11 @@ end;
 function StartRecord(F: TVBFile; RecNum: LongInt; Size: LongInt): Int64;
 begin
   if RecNum < 0 then
-    Fail(63);
+    RaiseVB(63);
   if F.Mode = vbModeRandom then
   begin
     if Size > F.RecLen then
-      Fail(59);
+      RaiseVB(59);
     if RecNum > 0 then
       F.Stream.Position := Int64(RecNum - 1) * F.RecLen;
   end
@@ -5241,7 +5241,7 @@ begin
       Len := 0;
     N := Len;
     if N > F.RecLen - 2 then
-      Fail(59);
+      RaiseVB(59);
   end
   else
     N := Length(V);
@@ -5317,7 +5317,7 @@ begin
   if F.Mode = vbModeRandom then
   begin
     if (Length(Bytes) > $FFFF) then
-      Fail(59);
+      RaiseVB(59);
     Start := StartRecord(F, RecNum, Length(Bytes) + 2);
     Len := Length(Bytes);
     F.Stream.WriteBuffer(Len, 2);
@@ -5379,7 +5379,7 @@ function VBDir: string;
 begin
   { Dir() without a search going on is an invalid call. }
   if not GDirActive then
-    Fail(5);
+    RaiseVB(5);
   Result := '';
   while FindNext(GDirSearch) = 0 do
     if DirAccepts(GDirSearch, GDirAttributes) then
@@ -5405,14 +5405,14 @@ begin
         if not DeleteFile(Dir + R.Name) then
         begin
           FindClose(R);
-          Fail(75);
+          RaiseVB(75);
         end;
       end;
     until FindNext(R) <> 0;
   end;
   FindClose(R);
   if not Found then
-    Fail(53);
+    RaiseVB(53);
 end;
 
 procedure VBMkDir(const Path: string);
@@ -5421,25 +5421,25 @@ var
 begin
   Parent := ExtractFileDir(ExcludeTrailingPathDelimiter(ExpandFileName(Path)));
   if (Parent <> '') and not DirectoryExists(Parent) then
-    Fail(76);
+    RaiseVB(76);
   if not CreateDir(Path) then
-    Fail(75);
+    RaiseVB(75);
 end;
 
 procedure VBRmDir(const Path: string);
 begin
   if not DirectoryExists(Path) then
-    Fail(76);
+    RaiseVB(76);
   if not RemoveDir(Path) then
-    Fail(75);
+    RaiseVB(75);
 end;
 
 procedure VBChDir(const Path: string);
 begin
   if not DirectoryExists(Path) then
-    Fail(76);
+    RaiseVB(76);
   if not SetCurrentDir(Path) then
-    Fail(75);
+    RaiseVB(75);
 end;
 
 procedure VBChDrive(const Drive: string);
@@ -5456,7 +5456,7 @@ var
   Src, Dst: TFileStream;
 begin
   if not FileExists(Source) then
-    Fail(53);
+    RaiseVB(53);
   Src := nil;
   Dst := nil;
   try
@@ -5467,7 +5467,7 @@ begin
         Dst.CopyFrom(Src, Src.Size);
     except
       on E: Exception do
-        Fail(75);
+        RaiseVB(75);
     end;
   finally
     Src.Free;
@@ -5478,11 +5478,11 @@ end;
 procedure VBName(const OldPath, NewPath: string);
 begin
   if not FileExists(OldPath) and not DirectoryExists(OldPath) then
-    Fail(53);
+    RaiseVB(53);
   if FileExists(NewPath) or DirectoryExists(NewPath) then
-    Fail(58);
+    RaiseVB(58);
   if not RenameFile(OldPath, NewPath) then
-    Fail(75);
+    RaiseVB(75);
 end;
 
 function VBFileLen(const Path: string): LongInt;
@@ -5490,7 +5490,7 @@ var
   R: TSearchRec;
 begin
   if not FileExists(Path) then
-    Fail(53);
+    RaiseVB(53);
   Result := 0;
   if FindFirst(Path, faAnyFile, R) = 0 then
     Result := R.Size;
@@ -5502,10 +5502,10 @@ var
   Age: LongInt;
 begin
   if not FileExists(Path) and not DirectoryExists(Path) then
-    Fail(53);
+    RaiseVB(53);
   Age := FileAge(Path);
   if Age = -1 then
-    Fail(53);
+    RaiseVB(53);
   Result := FileDateToDateTime(Age);
 end;
 
@@ -5514,7 +5514,7 @@ var
   A: LongInt;
 begin
   if not FileExists(Path) and not DirectoryExists(Path) then
-    Fail(53);
+    RaiseVB(53);
   A := FileGetAttr(Path);
   Result := 0;
   if A = -1 then
@@ -5534,7 +5534,7 @@ var
   A: LongInt;
 begin
   if not FileExists(Path) and not DirectoryExists(Path) then
-    Fail(53);
+    RaiseVB(53);
   A := 0;
   if (Attributes and vbReadOnly) <> 0 then
     A := A or faReadOnly;
