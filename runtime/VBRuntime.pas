@@ -269,6 +269,8 @@ procedure VBEnd;
 function VBLen(const S: string): LongInt; overload;
 /// Len of any value: the length of its CStr form (0 for Empty and Null).
 function VBLen(const V: Variant): LongInt; overload;
+/// LenB: the length in bytes (two per UTF-16 code unit).
+function VBLenB(const S: string): LongInt;
 /// Mid(S, Start[, Length]): "" past the end; Start < 1 or Length < 0 raise 5.
 function VBMid(const S: string; Start: LongInt): string; overload;
 function VBMid(const S: string; Start, Length: LongInt): string; overload;
@@ -505,6 +507,8 @@ function VBMissing: Variant;
 function VBIsMissing(const V: Variant): Boolean;
 function VBIsObject(const V: Variant): Boolean;
 function VBIsError(const V: Variant): Boolean;
+/// CVErr(N): an error value (VarType vbTypeError) holding N.
+function VBCVErr(Number: LongInt): Variant;
 /// TypeName: "Integer", "Long", "Single", "Double", "Currency", "String",
 /// "Boolean", "Date", "Byte", "Empty", "Null", "Error", "Variant()"...
 function VBTypeName(const V: Variant): string;
@@ -3500,6 +3504,11 @@ begin
   Result := Length(S);
 end;
 
+function VBLenB(const S: string): LongInt;
+begin
+  Result := Length(S) * 2;
+end;
+
 function VBLen(const V: Variant): LongInt;
 begin
   if VarIsNull(V) or VarIsEmpty(V) then
@@ -4212,6 +4221,13 @@ begin
   Result := Unassigned;
   TVarData(Result).VType := varError;
   TVarData(Result).VError := Code;
+end;
+
+function VBCVErr(Number: LongInt): Variant;
+begin
+  if (Number < 0) or (Number > 65535) then
+    RaiseVB(5);
+  Result := ErrorVariant(Number);
 end;
 
 function VBMissing: Variant;
