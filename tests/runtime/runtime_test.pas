@@ -15,7 +15,7 @@ begin
   if VarIsNull(V) then
     Result := 'Null'
   else if VarIsStr(V) then
-    Result := '"' + VarToStr(V) + '"'
+    Result := '"' + VBCStr(V) + '"'
   else
     Result := VBCStr(V);
 end;
@@ -59,6 +59,7 @@ procedure LogZero; begin VBLog(0); end;
 procedure CubeRootOfNegative; begin VBPow(-8, 1 / 3); end;
 procedure BadPattern; begin VBLike('a', '[a'); end;
 procedure CDateText; begin VBCDate('abc'); end;
+procedure ValHuge; begin VBVal('1e999'); end;
 procedure UBoundDim2; begin VBUBound(VBArray([1]), 2); end;
 procedure MissingInput; begin VBOpen(1, 'missing.txt', vbModeInput); end;
 procedure PrintToClosed; begin VBPrintFile(9, ['x'], ''); end;
@@ -170,6 +171,7 @@ begin
   P('Val("12.5.6")', VBVal('12.5.6'));
   P('Val("-.5")', VBVal('-.5'));
   P('Val("")', VBVal(''));
+  Trap('Val("1e999")', ValHuge);
   P('IsNumeric(" 1.5e3 ")', VBIsNumeric(' 1.5e3 '));
   P('IsNumeric("&H1F")', VBIsNumeric('&H1F'));
   P('IsNumeric("1,000")', VBIsNumeric('1,000'));
@@ -296,6 +298,7 @@ begin
   P('Format(1234567, "#,##0")', VBFormat(1234567, '#,##0'));
   P('Format(0.5, "0%")', VBFormat(0.5, '0%'));
   P('Format(5, "000")', VBFormat(5, '000'));
+  P('Format(5, "0\")', VBFormat(5, '0\'));
   { Format rounds half away from zero, unlike CInt and Round. }
   P('Format(2.5, "0")', VBFormat(2.5, '0'));
   P('Format(0.5, "#.##")', VBFormat(0.5, '#.##'));
