@@ -12,6 +12,9 @@ namespace quorlan {
 std::string_view StringFunctionsInterfaceFile();
 /// string_functions_implementation.inc: their bodies.
 std::string_view StringFunctionsImplementationFile();
+/// VBRuntime.pas: the unit of VB's built-in functions and statements that
+/// the structured translator's units use.
+std::string_view VBRuntimeFile();
 
 }  // namespace quorlan
 
