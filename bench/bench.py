@@ -69,12 +69,13 @@ class Project:
         return sorted(set(os.listdir(self.folder)) - self.inputs)
 
 
-def measure(project, cli, runs, scratch):
+def measure(project, cli, runs, scratch, options=()):
     copy_target = os.path.join(scratch, "copy")
+    command = [cli, "-q"] + list(options) + [project.vbp]
 
     def convert():
         project.clean()
-        wall, _, status = run_child([cli, "-q", project.vbp])
+        wall, _, status = run_child(command)
         if status not in (0, 1):
             sys.exit("bench.py: quorlan ended with status %d" % status)
         return wall
@@ -94,14 +95,16 @@ def measure(project, cli, runs, scratch):
     project.clean()
     rss_file = os.path.join(scratch, "rss.txt")
     with open(os.path.join(scratch, "messages.txt"), "wb") as err:
-        _, _, status = run_child(["/usr/bin/time", "-f", "%M", "-o", rss_file,
-                                  cli, "-q", project.vbp], stderr=err)
+        _, _, status = run_child(["/usr/bin/time", "-f", "%M", "-o", rss_file]
+                                 + command, stderr=err)
     with open(rss_file) as f:
         rss_kib = int(f.read().split()[-1])
     with open(os.path.join(scratch, "messages.txt"), "rb") as err:
         messages = err.read().decode("latin-1").splitlines()
-    warnings = sum(1 for m in messages if m.startswith("warning: "))
-    errors = sum(1 for m in messages if m.startswith("error: "))
+    # Plain messages start with their kind; the structured translator's
+    # diagnostics with their place, "path:line:column: warning: ...".
+    warnings = sum(1 for m in messages if m.startswith("warning: ") or ": warning: " in m)
+    errors = sum(1 for m in messages if m.startswith("error: ") or ": error: " in m)
     outputs = len(project.outputs())
 
     # A copy is short, so it is timed three times as often for a steady median.
@@ -118,6 +121,11 @@ def measure(project, cli, runs, scratch):
         "rss_kib": rss_kib, "status": status, "warnings": warnings,
         "errors": errors, "outputs": outputs,
     }
+
+
+def cli_supports_structured(cli):
+    out = subprocess.run([cli, "--help"], capture_output=True, text=True)
+    return "--structured" in out.stdout
 
 
 def gui_supports_convert(gui):
@@ -167,6 +175,9 @@ def main():
     os.makedirs(work, exist_ok=True)
     print("quorlan benchmark: %s, %d runs per figure, projects in %s" % (args.cli, args.runs, work))
     print("machine: %d CPUs, %s" % (os.cpu_count(), os.uname().release))
+    structured = cli_supports_structured(args.cli)
+    if not structured:
+        print("note: %s has no --structured option; the structured translator is skipped" % args.cli)
     results = []
     try:
         for size in sizes:
@@ -197,6 +208,18 @@ def main():
                   % (r["rss_kib"] / 1024, r["rss_kib"] / budget_kib, budget_kib / 1024))
             print("  exit status %d, %d files written, %d warnings, %d errors shown"
                   % (r["status"], r["outputs"], r["warnings"], r["errors"]))
+            if structured:
+                rs = measure(project, args.cli, args.runs, scratch, ["--structured"])
+                r["structured"] = rs
+                budget_s = 64 * 1024 + 10 * project.largest / 1024
+                print("  --structured   median %7.3f s  (min %.3f, max %.3f)  %8.0f lines/s  "
+                      "%.2f times the line rules (target <= 3)"
+                      % (rs["conv"], rs["conv_min"], rs["conv_max"], project.source_lines / rs["conv"],
+                         rs["conv"] / r["conv"]))
+                print("  peak RSS       %7.1f MiB  = %.2f of 64 MiB + 10 x largest file (%.1f MiB)"
+                      % (rs["rss_kib"] / 1024, rs["rss_kib"] / budget_s, budget_s / 1024))
+                print("  exit status %d, %d files written, %d warnings, %d errors shown"
+                      % (rs["status"], rs["outputs"], rs["warnings"], rs["errors"]))
             if not args.keep and size != sizes[-1]:
                 shutil.rmtree(folder)
 
@@ -209,6 +232,9 @@ def main():
                   "(target <= %.2f), copy %.2f times"
                   % (s0, s1, lines, r1["conv"] / r0["conv"], 1.1 * lines,
                      r1["copy"] / r0["copy"]))
+            if "structured" in r0 and "structured" in r1:
+                print("  --structured: %.2f times as long (target <= %.2f)"
+                      % (r1["structured"]["conv"] / r0["structured"]["conv"], 1.1 * lines))
 
         print()
         size, project, r = results[-1]

@@ -50,10 +50,8 @@ if [ $# -ne 1 ] || [ ! -f "$1" ]; then
 fi
 vbp=$1
 
-# Name="..." in the .vbp names the program file: <Name>prj.dpr.
-name=$(tr -d '\r' < "$vbp" | sed -n 's/^Name="\(.*\)"$/\1/p' | head -n 1)
-[ -n "$name" ] || fail "no Name= line in $vbp"
-program=${name}prj
+# The project file names the program file: X.vbp gives Xprj.dpr.
+program=${vbp%.*}prj
 
 if ! "$quorlan" --structured "$vbp" > convert.log 2>&1; then
   cat convert.log >&2
