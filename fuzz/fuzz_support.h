@@ -54,6 +54,14 @@ class CheckingFeedback : public Feedback {
     }
     if (!known) Fail("a message the conversion never shows", text);
   }
+  void ShowDiagnostic(std::string_view path, int line, int column, Icon icon,
+                      std::string_view text) override {
+    ++messages;
+    if (icon == Icon::kError) ++error_messages;
+    if (path.empty() || line < 1 || column < 1 || text.empty()) {
+      Fail("a diagnostic without its place or text", text);
+    }
+  }
   void PumpEvents() override {}
   bool StringFunctionsChecked() override { return string_functions; }
 

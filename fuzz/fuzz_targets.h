@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/proc_table.h"
 #include "driver/project_convert.h"
@@ -13,6 +14,9 @@
 #include "lines/ccode.h"
 #include "lines/keyword_filter.h"
 #include "testing/memory_file_system.h"
+#include "vb6/lexer.h"
+#include "vb6/parser.h"
+#include "vb6/tree_printer.h"
 
 namespace quorlan::fuzz {
 
@@ -70,6 +74,64 @@ inline void ConvertProject(MemoryFileSystem& fs, bool string_functions) {
   conversion.VBPConvert("/work/Project1.vbp");
   CheckFinished(feedback);
   CheckSourcesAndTemporaries(fs, before);
+}
+
+/// The input through the VB lexer and parser, as a .bas and as a .frm
+/// (whose description block is skipped first), and the trees through the
+/// printer. Every diagnostic must point into the source.
+inline void ParseVbModule(std::string_view input) {
+  int lines = 1;
+  for (char c : input) lines += c == '\n' || c == '\r';
+  std::vector<vb6::Diagnostic> diagnostics;
+  std::vector<vb6::Token> tokens = vb6::Tokenize(input, "f.bas", &diagnostics);
+  if (tokens.empty() || tokens.back().kind != vb6::TokenKind::kEnd) {
+    Fail("the tokens do not end with kEnd", "");
+  }
+  for (const char* name : {"f.bas", "f.frm"}) {
+    diagnostics.clear();
+    vb6::Module module =
+        vb6::ParseModule(input, name, vb6::ParseOptions{}, &diagnostics);
+    for (const vb6::Diagnostic& d : diagnostics) {
+      if (d.file != name || d.line < 1 || d.line > lines || d.column < 1 ||
+          d.text.empty()) {
+        Fail("a diagnostic outside the source", d.text);
+      }
+    }
+    if (vb6::PrintModule(module).empty()) Fail("an empty printed module", "");
+  }
+}
+
+/// The input as the one module of a Sub Main project, converted by the
+/// structured translator. Returns the unit written (UTF-8 with a byte-order
+/// mark), for callers that check it further.
+inline std::string TranslateStructured(std::string_view input) {
+  MemoryFileSystem fs;
+  fs.AddFile(kProcTablePath, std::string(kProcTable));
+  fs.AddFile("/work/Project1.vbp",
+             "Type=Exe\r\nModule=Module1; Module1.bas\r\n"
+             "Startup=\"Sub Main\"\r\n");
+  fs.AddFile("/work/Module1.bas", std::string(input));
+  const std::map<std::string, std::string> before = fs.files();
+  CheckingFeedback feedback;
+  ConvertOptions options;
+  options.proc_table_path = kProcTablePath;
+  options.structured = true;
+  ProjectConvert conversion(feedback, fs, options);
+  conversion.VBPConvert("/work/Project1.vbp");
+  CheckFinished(feedback);
+  CheckSourcesAndTemporaries(fs, before);
+  auto unit = fs.files().find("/work/Module1.pas");
+  if (unit == fs.files().end()) Fail("no unit written", input);
+  if (!unit->second.starts_with("\xEF\xBB\xBF") ||
+      !unit->second.ends_with("end.\r\n")) {
+    Fail("the unit does not start with a byte-order mark and end with \"end.\"",
+         unit->second);
+  }
+  if (fs.files().find("/work/Project1prj.dpr") == fs.files().end() ||
+      fs.files().find("/work/VBRuntime.pas") == fs.files().end()) {
+    Fail("no program file or runtime unit written", input);
+  }
+  return unit->second;
 }
 
 /// The input as the form file of a one-form project.

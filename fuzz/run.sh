@@ -18,12 +18,12 @@ fi
 seconds="$1"
 shift
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
-targets=(${FUZZ_TARGETS:-translator form project_file proc_table})
+targets=(${FUZZ_TARGETS:-translator form project_file proc_table vb6_parser structured})
 
 if ! command -v clang++ >/dev/null ||
   ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1; then
   echo "fuzz/run.sh needs clang and its fuzzer runtime:" \
-    "apt-get install clang libclang-rt-14-dev" >&2
+    "apt-get install clang libclang-rt-N-dev (N: clang's major version)" >&2
   exit 2
 fi
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -33,7 +33,8 @@ cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}" >/dev/nu
 # Seed files for a target: name patterns, searched case-insensitively.
 seed_patterns() {
   case "$1" in
-    translator) echo "*.bas *.frm" ;;
+    translator | vb6_parser) echo "*.bas *.frm *.cls" ;;
+    structured) echo "*.bas" ;;
     form) echo "*.frm" ;;
     project_file) echo "*.vbp" ;;
     proc_table) echo "proc*.txt" ;;

@@ -2,14 +2,15 @@
 // tests/fixtures/fuzz/<target>/ (where an input that once made a target fail
 // is kept) through the same checks, in the ordinary and sanitizer builds.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "fuzz/fuzz_targets.h"
+#include "runtime/embedded.h"
 #include "testing/files.h"
 
 namespace quorlan {
@@ -29,13 +30,6 @@ std::vector<fs::path> SavedInputs(const std::string& target) {
   return inputs;
 }
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 struct Target {
   const char* name;
   void (*run)(std::string_view);
@@ -49,8 +43,29 @@ TEST_P(FuzzRegressionTest, SavedInputsPassTheChecks) {
   ASSERT_FALSE(inputs.empty());
   for (const fs::path& input : inputs) {
     SCOPED_TRACE(input.string());
-    GetParam().run(Read(input));
+    GetParam().run(ReadAll(input));
   }
+}
+
+// The structured translator's units must also be Pascal that Free Pascal
+// parses: its messages may name unknown identifiers of a garbage input, but
+// never a syntax error.
+void TranslateStructuredAndParse(std::string_view input) {
+  std::string unit = fuzz::TranslateStructured(input);
+  if (std::system("command -v fpc >/dev/null 2>&1") != 0) return;
+  std::string temporary =
+      (fs::temp_directory_path() / "quorlan-fuzz-fpc-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(temporary.data()), nullptr);
+  const fs::path dir = temporary;
+  WriteAll(dir / "Module1.pas", unit);
+  WriteAll(dir / "VBRuntime.pas", VBRuntimeFile());
+  std::string command = "cd '" + dir.string() +
+                        "' && fpc -Mdelphi -s -vw0 Module1.pas >fpc.log 2>&1";
+  (void)std::system(command.c_str());
+  std::string log = ReadAll(dir / "fpc.log");
+  EXPECT_EQ(log.find("Syntax error"), std::string::npos) << log << unit;
+  EXPECT_NE(log.find("Module1.pas"), std::string::npos) << log;
+  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Target{"translator", fuzz::TranslateModule},
                       Target{"form", fuzz::ConvertFormFile},
                       Target{"project_file", fuzz::ConvertProjectFile},
-                      Target{"proc_table", fuzz::ReadProcTable}),
+                      Target{"proc_table", fuzz::ReadProcTable},
+                      Target{"vb6_parser", fuzz::ParseVbModule},
+                      Target{"structured", TranslateStructuredAndParse}),
     [](const ::testing::TestParamInfo<Target>& info) {
       return std::string(info.param.name);
     });
