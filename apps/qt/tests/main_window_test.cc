@@ -92,8 +92,13 @@ struct FixtureProject {
   }
   // The log of one conversion of this project.
   QStringList Log() const {
-    return {vbp, "-------------------", "0 forms.", "1 modules.",
-            "Module1.bas: 5 lines converted."};
+    return {vbp,
+            "-------------------",
+            "0 forms.",
+            "1 modules.",
+            "Module1.bas: 5 lines converted.",
+            "Class1.cls: not converted (class module; the structured "
+            "translator translates classes)"};
   }
 };
 
@@ -343,7 +348,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(log.count("warning: Error Occured in [" + project.dir.path() +
                        "/Module1.bas]"),
              50 - limit);
-    QCOMPARE(log.last(), QString("Subscript out of range"));
+    // The class entry is accounted for after the module's messages.
+    QCOMPARE(log[log.size() - 2], QString("Subscript out of range"));
+    QVERIFY(log.last().startsWith("Class1.cls: not converted ("));
 
     // The next conversion starts with boxes again.
     gui.boxes.shown.clear();
