@@ -217,6 +217,24 @@ class MainWindowTest : public QObject {
     QVERIFY(w.feedback().StringFunctionsChecked());
   }
 
+  void ReportSettingWritesTheHtmlReportBesideTheProgramFile() {
+    FixtureProject project;
+    GuiOptions options;
+    options.write_report = true;
+    Gui gui(options);
+    gui.dialog.answer = project.vbp;
+    gui.ClickConvert();
+
+    QString report = project.dir.filePath("Projectprj.html");
+    QCOMPARE(gui.log().Lines().last(), "Report: " + report);
+    QFile file(report);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray page = file.readAll();
+    QVERIFY(page.startsWith("<!DOCTYPE html>"));
+    QVERIFY(page.contains("Module1.bas"));
+    QVERIFY(page.contains("Class1.cls"));
+  }
+
   void ConvertsTheProjectPickedInTheDialog() {
     FixtureProject project;
     Gui gui;
