@@ -9,6 +9,9 @@ namespace quorlan {
 struct ConvertOptions {
   /// Path of the procedure-call table, normally proc.txt beside the program.
   std::string proc_table_path;
+  /// The Windows code page of the names in the project file (1250 to 1258,
+  /// 874, 932, 936, 949, 950); 0 chooses one for the project.
+  int code_page = 0;
 };
 
 }  // namespace quorlan
