@@ -40,6 +40,12 @@ class Feedback {
   }
   /// The string functions option, read each time a form needs it.
   virtual bool StringFunctionsChecked() = 0;
+  /// Called as file `number` (from 1) of the `count` files of the project
+  /// that are converted begins; `source` is its path in the project. The
+  /// default does nothing.
+  virtual void StartFile(size_t number, size_t count, std::string_view source) {
+    (void)number, (void)count, (void)source;
+  }
 };
 
 }  // namespace quorlan

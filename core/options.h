@@ -9,13 +9,14 @@ namespace quorlan {
 struct ConvertOptions {
   /// Path of the procedure-call table, normally proc.txt beside the program.
   std::string proc_table_path;
+  /// The Windows code page of the project (1250 to 1258, 874, 932, 936,
+  /// 949, 950): of the names in the project file, and for the structured
+  /// translator of string literals and comments too; 0 chooses one for the
+  /// project.
+  int code_page = 0;
   /// Translate modules with the structured translator (a VB parser and a
   /// Pascal generator) instead of the line rules.
   bool structured = false;
-  /// The Windows code page of the project's text (1252, 936, ...); 0 lets
-  /// the conversion choose. The structured translator decodes string
-  /// literals and comments with it.
-  int code_page = 0;
 };
 
 }  // namespace quorlan

@@ -1,6 +1,7 @@
 // A VB form (.frm) to a Delphi unit (.pas) and form file (.dfm).
 #include "driver/form_convert.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "driver/project_convert.h"
@@ -29,10 +30,12 @@ FormPaths FormPathsFor(std::string_view entry, std::string_view folder) {
 void ProjectConvert::ConvertForm(const std::string& entry,
                                  const std::string& folder, size_t FormIndex) {
   FormPaths paths = FormPathsFor(entry, folder);
+  BeginEntry("form", paths.source);
   std::string error;
   auto report = [&] {
-    ShowError("An error occured during Form " + ToHostPath(entry) +
+    ShowError("An error occured during Form " + Shown(ToHostPath(entry)) +
               "'s conversion.\r\n" + error);
+    EndEntry();
   };
 
   std::string text;
@@ -40,12 +43,16 @@ void ProjectConvert::ConvertForm(const std::string& entry,
     report();
     return;
   }
+  NoteLines(text);
   // The code begins at the first "Attribute", wherever it stands.
   size_t code_start = text.find("Attribute");
   if (code_start == std::string::npos) {
     ShowError("Error in Form!");
+    EndEntry();
     return;
   }
+  size_t first_code_line = static_cast<size_t>(
+      std::count(text.begin(), text.begin() + code_start, '\n'));
 
   WriteFormUnitHead(paths.unit_name);
   std::string_view description(text.data(), code_start);
@@ -57,13 +64,18 @@ void ProjectConvert::ConvertForm(const std::string& entry,
   text.erase(0, code_start);
   CCode translator(feedback_, buffers_, &proc_table_);
   translator.Pass = std::move(text);
-  translator.CFilename = paths.cfilename;
+  translator.CFilename = Shown(paths.cfilename);
+  feedback_.RecordInto(&report_, entry_, first_code_line);
   translator.Run();
+  feedback_.RecordInto(&report_, entry_);
+  NoteTranslation(translator.statements(), translator.untranslated(),
+                  translator.Pass, first_code_line);
 
   if (!SaveOutput(paths.pas, buffers_.UnitText, &error)) {
     report();
     return;
   }
+  EndEntry();
   feedback_.ShowStatus("");
 }
 

@@ -28,8 +28,10 @@ bool ProjectConvert::ConvertModule(const std::string& entry,
                                    const std::string& folder,
                                    std::string* error) {
   ModulePaths paths = ModulePathsFor(entry, folder);
+  BeginEntry("module", paths.source);
   std::string text;
   if (!ReadSource(paths.source, &text, error)) return false;
+  NoteLines(text);
 
   buffers_.AddUnitLine("unit " + paths.unit_name + ";");
   buffers_.AddUnitLine("interface");
@@ -38,8 +40,10 @@ bool ProjectConvert::ConvertModule(const std::string& entry,
 
   CCode translator(feedback_, buffers_, &proc_table_);
   translator.Pass = std::move(text);
-  translator.CFilename = paths.cfilename;
+  translator.CFilename = Shown(paths.cfilename);
   translator.Run();
+  NoteTranslation(translator.statements(), translator.untranslated(),
+                  translator.Pass, 0);
 
   return SaveOutput(paths.output, buffers_.UnitText, error);
 }

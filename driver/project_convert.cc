@@ -2,6 +2,7 @@
 // lists, and writes the program file.
 #include "driver/project_convert.h"
 
+#include <chrono>
 #include <utility>
 
 namespace quorlan {
@@ -9,6 +10,21 @@ namespace {
 
 constexpr std::string_view kGeneralError =
     "A general conversion error occured!!\r\n";
+
+// The kind of an entry the line rules do not convert, or "".
+std::string_view OtherKind(std::string_view line) {
+  static constexpr std::pair<std::string_view, std::string_view> kHeads[] = {
+      {"Class=", "class"},
+      {"UserControl=", "usercontrol"},
+      {"PropertyPage=", "propertypage"},
+      {"UserDocument=", "userdocument"},
+      {"Designer=", "designer"},
+  };
+  for (const auto& [head, kind] : kHeads) {
+    if (line.starts_with(head)) return kind;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -22,11 +38,17 @@ ProjectConvert::ProjectConvert(Feedback& feedback, FileSystem& fs,
 void ProjectConvert::VBPConvert(std::string project_file) {
   FormList.clear();
   ModuleList.clear();
+  OtherList.clear();
+  report_ = ProjectReport();
+  chosen_code_page_ = options_.code_page;
   ProjectFile = std::move(project_file);
   if (ProjectFile.empty()) return;
+  auto start = std::chrono::steady_clock::now();
+  report_.project = Shown(ProjectFile);
+  feedback_.RecordInto(&report_, nullptr);
 
   feedback_.ShowLog();
-  feedback_.LogLine(ProjectFile);
+  feedback_.LogLine(report_.project);
   feedback_.LogLine("-------------------");
   size_t separator = ProjectFile.find_last_of("\\/");
   ProjectFolder = separator == std::string::npos
@@ -34,26 +56,41 @@ void ProjectConvert::VBPConvert(std::string project_file) {
                       : ToHostPath(ProjectFile.substr(0, separator));
 
   if (ReadProjectFile()) {
+    ChooseCodePage();
+    report_.code_page = chosen_code_page_;
     feedback_.LogLine(std::to_string(FormList.size()) + " forms.");
     feedback_.LogLine(std::to_string(ModuleList.size()) + " modules.");
+    size_t count = FormList.size() + ModuleList.size();
     for (size_t i = 0; i < FormList.size(); ++i) {
       buffers_.Clear();
-      ConvertForm(FormList[i] + ".frm", ProjectFolder, i + 1);
+      std::string entry = FormList[i] + ".frm";
+      feedback_.StartFile(i + 1, count, Shown(ToHostPath(entry)));
+      ConvertForm(entry, ProjectFolder, i + 1);
     }
     if (options_.structured) {
-      ConvertModulesStructured();
+      ConvertModulesStructured(count);
+      AccountForOtherEntries();
       WriteStructuredProgramFile();
     } else {
-      for (const std::string& module : ModuleList) {
+      for (size_t i = 0; i < ModuleList.size(); ++i) {
         buffers_.Clear();
+        std::string entry = ModuleList[i] + ".bas";
+        feedback_.StartFile(FormList.size() + i + 1, count,
+                            Shown(ToHostPath(entry)));
         std::string error;
-        if (!ConvertModule(module + ".bas", ProjectFolder, &error)) {
+        if (!ConvertModule(entry, ProjectFolder, &error)) {
           ReportGeneralError(error);
         }
+        EndEntry();
       }
+      AccountForOtherEntries();
       WriteProgramFile();
     }
   }
+  feedback_.RecordInto(nullptr, nullptr);
+  report_.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+          .count();
   feedback_.ShowStatus(had_errors_ ? kDoneWithErrors : kDone);
 }
 
@@ -70,8 +107,8 @@ bool ProjectConvert::ReadProjectFile() {
     std::string_view head = l.substr(0, 5);
     if (head == "Form=") {
       if (l.size() < 9) {
-        ReportGeneralError(path + ", line " + std::to_string(number) +
-                           ": the form entry is too short: " + std::string(l));
+        ReportGeneralError(Shown(path) + ", line " + std::to_string(number) +
+                           ": the form entry is too short: " + Shown(l));
         continue;
       }
       FormList.emplace_back(l.substr(5, l.size() - 9));
@@ -79,12 +116,22 @@ bool ProjectConvert::ReadProjectFile() {
       size_t semicolon = l.find(';');
       size_t p = semicolon == std::string_view::npos ? 0 : semicolon + 1;
       if (l.size() < p + 4) {
-        ReportGeneralError(
-            path + ", line " + std::to_string(number) +
-            ": the module entry is too short: " + std::string(l));
+        ReportGeneralError(Shown(path) + ", line " + std::to_string(number) +
+                           ": the module entry is too short: " + Shown(l));
         continue;
       }
       ModuleList.emplace_back(TrimSpaces(l.substr(p, l.size() - p - 4)));
+    } else if (std::string_view kind = OtherKind(l); !kind.empty()) {
+      // "Class=Name; path" names the class before its file, as a module
+      // entry does; the others hold the path alone.
+      std::string_view value = l.substr(l.find('=') + 1);
+      size_t semicolon = value.find(';');
+      if (kind == "class" && semicolon != std::string_view::npos) {
+        value = value.substr(semicolon + 1);
+      }
+      value = TrimSpaces(value);
+      if (!value.empty())
+        OtherList.push_back({std::string(kind), std::string(value)});
     }
   }
   return true;
@@ -149,7 +196,7 @@ bool ProjectConvert::ReadSource(const std::string& path, std::string* content,
                                 std::string* error) {
   std::string reason, lookup_error;
   if (!fs_.ReadFile(ResolvePath(fs_, path, &lookup_error), content, &reason)) {
-    *error = path + ": " + reason;
+    *error = Shown(path) + ": " + reason;
     // A folder that could not be searched may hide the file under another
     // letter case.
     if (!lookup_error.empty()) *error += " (listing " + lookup_error + ")";
@@ -163,11 +210,22 @@ bool ProjectConvert::SaveOutput(const std::string& path,
   std::string resolved = ResolvePath(fs_, path, nullptr, &output_folders_);
   if (!SaveBuffer(fs_, resolved, buffer, error)) return false;
   output_folders_.Add(resolved);
+  if (entry_ != nullptr) entry_->outputs.push_back(Shown(resolved));
+  return true;
+}
+
+bool ProjectConvert::SaveExact(const std::string& path, std::string_view text,
+                               std::string* error) {
+  std::string resolved = ResolvePath(fs_, path, nullptr, &output_folders_);
+  if (!WriteFileReplacing(fs_, resolved, text, error)) return false;
+  output_folders_.Add(resolved);
+  if (entry_ != nullptr) entry_->outputs.push_back(Shown(resolved));
   return true;
 }
 
 void ProjectConvert::ShowError(std::string_view text) {
   had_errors_ = true;
+  if (entry_ != nullptr) entry_failed_ = true;
   feedback_.ShowMessage(text, Icon::kError);
 }
 

@@ -13,6 +13,8 @@
 #include "core/options.h"
 #include "core/output_buffers.h"
 #include "core/proc_table.h"
+#include "core/report.h"
+#include "driver/reporting_feedback.h"
 
 namespace quorlan {
 
@@ -34,6 +36,13 @@ class ProjectConvert {
   std::string ProjectFolder;  // its folder, without a trailing separator
   std::vector<std::string> FormList;    // entries without ".frm"
   std::vector<std::string> ModuleList;  // entries without ".bas"
+  /// Entries the line rules do not convert: classes, user controls,
+  /// property pages, user documents and designers.
+  struct OtherEntry {
+    std::string kind;  // "class", "usercontrol", ...
+    std::string path;  // as the project file holds it
+  };
+  std::vector<OtherEntry> OtherList;
 
   /// Converts the forms and modules of the project file `project_file` (a
   /// full path) and writes the program file. Every problem is shown with
@@ -43,16 +52,42 @@ class ProjectConvert {
 
   /// True once a message with the error icon was shown.
   bool had_errors() const { return had_errors_; }
+  /// The code page the names of the project file were read in: the one
+  /// given, or the one chosen for the project; 0 for the bytes as they
+  /// stand.
+  int chosen_code_page() const { return chosen_code_page_; }
+  /// What happened to every entry, filled in by VBPConvert().
+  const ProjectReport& report() const { return report_; }
 
  private:
   bool ReadProjectFile();
+  /// Chooses the code page of the entries and rewrites each entry that is
+  /// found only through it into UTF-8; logs the page when it was used.
+  void ChooseCodePage();
+  /// True when `path` names a file, matching names without regard to
+  /// letter case; reports nothing.
+  bool SourceExists(const std::string& path);
+  /// Logs and reports the entries that are not converted.
+  void AccountForOtherEntries();
+  /// Starts the report entry of a source; messages go to it from now on.
+  ReportEntry& BeginEntry(std::string_view kind, const std::string& path);
+  /// Ends the current entry: failed when an error was shown since it began.
+  void EndEntry();
+  /// Counts the lines of the current entry's file.
+  void NoteLines(std::string_view text);
+  /// Takes the counts of a translator run over `code`, whose first line is
+  /// line `first_line` (from 0) of the file.
+  void NoteTranslation(size_t statements, size_t untranslated,
+                       std::string_view code, size_t first_line);
+  /// `name` as the log and messages show it.
+  std::string Shown(std::string_view name) const;
   void WriteProgramFile();
   /// The program file's path: the project file's, with "prj.dpr" in place of
   /// its extension.
   std::string ProgramFilePath() const;
   /// Translates every module with the structured translator and writes the
   /// units; reports its own failures.
-  void ConvertModulesStructured();
+  void ConvertModulesStructured(size_t count);
   /// The structured translator's program file and runtime unit.
   void WriteStructuredProgramFile();
   /// Converts one form; reports its own failures.
@@ -76,12 +111,16 @@ class ProjectConvert {
   /// to letter case.
   bool SaveOutput(const std::string& path, std::string_view buffer,
                   std::string* error);
+  /// Saves `text` as it is (SaveOutput adds a line end), matching names as
+  /// SaveOutput does.
+  bool SaveExact(const std::string& path, std::string_view text,
+                 std::string* error);
   /// Shows a message with the error icon.
   void ShowError(std::string_view text);
   /// "A general conversion error occured!!" with the failure's description.
   void ReportGeneralError(std::string_view description);
 
-  Feedback& feedback_;
+  ReportingFeedback feedback_;  // records messages into `report_`
   FileSystem& fs_;
   OutputBuffers buffers_;  // the file being produced, emptied for each
   ConvertOptions options_;
@@ -89,6 +128,12 @@ class ProjectConvert {
   // The folders outputs are saved in, each listed once per conversion.
   FolderListings output_folders_;
   bool had_errors_ = false;
+  int chosen_code_page_ = 0;
+  ProjectReport report_;
+  ReportEntry* entry_ = nullptr;  // the entry being converted
+  bool entry_failed_ = false;
+  // The folders searched for sources while choosing the code page.
+  FolderListings probe_listings_;
   // Written by the structured translator: the units, as (name, path from
   // the project folder), and the one holding Sub Main ("" when none does).
   std::vector<std::pair<std::string, std::string>> structured_units_;

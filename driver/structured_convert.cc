@@ -61,63 +61,70 @@ std::string ProgramName(std::string_view project_file) {
 
 }  // namespace
 
-void ProjectConvert::ConvertModulesStructured() {
-  struct Entry {
-    ModulePaths paths;
-    bool read = false;
-  };
-  std::vector<Entry> entries;
+void ProjectConvert::ConvertModulesStructured(size_t count) {
+  // Every module is read first: the symbols of the whole project are
+  // needed before any unit can be written.
+  std::vector<ModulePaths> paths;
+  std::vector<std::string> read_errors;
   std::vector<pascal::SourceModule> sources;
+  std::vector<size_t> source_of;  // index into `sources`, or npos
   for (const std::string& module : ModuleList) {
-    Entry entry{ModulePathsFor(module + ".bas", ProjectFolder)};
+    paths.push_back(ModulePathsFor(module + ".bas", ProjectFolder));
     std::string text, error;
-    if (!ReadSource(entry.paths.source, &text, &error)) {
-      ReportGeneralError(error);
+    if (ReadSource(paths.back().source, &text, &error)) {
+      source_of.push_back(sources.size());
+      sources.push_back({paths.back().source, std::move(text)});
     } else {
-      entry.read = true;
-      sources.push_back({entry.paths.source, std::move(text)});
+      source_of.push_back(std::string::npos);
     }
-    entries.push_back(std::move(entry));
+    read_errors.push_back(std::move(error));
   }
 
   pascal::GeneratorOptions options;
-  options.code_page = options_.code_page == 0 ? 1252 : options_.code_page;
+  options.code_page = chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
   std::vector<pascal::GeneratedUnit> units =
       pascal::TranslateModules(sources, options);
 
-  size_t next = 0;
   const std::string folder_prefix = ProjectFolder + "/";
-  for (const Entry& entry : entries) {
-    if (!entry.read) continue;
-    const pascal::SourceModule& source = sources[next];
-    const pascal::GeneratedUnit& unit = units[next];
-    ++next;
+  for (size_t i = 0; i < ModuleList.size(); ++i) {
+    const ModulePaths& module = paths[i];
+    feedback_.StartFile(FormList.size() + i + 1, count,
+                        Shown(ToHostPath(ModuleList[i] + ".bas")));
+    BeginEntry("module", module.source);
+    if (source_of[i] == std::string::npos) {
+      ReportGeneralError(read_errors[i]);
+      EndEntry();
+      continue;
+    }
+    const pascal::SourceModule& source = sources[source_of[i]];
+    const pascal::GeneratedUnit& unit = units[source_of[i]];
+    NoteLines(source.text);
     feedback_.PumpEvents();
-    feedback_.LogLine(std::string(GetFileName(entry.paths.cfilename)) + ": " +
+    feedback_.LogLine(Shown(GetFileName(module.cfilename)) + ": " +
                       std::to_string(LoggedLines(source.text)) +
                       " lines converted.");
     for (const vb6::Diagnostic& d : unit.diagnostics) {
       Icon icon = IconFor(d.severity);
       if (icon == Icon::kError) had_errors_ = true;
-      feedback_.ShowDiagnostic(d.file.empty() ? source.path : d.file, d.line,
-                               d.column, icon, d.text);
+      feedback_.ShowDiagnostic(Shown(d.file.empty() ? source.path : d.file),
+                               d.line, d.column, icon, d.text);
     }
+    NoteTranslation(static_cast<size_t>(unit.statements),
+                    static_cast<size_t>(unit.untranslated), source.text, 0);
     std::string error;
-    if (!WriteFileReplacing(
-            fs_,
-            ResolvePath(fs_, entry.paths.output, nullptr, &output_folders_),
-            WithCrLf(unit.pascal), &error)) {
+    if (!SaveExact(module.output, WithCrLf(unit.pascal), &error)) {
       ReportGeneralError(error);
+      EndEntry();
       continue;
     }
-    output_folders_.Add(entry.paths.output);
     // The program file names each unit by its path from the project folder.
-    std::string relative = entry.paths.output;
+    std::string relative = module.output;
     if (relative.starts_with(folder_prefix)) {
       relative.erase(0, folder_prefix.size());
     }
     structured_units_.push_back({unit.unit_name, relative});
     if (unit.has_main) structured_main_unit_ = unit.unit_name;
+    EndEntry();
   }
 }
 
@@ -131,17 +138,9 @@ void ProjectConvert::WriteStructuredProgramFile() {
 
   const std::string& folder = ProjectFolder;
   std::string error;
-  std::string dpr = ProgramFilePath();
-  if (!WriteFileReplacing(fs_,
-                          ResolvePath(fs_, dpr, nullptr, &output_folders_),
-                          WithCrLf(pascal::GenerateProgram(program)),
-                          &error)) {
-    ReportGeneralError(error);
-  }
-  std::string runtime = folder + "/VBRuntime.pas";
-  if (!WriteFileReplacing(fs_,
-                          ResolvePath(fs_, runtime, nullptr, &output_folders_),
-                          VBRuntimeFile(), &error)) {
+  if (!SaveExact(ProgramFilePath(), WithCrLf(pascal::GenerateProgram(program)),
+                 &error) ||
+      !SaveExact(folder + "/VBRuntime.pas", VBRuntimeFile(), &error)) {
     ReportGeneralError(error);
   }
 }

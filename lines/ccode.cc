@@ -98,16 +98,24 @@ void CCode::Run() {
   held_private_word_.clear();
   held_public_word_.clear();
   last_if_condition_.clear();
+  statements_ = 0;
+  untranslated_ = 0;
+  last_untranslated_ = static_cast<size_t>(-1);
   source_lines_ = SplitLines(Pass);
 
   // Kept on purpose: the count is the number of line ends, so a file with
   // none logs "0 lines converted" and an empty one "-1 lines converted", as
-  // the converter has always logged them.
+  // the converter has always logged them. It counts the lines of the file,
+  // before continued lines are joined.
   std::string log(GetFileName(CFilename));
   log += ": ";
   log += std::to_string(static_cast<long long>(source_lines_.size()) - 1);
   log += " lines converted.";
   feedback_.LogLine(log);
+
+  // Every rule sees a continued line as one line.
+  JoinContinuedLines(source_lines_, &joined_);
+  if (!joined_.first_source_line.empty()) source_lines_.swap(joined_.lines);
 
   // The Delphi text is about as long as the VB text.
   std::string& unit = buffers_.UnitText;
@@ -121,16 +129,19 @@ void CCode::Run() {
   }
   buffers_.AddUnitLine("end.");
   source_lines_.clear();
+  joined_ = JoinedLines();
 }
 
 void CCode::TranslateLine() {
   PrepareLine();
   if (line().empty()) return;
+  ++statements_;
   if (line().find(' ') == std::string::npos && ReplacedByWholeLineTable())
     return;
   words_text_.assign(line());
   SplitWords(words_text_, &words_);
-  if (Dispatch() == Ending::kRewriteEventsAttachComment) RewriteEventsAttachComment();
+  if (Dispatch() == Ending::kRewriteEventsAttachComment)
+    RewriteEventsAttachComment();
 }
 
 void CCode::PrepareLine() {
@@ -266,12 +277,19 @@ void CCode::ReportError(std::string_view description) {
   std::string text = "Error Occured in [";
   text += CFilename;
   text += "]\rLine [";
-  text += std::to_string(index_);
+  text += std::to_string(SourceLineIndex());
   text += "]\r";
   text += line();
   text += '\r';
   text += description;
+  CountUntranslated();
   feedback_.ShowMessage(text, Icon::kWarning);
+}
+
+void CCode::CountUntranslated() {
+  if (last_untranslated_ == index_) return;
+  last_untranslated_ = index_;
+  ++untranslated_;
 }
 
 std::string TranslateCode(std::string_view code, std::string_view cfilename,

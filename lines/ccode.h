@@ -11,6 +11,7 @@
 #include "core/feedback.h"
 #include "core/messages.h"
 #include "core/output_buffers.h"
+#include "lines/continued_lines.h"
 #include "lines/word_scan.h"
 
 namespace quorlan {
@@ -41,6 +42,13 @@ class CCode {
   /// Problems are reported with ShowMessage and translation goes on; the
   /// call always reaches the end of the text.
   void Run();
+
+  /// After Run(): the lines that held code once continued lines were
+  /// joined (not blank, not only a comment or an attribute).
+  size_t statements() const { return statements_; }
+  /// After Run(): the lines left for the user, each counted once: those
+  /// given an error report and those kept as "// left unchanged ==> ".
+  size_t untranslated() const { return untranslated_; }
 
  private:
   // Declaration conversion and type names.
@@ -78,7 +86,8 @@ class CCode {
   Ending PrintStatement();
   Ending AssignmentFieldOrCall();
   Ending LeftUnchanged();
-  Ending Assignment();
+  /// `equals` is the index of the assignment's "=".
+  Ending Assignment(size_t equals);
   Ending ProcedureCallLookup();
 
   // Declarations.
@@ -117,6 +126,15 @@ class CCode {
   const std::string_view* WordOrReport(size_t k);
   /// Shows the error report for the current line with `description`.
   void ReportError(std::string_view description);
+  /// Counts the current line as left for the user, once.
+  void CountUntranslated();
+  /// The index (from 0) in the text of the first source line of the
+  /// current line.
+  size_t SourceLineIndex() const {
+    return joined_.first_source_line.empty()
+               ? index_
+               : joined_.first_source_line[index_];
+  }
 
   /// The Delphi type for a VB type word; other words are returned unchanged.
   static std::string_view DelphiTypeName(std::string_view vb_type);
@@ -130,6 +148,7 @@ class CCode {
   // Working state of one call of Run(). The lines are translated one at a
   // time in `line_` and appended to the unit as soon as they are done.
   std::vector<std::string_view> source_lines_;  // views into Pass
+  JoinedLines joined_;  // the lines after joining continued lines
   std::string line_;
   bool consumed_next_ = false;
   size_t index_ = 0;
@@ -146,7 +165,16 @@ class CCode {
   std::string held_public_word_;
   // Kept by the If rule.
   std::string last_if_condition_;
+  size_t statements_ = 0;
+  size_t untranslated_ = 0;
+  size_t last_untranslated_ = static_cast<size_t>(-1);
 };
+
+/// Where the assignment target that begins a prepared line ends, when it
+/// holds parentheses with spaces in them ("a(i, 2) = 1" gives 7): a name,
+/// then "(...)" and ".member" parts, at least one "(...)", then " = ".
+/// npos for any other line.
+size_t SpacedAssignmentTarget(std::string_view text);
 
 /// Translates `code` as the file `cfilename` and returns the Delphi lines,
 /// each ended by CR LF, followed by "end." and CR LF.

@@ -17,7 +17,63 @@ constexpr std::string_view kLeftUnchangedPrefix = "// left unchanged ==> ";
 constexpr std::string_view kLineTooLong =
     "The proc.txt entries make this line too long; the rest were not applied";
 
+// Skips the balanced parentheses that open at `text[i]`, literals inside
+// them included; returns the index after the closing one, or npos when they
+// do not close.
+size_t SkipParentheses(std::string_view text, size_t i) {
+  int depth = 0;
+  bool literal = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\'') {
+      // A prepared line holds Delphi literals; a doubled apostrophe inside
+      // one toggles twice and stays inside.
+      literal = !literal;
+    } else if (literal) {
+      continue;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (--depth == 0) return i + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
+
+size_t SpacedAssignmentTarget(std::string_view text) {
+  // VB's editor writes "a(i, 2) = b(i)": the space after the comma splits
+  // the target, so the second word is not "=". Such a target is a name,
+  // parentheses, then any ".member" and "(...)" parts, with spaces only
+  // inside the parentheses, and " = " right after it.
+  size_t i = 0;
+  auto name = [&] {
+    size_t start = i;
+    while (i < text.size() && IsWordChar(text[i])) ++i;
+    return i > start;
+  };
+  if (!name()) return std::string_view::npos;
+  while (i < text.size() && text[i] == '.') {
+    ++i;
+    if (!name()) return std::string_view::npos;
+  }
+  bool parentheses = false;
+  while (i < text.size()) {
+    if (text[i] == '(') {
+      i = SkipParentheses(text, i);
+      if (i == std::string_view::npos) return i;
+      parentheses = true;
+    } else if (text[i] == '.') {
+      ++i;
+      if (!name()) return std::string_view::npos;
+    } else {
+      break;
+    }
+  }
+  if (!parentheses || text.substr(i, 3) != " = ") return std::string_view::npos;
+  return i;
+}
 
 size_t CCode::WordOffset(size_t k) const {
   size_t offset = 0;
@@ -66,20 +122,24 @@ Ending CCode::PrintStatement() {
 
 Ending CCode::AssignmentFieldOrCall() {
   if (words_.size() == 1) return LeftUnchanged();
-  if (words_[1] == "=") return Assignment();
+  if (words_[1] == "=") return Assignment(line().find('='));
+  size_t target_end = SpacedAssignmentTarget(line());
+  if (target_end != std::string_view::npos) {
+    return Assignment(target_end + 1);
+  }
   if (words_[1] == "as") return FieldRule();
   return ProcedureCallLookup();
 }
 
 Ending CCode::LeftUnchanged() {
+  CountUntranslated();
   line().insert(0, kLeftUnchangedPrefix);
   line() += ';';
   return Ending::kRewriteEventsAttachComment;
 }
 
-Ending CCode::Assignment() {
+Ending CCode::Assignment(size_t equals) {
   std::string& text = line();
-  size_t equals = text.find('=');
   for (size_t i = 0; i < equals; ++i) {
     if (text[i] == '(') {
       text[i] = '[';

@@ -233,9 +233,11 @@ TEST_F(BadInputTest, NamesInAnotherCodePagePassThroughAsBytes) {
       "x = 1\r\n");
   EXPECT_TRUE(Convert("/work/P.vbp"));
   EXPECT_TRUE(File("/work/Mod\xfcl.pas").starts_with("unit Mod\xfcl;\r\n"));
+  // Messages show the name in UTF-8, read in Windows-1252 as no page was
+  // needed to find the files.
   EXPECT_EQ(Errors(),
             std::vector<std::string>{std::string(kGeneralError) +
-                                     "/work/GR\xd6\xdf"
+                                     "/work/GR\xc3\x96\xc3\x9f"
                                      "E.bas: No such file or directory"});
   EXPECT_NE(File("/work/Pprj.dpr").find("Mod\xfcl in 'Mod\xfcl.pas',\r\n"),
             std::string::npos);

@@ -101,6 +101,65 @@ TEST_F(CCodeTest, ErrorReportNamesFileLineAndTextAndTranslationGoesOn) {
                  Icon::kWarning}}));
 }
 
+TEST_F(CCodeTest, ContinuedLinesAreTranslatedAsTheirJoinedLine) {
+  struct Case {
+    const char* continued;
+    const char* joined;  // the same statement on one line
+  } cases[] = {
+      {.continued = "Public Function Add(ByVal a As Long, _\r\n"
+                    "    ByVal b As Long) As Long",
+       .joined = "Public Function Add(ByVal a As Long, ByVal b As Long) As "
+                 "Long"},
+      {.continued = "Private Declare Function GetTickCount Lib \"kernel32\" _"
+                    "\r\n\t() As Long",
+       .joined = "Private Declare Function GetTickCount Lib \"kernel32\" () "
+                 "As Long"},
+      // As often as the lines go on; tabs and spaces of each next line go.
+      {.continued = "s = \"Count: \" & n & _\r\n  \"Total: \" & _\r\n\t \"!\"",
+       .joined = "s = \"Count: \" & n & \"Total: \" & \"!\""},
+      // A comment goes on too, and a quote inside it opens no literal.
+      {.continued = "x = 1 ' say \"hi _\r\n    there _\r\n  \"",
+       .joined = "x = 1 ' say \"hi there \""},
+      // A continuation on the last line just loses its "_".
+      {.continued = "y = 2 _", .joined = "y = 2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Translate(c.continued), Translate(c.joined)) << c.continued;
+  }
+  EXPECT_EQ(Translate(cases[0].continued),
+            "function add(a : longint;b : longint):longint;|begin");
+  EXPECT_TRUE(feedback_.messages.empty());
+}
+
+TEST_F(CCodeTest, OnlyASpaceAndUnderscoreOutsideALiteralContinue) {
+  struct Case {
+    const char* vb;
+    const char* delphi;
+  } cases[] = {
+      // Inside an unterminated literal " _" is text, not a continuation.
+      {"s = \"wait _\r\nx = 1", "s := 'wait _;|x := 1;"},
+      {"s = \"a _\" & b\r\nx = 1", "s := 'a _' + b;|x := 1;"},
+      // No space before the "_", or something after it.
+      {"x = a_\r\ny = 1", "x := a_;|y := 1;"},
+      {"x = 1 _ \r\ny = 1", "x := 1 _;|y := 1;"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.vb), c.delphi) << c.vb;
+}
+
+TEST_F(CCodeTest, ContinuedLineReportsItsFirstLineAndTheLogCountsFileLines) {
+  EXPECT_EQ(Translate("x = 1\r\ndim _\r\n  v() ' list\r\ny = 2\r\ndim"),
+            "x := 1;|dim v() |y := 2;// list|dim");
+  ASSERT_EQ(feedback_.messages.size(), 3u);
+  EXPECT_TRUE(feedback_.messages[0].text.starts_with(
+      "Error Occured in [/p/Module1.bas]\rLine [1]\rdim v() \r"))
+      << feedback_.messages[0].text;
+  EXPECT_TRUE(feedback_.messages[1].text.starts_with(
+      "Error Occured in [/p/Module1.bas]\rLine [4]\rdim\r"))
+      << feedback_.messages[1].text;
+  EXPECT_EQ(feedback_.log,
+            std::vector<std::string>{"Module1.bas: 4 lines converted."});
+}
+
 TEST_F(CCodeTest, LfAndCrLfGiveTheSameOutput) {
   const std::string crlf =
       "Attribute VB_Name = \"M\"\r\nPrivate Sub A()\r\n  s = \"x\" ' c\r\n"

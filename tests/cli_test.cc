@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
     "usage: quorlan [-s|--string-functions] [--structured] [--proc-table FILE]\n"
-    "               [-q|--quiet] PROJECT.vbp\n"
+    "               [-q|--quiet] [--codepage N] [--report FILE.json|FILE.html]\n"
+    "               [--] PROJECT.vbp...\n"
     "       quorlan --help | --version\n";
 
 struct Outcome {
@@ -54,14 +55,93 @@ class CliTest : public ::testing::Test {
 };
 
 TEST_F(CliTest, UsageErrorsExitWithTwoAndTheUsage) {
-  for (const char* arguments :
-       {"", "-x", "--bogus P.vbp", "--proc-table", "a.vbp b.vbp"}) {
-    SCOPED_TRACE(arguments);
-    Outcome run = Quorlan(arguments);
+  struct Case {
+    const char* arguments;
+    const char* message;  // the line before the usage
+  } cases[] = {
+      {.arguments = "", .message = ""},
+      {.arguments = "--proc-table", .message = ""},
+      {.arguments = "-x", .message = "quorlan: unknown option '-x'\n"},
+      {.arguments = "--bogus P.vbp",
+       .message = "quorlan: unknown option '--bogus'\n"},
+      {.arguments = "P.vbp --codepage 437",
+       .message = "quorlan: unknown code page '437' (1250 to 1258, 874, 932, "
+                  "936, 949, 950)\n"},
+      {.arguments = "--report r.txt P.vbp",
+       .message = "quorlan: the report file must end in .json or .html: "
+                  "'r.txt'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    Outcome run = Quorlan(c.arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, kUsage);
+    EXPECT_EQ(run.err, std::string(c.message) + kUsage);
   }
+}
+
+TEST_F(CliTest, SeveralProjectsConvertInTurnAndTheWorstStatusWins) {
+  WriteAll(dir_ / "A.vbp", "Module=Gone; Gone.bas\r\n");
+  WriteAll(dir_ / "B.vbp", "Module=M; M.bas\r\n");
+  WriteAll(dir_ / "M.bas", "x = 1\r\n");
+  WriteAll(dir_ / "proc.txt", "");
+  // "--" ends the options: "-q" after it would be a project.
+  Outcome run = Quorlan("-q --proc-table proc.txt -- A.vbp B.vbp");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, (dir_ / "A.vbp").string() +
+                         "\n-------------------\n0 forms.\n1 modules.\n" +
+                         (dir_ / "B.vbp").string() +
+                         "\n-------------------\n0 forms.\n1 modules.\n"
+                         "M.bas: 1 lines converted.\n");
+  EXPECT_TRUE(run.err.ends_with("Done with errors.\nDone!\n")) << run.err;
+  EXPECT_NE(ReadAll(dir_ / "M.pas"), "");
+  EXPECT_EQ(Quorlan("-q --proc-table proc.txt -- -q").status, 1);
+}
+
+// The JSON report of a project with a converted, a failed and a skipped
+// entry, read back by Python's json module.
+TEST_F(CliTest, JsonReportAccountsForEveryEntry) {
+  WriteAll(dir_ / "P.vbp",
+           "Module=M; M.bas\r\nModule=Gone; Gone.bas\r\n"
+           "Class=C; C.cls\r\nUserControl=U.ctl\r\n");
+  WriteAll(dir_ / "M.bas",
+           "Attribute VB_Name = \"M\"\r\n"
+           "Sub A(ByVal x As Long, _\r\n    ByVal y As Long)\r\n"
+           "' only a comment\r\n"
+           "Exit Sub\r\ndim\r\nEnd Sub\r\n");
+  WriteAll(dir_ / "C.cls", "a\r\nb\r\nc\r\n");
+  WriteAll(dir_ / "proc.txt", "");
+  Outcome run = Quorlan("-q --proc-table proc.txt --report r.json P.vbp");
+  EXPECT_EQ(run.status, 1);
+  WriteAll(dir_ / "check.py", R"(import json, sys
+r = json.load(open('r.json'))
+e = {x['source']: x for x in r['entries']}
+assert r['engine'] == 'rules' and r['project'].endswith('/P.vbp'), r
+assert list(e) == ['M.bas', 'Gone.bas', 'C.cls', 'U.ctl'], list(e)
+m = e['M.bas']
+assert (m['kind'], m['status'], m['lines'], m['statements'],
+        m['untranslated']) == ('module', 'converted', 7, 4, 2), m
+assert m['outputs'][0].endswith('/M.pas'), m
+msgs = [(x['line'], x['severity']) for x in m['messages']]
+assert msgs == [(6, 'warning'), (6, 'warning')], msgs
+assert m['messages'][0]['source_line'] == 'dim', m
+g = e['Gone.bas']
+assert (g['status'], g['outputs'], g['lines']) == ('failed', [], 0), g
+assert g['messages'][0]['severity'] == 'error', g
+assert 'No such file' in g['messages'][0]['text'], g
+c = e['C.cls']
+assert (c['kind'], c['status'], c['lines']) == ('class', 'skipped', 3), c
+assert e['U.ctl']['kind'] == 'usercontrol', e
+t = r['totals']
+assert (t['files'], t['converted'], t['failed'], t['skipped'], t['lines'],
+        t['statements'], t['untranslated'], t['errors'], t['warnings']) == (
+        4, 1, 1, 2, 10, 4, 2, 1, 2), t
+assert r['options']['proc_table'] == 'proc.txt', r['options']
+assert r['time_seconds'] >= 0
+print('ok')
+)");
+  std::string command = "cd '" + dir_.string() + "' && python3 check.py";
+  EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 TEST_F(CliTest, HelpAndVersion) {

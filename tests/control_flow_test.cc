@@ -219,19 +219,19 @@ TEST_F(ControlFlowTest, Failures) {
        .delphi = {"if  then", "begin"},
        .reports = 1,
        .takes_held_comment = false},
-      {.vb = "if a > 1 and _",
-       .delphi = {"if  then  > 1 and _;"},
+      {.vb = "if a > 1 and",
+       .delphi = {"if  then  > 1 and;"},
        .reports = 1,
        .takes_held_comment = false},
   });
 }
 
 TEST_F(ControlFlowTest, IfWithoutThenTakesTheLastCondition) {
-  EXPECT_EQ(Translate("if b then\r\nif a > 1 and _\r\nif c"),
-            Joined({"if  b  then", "begin", "if  b  then  > 1 and _;",
+  EXPECT_EQ(Translate("if b then\r\nif a > 1 and\r\nif c"),
+            Joined({"if  b  then", "begin", "if  b  then  > 1 and;",
                     "if  b  then", "begin"}));
   EXPECT_EQ(feedback_.messages,
-            (std::vector<RecordedMessage>{Report(1, "if a > 1 and _"),
+            (std::vector<RecordedMessage>{Report(1, "if a > 1 and"),
                                           Report(2, "if c")}));
 }
 

@@ -197,8 +197,8 @@ TEST_F(DeclarationsTest, Failures) {
        .reports = 2,
        .takes_held_comment = false},
       // No ")" after the "(": the bounds of the latest Dim array (none yet).
-      {.vb = "dim a(1 to 5, _",
-       .delphi = {"a: array[] of _;"},
+      {.vb = "dim a(1 to 5, n",
+       .delphi = {"a: array[] of n;"},
        .reports = 1,
        .takes_held_comment = false},
       {.vb = "private type",
@@ -250,10 +250,10 @@ TEST_F(DeclarationsTest, Failures) {
 }
 
 TEST_F(DeclarationsTest, FailedBoundsTakeTheLatestDimArray) {
-  EXPECT_EQ(Translate("dim b(1 to 3) as x\r\ndim a(1 to 5, _"),
-            Joined({"b: array[1 .. 3] of x;", "a: array[1 .. 3] of _;"}));
+  EXPECT_EQ(Translate("dim b(1 to 3) as x\r\ndim a(1 to 5, n"),
+            Joined({"b: array[1 .. 3] of x;", "a: array[1 .. 3] of n;"}));
   EXPECT_EQ(feedback_.messages,
-            std::vector<RecordedMessage>{Report(1, "dim a(1 to 5, _")});
+            std::vector<RecordedMessage>{Report(1, "dim a(1 to 5, n")});
 }
 
 TEST_F(DeclarationsTest, KeywordAloneTakesTheWordOfTheLatestSuchLine) {

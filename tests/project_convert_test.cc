@@ -42,11 +42,16 @@ TEST_F(ProjectConvertTest, ConvertsTheProjectAndWritesTheProgramFile) {
                                feedback_.log.begin() + 4),
       (std::vector<std::string>{"/work/Project1.vbp", "-------------------",
                                 "2 forms.", "2 modules."}));
-  // The modules are converted after the forms, in project order.
-  ASSERT_GE(feedback_.log.size(), 6u);
-  EXPECT_EQ(feedback_.log[feedback_.log.size() - 2],
+  // The modules are converted after the forms, in project order; the class
+  // is not converted and says so.
+  ASSERT_GE(feedback_.log.size(), 7u);
+  EXPECT_EQ(feedback_.log[feedback_.log.size() - 3],
             "Module1.bas: 1 lines converted.");
-  EXPECT_EQ(feedback_.log.back(), "modUtil.bas: 0 lines converted.");
+  EXPECT_EQ(feedback_.log[feedback_.log.size() - 2],
+            "modUtil.bas: 0 lines converted.");
+  EXPECT_EQ(feedback_.log.back(),
+            "Class1.cls: not converted (class module; the structured "
+            "translator translates classes)");
   EXPECT_EQ(feedback_.status, "Done!");
   EXPECT_EQ(File("/work/Project1prj.dpr"),
             "program Projprj;\r\n"

@@ -93,9 +93,20 @@ TEST_F(SimpleStatementsTest, Assignment) {
       {"a=b = c", {"a:=b = c;"}},
       {"Label1.Caption = \"Hi\"", {"label1.caption := 'Hi';"}},
       {"s = \"a = b\"", {"s := 'a = b';"}},
-      // Word 1 is not "=": the call lookup keeps the text.
+      // VB's editor writes a space after every comma: a target whose
+      // parentheses hold spaces is still assigned to, at its first " = ".
+      {"a(i, 2) = b(i)", {"a[i, 2] := b(i);"}},
+      {"grid.cell(r, c).value = 0", {"grid.cell[r, c].value := 0;"}},
+      {"Me.m(a(1, 2), \"x) = y\")(k, 1) = n = 1",
+       {"me.m[a[1, 2], 'x] = y'][k, 1] := n = 1;"}},
+      // Word 1 is not "=" and no such target: the call lookup keeps the
+      // text.
       {"x =5", {"x =5"}},
-      {"a(i, 2) = b(i)", {"a(i, 2) = b(i)"}},
+      {"a (i, 2) = 1", {"a (i, 2) = 1"}},
+      {"a(i, 2 = 1", {"a(i, 2 = 1"}},
+      {"a(i, 2)=1", {"a(i, 2)=1"}},
+      {"a(i, 2).b c = 1", {"a(i, 2).b c = 1"}},
+      {"f(x, y)", {"f(x, y)"}},
   });
   ExpectFailures({
       {.vb = "x = 5",

@@ -2,46 +2,94 @@
 // line.
 #include <unistd.h>
 
+#include <cctype>
+#include <charconv>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "apps/cli/terminal_feedback.h"
 #include "base/file_system.h"
+#include "core/report.h"
 #include "core/version.h"
+#include "driver/code_page.h"
 #include "driver/project_convert.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quorlan [-s|--string-functions] [--structured] [--proc-table FILE]\n"
-    "               [-q|--quiet] PROJECT.vbp\n"
+    "usage: quorlan [-s|--string-functions] [--structured] [--proc-table "
+    "FILE]\n"
+    "               [-q|--quiet] [--codepage N] [--report "
+    "FILE.json|FILE.html]\n"
+    "               [--] PROJECT.vbp...\n"
     "       quorlan --help | --version\n";
 
 constexpr char kHelp[] =
-    "Converts a Visual Basic 5/6 project to a Delphi project. The forms and\n"
-    "modules that PROJECT.vbp lists become .dfm and .pas files beside them,\n"
-    "and PROJECTprj.dpr is written beside the project file.\n"
+    "Converts Visual Basic 5/6 projects to Delphi projects, one after\n"
+    "another. The forms and modules that PROJECT.vbp lists become .dfm and\n"
+    ".pas files beside them, and PROJECTprj.dpr is written beside the\n"
+    "project file.\n"
     "\n"
     "  -s, --string-functions  add the VB string functions (InStr, Mid, Left,\n"
     "                          Right, Replace, Split) to every form unit\n"
-    "  --structured            translate modules with the VB parser and Pascal\n"
+    "  --structured            translate modules with the VB parser and "
+    "Pascal\n"
     "                          generator: units that compile, a console\n"
     "                          program for Sub Main, and VBRuntime.pas beside\n"
     "                          the program file\n"
     "  --proc-table FILE       the procedure-call table to use instead of\n"
     "                          proc.txt beside the program\n"
+    "  --codepage N            the Windows code page of the names in the\n"
+    "                          project files (1250 to 1258, 874, 932, 936,\n"
+    "                          949, 950); chosen for each project if not "
+    "given\n"
+    "  --report FILE           write a report of the whole conversion: JSON\n"
+    "                          for FILE.json, an HTML page for FILE.html\n"
     "  -q, --quiet             no live status line\n"
     "  --help, --version       this text, the version\n"
+    "  --                      the arguments after it are projects\n"
     "\n"
     "The log goes to stdout, messages and the status to stderr. Exit status:\n"
-    "0 converted, 1 a file could not be read, converted or written, 2 usage.\n";
+    "0 converted, 1 a file could not be read, converted or written (the\n"
+    "worst over all projects), 2 usage.\n";
 
 int Usage() {
   std::fputs(kUsage, stderr);
   return 2;
+}
+
+int UsageError(const std::string& text) {
+  std::fprintf(stderr, "quorlan: %s\n", text.c_str());
+  return Usage();
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  text = text.substr(text.size() - ending.size());
+  for (size_t i = 0; i < ending.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != ending[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The options the report lists, as the user gave them.
+std::vector<std::pair<std::string, std::string>> ReportedOptions(
+    const quorlan::TerminalOptions& terminal,
+    const quorlan::ConvertOptions& convert) {
+  return {
+      {"string_functions", terminal.string_functions ? "on" : "off"},
+      {"proc_table", convert.proc_table_path},
+      {"codepage", convert.code_page == 0 ? "chosen for each project"
+                                          : std::to_string(convert.code_page)}};
 }
 
 std::string ProgramFolder() {
@@ -67,11 +115,31 @@ int main(int argc, char** argv) {
   quorlan::TerminalOptions terminal;
   quorlan::ConvertOptions convert;
   bool quiet = false;
-  std::string project;
-  int projects = 0;
+  std::string report_path;
+  std::vector<std::string> projects;
+  bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if (arg == "--help") {
+    if (options_ended || arg == "-" || arg.empty() || arg[0] != '-') {
+      projects.emplace_back(arg);
+      continue;
+    }
+    // The value of "--name VALUE" or "--name=VALUE"; null when missing.
+    auto value = [&](std::string_view name) -> std::optional<std::string> {
+      if (arg == name) {
+        if (i + 1 >= argc) return std::nullopt;
+        return std::string(argv[++i]);
+      }
+      return std::string(arg.substr(name.size() + 1));
+    };
+    auto is = [&](std::string_view name) {
+      return arg == name ||
+             (arg.starts_with(name) && arg.size() > name.size() &&
+              arg[name.size()] == '=');
+    };
+    if (arg == "--") {
+      options_ended = true;
+    } else if (arg == "--help") {
       std::fputs(kUsage, stdout);
       std::fputs(kHelp, stdout);
       return 0;
@@ -84,19 +152,35 @@ int main(int argc, char** argv) {
       convert.structured = true;
     } else if (arg == "-q" || arg == "--quiet") {
       quiet = true;
-    } else if (arg == "--proc-table") {
-      if (i + 1 >= argc) return Usage();
-      convert.proc_table_path = argv[++i];
-    } else if (arg.starts_with("--proc-table=")) {
-      convert.proc_table_path = std::string(arg.substr(13));
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return Usage();
+    } else if (is("--proc-table")) {
+      std::optional<std::string> v = value("--proc-table");
+      if (!v) return Usage();
+      convert.proc_table_path = *v;
+    } else if (is("--report")) {
+      std::optional<std::string> v = value("--report");
+      if (!v) return Usage();
+      if (!EndsWithIgnoringCase(*v, ".json") &&
+          !EndsWithIgnoringCase(*v, ".html")) {
+        return UsageError("the report file must end in .json or .html: '" + *v +
+                          "'");
+      }
+      report_path = *v;
+    } else if (is("--codepage")) {
+      std::optional<std::string> v = value("--codepage");
+      if (!v) return Usage();
+      int page = 0;
+      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), page);
+      if (ec != std::errc() || end != v->data() + v->size() ||
+          !quorlan::IsKnownCodePage(page)) {
+        return UsageError("unknown code page '" + *v +
+                          "' (1250 to 1258, 874, 932, 936, 949, 950)");
+      }
+      convert.code_page = page;
     } else {
-      project = std::string(arg);
-      ++projects;
+      return UsageError("unknown option '" + std::string(arg) + "'");
     }
   }
-  if (projects != 1) return Usage();
+  if (projects.empty()) return Usage();
   if (convert.proc_table_path.empty()) {
     convert.proc_table_path = ProgramFolder() + "/proc.txt";
   }
@@ -104,8 +188,30 @@ int main(int argc, char** argv) {
 
   quorlan::TerminalFeedback feedback(terminal, stdout, stderr);
   quorlan::RealFileSystem fs;
-  quorlan::ProjectConvert conversion(feedback, fs, convert);
-  conversion.VBPConvert(MakeAbsolute(project));
-  feedback.FinishStatus();
-  return conversion.had_errors() ? 1 : 0;
+  quorlan::ConversionReport report;
+  report.engine = convert.structured ? "structured" : "rules";
+  report.options = ReportedOptions(terminal, convert);
+  auto start = std::chrono::steady_clock::now();
+  int status = 0;
+  for (const std::string& project : projects) {
+    quorlan::ProjectConvert conversion(feedback, fs, convert);
+    conversion.VBPConvert(MakeAbsolute(project));
+    feedback.FinishStatus();
+    if (conversion.had_errors()) status = 1;
+    report.projects.push_back(conversion.report());
+  }
+  report.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+          .count();
+  if (!report_path.empty()) {
+    std::string error;
+    std::string path = MakeAbsolute(report_path);
+    if (!quorlan::WriteFileReplacing(
+            fs, path, quorlan::ReportText(report, path), &error)) {
+      std::fprintf(stderr, "error: the report could not be written: %s\n",
+                   error.c_str());
+      status = 1;
+    }
+  }
+  return status;
 }

@@ -13,14 +13,26 @@ TerminalFeedback::TerminalFeedback(TerminalOptions options, std::FILE* out,
     : options_(std::move(options)), out_(out), err_(err) {}
 
 void TerminalFeedback::ShowStatus(std::string_view text) {
-  if (!options_.live_status) {
-    last_status_.assign(text);
-    return;
-  }
-  auto now = std::chrono::steady_clock::now();
   last_status_.assign(text);
+  if (!options_.live_status) return;
+  auto now = std::chrono::steady_clock::now();
   if (now < next_draw_) return;
   next_draw_ = now + kRedrawInterval;
+  // While a file converts the line says which and how far the project is;
+  // the per-line texts of the translator would only flicker past.
+  Draw(progress_.empty() ? text : std::string_view(progress_));
+}
+
+void TerminalFeedback::StartFile(size_t number, size_t count,
+                                 std::string_view source) {
+  if (!options_.live_status) return;
+  progress_ = "[" + std::to_string(number) + "/" + std::to_string(count) +
+              "] " + std::string(source);
+  next_draw_ = std::chrono::steady_clock::now() + kRedrawInterval;
+  Draw(progress_);
+}
+
+void TerminalFeedback::Draw(std::string_view text) {
   std::string shown = "\r";
   for (char c : text.substr(0, kStatusWidth)) {
     shown += (static_cast<unsigned char>(c) < 32) ? ' ' : c;
@@ -80,6 +92,7 @@ void TerminalFeedback::ShowDiagnostic(std::string_view path, int line,
 }
 
 void TerminalFeedback::FinishStatus() {
+  progress_.clear();
   std::fflush(out_);
   ClearStatusLine();
   std::fwrite(last_status_.data(), 1, last_status_.size(), err_);

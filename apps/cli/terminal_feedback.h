@@ -28,17 +28,21 @@ class TerminalFeedback : public Feedback {
                       std::string_view text) override;
   void PumpEvents() override {}
   bool StringFunctionsChecked() override { return options_.string_functions; }
+  /// The live status line shows "[number/count] source" from now on.
+  void StartFile(size_t number, size_t count, std::string_view source) override;
 
   /// Prints the last status text on its own line.
   void FinishStatus();
 
  private:
   void ClearStatusLine();
+  void Draw(std::string_view text);
 
   TerminalOptions options_;
   std::FILE* out_;
   std::FILE* err_;
   std::string last_status_;
+  std::string progress_;  // "[3/41] Forms/Main.frm" while a file converts
   bool status_drawn_ = false;
   std::chrono::steady_clock::time_point next_draw_{};
 };

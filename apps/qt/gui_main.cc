@@ -46,8 +46,10 @@ constexpr char kHelp[] =
     "usage.\n"
     "\n"
     "The maker's web page opened by the credits label is the MakerUrl key of\n"
-    "~/.config/Quorlan/quorlan-gui.conf, if set; Structured=true there makes\n"
-    "--structured the default.\n";
+    "~/.config/Quorlan/quorlan-gui.conf, if set. With Report=true there, each\n"
+    "conversion writes an HTML report beside the program file\n"
+    "(PROJECTprj.html) and the log's last line names it; Structured=true\n"
+    "there makes --structured the default.\n";
 
 bool HasArgument(int argc, char** argv, std::string_view option) {
   for (int i = 1; i < argc; ++i) {
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
   QSettings settings;
   options.maker_url =
       settings.value("MakerUrl", quorlan::kDefaultMakerUrl).toString();
+  options.write_report = settings.value("Report", false).toBool();
   if (settings.value("Structured", false).toBool()) {
     options.convert.structured = true;
   }

@@ -119,10 +119,39 @@ void Form1::ConvertProject() {
     ProjectConvert conversion(*feedback_, *services_.fs, options_.convert);
     conversion.VBPConvert(feedback_->ChooseProject());
     had_errors_ = conversion.had_errors();
+    if (options_.write_report && !conversion.ProjectFile.empty()) {
+      WriteReport(conversion);
+    }
   }
   feedback_->EndConversion();
   Command2->setEnabled(true);
   converting_ = false;
+}
+
+void Form1::WriteReport(const ProjectConvert& conversion) {
+  // Beside the program file, named after it: Project1prj.dpr gives
+  // Project1prj.html.
+  std::string path = ToHostPath(conversion.ProjectFile);
+  size_t dot = path.rfind('.');
+  size_t slash = path.rfind('/');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+    path.resize(dot);
+  }
+  path += "prj.html";
+  ConversionReport report;
+  report.engine = options_.convert.structured ? "structured" : "rules";
+  report.options = {{"string_functions", Check1->isChecked() ? "on" : "off"},
+                    {"proc_table", options_.convert.proc_table_path}};
+  report.projects.push_back(conversion.report());
+  report.seconds = report.projects.back().seconds;
+  std::string error;
+  if (WriteFileReplacing(*services_.fs, path, ReportHtml(report), &error)) {
+    feedback_->LogLine("Report: " + path);
+  } else {
+    feedback_->ShowMessage("The report could not be written: " + error,
+                           Icon::kError);
+    had_errors_ = true;
+  }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -31,6 +31,9 @@ inline constexpr char kDefaultMakerUrl[] = "https://quorlan.example.org/";
 struct GuiOptions {
   ConvertOptions convert;
   QString maker_url = kDefaultMakerUrl;
+  /// Write the HTML report beside the program file after each conversion
+  /// (the Report key of the settings file).
+  bool write_report = false;
 };
 
 /// What the main window works with; tests replace the dialogs and hooks.
@@ -81,6 +84,10 @@ class Form1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  /// Writes the HTML report of `conversion` beside its program file and
+  /// names it on the log's last line; a failure is shown as an error.
+  void WriteReport(const ProjectConvert& conversion);
+
   GuiOptions options_;
   GuiServices services_;
   Form2* log_window_;

@@ -92,8 +92,13 @@ struct FixtureProject {
   }
   // The log of one conversion of this project.
   QStringList Log() const {
-    return {vbp, "-------------------", "0 forms.", "1 modules.",
-            "Module1.bas: 5 lines converted."};
+    return {vbp,
+            "-------------------",
+            "0 forms.",
+            "1 modules.",
+            "Module1.bas: 5 lines converted.",
+            "Class1.cls: not converted (class module; the structured "
+            "translator translates classes)"};
   }
 };
 
@@ -210,6 +215,24 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.feedback().StringFunctionsChecked());
     w.Check1->setCheckState(Qt::Checked);
     QVERIFY(w.feedback().StringFunctionsChecked());
+  }
+
+  void ReportSettingWritesTheHtmlReportBesideTheProgramFile() {
+    FixtureProject project;
+    GuiOptions options;
+    options.write_report = true;
+    Gui gui(options);
+    gui.dialog.answer = project.vbp;
+    gui.ClickConvert();
+
+    QString report = project.dir.filePath("Projectprj.html");
+    QCOMPARE(gui.log().Lines().last(), "Report: " + report);
+    QFile file(report);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray page = file.readAll();
+    QVERIFY(page.startsWith("<!DOCTYPE html>"));
+    QVERIFY(page.contains("Module1.bas"));
+    QVERIFY(page.contains("Class1.cls"));
   }
 
   void ConvertsTheProjectPickedInTheDialog() {
@@ -343,7 +366,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(log.count("warning: Error Occured in [" + project.dir.path() +
                        "/Module1.bas]"),
              50 - limit);
-    QCOMPARE(log.last(), QString("Subscript out of range"));
+    // The class entry is accounted for after the module's messages.
+    QCOMPARE(log[log.size() - 2], QString("Subscript out of range"));
+    QVERIFY(log.last().startsWith("Class1.cls: not converted ("));
 
     // The next conversion starts with boxes again.
     gui.boxes.shown.clear();

@@ -22,8 +22,7 @@ end;
 function describe(count : longint):string;
 begin
 msg : string;
-msg := 'Count: ' + count + #13#10 + _;
-'Status: ' + iif(count > 0, 'in stock', 'sold out')
+msg := 'Count: ' + count + #13#10 + 'Status: ' + iif(count > 0, 'in stock', 'sold out');
 describe := msg;
 end;
 

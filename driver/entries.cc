@@ -1,0 +1,189 @@
+// Every entry of a project accounted for: the code page of the names, the
+// entries the line rules do not convert, and the report entry of each file.
+#include <algorithm>
+
+#include "driver/code_page.h"
+#include "driver/project_convert.h"
+#include "lines/continued_lines.h"
+
+namespace quorlan {
+namespace {
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+  });
+}
+
+// The lines of a file as a user counts them: a last line without a line end
+// counts, the empty rest after a final line end does not.
+size_t CountLines(std::string_view text) {
+  size_t n = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  return n + (!text.empty() && text.back() != '\n');
+}
+
+// The reason the log and the report give for an entry the line rules leave.
+std::string_view SkipReason(std::string_view kind) {
+  if (kind == "class") {
+    return "class module; the structured translator translates classes";
+  }
+  if (kind == "usercontrol") {
+    return "user control; the structured translator translates user "
+           "controls";
+  }
+  if (kind == "propertypage") return "property page; not translated";
+  if (kind == "userdocument") return "user document; not translated";
+  return "designer; not translated";
+}
+
+}  // namespace
+
+bool ProjectConvert::SourceExists(const std::string& path) {
+  std::string resolved = ResolvePath(fs_, path, nullptr, &probe_listings_);
+  FileStamp stamp = fs_.Stat(resolved);
+  return stamp.exists && !stamp.is_directory;
+}
+
+void ProjectConvert::ChooseCodePage() {
+  chosen_code_page_ = options_.code_page;
+  // Each name with the ending the lookup adds, and where the source lies.
+  struct Name {
+    std::string* entry;
+    std::string_view ending;
+    bool module;
+  };
+  std::vector<Name> missing;
+  auto source_of = [this](const std::string& entry, std::string_view ending,
+                          bool module) {
+    std::string name = entry + std::string(ending);
+    return module ? ModulePathsFor(name, ProjectFolder).source
+                  : ProjectFolder + "/" + ToHostPath(name);
+  };
+  auto consider = [&](std::string& entry, std::string_view ending,
+                      bool module) {
+    // ASCII reads the same in every one of these pages.
+    if (IsAscii(entry)) return;
+    if (SourceExists(source_of(entry, ending, module))) return;
+    missing.push_back({&entry, ending, module});
+  };
+  for (std::string& e : FormList) consider(e, ".frm", false);
+  for (std::string& e : ModuleList) consider(e, ".bas", true);
+  for (OtherEntry& e : OtherList) consider(e.path, "", false);
+  if (missing.empty()) return;
+
+  std::vector<int> pages;
+  if (options_.code_page != 0) {
+    pages.push_back(options_.code_page);
+  } else {
+    pages.assign(CandidateCodePages().begin(), CandidateCodePages().end());
+  }
+  int best = 0;
+  size_t best_found = 0;
+  std::string converted;
+  for (int page : pages) {
+    size_t found = 0;
+    for (const Name& n : missing) {
+      if (CodePageToUtf8(*n.entry, page, &converted) &&
+          SourceExists(source_of(converted, n.ending, n.module))) {
+        ++found;
+      }
+    }
+    if (found > best_found) {
+      best = page;
+      best_found = found;
+    }
+  }
+  if (best == 0) return;
+  chosen_code_page_ = best;
+  for (const Name& n : missing) {
+    if (CodePageToUtf8(*n.entry, best, &converted) &&
+        SourceExists(source_of(converted, n.ending, n.module))) {
+      *n.entry = converted;
+    }
+  }
+  feedback_.LogLine("Names in code page " + std::to_string(best) + ": " +
+                    std::to_string(best_found) +
+                    (best_found == 1 ? " entry" : " entries") +
+                    " found through it.");
+}
+
+std::string ProjectConvert::Shown(std::string_view name) const {
+  return ShownName(name, chosen_code_page_);
+}
+
+ReportEntry& ProjectConvert::BeginEntry(std::string_view kind,
+                                        const std::string& path) {
+  ReportEntry& entry = report_.entries.emplace_back();
+  entry.kind = std::string(kind);
+  std::string resolved = ResolvePath(fs_, path, nullptr, &probe_listings_);
+  std::string prefix = ProjectFolder + "/";
+  entry.source = Shown(resolved.starts_with(prefix)
+                           ? std::string_view(resolved).substr(prefix.size())
+                           : std::string_view(resolved));
+  entry_ = &entry;
+  entry_failed_ = false;
+  feedback_.RecordInto(&report_, entry_);
+  return entry;
+}
+
+void ProjectConvert::NoteLines(std::string_view text) {
+  if (entry_ != nullptr) entry_->lines = CountLines(text);
+}
+
+void ProjectConvert::EndEntry() {
+  if (entry_ != nullptr && entry_failed_) {
+    entry_->status = EntryStatus::kFailed;
+  }
+  entry_ = nullptr;
+  feedback_.RecordInto(&report_, nullptr);
+}
+
+void ProjectConvert::NoteTranslation(size_t statements, size_t untranslated,
+                                     std::string_view code, size_t first_line) {
+  if (entry_ == nullptr) return;
+  entry_->AddStatements(statements);
+  entry_->AddUntranslated(untranslated);
+  // An error report shows the line as the rules left it; the report shows
+  // the source, continued lines and all.
+  std::vector<std::string_view> lines;
+  bool split = false;
+  for (ReportMessage& m : entry_->messages) {
+    if (m.line <= first_line) continue;
+    if (!split) {
+      lines = SplitLines(code);
+      split = true;
+    }
+    size_t i = m.line - 1 - first_line;
+    if (i >= lines.size()) continue;
+    std::string source;
+    bool in_comment = false;
+    for (; i < lines.size(); ++i) {
+      if (!source.empty()) source += '\n';
+      source += lines[i];
+      if (!EndsWithContinuation(lines[i], &in_comment)) break;
+    }
+    m.source_line = Shown(source);
+  }
+}
+
+void ProjectConvert::AccountForOtherEntries() {
+  for (const OtherEntry& other : OtherList) {
+    std::string path = ProjectFolder + "/" + ToHostPath(other.path);
+    ReportEntry& entry = BeginEntry(other.kind, path);
+    entry.status = EntryStatus::kSkipped;
+    entry.reason = std::string(SkipReason(other.kind));
+    feedback_.LogLine(std::string(GetFileName(entry.source)) +
+                      ": not converted (" + entry.reason + ")");
+    // The lines are counted when the file can be read; a file that cannot
+    // is no error, as it is not converted.
+    std::string text, reason;
+    if (!fs_.ReadFile(ResolvePath(fs_, path, nullptr, &probe_listings_), &text,
+                      &reason)) {
+      text.clear();
+    }
+    NoteLines(text);
+    EndEntry();
+  }
+}
+
+}  // namespace quorlan
