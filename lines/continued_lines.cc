@@ -5,7 +5,10 @@ namespace quorlan {
 bool EndsWithContinuation(std::string_view line, bool* in_comment) {
   // Almost every line fails this first test, which keeps the scan off the
   // hot path of a conversion.
-  bool candidate = line.ends_with(" _");
+  if (!line.ends_with(" _")) {
+    *in_comment = false;
+    return false;
+  }
   bool comment = *in_comment;
   bool in_string = false;
   if (!comment) {
@@ -21,7 +24,7 @@ bool EndsWithContinuation(std::string_view line, bool* in_comment) {
   }
   // A VB literal never runs on to the next line, so an unterminated one
   // ends with the line, " _" included.
-  bool continued = candidate && !in_string;
+  bool continued = !in_string;
   *in_comment = continued && comment;
   return continued;
 }
