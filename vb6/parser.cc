@@ -1485,6 +1485,10 @@ StatementPtr Parser::ParseStatementInner() {
       }
       return MakeStmt(pos, std::move(s));
     }
+    if (StatementWord(Keyword::kPrint) && !Is(TokenKind::kHash, 1)) {
+      Take();
+      return MakeStmt(pos, PrintMethodStmt{nullptr, ParseOutputList()});
+    }
     if (IsKw(Keyword::kWrite) && Is(TokenKind::kHash, 1)) {
       Take();
       WriteFileStmt s;
@@ -1565,6 +1569,13 @@ StatementPtr Parser::ParseAssignOrCall(const Position& pos) {
                   std::holds_alternative<CallExpr>(head->node);
   if (!callable)
     throw SyntaxError{pos, "expected a statement, found an expression"};
+  if (auto* member = std::get_if<MemberExpr>(&head->node);
+      member != nullptr && member->object != nullptr &&
+      member->suffix == TypeSuffix::kNone &&
+      EqualsIgnoreCase(member->name, "Print") && !Is(TokenKind::kEq)) {
+    return MakeStmt(
+        pos, PrintMethodStmt{std::move(member->object), ParseOutputList()});
+  }
   if (Is(TokenKind::kEq)) {
     Take();
     ExprPtr value = ParseExpr();

@@ -159,6 +159,11 @@ TEST(StatementTest, FilesAndOutput) {
       {.vb = "Debug.Print Spc(3); Tab(10); x; Tab; y",
        .tree = "(DebugPrint (Spc 3) ; (Tab 10) ; x ; (Tab) ; y)"},
       {.vb = "Debug.Assert x > 0", .tree = "(DebugAssert (Gt x 0))"},
+      {.vb = "Printer.Print a; Tab(3); b,",
+       .tree = "(PrintMethod Printer a ; (Tab 3) ; b ,)"},
+      {.vb = "Print \"x\": Me.Print",
+       .tree = "(PrintMethod _ \"x\")\n(PrintMethod Me)"},
+      {.vb = "Print = 1", .tree = "(Assign Print 1)"},
   };
   for (const StmtCase& c : cases) EXPECT_EQ(Parse(c.vb), c.tree) << c.vb;
 }
