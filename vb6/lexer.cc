@@ -240,7 +240,9 @@ Keyword LookupKeyword(std::string_view word) {
 }
 
 CodeStart FindCodeStart(std::string_view source) {
-  size_t pos = 0;
+  // A UTF-8 byte-order mark (VB writes none, editors may) is no code.
+  const size_t first = source.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  size_t pos = first;
   int line = 1;
   bool description = false;
   int depth = 0;
@@ -259,7 +261,7 @@ CodeStart FindCodeStart(std::string_view source) {
         --depth;
       }
     } else if (!description) {
-      if (!StartsWithWord(text, "VERSION")) return CodeStart{};
+      if (!StartsWithWord(text, "VERSION")) return CodeStart{first, 1};
       description = true;
     } else if (text.empty() || StartsWithWord(text, "Object") ||
                StartsWithWord(text, "VERSION")) {

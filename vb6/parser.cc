@@ -2752,6 +2752,7 @@ Module ParseModule(std::string_view source, std::string_view file_name,
       options.kind.has_value() ? *options.kind : KindFromFileName(file_name);
   CodeStart start =
       options.skip_description ? FindCodeStart(source) : CodeStart{};
+  if (start.offset == 0 && source.starts_with("\xEF\xBB\xBF")) start.offset = 3;
   module.code_start_line = start.line;
   Parser parser(source, module.file_name, options, diagnostics, start,
                 &module.comments);

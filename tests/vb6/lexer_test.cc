@@ -227,6 +227,14 @@ TEST(LexerTest, FindCodeStartSkipsFormAndClassDescriptions) {
   EXPECT_EQ(FindCodeStart(cls).line, 5);
   // a .bas starts at its first byte
   EXPECT_EQ(FindCodeStart("Attribute VB_Name = \"M\"\n").offset, 0u);
+  EXPECT_EQ(FindCodeStart(
+                "\xEF\xBB\xBFVERSION 1.0 CLASS\nBEGIN\nEND\nAttribute x = 1")
+                .line,
+            4);
+  EXPECT_EQ(FindCodeStart("\xEF\xBB\xBF"
+                          "Sub A()")
+                .offset,
+            3u);
   // a description that never ends leaves no code
   std::string_view open = "VERSION 5.00\nBegin VB.Form F\n";
   EXPECT_EQ(FindCodeStart(open).offset, open.size());
