@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "vb6/lexer.h"
@@ -583,7 +584,9 @@ class Parser {
   // ---- expressions
   template <class T>
   ExprPtr Make(const Position& pos, T&& node) {
-    if (++expression_nodes_ > kMaxExpressionNodes) {
+    // InvalidExpr stands in for what was refused, so it is never refused.
+    if (!std::is_same_v<std::decay_t<T>, InvalidExpr> &&
+        ++expression_nodes_ > kMaxExpressionNodes) {
       throw SyntaxError{pos, "expression too complex"};
     }
     auto e = std::make_unique<Expression>();
@@ -1007,6 +1010,7 @@ ExprPtr Parser::ParsePrimary() {
           return Make(pos, NewExpr{ParseDottedName("a class name after New")});
         }
         case Keyword::kTypeOf: {
+          DepthGuard guard(this, &expression_depth_, "expression");
           Take();
           ExprPtr object = ParsePostfix(false);
           ExpectKw(Keyword::kIs, "Is");
