@@ -618,6 +618,7 @@ class Parser {
   StatementPtr ParseStatement();
   StatementPtr ParseStatementInner();
   bool StatementWord(Keyword keyword);
+  bool FileStatementWord(Keyword keyword);
   StatementPtr ParseAssignOrCall(const Position& pos);
   StatementPtr ParseIf(const Position& pos, size_t start);
   Block ParseInlineBody();
@@ -1243,6 +1244,14 @@ bool Parser::StatementWord(Keyword keyword) {
   }
 }
 
+// Put and Seek take their file number with or without #: "Put 1, , x".
+bool Parser::FileStatementWord(Keyword keyword) {
+  if (!StatementWord(keyword)) return false;
+  const Token& next = Peek(1);
+  return next.kind != TokenKind::kNewline && next.kind != TokenKind::kEnd &&
+         next.kind != TokenKind::kColon;
+}
+
 StatementPtr Parser::ParseStatementInner() {
   const Token& t = Peek();
   Position pos = Pos(t);
@@ -1524,7 +1533,7 @@ StatementPtr Parser::ParseStatementInner() {
       s.target = ParseExpr();
       return MakeStmt(pos, std::move(s));
     }
-    if (IsKw(Keyword::kPut) && Is(TokenKind::kHash, 1)) {
+    if (FileStatementWord(Keyword::kPut)) {
       Take();
       PutStmt s;
       s.file_number = ParseFileNumber();
@@ -1534,7 +1543,7 @@ StatementPtr Parser::ParseStatementInner() {
       s.variable = ParseExpr();
       return MakeStmt(pos, std::move(s));
     }
-    if (IsKw(Keyword::kSeek) && Is(TokenKind::kHash, 1)) {
+    if (FileStatementWord(Keyword::kSeek)) {
       Take();
       SeekStmt s;
       s.file_number = ParseFileNumber();
