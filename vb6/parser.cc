@@ -360,6 +360,8 @@ class DirectiveEvaluator {
     return left;
   }
 
+  // VB's True is -1 (all bits set), so Not True = False and And/Or work
+  // bitwise on truth values as on numbers.
   static int64_t Truth(bool b) { return b ? -1 : 0; }
 
   int64_t Apply(const Token& op, int64_t a, int64_t b) {
