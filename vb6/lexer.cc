@@ -247,11 +247,18 @@ CodeStart FindCodeStart(std::string_view source) {
   bool description = false;
   int depth = 0;
   while (pos < source.size()) {
-    size_t end = source.find('\n', pos);
-    size_t next = end == std::string_view::npos ? source.size() : end + 1;
-    std::string_view text = Trim(source.substr(pos, next - pos));
-    if (!text.empty() && text.back() == '\n')
-      text = Trim(text.substr(0, text.size() - 1));
+    // Lines end as the lexer ends them: CR LF, LF or a lone CR.
+    size_t end = source.find_first_of("\r\n", pos);
+    size_t next = source.size();
+    if (end == std::string_view::npos) {
+      end = source.size();
+    } else {
+      next = end + 1;
+      if (source[end] == '\r' && next < source.size() && source[next] == '\n') {
+        ++next;
+      }
+    }
+    std::string_view text = Trim(source.substr(pos, end - pos));
     if (depth > 0) {
       if (StartsWithWord(text, "Begin") ||
           StartsWithWord(text, "BeginProperty")) {

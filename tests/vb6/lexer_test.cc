@@ -225,6 +225,10 @@ TEST(LexerTest, FindCodeStartSkipsFormAndClassDescriptions) {
       "VERSION 1.0 CLASS\nBEGIN\n  MultiUse = -1  'True\nEND\nAttribute "
       "VB_Name = \"C\"\n";
   EXPECT_EQ(FindCodeStart(cls).line, 5);
+  // lone CRs end lines for the lexer, so they do here
+  EXPECT_EQ(
+      FindCodeStart("VERSION 1.0 CLASS\rBEGIN\r\nEND\nAttribute x = 1").line,
+      4);
   // a .bas starts at its first byte
   EXPECT_EQ(FindCodeStart("Attribute VB_Name = \"M\"\n").offset, 0u);
   EXPECT_EQ(FindCodeStart(
