@@ -620,7 +620,7 @@ class Parser {
   StatementPtr ParseStatement();
   StatementPtr ParseStatementInner();
   bool StatementWord(Keyword keyword);
-  bool FileStatementWord(Keyword keyword);
+  bool StatementWordWithOperands(Keyword keyword);
   StatementPtr ParseAssignOrCall(const Position& pos);
   StatementPtr ParseIf(const Position& pos, size_t start);
   Block ParseInlineBody();
@@ -1246,8 +1246,9 @@ bool Parser::StatementWord(Keyword keyword) {
   }
 }
 
-// Put and Seek take their file number with or without #: "Put 1, , x".
-bool Parser::FileStatementWord(Keyword keyword) {
+// A contextual word followed by operands: Name a As b, Error 5, and Put
+// and Seek, whose file number may come with or without #: Put 1, , x.
+bool Parser::StatementWordWithOperands(Keyword keyword) {
   if (!StatementWord(keyword)) return false;
   const Token& next = Peek(1);
   return next.kind != TokenKind::kNewline && next.kind != TokenKind::kEnd &&
@@ -1535,7 +1536,7 @@ StatementPtr Parser::ParseStatementInner() {
       s.target = ParseExpr();
       return MakeStmt(pos, std::move(s));
     }
-    if (FileStatementWord(Keyword::kPut)) {
+    if (StatementWordWithOperands(Keyword::kPut)) {
       Take();
       PutStmt s;
       s.file_number = ParseFileNumber();
@@ -1545,7 +1546,7 @@ StatementPtr Parser::ParseStatementInner() {
       s.variable = ParseExpr();
       return MakeStmt(pos, std::move(s));
     }
-    if (FileStatementWord(Keyword::kSeek)) {
+    if (StatementWordWithOperands(Keyword::kSeek)) {
       Take();
       SeekStmt s;
       s.file_number = ParseFileNumber();
@@ -1553,9 +1554,7 @@ StatementPtr Parser::ParseStatementInner() {
       s.position = ParseExpr();
       return MakeStmt(pos, std::move(s));
     }
-    if (StatementWord(Keyword::kName) && !AtStatementEnd()) {
-      // Name could still be a Sub called with arguments; "Name a As b" is
-      // the statement.
+    if (StatementWordWithOperands(Keyword::kName)) {
       Take();
       NameStmt s;
       s.old_path = ParseExpr();
@@ -1563,8 +1562,7 @@ StatementPtr Parser::ParseStatementInner() {
       s.new_path = ParseExpr();
       return MakeStmt(pos, std::move(s));
     }
-    if (StatementWord(Keyword::kError) && !Is(TokenKind::kNewline, 1) &&
-        !Is(TokenKind::kEnd, 1) && !Is(TokenKind::kColon, 1)) {
+    if (StatementWordWithOperands(Keyword::kError)) {
       Take();
       return MakeStmt(pos, ErrorStmt{ParseExpr()});
     }

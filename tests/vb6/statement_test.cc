@@ -60,6 +60,9 @@ TEST(StatementTest, AssignmentsAndCalls) {
       {.vb = "Name \"a.txt\" As \"b.txt\"",
        .tree = "(Name \"a.txt\" \"b.txt\")"},
       {.vb = "Name = \"x\"", .tree = "(Assign Name \"x\")"},
+      // without operands these words are calls of procedures so named
+      {.vb = "y = 1: Name: Error",
+       .tree = "(Assign y 1)\n(CallStmt Name)\n(CallStmt Error)"},
       {.vb = "End", .tree = "(End)"},
       {.vb = "Stop", .tree = "(Stop)"},
   };
