@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 namespace quorlan::vb6 {
@@ -194,14 +194,33 @@ constexpr KeywordEntry kKeywords[] = {
     {"write", Keyword::kWrite},
 };
 
-const std::unordered_map<std::string, Keyword>& KeywordTable() {
-  static const std::unordered_map<std::string, Keyword> table = [] {
-    std::unordered_map<std::string, Keyword> t;
-    for (const KeywordEntry& e : kKeywords)
-      t.emplace(std::string(e.name), e.keyword);
-    return t;
+// An open-addressing table over the lower-cased names, built once.
+constexpr size_t kKeywordSlots = 512;
+constexpr size_t kMaxKeywordLength = 16;
+
+uint32_t HashWord(const char* s, size_t n) {
+  uint32_t h = 2166136261u;
+  for (size_t i = 0; i < n; ++i)
+    h = (h ^ static_cast<unsigned char>(s[i])) * 16777619u;
+  return h;
+}
+
+struct KeywordIndex {
+  const KeywordEntry* slots[kKeywordSlots] = {};
+};
+
+const KeywordIndex& Keywords() {
+  static const KeywordIndex index = [] {
+    KeywordIndex k;
+    for (const KeywordEntry& e : kKeywords) {
+      size_t slot =
+          HashWord(e.name.data(), e.name.size()) & (kKeywordSlots - 1);
+      while (k.slots[slot] != nullptr) slot = (slot + 1) & (kKeywordSlots - 1);
+      k.slots[slot] = &e;
+    }
+    return k;
   }();
-  return table;
+  return index;
 }
 
 TypeSuffix SuffixOf(char c) {
@@ -231,12 +250,19 @@ bool IsReserved(Keyword keyword) {
 }
 
 Keyword LookupKeyword(std::string_view word) {
-  if (word.empty() || word.size() > 16) return Keyword::kNone;
-  std::string lower(word);
-  for (char& c : lower) c = Lower(c);
-  const auto& table = KeywordTable();
-  auto it = table.find(lower);
-  return it == table.end() ? Keyword::kNone : it->second;
+  if (word.empty() || word.size() > kMaxKeywordLength) return Keyword::kNone;
+  char lower[kMaxKeywordLength];
+  for (size_t i = 0; i < word.size(); ++i) lower[i] = Lower(word[i]);
+  const KeywordIndex& index = Keywords();
+  size_t slot = HashWord(lower, word.size()) & (kKeywordSlots - 1);
+  while (const KeywordEntry* e = index.slots[slot]) {
+    if (e->name.size() == word.size() &&
+        std::memcmp(e->name.data(), lower, word.size()) == 0) {
+      return e->keyword;
+    }
+    slot = (slot + 1) & (kKeywordSlots - 1);
+  }
+  return Keyword::kNone;
 }
 
 CodeStart FindCodeStart(std::string_view source) {
@@ -437,11 +463,24 @@ void Lexer::LexNumber(Token* token) {
   size_t digits_end = pos_;
   ReadSuffix(token);
   token->text = source_.substr(start, pos_ - start);
-  std::string digits(source_.substr(start, digits_end - start));
-  for (char& c : digits) {
-    if (Lower(c) == 'd') c = 'e';
+  // strtod wants a terminated string; VB's D exponent is its E.
+  char digits[64];
+  size_t n = digits_end - start;
+  double value;
+  if (n < sizeof digits) {
+    for (size_t i = 0; i < n; ++i) {
+      char c = source_[start + i];
+      digits[i] = Lower(c) == 'd' ? 'e' : c;
+    }
+    digits[n] = '\0';
+    value = std::strtod(digits, nullptr);
+  } else {
+    std::string long_digits(source_.substr(start, n));
+    for (char& c : long_digits) {
+      if (Lower(c) == 'd') c = 'e';
+    }
+    value = std::strtod(long_digits.c_str(), nullptr);
   }
-  double value = std::strtod(digits.c_str(), nullptr);
   if (!std::isfinite(value)) {
     Report(token->line, token->column,
            "number too large: " + std::string(token->text));
@@ -487,23 +526,26 @@ void Lexer::LexString(Token* token) {
   size_t start = pos_;
   ++pos_;
   token->kind = TokenKind::kString;
+  size_t value_start = pos_;
+  size_t value_end;
   while (true) {
     if (pos_ >= source_.size() || source_[pos_] == '\n' ||
         source_[pos_] == '\r') {
       Report(token->line, token->column, "string has no closing quote");
+      value_end = pos_;
       break;
     }
     char c = source_[pos_++];
     if (c == '"') {
       if (pos_ < source_.size() && source_[pos_] == '"') {
-        token->value.push_back('"');
         ++pos_;
         continue;
       }
+      value_end = pos_ - 1;
       break;
     }
-    token->value.push_back(c);
   }
+  token->value = source_.substr(value_start, value_end - value_start);
   token->text = source_.substr(start, pos_ - start);
 }
 
@@ -523,7 +565,7 @@ bool Lexer::TryLexDate(Token* token) {
   }
   if (i >= source_.size() || source_[i] != '#' || !digit) return false;
   token->kind = TokenKind::kDate;
-  token->value = std::string(source_.substr(pos_ + 1, i - pos_ - 1));
+  token->value = source_.substr(pos_ + 1, i - pos_ - 1);
   token->text = source_.substr(pos_, i + 1 - pos_);
   pos_ = i + 1;
   return true;
@@ -544,18 +586,17 @@ void Lexer::LexComment(Token* token, size_t text_start) {
     bool continued = last > i && source_[last - 1] == '_' &&
                      (last - 1 == line_start_ || IsBlank(source_[last - 2])) &&
                      end < source_.size();
-    token->value.append(source_.substr(i, end - i));
     if (!continued) {
       pos_ = end;
       break;
     }
-    token->value.push_back('\n');
     i = end;
     if (i < source_.size() && source_[i] == '\r') ++i;
     if (i < source_.size() && source_[i] == '\n') ++i;
     line_start_ = i;
     ++line_;
   }
+  token->value = source_.substr(text_start, pos_ - text_start);
   token->text = source_.substr(token->offset, pos_ - token->offset);
 }
 
@@ -756,6 +797,32 @@ Token Lexer::Next() {
                             : Keyword::kNone;
   }
   return token;
+}
+
+std::string StringValue(const Token& token) {
+  std::string value;
+  value.reserve(token.value.size());
+  std::string_view v = token.value;
+  for (size_t i = 0; i < v.size(); ++i) {
+    value.push_back(v[i]);
+    if (v[i] == '"' && i + 1 < v.size() && v[i + 1] == '"') ++i;
+  }
+  return value;
+}
+
+std::string CommentText(const Token& token) {
+  std::string text;
+  text.reserve(token.value.size());
+  std::string_view v = token.value;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (v[i] == '\r') {
+      text.push_back('\n');
+      if (i + 1 < v.size() && v[i + 1] == '\n') ++i;
+    } else {
+      text.push_back(v[i]);
+    }
+  }
+  return text;
 }
 
 std::vector<Token> Tokenize(std::string_view source, std::string_view file_name,

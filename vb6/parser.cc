@@ -1,7 +1,6 @@
 #include "vb6/parser.h"
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -500,14 +499,23 @@ class Parser {
   bool Active() const {
     return conditions_.empty() || conditions_.back().active;
   }
+  // Tokens ahead live in a ring; a taken token's slot stays intact until
+  // kRingSize more tokens have been read, so the reference Take returns
+  // may be used up to the next statement.
   const Token& Peek(size_t n = 0) {
-    while (buffer_.size() <= n) buffer_.push_back(Pull());
-    return buffer_[n];
+    if (n >= ahead_) Fill(n);
+    return ring_[(head_ + n) & (kRingSize - 1)];
   }
-  Token Take() {
-    Peek();
-    Token t = std::move(buffer_.front());
-    buffer_.pop_front();
+  void Fill(size_t n) {
+    while (ahead_ <= n) {
+      ring_[(head_ + ahead_) & (kRingSize - 1)] = Pull();
+      ++ahead_;
+    }
+  }
+  const Token& Take() {
+    const Token& t = Peek();
+    head_ = (head_ + 1) & (kRingSize - 1);
+    --ahead_;
     if (t.kind != TokenKind::kEnd) last_end_ = t.offset + t.length;
     return t;
   }
@@ -529,19 +537,19 @@ class Parser {
     throw SyntaxError{HerePos(),
                       "expected " + expected + ", found " + Describe(Peek())};
   }
-  Token Expect(TokenKind kind, const char* what) {
+  const Token& Expect(TokenKind kind, const char* what) {
     if (!Is(kind)) Fail(what);
     return Take();
   }
-  Token ExpectKw(Keyword keyword, const char* what) {
+  const Token& ExpectKw(Keyword keyword, const char* what) {
     if (!IsKw(keyword)) Fail(what);
     return Take();
   }
-  Token ExpectIdentifier(const char* what) {
+  const Token& ExpectIdentifier(const char* what) {
     if (!Is(TokenKind::kIdentifier)) Fail(what);
     return Take();
   }
-  Token ExpectWord(const char* what) {
+  const Token& ExpectWord(const char* what) {
     if (!IsWord(Peek())) Fail(what);
     return Take();
   }
@@ -671,7 +679,10 @@ class Parser {
   std::vector<Diagnostic>* diagnostics_;
   std::vector<Comment>* comments_;
   Lexer lexer_;
-  std::deque<Token> buffer_;
+  static constexpr size_t kRingSize = 2048;  // > kMaxLookahead + a few
+  std::vector<Token> ring_ = std::vector<Token>(kRingSize);
+  size_t head_ = 0;
+  size_t ahead_ = 0;
   size_t last_end_ = 0;
   CompileConstants constants_;
   std::vector<ConditionFrame> conditions_;
@@ -695,7 +706,7 @@ Token Parser::Pull() {
     Token t = lexer_.Next();
     if (t.kind == TokenKind::kComment) {
       if (Active() && comments_ != nullptr) {
-        comments_->push_back(Comment{Pos(t), std::move(t.value), t.is_rem});
+        comments_->push_back(Comment{Pos(t), CommentText(t), t.is_rem});
       }
       continue;
     }
@@ -957,10 +968,10 @@ ExprPtr Parser::ParsePrimary() {
                                     std::string(n.text)});
     }
     case TokenKind::kString:
-      return Make(pos, StringLiteral{Take().value});
+      return Make(pos, StringLiteral{StringValue(Take())});
     case TokenKind::kDate: {
       DateLiteral d;
-      d.text = Take().value;
+      d.text = std::string(Take().value);
       ParseDateText(&d);
       return Make(pos, std::move(d));
     }
@@ -2571,10 +2582,10 @@ void Parser::ParseDeclare(Module* module, Visibility visibility,
   decl.name = std::string(name.text);
   decl.suffix = name.suffix;
   ExpectKw(Keyword::kLib, "Lib");
-  decl.lib = Expect(TokenKind::kString, "a library name").value;
+  decl.lib = StringValue(Expect(TokenKind::kString, "a library name"));
   if (IsKw(Keyword::kAlias)) {
     Take();
-    decl.alias = Expect(TokenKind::kString, "an alias name").value;
+    decl.alias = StringValue(Expect(TokenKind::kString, "an alias name"));
   }
   if (Is(TokenKind::kLParen)) decl.parameters = ParseParameterList();
   if (IsKw(Keyword::kAs)) decl.return_type = ParseAsType();

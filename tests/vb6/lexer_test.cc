@@ -50,11 +50,11 @@ std::string Describe(const Token& t) {
       return std::string("float:") + buffer + ":" + type();
     }
     case TokenKind::kString:
-      return "str:" + t.value;
+      return "str:" + StringValue(t);
     case TokenKind::kDate:
-      return "date:" + t.value;
+      return "date:" + std::string(t.value);
     case TokenKind::kComment:
-      return std::string(t.is_rem ? "rem:" : "comment:") + t.value;
+      return std::string(t.is_rem ? "rem:" : "comment:") + CommentText(t);
     case TokenKind::kLabel:
       return "label:" + std::string(t.text);
     case TokenKind::kLineNumber:
