@@ -194,29 +194,33 @@ constexpr KeywordEntry kKeywords[] = {
     {"write", Keyword::kWrite},
 };
 
-// An open-addressing table over the lower-cased names, built once.
-constexpr size_t kKeywordSlots = 512;
-constexpr size_t kMaxKeywordLength = 16;
+// Keywords are 2 to 10 ASCII letters. They are found through buckets by
+// length, first and last letter (a few share one), built once.
+constexpr size_t kMinKeywordLength = 2;
+constexpr size_t kMaxKeywordLength = 10;  // ParamArray, WithEvents
+constexpr size_t kKeywordCount = sizeof kKeywords / sizeof kKeywords[0];
+static_assert(kKeywordCount < 255);
 
-uint32_t HashWord(const char* s, size_t n) {
-  uint32_t h = 2166136261u;
-  for (size_t i = 0; i < n; ++i)
-    h = (h ^ static_cast<unsigned char>(s[i])) * 16777619u;
-  return h;
+size_t KeywordBucket(size_t length, char first, char last) {
+  return ((length - kMinKeywordLength) * 26 +
+          static_cast<size_t>((first | 0x20) - 'a')) *
+             26 +
+         static_cast<size_t>((last | 0x20) - 'a');
 }
 
 struct KeywordIndex {
-  const KeywordEntry* slots[kKeywordSlots] = {};
+  uint8_t first[(kMaxKeywordLength - kMinKeywordLength + 1) * 26 * 26] = {};
+  uint8_t next[kKeywordCount + 1] = {};  // 1-based entries, 0 ends a chain
 };
 
 const KeywordIndex& Keywords() {
   static const KeywordIndex index = [] {
     KeywordIndex k;
-    for (const KeywordEntry& e : kKeywords) {
-      size_t slot =
-          HashWord(e.name.data(), e.name.size()) & (kKeywordSlots - 1);
-      while (k.slots[slot] != nullptr) slot = (slot + 1) & (kKeywordSlots - 1);
-      k.slots[slot] = &e;
+    for (size_t i = 0; i < kKeywordCount; ++i) {
+      std::string_view name = kKeywords[i].name;
+      size_t bucket = KeywordBucket(name.size(), name.front(), name.back());
+      k.next[i + 1] = k.first[bucket];
+      k.first[bucket] = static_cast<uint8_t>(i + 1);
     }
     return k;
   }();
@@ -250,17 +254,22 @@ bool IsReserved(Keyword keyword) {
 }
 
 Keyword LookupKeyword(std::string_view word) {
-  if (word.empty() || word.size() > kMaxKeywordLength) return Keyword::kNone;
-  char lower[kMaxKeywordLength];
-  for (size_t i = 0; i < word.size(); ++i) lower[i] = Lower(word[i]);
+  if (word.size() < kMinKeywordLength || word.size() > kMaxKeywordLength) {
+    return Keyword::kNone;
+  }
+  for (char c : word) {
+    if (!IsAsciiLetter(c)) return Keyword::kNone;
+  }
   const KeywordIndex& index = Keywords();
-  size_t slot = HashWord(lower, word.size()) & (kKeywordSlots - 1);
-  while (const KeywordEntry* e = index.slots[slot]) {
-    if (e->name.size() == word.size() &&
-        std::memcmp(e->name.data(), lower, word.size()) == 0) {
-      return e->keyword;
-    }
-    slot = (slot + 1) & (kKeywordSlots - 1);
+  for (uint8_t e =
+           index.first[KeywordBucket(word.size(), word.front(), word.back())];
+       e != 0; e = index.next[e]) {
+    std::string_view name = kKeywords[e - 1].name;
+    if (name.size() != word.size()) continue;
+    size_t i = 0;
+    // ASCII letters only: | 0x20 lower-cases them.
+    while (i < word.size() && (word[i] | 0x20) == name[i]) ++i;
+    if (i == word.size()) return kKeywords[e - 1].keyword;
   }
   return Keyword::kNone;
 }
@@ -385,9 +394,17 @@ void Lexer::LexWord(Token* token) {
     ReadSuffix(token);
     return;
   }
-  while (pos_ < source_.size() && IsWordChar(source_[pos_])) ++pos_;
+  // Keywords are 2 to 10 ASCII letters: other words need no look-up.
+  bool letters_only = true;
+  while (pos_ < source_.size() && IsWordChar(source_[pos_])) {
+    letters_only = letters_only && IsAsciiLetter(source_[pos_]);
+    ++pos_;
+  }
   token->text = source_.substr(start, pos_ - start);
-  token->keyword = LookupKeyword(token->text);
+  if (letters_only && token->text.size() >= kMinKeywordLength &&
+      token->text.size() <= kMaxKeywordLength) {
+    token->keyword = LookupKeyword(token->text);
+  }
   ReadSuffix(token);
   token->kind = IsReserved(token->keyword) && token->suffix == TypeSuffix::kNone
                     ? TokenKind::kKeyword
@@ -610,8 +627,19 @@ void Lexer::LexDirective(Token* token) {
   pos_ = end;
 }
 
-Token Lexer::Next() {
-  Token token;
+void Lexer::Read(Token* out) {
+  Token& token = *out;
+  // Field by field: a whole-struct clear costs more than the lexing.
+  token.kind = TokenKind::kEnd;
+  token.keyword = Keyword::kNone;
+  token.suffix = TypeSuffix::kNone;
+  token.literal_type = VbType::kNone;
+  token.is_rem = false;
+  token.length = 0;
+  token.int_value = 0;
+  token.float_value = 0;
+  token.text = std::string_view();
+  token.value = std::string_view();
   bool space = false;
   SkipBlanks(&space);
   token.space_before = space;
@@ -625,7 +653,7 @@ Token Lexer::Next() {
   if (pos_ >= source_.size()) {
     token.kind = TokenKind::kEnd;
     line_start_token_ = statement_start_token_ = true;
-    return token;
+    return;
   }
   char c = source_[pos_];
   char next = pos_ + 1 < source_.size() ? source_[pos_ + 1] : '\0';
@@ -796,6 +824,11 @@ Token Lexer::Next() {
                             ? token.keyword
                             : Keyword::kNone;
   }
+}
+
+Token Lexer::Next() {
+  Token token;
+  Read(&token);
   return token;
 }
 

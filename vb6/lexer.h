@@ -39,6 +39,9 @@ class Lexer {
   /// The next token; kEnd at the end, and again on every later call.
   Token Next();
 
+  /// Like Next, into `token` (which is overwritten whole).
+  void Read(Token* token);
+
   /// Lexes the start as the middle of a line: no labels, line numbers,
   /// Rem comments or directives there (for reading a lone expression).
   void StartMidLine() { line_start_token_ = statement_start_token_ = false; }

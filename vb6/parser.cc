@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxExpressionNodes = 3000;
 // How far the statement head looks for "name (...) =" (an indexed
 // assignment written with a blank before the parenthesis).
-constexpr size_t kMaxLookahead = 1000;
+constexpr size_t kMaxLookahead = 200;
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 
@@ -494,7 +494,7 @@ class Parser {
 
  private:
   // ---- tokens
-  Token Pull();
+  void Pull(Token* token);
   void HandleDirective(const Token& directive);
   bool Active() const {
     return conditions_.empty() || conditions_.back().active;
@@ -508,7 +508,7 @@ class Parser {
   }
   void Fill(size_t n) {
     while (ahead_ <= n) {
-      ring_[(head_ + ahead_) & (kRingSize - 1)] = Pull();
+      Pull(&ring_[(head_ + ahead_) & (kRingSize - 1)]);
       ++ahead_;
     }
   }
@@ -599,10 +599,7 @@ class Parser {
         ++expression_nodes_ > kMaxExpressionNodes) {
       throw SyntaxError{pos, "expression too complex"};
     }
-    auto e = std::make_unique<Expression>();
-    e->pos = pos;
-    e->node = std::forward<T>(node);
-    return e;
+    return ExprPtr(new Expression{pos, std::forward<T>(node)});
   }
   ExprPtr ParseExpr();
   ExprPtr ParseBinary(int min_precedence);
@@ -618,10 +615,7 @@ class Parser {
   // ---- statements
   template <class T>
   StatementPtr MakeStmt(const Position& pos, T&& node) {
-    auto s = std::make_unique<Statement>();
-    s->pos = pos;
-    s->node = std::forward<T>(node);
-    return s;
+    return StatementPtr(new Statement{pos, std::forward<T>(node)});
   }
   Closer PeekCloser();
   Block ParseBlock(Construct construct);
@@ -679,7 +673,8 @@ class Parser {
   std::vector<Diagnostic>* diagnostics_;
   std::vector<Comment>* comments_;
   Lexer lexer_;
-  static constexpr size_t kRingSize = 2048;  // > kMaxLookahead + a few
+  static constexpr size_t kRingSize = 256;
+  static_assert(kRingSize > kMaxLookahead + 8);
   std::vector<Token> ring_ = std::vector<Token>(kRingSize);
   size_t head_ = 0;
   size_t ahead_ = 0;
@@ -701,28 +696,27 @@ class Parser {
 // ---------------------------------------------------------------------------
 // Tokens and conditional compilation
 
-Token Parser::Pull() {
+void Parser::Pull(Token* t) {
   while (true) {
-    Token t = lexer_.Next();
-    if (t.kind == TokenKind::kComment) {
+    lexer_.Read(t);
+    if (t->kind == TokenKind::kComment) {
       if (Active() && comments_ != nullptr) {
-        comments_->push_back(Comment{Pos(t), CommentText(t), t.is_rem});
+        comments_->push_back(Comment{Pos(*t), CommentText(*t), t->is_rem});
       }
       continue;
     }
-    if (t.kind == TokenKind::kDirective) {
-      HandleDirective(t);
+    if (t->kind == TokenKind::kDirective) {
+      HandleDirective(*t);
       continue;
     }
-    if (t.kind == TokenKind::kEnd) {
+    if (t->kind == TokenKind::kEnd) {
       while (!conditions_.empty()) {
         Report(conditions_.back().pos, "#If without #End If");
         conditions_.pop_back();
       }
-      return t;
+      return;
     }
-    if (!Active()) continue;
-    return t;
+    if (Active()) return;
   }
 }
 
@@ -1469,6 +1463,10 @@ StatementPtr Parser::ParseStatementInner() {
       default:
         Fail("a statement");
     }
+  }
+  // Most statements start with a plain name: an assignment or a call.
+  if (t.kind == TokenKind::kIdentifier && t.keyword == Keyword::kNone) {
+    return ParseAssignOrCall(pos);
   }
   if (t.kind == TokenKind::kIdentifier) {
     if (IsKw(Keyword::kAttribute) && procedure_attributes_ != nullptr &&
