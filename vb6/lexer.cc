@@ -9,21 +9,45 @@
 namespace quorlan::vb6 {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\x1a';
+// Byte classes, one table look-up per byte.
+enum : uint8_t {
+  kBlankClass = 1,
+  kDigitClass = 2,
+  kLetterClass = 4,     // ASCII letters
+  kWordStartClass = 8,  // letters and every byte >= 128 (any code page)
+  kWordClass = 16,      // word starts, digits and _
+};
+
+struct ByteClasses {
+  uint8_t of[256] = {};
+  constexpr ByteClasses() {
+    for (int c = 0; c < 256; ++c) {
+      uint8_t k = 0;
+      if (c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == 0x1a)
+        k |= kBlankClass;
+      if (c >= '0' && c <= '9') k |= kDigitClass | kWordClass;
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        k |= kLetterClass | kWordStartClass | kWordClass;
+      }
+      if (c >= 128) k |= kWordStartClass | kWordClass;
+      if (c == '_') k |= kWordClass;
+      of[c] = k;
+    }
+  }
+};
+constexpr ByteClasses kByteClasses;
+
+bool HasClass(char c, uint8_t k) {
+  return (kByteClasses.of[static_cast<unsigned char>(c)] & k) != 0;
 }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return HasClass(c, kBlankClass); }
+bool IsDigit(char c) { return HasClass(c, kDigitClass); }
 bool IsHexDigit(char c) {
   return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
-bool IsAsciiLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-// A byte >= 128 is a letter: names may be written in any code page.
-bool IsWordStart(char c) {
-  return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 128;
-}
-bool IsWordChar(char c) { return IsWordStart(c) || IsDigit(c) || c == '_'; }
+bool IsAsciiLetter(char c) { return HasClass(c, kLetterClass); }
+bool IsWordStart(char c) { return HasClass(c, kWordStartClass); }
+bool IsWordChar(char c) { return HasClass(c, kWordClass); }
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
