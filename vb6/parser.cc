@@ -1,5 +1,6 @@
 #include "vb6/parser.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -675,7 +676,7 @@ class Parser {
   Lexer lexer_;
   static constexpr size_t kRingSize = 256;
   static_assert(kRingSize > kMaxLookahead + 8);
-  std::vector<Token> ring_ = std::vector<Token>(kRingSize);
+  std::array<Token, kRingSize> ring_;
   size_t head_ = 0;
   size_t ahead_ = 0;
   size_t last_end_ = 0;
