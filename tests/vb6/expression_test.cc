@@ -133,7 +133,7 @@ TEST(ExpressionTest, BadExpressionsGiveOneDiagnostic) {
 }
 
 TEST(ExpressionTest, DeepNestingCostsOneDiagnosticNotTheStack) {
-  for (const char* unit : {"(", "-", "Not ", "f("}) {
+  for (const char* unit : {"(", "-", "Not ", "f(", "TypeOf "}) {
     std::string text;
     for (int i = 0; i < 5000; ++i) text += unit;
     text += "1";

@@ -50,11 +50,11 @@ std::string Describe(const Token& t) {
       return std::string("float:") + buffer + ":" + type();
     }
     case TokenKind::kString:
-      return "str:" + t.value;
+      return "str:" + StringValue(t);
     case TokenKind::kDate:
-      return "date:" + t.value;
+      return "date:" + std::string(t.value);
     case TokenKind::kComment:
-      return std::string(t.is_rem ? "rem:" : "comment:") + t.value;
+      return std::string(t.is_rem ? "rem:" : "comment:") + CommentText(t);
     case TokenKind::kLabel:
       return "label:" + std::string(t.text);
     case TokenKind::kLineNumber:
@@ -225,8 +225,20 @@ TEST(LexerTest, FindCodeStartSkipsFormAndClassDescriptions) {
       "VERSION 1.0 CLASS\nBEGIN\n  MultiUse = -1  'True\nEND\nAttribute "
       "VB_Name = \"C\"\n";
   EXPECT_EQ(FindCodeStart(cls).line, 5);
+  // lone CRs end lines for the lexer, so they do here
+  EXPECT_EQ(
+      FindCodeStart("VERSION 1.0 CLASS\rBEGIN\r\nEND\nAttribute x = 1").line,
+      4);
   // a .bas starts at its first byte
   EXPECT_EQ(FindCodeStart("Attribute VB_Name = \"M\"\n").offset, 0u);
+  EXPECT_EQ(FindCodeStart(
+                "\xEF\xBB\xBFVERSION 1.0 CLASS\nBEGIN\nEND\nAttribute x = 1")
+                .line,
+            4);
+  EXPECT_EQ(FindCodeStart("\xEF\xBB\xBF"
+                          "Sub A()")
+                .offset,
+            3u);
   // a description that never ends leaves no code
   std::string_view open = "VERSION 5.00\nBegin VB.Form F\n";
   EXPECT_EQ(FindCodeStart(open).offset, open.size());

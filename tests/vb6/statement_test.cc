@@ -60,6 +60,9 @@ TEST(StatementTest, AssignmentsAndCalls) {
       {.vb = "Name \"a.txt\" As \"b.txt\"",
        .tree = "(Name \"a.txt\" \"b.txt\")"},
       {.vb = "Name = \"x\"", .tree = "(Assign Name \"x\")"},
+      // without operands these words are calls of procedures so named
+      {.vb = "y = 1: Name: Error",
+       .tree = "(Assign y 1)\n(CallStmt Name)\n(CallStmt Error)"},
       {.vb = "End", .tree = "(End)"},
       {.vb = "Stop", .tree = "(Stop)"},
   };
@@ -151,7 +154,8 @@ TEST(StatementTest, FilesAndOutput) {
       {.vb = "Input #f, a, b(1)", .tree = "(InputFile f a (Call b 1))"},
       {.vb = "Line Input #1, s$", .tree = "(LineInput 1 s$)"},
       {.vb = "Get #1, , r: Put #1, n, r", .tree = "(Get 1 _ r)\n(Put 1 n r)"},
-      {.vb = "Seek #1, 10", .tree = "(Seek 1 10)"},
+      {.vb = "Seek #1, 10: Seek f, p", .tree = "(Seek 1 10)\n(Seek f p)"},
+      {.vb = "Get 1, 2, r: Put 1, , r", .tree = "(Get 1 2 r)\n(Put 1 _ r)"},
       {.vb = "Debug.Print", .tree = "(DebugPrint)"},
       {.vb = "Debug.Print a; b, c", .tree = "(DebugPrint a ; b , c)"},
       {.vb = "Debug.Print , x;", .tree = "(DebugPrint _ , x ;)"},
@@ -159,6 +163,11 @@ TEST(StatementTest, FilesAndOutput) {
       {.vb = "Debug.Print Spc(3); Tab(10); x; Tab; y",
        .tree = "(DebugPrint (Spc 3) ; (Tab 10) ; x ; (Tab) ; y)"},
       {.vb = "Debug.Assert x > 0", .tree = "(DebugAssert (Gt x 0))"},
+      {.vb = "Printer.Print a; Tab(3); b,",
+       .tree = "(PrintMethod Printer a ; (Tab 3) ; b ,)"},
+      {.vb = "Print \"x\": Me.Print",
+       .tree = "(PrintMethod _ \"x\")\n(PrintMethod Me)"},
+      {.vb = "Print = 1", .tree = "(Assign Print 1)"},
   };
   for (const StmtCase& c : cases) EXPECT_EQ(Parse(c.vb), c.tree) << c.vb;
 }
