@@ -521,6 +521,32 @@ function VBChoose(Index: Double; const Items: array of Variant): Variant;
 /// Null when none.
 function VBSwitch(const Pairs: array of Variant): Variant;
 
+{ ---- Variant arithmetic (when an operand is a Variant) ---- }
+
+const
+  /// VBVarCompare's result when an operand is Null (VB's comparison is Null
+  /// then, which If takes as False; "= 0" and "< 0" are False for it).
+  vbCompareNull = 2;
+
+/// A + B with VB's rules: Null gives Null; Empty is 0 beside a number and
+/// "" beside a string; two strings concatenate; a string beside a number
+/// must be numeric (else 13); the result takes the wider type (Byte,
+/// Integer, Long, Single, Double, Currency, Date) and an Integer that
+/// overflows becomes a Long, a Long a Double.
+function VBVarAdd(const A, B: Variant): Variant;
+/// A - B: as VBVarAdd, strings taken as numbers; Date - Date is a Double.
+function VBVarSub(const A, B: Variant): Variant;
+function VBVarMul(const A, B: Variant): Variant;
+/// A / B: a Double (Null with Null); B = 0 raises 11 (0 / 0 raises 6).
+function VBVarDiv(const A, B: Variant): Variant;
+/// -A: Empty gives Integer 0, -(-32768) a Long.
+function VBVarNeg(const A: Variant): Variant;
+/// Compares as VB compares two Variants: -1, 0 or 1 (vbCompareNull for
+/// Null). Empty is 0 or ""; numbers numerically; strings by Compare; a
+/// number and a numeric string as numbers, else the number is less.
+function VBVarCompare(const A, B: Variant;
+  Compare: Integer = vbBinaryCompare): Integer;
+
 { ---- Output, input and the environment ---- }
 
 /// Debug.Print items with separators: Seps[i] (';' or ',') follows item i;
@@ -4345,6 +4371,287 @@ begin
     Inc(I, 2);
   end;
   Result := Null;
+end;
+
+{ ---- Variant arithmetic ---- }
+
+type
+  TNumKind = (nkByte, nkInteger, nkLong, nkSingle, nkDouble, nkCurrency,
+    nkDate);
+
+{ The VB numeric type of an operand and its value; Empty and Booleans are
+  Integers, strings must be numbers and count as Doubles. }
+function NumKindOf(const V: Variant; out D: Double): TNumKind;
+var
+  VT: TVarType;
+begin
+  VT := VarType(V);
+  Result := nkDouble;
+  D := 0;
+  if IsStringType(VT) then
+  begin
+    D := StringToDouble(VStr(V));
+    Exit;
+  end;
+  case VT of
+    varEmpty: Result := nkInteger;
+    varBoolean:
+      begin
+        Result := nkInteger;
+        if Boolean(V) then
+          D := -1;
+      end;
+    varByte:
+      begin
+        Result := nkByte;
+        D := Byte(V);
+      end;
+    varSmallint, varShortInt:
+      begin
+        Result := nkInteger;
+        D := Integer(V);
+      end;
+    varInteger, varWord, varLongWord, varInt64, VarUInt64Code:
+      begin
+        D := Double(V);
+        if (D >= -2147483648.0) and (D <= 2147483647.0) then
+          Result := nkLong;
+      end;
+    varSingle:
+      begin
+        Result := nkSingle;
+        D := Double(V);
+      end;
+    varDouble: D := Double(V);
+    varCurrency:
+      begin
+        Result := nkCurrency;
+        D := Double(V);
+      end;
+    varDate:
+      begin
+        Result := nkDate;
+        D := VarToDateTime(V);
+      end;
+  else
+    RaiseVB(13);
+  end;
+end;
+
+function WiderKind(A, B: TNumKind): TNumKind;
+begin
+  if (A = nkCurrency) or (B = nkCurrency) then
+    Result := nkCurrency
+  else if (A = nkDate) or (B = nkDate) then
+    Result := nkDate
+  else if (A = nkDouble) or (B = nkDouble) then
+    Result := nkDouble
+  { Single with Long: VB widens to Double. }
+  else if ((A = nkSingle) and (B = nkLong)) or
+    ((A = nkLong) and (B = nkSingle)) then
+    Result := nkDouble
+  else if A > B then
+    Result := A
+  else
+    Result := B;
+end;
+
+{ R as a Variant of kind K, or of the next wider kind when it does not fit
+  (Byte -> Integer -> Long -> Double). }
+function FitKind(R: Double; K: TNumKind): Variant;
+begin
+  if IsNan(R) or IsInfinite(R) then
+    RaiseVB(6);
+  case K of
+    nkByte:
+      if (R >= 0) and (R <= 255) then
+        Exit(Byte(Trunc(R)))
+      else
+        Exit(FitKind(R, nkInteger));
+    nkInteger:
+      if (R >= -32768) and (R <= 32767) then
+        Exit(SmallInt(Trunc(R)))
+      else
+        Exit(FitKind(R, nkLong));
+    nkLong:
+      if (R >= -2147483648.0) and (R <= 2147483647.0) then
+        Exit(LongInt(Trunc(R)))
+      else
+        Exit(R);
+    nkSingle:
+      if Abs(R) <= 3.402823466E38 then
+        Exit(VBSingleVar(R))
+      else
+        Exit(R);
+    nkCurrency:
+      begin
+        if Abs(R) > 922337203685477.5807 then
+          RaiseVB(6);
+        Exit(Currency(R));
+      end;
+    nkDate:
+      begin
+        if (R < -657434) or (R >= 2958466) then
+          RaiseVB(6);
+        Exit(VarFromDateTime(R));
+      end;
+  else
+    Result := R;
+  end;
+end;
+
+function CurrencyOf(const V: Variant; D: Double): Currency;
+begin
+  if VarType(V) = varCurrency then
+    Result := Currency(V)
+  else
+    Result := D;
+end;
+
+type
+  TVarOp = (voAdd, voSub, voMul);
+
+function VarArith(const A, B: Variant; Op: TVarOp): Variant;
+var
+  KA, KB, K: TNumKind;
+  DA, DB, R: Double;
+  CA, CB: Currency;
+begin
+  if VarIsNull(A) or VarIsNull(B) then
+    Exit(Null);
+  KA := NumKindOf(A, DA);
+  KB := NumKindOf(B, DB);
+  K := WiderKind(KA, KB);
+  if K = nkDate then
+  begin
+    { Date +/- number is a Date; Date - Date and products are Doubles. }
+    if (Op = voMul) or ((Op = voSub) and (KA = nkDate) and (KB = nkDate)) then
+      K := nkDouble;
+  end;
+  if K = nkCurrency then
+  begin
+    CA := CurrencyOf(A, DA);
+    CB := CurrencyOf(B, DB);
+    case Op of
+      voAdd: R := DA + DB;
+      voSub: R := DA - DB;
+    else
+      R := DA * DB;
+    end;
+    if Abs(R) > 922337203685477.5807 then
+      RaiseVB(6);
+    case Op of
+      voAdd: Exit(CA + CB);
+      voSub: Exit(CA - CB);
+    else
+      Exit(CA * CB);
+    end;
+  end;
+  case Op of
+    voAdd: R := DA + DB;
+    voSub: R := DA - DB;
+  else
+    R := DA * DB;
+  end;
+  Result := FitKind(R, K);
+end;
+
+function VBVarAdd(const A, B: Variant): Variant;
+var
+  SA, SB: Boolean;
+begin
+  if VarIsNull(A) or VarIsNull(B) then
+    Exit(Null);
+  SA := IsStringType(VarType(A));
+  SB := IsStringType(VarType(B));
+  { + joins two strings, and a string with Empty. }
+  if (SA and SB) or (SA and VarIsEmpty(B)) or (SB and VarIsEmpty(A)) then
+    Exit(VStr(A) + VStr(B));
+  Result := VarArith(A, B, voAdd);
+end;
+
+function VBVarSub(const A, B: Variant): Variant;
+begin
+  Result := VarArith(A, B, voSub);
+end;
+
+function VBVarMul(const A, B: Variant): Variant;
+begin
+  Result := VarArith(A, B, voMul);
+end;
+
+function VBVarDiv(const A, B: Variant): Variant;
+var
+  DA, DB: Double;
+begin
+  if VarIsNull(A) or VarIsNull(B) then
+    Exit(Null);
+  NumKindOf(A, DA);
+  NumKindOf(B, DB);
+  if DB = 0 then
+  begin
+    if DA = 0 then
+      RaiseVB(6);
+    RaiseVB(11);
+  end;
+  Result := FitKind(DA / DB, nkDouble);
+end;
+
+function VBVarNeg(const A: Variant): Variant;
+var
+  K: TNumKind;
+  D: Double;
+begin
+  if VarIsNull(A) then
+    Exit(Null);
+  K := NumKindOf(A, D);
+  if K = nkCurrency then
+    Exit(-CurrencyOf(A, D));
+  { -Byte is an Integer; a negated Date is a plain number. }
+  if K = nkByte then
+    K := nkInteger
+  else if K = nkDate then
+    K := nkDouble;
+  Result := FitKind(-D, K);
+end;
+
+function VBVarCompare(const A, B: Variant; Compare: Integer): Integer;
+var
+  SA, SB: Boolean;
+  DA, DB: Double;
+begin
+  if VarIsNull(A) or VarIsNull(B) then
+    Exit(vbCompareNull);
+  SA := IsStringType(VarType(A)) or
+    (VarIsEmpty(A) and IsStringType(VarType(B)));
+  SB := IsStringType(VarType(B)) or
+    (VarIsEmpty(B) and IsStringType(VarType(A)));
+  if SA and SB then
+    Exit(VBStrComp(VStr(A), VStr(B), Compare));
+  if SA then
+  begin
+    { A number beside a string that is no number sorts first. }
+    if not ParseNumber(VStr(A), DA) then
+      Exit(1);
+    NumKindOf(B, DB);
+  end
+  else if SB then
+  begin
+    if not ParseNumber(VStr(B), DB) then
+      Exit(-1);
+    NumKindOf(A, DA);
+  end
+  else
+  begin
+    NumKindOf(A, DA);
+    NumKindOf(B, DB);
+  end;
+  if DA < DB then
+    Result := -1
+  else if DA > DB then
+    Result := 1
+  else
+    Result := 0;
 end;
 
 { ---- Print ---- }
