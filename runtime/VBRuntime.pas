@@ -534,6 +534,9 @@ const
 /// Integer, Long, Single, Double, Currency, Date) and an Integer that
 /// overflows becomes a Long, a Long a Double.
 function VBVarAdd(const A, B: Variant): Variant;
+/// A & B when an operand may be Null: Null counts as "" unless both are
+/// Null (then Null); everything else goes through CStr.
+function VBConcat(const A, B: Variant): Variant;
 /// A - B: as VBVarAdd, strings taken as numbers; Date - Date is a Double.
 function VBVarSub(const A, B: Variant): Variant;
 function VBVarMul(const A, B: Variant): Variant;
@@ -4568,6 +4571,21 @@ begin
   if (SA and SB) or (SA and VarIsEmpty(B)) or (SB and VarIsEmpty(A)) then
     Exit(VStr(A) + VStr(B));
   Result := VarArith(A, B, voAdd);
+end;
+
+function VBConcat(const A, B: Variant): Variant;
+var
+  SA, SB: string;
+begin
+  if VarIsNull(A) and VarIsNull(B) then
+    Exit(Null);
+  SA := '';
+  SB := '';
+  if not VarIsNull(A) then
+    SA := VBCStr(A);
+  if not VarIsNull(B) then
+    SB := VBCStr(B);
+  Result := SA + SB;
 end;
 
 function VBVarSub(const A, B: Variant): Variant;

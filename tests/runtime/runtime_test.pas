@@ -461,6 +461,9 @@ begin
   PT('"1" + 2', VBVarAdd('1', 2));
   Trap('"a" + 1', AddTextToNumber);
   PT('Null + 1', VBVarAdd(Null, 1));
+  { & skips a Null; CStr(Null) itself is an error. }
+  PT('"a" & Null & 1.5', VBConcat(VBConcat('a', Null), 1.5));
+  PT('Null & Null', VBConcat(Null, Null));
   { Integer arithmetic that overflows widens instead of failing. }
   PT('CInt(32767) + 1', VBVarAdd(VBCInt(32767), 1));
   PT('CLng(2147483647) + 1', VBVarAdd(VBCLng(2147483647), 1));
