@@ -17,7 +17,14 @@
   Text files are read and written in Windows-1252, as VB does on a western
   Windows: a UTF-16 code unit that has a Windows-1252 byte is written as that
   byte, anything else as '?'. Lines end with CR LF; reading accepts CR LF, LF
-  and CR. Console output (Debug.Print, MsgBox's default) is UTF-8. }
+  and CR. Console output (Debug.Print, MsgBox's default) is UTF-8, and
+  stdin is read as UTF-8, whatever the locale.
+
+  Format, CStr of dates and CDate follow VB with en-US settings ("$",
+  m/d/yyyy, "." and ","). FPC keeps a Single put in a Variant as a Double:
+  VBSingleVar gives a true Single Variant. Under FPC, file names outside
+  the system code page are not supported (its file routines take
+  AnsiStrings). }
 unit VBRuntime;
 
 interface
@@ -229,8 +236,8 @@ type
   TVBInputBoxHook = function(const Prompt, Title, Default: string): string;
 
 var
-  /// Called by VBMsgBox. The default writes the prompt to stdout and
-  /// returns vbOK (vbYes for Yes/No boxes).
+  /// Called by VBMsgBox (Title is never empty there). The default writes
+  /// the prompt line to stdout and returns vbOK, whatever the buttons.
   VBMsgBoxHook: TVBMsgBoxHook;
   /// Called by VBInputBox. The default writes the prompt to stdout and reads
   /// a line from stdin; at the end of input it returns Default.
