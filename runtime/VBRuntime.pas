@@ -490,6 +490,8 @@ function VBWeekdayName(Weekday: LongInt; Abbreviate: Boolean = False;
 
 /// Array(...): a Variant array with lower bound 0.
 function VBArray(const Items: array of Variant): Variant;
+/// Array(...) under Option Base Base: the lower bound is Base.
+function VBArrayBase(Base: Integer; const Items: array of Variant): Variant;
 /// A string array (Split's result) as a Variant array.
 function VBStrArrayToVar(const A: array of string): Variant;
 function VBIsArray(const V: Variant): Boolean;
@@ -544,6 +546,8 @@ function VBVarAdd(const A, B: Variant): Variant;
 /// A & B when an operand may be Null: Null counts as "" unless both are
 /// Null (then Null); everything else goes through CStr.
 function VBConcat(const A, B: Variant): Variant;
+/// The text & takes from one operand: CStr's, but "" for Null.
+function VBConcatText(const V: Variant): string;
 /// A - B: as VBVarAdd, strings taken as numbers; Date - Date is a Double.
 function VBVarSub(const A, B: Variant): Variant;
 function VBVarMul(const A, B: Variant): Variant;
@@ -4149,6 +4153,15 @@ begin
     Result[I] := Items[I];
 end;
 
+function VBArrayBase(Base: Integer; const Items: array of Variant): Variant;
+var
+  I: Integer;
+begin
+  Result := VarArrayCreate([Base, Base + High(Items)], varVariant);
+  for I := 0 to High(Items) do
+    Result[Base + I] := Items[I];
+end;
+
 function VBStrArrayToVar(const A: array of string): Variant;
 var
   I: Integer;
@@ -4578,6 +4591,14 @@ begin
   if (SA and SB) or (SA and VarIsEmpty(B)) or (SB and VarIsEmpty(A)) then
     Exit(VStr(A) + VStr(B));
   Result := VarArith(A, B, voAdd);
+end;
+
+function VBConcatText(const V: Variant): string;
+begin
+  if VarIsNull(V) then
+    Result := ''
+  else
+    Result := VBCStr(V);
 end;
 
 function VBConcat(const A, B: Variant): Variant;
