@@ -607,6 +607,25 @@ begin
   P('Seek after Get record 1', VBSeek(4));
   VBClose([4]);
 
+  { A record field by field: Name As String, Code As String * 3,
+    Age As Integer. In a record the string has its 2-byte length. }
+  VBOpen(6, 'u.dat', vbModeRandom, vbAccessDefault, vbLockDefault, 20);
+  VBRecordBegin(6, 2);
+  VBPut(6, vbCurrentRecord, 'Ann');
+  VBPutFixed(6, vbCurrentRecord, 'AB', 3);
+  VBPut(6, vbCurrentRecord, SmallInt(42));
+  VBRecordEnd(6);
+  P('LOF after Put of record 2 (Len = 20)', VBLOF(6));
+  VBRecordBegin(6, 2);
+  VBGet(6, vbCurrentRecord, S);
+  VBGetFixed(6, vbCurrentRecord, T, 3);
+  VBGet(6, vbCurrentRecord, I);
+  VBRecordEnd(6);
+  P('Get record 2', S + '|' + T + '|' + IntToStr(I));
+  P('Seek after the record', VBSeek(6));
+  VBClose([6]);
+  VBKill('u.dat');
+
   VBMkDir('sub');
   for N in ['d2.txt', 'd1.txt', 'e.dat'] do
   begin
