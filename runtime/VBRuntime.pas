@@ -385,11 +385,17 @@ function VBFixStr(const S: string; N: LongInt): string;
 
 /// CInt/CLng/CByte round half to even (CInt(2.5) = 2) and raise 6 when out
 /// of range, 13 for a string that is not a number.
+/// The Int64 overloads take integer arguments (no rounding, only the range
+/// check), so VBCInt(I + 1) gives VB's Overflow for Integer arithmetic that
+/// leaves the Integer range, where Pascal would compute in 32 bits.
 function VBCInt(D: Double): SmallInt; overload;
+function VBCInt(N: Int64): SmallInt; overload;
 function VBCInt(const V: Variant): SmallInt; overload;
 function VBCLng(D: Double): LongInt; overload;
+function VBCLng(N: Int64): LongInt; overload;
 function VBCLng(const V: Variant): LongInt; overload;
 function VBCByte(D: Double): Byte; overload;
+function VBCByte(N: Int64): Byte; overload;
 function VBCByte(const V: Variant): Byte; overload;
 function VBCDbl(const V: Variant): Double;
 function VBCSng(const V: Variant): Single;
@@ -1571,6 +1577,13 @@ begin
   Result := Trunc(CheckedRound(D, -32768, 32767));
 end;
 
+function VBCInt(N: Int64): SmallInt;
+begin
+  if (N < -32768) or (N > 32767) then
+    RaiseVB(6);
+  Result := N;
+end;
+
 function VBCInt(const V: Variant): SmallInt;
 begin
   Result := VBCInt(ToDouble(V));
@@ -1581,6 +1594,13 @@ begin
   Result := Trunc(CheckedRound(D, -2147483648.0, 2147483647.0));
 end;
 
+function VBCLng(N: Int64): LongInt;
+begin
+  if (N < Low(LongInt)) or (N > High(LongInt)) then
+    RaiseVB(6);
+  Result := N;
+end;
+
 function VBCLng(const V: Variant): LongInt;
 begin
   Result := VBCLng(ToDouble(V));
@@ -1589,6 +1609,13 @@ end;
 function VBCByte(D: Double): Byte;
 begin
   Result := Trunc(CheckedRound(D, 0, 255));
+end;
+
+function VBCByte(N: Int64): Byte;
+begin
+  if (N < 0) or (N > 255) then
+    RaiseVB(6);
+  Result := N;
 end;
 
 function VBCByte(const V: Variant): Byte;

@@ -54,6 +54,13 @@ end;
 { Cases that must raise, one small procedure each. }
 procedure CIntOverflow; begin VBCInt(32767.5); end;
 procedure CByteOverflow; begin VBCByte(255.5); end;
+procedure IntegerSumOverflow;
+var
+  I: SmallInt;
+begin
+  I := 32767;
+  I := VBCInt(I + 1);
+end;
 procedure CIntText; begin VBCInt('abc'); end;
 procedure CBoolText; begin VBCBool('maybe'); end;
 procedure MidZero; begin VBMid('abc', 0); end;
@@ -135,6 +142,8 @@ begin
   P('CByte(254.5)', VBCByte(254.5));
   Trap('CInt(32767.5)', CIntOverflow);
   Trap('CByte(255.5)', CByteOverflow);
+  Trap('Integer 32767 + 1', IntegerSumOverflow);
+  P('CLng(2147483647 as Int64)', VBCLng(Int64(2147483647)));
   P('CInt("12")', VBCInt('12'));
   { True is -1 as a number: all bits set. }
   P('CInt(True)', VBCInt(True));
