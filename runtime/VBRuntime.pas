@@ -17,7 +17,14 @@
   Text files are read and written in Windows-1252, as VB does on a western
   Windows: a UTF-16 code unit that has a Windows-1252 byte is written as that
   byte, anything else as '?'. Lines end with CR LF; reading accepts CR LF, LF
-  and CR. Console output (Debug.Print, MsgBox's default) is UTF-8. }
+  and CR. Console output (Debug.Print, MsgBox's default) is UTF-8, and
+  stdin is read as UTF-8, whatever the locale.
+
+  Format, CStr of dates and CDate follow VB with en-US settings ("$",
+  m/d/yyyy, "." and ","). FPC keeps a Single put in a Variant as a Double:
+  VBSingleVar gives a true Single Variant. Under FPC, file names outside
+  the system code page are not supported (its file routines take
+  AnsiStrings). }
 unit VBRuntime;
 
 interface
@@ -229,8 +236,8 @@ type
   TVBInputBoxHook = function(const Prompt, Title, Default: string): string;
 
 var
-  /// Called by VBMsgBox. The default writes the prompt to stdout and
-  /// returns vbOK (vbYes for Yes/No boxes).
+  /// Called by VBMsgBox (Title is never empty there). The default writes
+  /// the prompt line to stdout and returns vbOK, whatever the buttons.
   VBMsgBoxHook: TVBMsgBoxHook;
   /// Called by VBInputBox. The default writes the prompt to stdout and reads
   /// a line from stdin; at the end of input it returns Default.
@@ -378,11 +385,17 @@ function VBFixStr(const S: string; N: LongInt): string;
 
 /// CInt/CLng/CByte round half to even (CInt(2.5) = 2) and raise 6 when out
 /// of range, 13 for a string that is not a number.
+/// The Int64 overloads take integer arguments (no rounding, only the range
+/// check), so VBCInt(I + 1) gives VB's Overflow for Integer arithmetic that
+/// leaves the Integer range, where Pascal would compute in 32 bits.
 function VBCInt(D: Double): SmallInt; overload;
+function VBCInt(N: Int64): SmallInt; overload;
 function VBCInt(const V: Variant): SmallInt; overload;
 function VBCLng(D: Double): LongInt; overload;
+function VBCLng(N: Int64): LongInt; overload;
 function VBCLng(const V: Variant): LongInt; overload;
 function VBCByte(D: Double): Byte; overload;
+function VBCByte(N: Int64): Byte; overload;
 function VBCByte(const V: Variant): Byte; overload;
 function VBCDbl(const V: Variant): Double;
 function VBCSng(const V: Variant): Single;
@@ -483,6 +496,8 @@ function VBWeekdayName(Weekday: LongInt; Abbreviate: Boolean = False;
 
 /// Array(...): a Variant array with lower bound 0.
 function VBArray(const Items: array of Variant): Variant;
+/// Array(...) under Option Base Base: the lower bound is Base.
+function VBArrayBase(Base: Integer; const Items: array of Variant): Variant;
 /// A string array (Split's result) as a Variant array.
 function VBStrArrayToVar(const A: array of string): Variant;
 function VBIsArray(const V: Variant): Boolean;
@@ -520,6 +535,37 @@ function VBChoose(Index: Double; const Items: array of Variant): Variant;
 /// Switch(c1, v1, c2, v2, ...): the value after the first true condition,
 /// Null when none.
 function VBSwitch(const Pairs: array of Variant): Variant;
+
+{ ---- Variant arithmetic (when an operand is a Variant) ---- }
+
+const
+  /// VBVarCompare's result when an operand is Null (VB's comparison is Null
+  /// then, which If takes as False; "= 0" and "< 0" are False for it).
+  vbCompareNull = 2;
+
+/// A + B with VB's rules: Null gives Null; Empty is 0 beside a number and
+/// "" beside a string; two strings concatenate; a string beside a number
+/// must be numeric (else 13); the result takes the wider type (Byte,
+/// Integer, Long, Single, Double, Currency, Date) and an Integer that
+/// overflows becomes a Long, a Long a Double.
+function VBVarAdd(const A, B: Variant): Variant;
+/// A & B when an operand may be Null: Null counts as "" unless both are
+/// Null (then Null); everything else goes through CStr.
+function VBConcat(const A, B: Variant): Variant;
+/// The text & takes from one operand: CStr's, but "" for Null.
+function VBConcatText(const V: Variant): string;
+/// A - B: as VBVarAdd, strings taken as numbers; Date - Date is a Double.
+function VBVarSub(const A, B: Variant): Variant;
+function VBVarMul(const A, B: Variant): Variant;
+/// A / B: a Double (Null with Null); B = 0 raises 11 (0 / 0 raises 6).
+function VBVarDiv(const A, B: Variant): Variant;
+/// -A: Empty gives Integer 0, -(-32768) a Long.
+function VBVarNeg(const A: Variant): Variant;
+/// Compares as VB compares two Variants: -1, 0 or 1 (vbCompareNull for
+/// Null). Empty is 0 or ""; numbers numerically; strings by Compare; a
+/// number and a numeric string as numbers, else the number is less.
+function VBVarCompare(const A, B: Variant;
+  Compare: Integer = vbBinaryCompare): Integer;
 
 { ---- Output, input and the environment ---- }
 
@@ -614,7 +660,22 @@ procedure VBPut(FileNum: Integer; RecNum: LongInt; V: Currency); overload;
 procedure VBPut(FileNum: Integer; RecNum: LongInt; V: TDateTime); overload;
 procedure VBPut(FileNum: Integer; RecNum: LongInt;
   const V: string); overload;
-/// Get/Put of raw bytes (records): Size bytes at Buffer.
+/// A user-defined type field by field: VBRecordBegin moves to the record
+/// (Random) or byte (Binary); the VBGet/VBPut calls up to VBRecordEnd then
+/// follow each other inside it (their RecNum is ignored, variable-length
+/// strings take a 2-byte length as VB writes them in records), and
+/// VBRecordEnd moves to the next record (59 when the fields exceeded Len).
+procedure VBRecordBegin(FileNum: Integer; RecNum: LongInt);
+procedure VBRecordEnd(FileNum: Integer);
+/// Get/Put of a String * N (a fixed-length string or field): N bytes, no
+/// length; Put pads with spaces or cuts.
+procedure VBGetFixed(FileNum: Integer; RecNum: LongInt; var V: string;
+  N: LongInt);
+procedure VBPutFixed(FileNum: Integer; RecNum: LongInt; const V: string;
+  N: LongInt);
+/// Get/Put of raw bytes: Size bytes at Buffer. Only for data without
+/// strings, dynamic arrays or Variants (use the field-wise calls for
+/// those).
 procedure VBGetBytes(FileNum: Integer; RecNum: LongInt; var Buffer;
   Size: LongInt);
 procedure VBPutBytes(FileNum: Integer; RecNum: LongInt; const Buffer;
@@ -687,6 +748,9 @@ type
     BufPos: LongInt;
     { Binary and Random: the last Get could not read a whole value. }
     ShortRead: Boolean;
+    { Between VBRecordBegin and VBRecordEnd: where the record started. }
+    InRecord: Boolean;
+    RecordStart: Int64;
     destructor Destroy; override;
     function Position: Int64;
     function AtEnd: Boolean;
@@ -1513,6 +1577,13 @@ begin
   Result := Trunc(CheckedRound(D, -32768, 32767));
 end;
 
+function VBCInt(N: Int64): SmallInt;
+begin
+  if (N < -32768) or (N > 32767) then
+    RaiseVB(6);
+  Result := N;
+end;
+
 function VBCInt(const V: Variant): SmallInt;
 begin
   Result := VBCInt(ToDouble(V));
@@ -1523,6 +1594,13 @@ begin
   Result := Trunc(CheckedRound(D, -2147483648.0, 2147483647.0));
 end;
 
+function VBCLng(N: Int64): LongInt;
+begin
+  if (N < Low(LongInt)) or (N > High(LongInt)) then
+    RaiseVB(6);
+  Result := N;
+end;
+
 function VBCLng(const V: Variant): LongInt;
 begin
   Result := VBCLng(ToDouble(V));
@@ -1531,6 +1609,13 @@ end;
 function VBCByte(D: Double): Byte;
 begin
   Result := Trunc(CheckedRound(D, 0, 255));
+end;
+
+function VBCByte(N: Int64): Byte;
+begin
+  if (N < 0) or (N > 255) then
+    RaiseVB(6);
+  Result := N;
 end;
 
 function VBCByte(const V: Variant): Byte;
@@ -4113,6 +4198,15 @@ begin
     Result[I] := Items[I];
 end;
 
+function VBArrayBase(Base: Integer; const Items: array of Variant): Variant;
+var
+  I: Integer;
+begin
+  Result := VarArrayCreate([Base, Base + High(Items)], varVariant);
+  for I := 0 to High(Items) do
+    Result[Base + I] := Items[I];
+end;
+
 function VBStrArrayToVar(const A: array of string): Variant;
 var
   I: Integer;
@@ -4345,6 +4439,310 @@ begin
     Inc(I, 2);
   end;
   Result := Null;
+end;
+
+{ ---- Variant arithmetic ---- }
+
+type
+  TNumKind = (nkByte, nkInteger, nkLong, nkSingle, nkDouble, nkCurrency,
+    nkDate);
+
+{ The VB numeric type of an operand and its value; Empty and Booleans are
+  Integers, strings must be numbers and count as Doubles. }
+function NumKindOf(const V: Variant; out D: Double): TNumKind;
+var
+  VT: TVarType;
+begin
+  VT := VarType(V);
+  Result := nkDouble;
+  D := 0;
+  if IsStringType(VT) then
+  begin
+    D := StringToDouble(VStr(V));
+    Exit;
+  end;
+  case VT of
+    varEmpty: Result := nkInteger;
+    varBoolean:
+      begin
+        Result := nkInteger;
+        if Boolean(V) then
+          D := -1;
+      end;
+    varByte:
+      begin
+        Result := nkByte;
+        D := Byte(V);
+      end;
+    varSmallint, varShortInt:
+      begin
+        Result := nkInteger;
+        D := Integer(V);
+      end;
+    varInteger, varWord, varLongWord, varInt64, VarUInt64Code:
+      begin
+        D := Double(V);
+        if (D >= -2147483648.0) and (D <= 2147483647.0) then
+          Result := nkLong;
+      end;
+    varSingle:
+      begin
+        Result := nkSingle;
+        D := Double(V);
+      end;
+    varDouble: D := Double(V);
+    varCurrency:
+      begin
+        Result := nkCurrency;
+        D := Double(V);
+      end;
+    varDate:
+      begin
+        Result := nkDate;
+        D := VarToDateTime(V);
+      end;
+  else
+    RaiseVB(13);
+  end;
+end;
+
+function WiderKind(A, B: TNumKind): TNumKind;
+begin
+  if (A = nkCurrency) or (B = nkCurrency) then
+    Result := nkCurrency
+  else if (A = nkDate) or (B = nkDate) then
+    Result := nkDate
+  else if (A = nkDouble) or (B = nkDouble) then
+    Result := nkDouble
+  { Single with Long: VB widens to Double. }
+  else if ((A = nkSingle) and (B = nkLong)) or
+    ((A = nkLong) and (B = nkSingle)) then
+    Result := nkDouble
+  else if A > B then
+    Result := A
+  else
+    Result := B;
+end;
+
+{ R as a Variant of kind K, or of the next wider kind when it does not fit
+  (Byte -> Integer -> Long -> Double). }
+function FitKind(R: Double; K: TNumKind): Variant;
+begin
+  if IsNan(R) or IsInfinite(R) then
+    RaiseVB(6);
+  case K of
+    nkByte:
+      if (R >= 0) and (R <= 255) then
+        Exit(Byte(Trunc(R)))
+      else
+        Exit(FitKind(R, nkInteger));
+    nkInteger:
+      if (R >= -32768) and (R <= 32767) then
+        Exit(SmallInt(Trunc(R)))
+      else
+        Exit(FitKind(R, nkLong));
+    nkLong:
+      if (R >= -2147483648.0) and (R <= 2147483647.0) then
+        Exit(LongInt(Trunc(R)))
+      else
+        Exit(R);
+    nkSingle:
+      if Abs(R) <= 3.402823466E38 then
+        Exit(VBSingleVar(R))
+      else
+        Exit(R);
+    nkCurrency:
+      begin
+        if Abs(R) > 922337203685477.5807 then
+          RaiseVB(6);
+        Exit(Currency(R));
+      end;
+    nkDate:
+      begin
+        if (R < -657434) or (R >= 2958466) then
+          RaiseVB(6);
+        Exit(VarFromDateTime(R));
+      end;
+  else
+    Result := R;
+  end;
+end;
+
+function CurrencyOf(const V: Variant; D: Double): Currency;
+begin
+  if VarType(V) = varCurrency then
+    Result := Currency(V)
+  else
+    Result := D;
+end;
+
+type
+  TVarOp = (voAdd, voSub, voMul);
+
+function VarArith(const A, B: Variant; Op: TVarOp): Variant;
+var
+  KA, KB, K: TNumKind;
+  DA, DB, R: Double;
+  CA, CB: Currency;
+begin
+  if VarIsNull(A) or VarIsNull(B) then
+    Exit(Null);
+  KA := NumKindOf(A, DA);
+  KB := NumKindOf(B, DB);
+  K := WiderKind(KA, KB);
+  if K = nkDate then
+  begin
+    { Date +/- number is a Date; Date - Date and products are Doubles. }
+    if (Op = voMul) or ((Op = voSub) and (KA = nkDate) and (KB = nkDate)) then
+      K := nkDouble;
+  end;
+  if K = nkCurrency then
+  begin
+    CA := CurrencyOf(A, DA);
+    CB := CurrencyOf(B, DB);
+    case Op of
+      voAdd: R := DA + DB;
+      voSub: R := DA - DB;
+    else
+      R := DA * DB;
+    end;
+    if Abs(R) > 922337203685477.5807 then
+      RaiseVB(6);
+    case Op of
+      voAdd: Exit(CA + CB);
+      voSub: Exit(CA - CB);
+    else
+      Exit(CA * CB);
+    end;
+  end;
+  case Op of
+    voAdd: R := DA + DB;
+    voSub: R := DA - DB;
+  else
+    R := DA * DB;
+  end;
+  Result := FitKind(R, K);
+end;
+
+function VBVarAdd(const A, B: Variant): Variant;
+var
+  SA, SB: Boolean;
+begin
+  if VarIsNull(A) or VarIsNull(B) then
+    Exit(Null);
+  SA := IsStringType(VarType(A));
+  SB := IsStringType(VarType(B));
+  { + joins two strings, and a string with Empty. }
+  if (SA and SB) or (SA and VarIsEmpty(B)) or (SB and VarIsEmpty(A)) then
+    Exit(VStr(A) + VStr(B));
+  Result := VarArith(A, B, voAdd);
+end;
+
+function VBConcatText(const V: Variant): string;
+begin
+  if VarIsNull(V) then
+    Result := ''
+  else
+    Result := VBCStr(V);
+end;
+
+function VBConcat(const A, B: Variant): Variant;
+var
+  SA, SB: string;
+begin
+  if VarIsNull(A) and VarIsNull(B) then
+    Exit(Null);
+  SA := '';
+  SB := '';
+  if not VarIsNull(A) then
+    SA := VBCStr(A);
+  if not VarIsNull(B) then
+    SB := VBCStr(B);
+  Result := SA + SB;
+end;
+
+function VBVarSub(const A, B: Variant): Variant;
+begin
+  Result := VarArith(A, B, voSub);
+end;
+
+function VBVarMul(const A, B: Variant): Variant;
+begin
+  Result := VarArith(A, B, voMul);
+end;
+
+function VBVarDiv(const A, B: Variant): Variant;
+var
+  DA, DB: Double;
+begin
+  if VarIsNull(A) or VarIsNull(B) then
+    Exit(Null);
+  NumKindOf(A, DA);
+  NumKindOf(B, DB);
+  if DB = 0 then
+  begin
+    if DA = 0 then
+      RaiseVB(6);
+    RaiseVB(11);
+  end;
+  Result := FitKind(DA / DB, nkDouble);
+end;
+
+function VBVarNeg(const A: Variant): Variant;
+var
+  K: TNumKind;
+  D: Double;
+begin
+  if VarIsNull(A) then
+    Exit(Null);
+  K := NumKindOf(A, D);
+  if K = nkCurrency then
+    Exit(-CurrencyOf(A, D));
+  { -Byte is an Integer; a negated Date is a plain number. }
+  if K = nkByte then
+    K := nkInteger
+  else if K = nkDate then
+    K := nkDouble;
+  Result := FitKind(-D, K);
+end;
+
+function VBVarCompare(const A, B: Variant; Compare: Integer): Integer;
+var
+  SA, SB: Boolean;
+  DA, DB: Double;
+begin
+  if VarIsNull(A) or VarIsNull(B) then
+    Exit(vbCompareNull);
+  SA := IsStringType(VarType(A)) or
+    (VarIsEmpty(A) and IsStringType(VarType(B)));
+  SB := IsStringType(VarType(B)) or
+    (VarIsEmpty(B) and IsStringType(VarType(A)));
+  if SA and SB then
+    Exit(VBStrComp(VStr(A), VStr(B), Compare));
+  if SA then
+  begin
+    { A number beside a string that is no number sorts first. }
+    if not ParseNumber(VStr(A), DA) then
+      Exit(1);
+    NumKindOf(B, DB);
+  end
+  else if SB then
+  begin
+    if not ParseNumber(VStr(B), DB) then
+      Exit(-1);
+    NumKindOf(A, DA);
+  end
+  else
+  begin
+    NumKindOf(A, DA);
+    NumKindOf(B, DB);
+  end;
+  if DA < DB then
+    Result := -1
+  else if DA > DB then
+    Result := 1
+  else
+    Result := 0;
 end;
 
 { ---- Print ---- }
@@ -5141,6 +5539,8 @@ end;
   start; Size is checked against the record length. }
 function StartRecord(F: TVBFile; RecNum: LongInt; Size: LongInt): Int64;
 begin
+  if F.InRecord then
+    Exit(F.Stream.Position);
   if RecNum < 0 then
     RaiseVB(63);
   if F.Mode = vbModeRandom then
@@ -5159,6 +5559,8 @@ end;
   the size of the value. }
 procedure EndRecord(F: TVBFile; Start: Int64);
 begin
+  if F.InRecord then
+    Exit;
   if F.Mode = vbModeRandom then
     F.Stream.Position := Start + F.RecLen;
 end;
@@ -5179,7 +5581,7 @@ begin
     Got := 0;
   if Got < Size then
     FillChar(PAnsiChar(@Buffer)[Got], Size - Got, 0);
-  F.ShortRead := Got < Size;
+  F.ShortRead := (F.InRecord and F.ShortRead) or (Got < Size);
   EndRecord(F, Start);
 end;
 
@@ -5249,14 +5651,14 @@ var
 begin
   F := GetFile(FileNum, [vbModeBinary, vbModeRandom]);
   Start := StartRecord(F, RecNum, 0);
-  if F.Mode = vbModeRandom then
+  if (F.Mode = vbModeRandom) or F.InRecord then
   begin
     { A variable-length string in a record: 2-byte length, then bytes. }
     Len := 0;
     if F.Stream.Read(Len, 2) < 2 then
       Len := 0;
     N := Len;
-    if N > F.RecLen - 2 then
+    if (N > F.RecLen - 2) and not F.InRecord then
       RaiseVB(59);
   end
   else
@@ -5267,7 +5669,7 @@ begin
     Got := F.Stream.Read(Bytes[0], N);
   if Got < 0 then
     Got := 0;
-  F.ShortRead := Got < N;
+  F.ShortRead := (F.InRecord and F.ShortRead) or (Got < N);
   SetLength(V, Got);
   for I := 1 to Got do
     V[I] := CharOfAnsi(Bytes[I - 1]);
@@ -5330,7 +5732,7 @@ var
 begin
   F := GetFile(FileNum, [vbModeBinary, vbModeRandom]);
   Bytes := EncodeAnsi(V);
-  if F.Mode = vbModeRandom then
+  if (F.Mode = vbModeRandom) or F.InRecord then
   begin
     if (Length(Bytes) > $FFFF) then
       RaiseVB(59);
@@ -5343,6 +5745,67 @@ begin
   if Length(Bytes) > 0 then
     F.Stream.WriteBuffer(Bytes[0], Length(Bytes));
   EndRecord(F, Start);
+end;
+
+procedure VBRecordBegin(FileNum: Integer; RecNum: LongInt);
+var
+  F: TVBFile;
+begin
+  F := GetFile(FileNum, [vbModeBinary, vbModeRandom]);
+  F.InRecord := False;
+  F.RecordStart := StartRecord(F, RecNum, 0);
+  F.InRecord := True;
+  F.ShortRead := False;
+end;
+
+procedure VBRecordEnd(FileNum: Integer);
+var
+  F: TVBFile;
+begin
+  F := GetFile(FileNum, [vbModeBinary, vbModeRandom]);
+  if not F.InRecord then
+    Exit;
+  F.InRecord := False;
+  if F.Mode = vbModeRandom then
+  begin
+    if F.Stream.Position - F.RecordStart > F.RecLen then
+      RaiseVB(59);
+    F.Stream.Position := F.RecordStart + F.RecLen;
+  end;
+end;
+
+procedure VBGetFixed(FileNum: Integer; RecNum: LongInt; var V: string;
+  N: LongInt);
+var
+  Bytes: TBytes;
+  I: LongInt;
+begin
+  if N < 0 then
+    RaiseVB(5);
+  SetLength(Bytes, N);
+  if N > 0 then
+    VBGetBytes(FileNum, RecNum, Bytes[0], N)
+  else
+    VBGetBytes(FileNum, RecNum, I, 0);
+  SetLength(V, N);
+  for I := 1 to N do
+    V[I] := CharOfAnsi(Bytes[I - 1]);
+end;
+
+procedure VBPutFixed(FileNum: Integer; RecNum: LongInt; const V: string;
+  N: LongInt);
+var
+  Bytes: TBytes;
+  I: LongInt;
+begin
+  I := 0;
+  if N < 0 then
+    RaiseVB(5);
+  Bytes := EncodeAnsi(VBFixStr(V, N));
+  if N > 0 then
+    VBPutBytes(FileNum, RecNum, Bytes[0], N)
+  else
+    VBPutBytes(FileNum, RecNum, I, 0);
 end;
 
 { ---- Files and folders by name ---- }

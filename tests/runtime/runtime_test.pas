@@ -25,6 +25,12 @@ begin
   VBDebugPrint([Name + ' = ' + Show(V)], '');
 end;
 
+{ The value and its VB type. }
+procedure PT(const Name: string; const V: Variant);
+begin
+  VBDebugPrint([Name + ' = ' + Show(V) + ' (' + VBTypeName(V) + ')'], '');
+end;
+
 procedure Trap(const Name: string; Proc: TProcedure);
 begin
   try
@@ -48,6 +54,13 @@ end;
 { Cases that must raise, one small procedure each. }
 procedure CIntOverflow; begin VBCInt(32767.5); end;
 procedure CByteOverflow; begin VBCByte(255.5); end;
+procedure IntegerSumOverflow;
+var
+  I: SmallInt;
+begin
+  I := 32767;
+  I := VBCInt(I + 1);
+end;
 procedure CIntText; begin VBCInt('abc'); end;
 procedure CBoolText; begin VBCBool('maybe'); end;
 procedure MidZero; begin VBMid('abc', 0); end;
@@ -60,6 +73,9 @@ procedure CubeRootOfNegative; begin VBPow(-8, 1 / 3); end;
 procedure BadPattern; begin VBLike('a', '[a'); end;
 procedure CDateText; begin VBCDate('abc'); end;
 procedure ValHuge; begin VBVal('1e999'); end;
+procedure AddTextToNumber; begin VBVarAdd('a', 1); end;
+procedure VarDivZero; begin VBVarDiv(1, 0); end;
+procedure VarZeroByZero; begin VBVarDiv(0, 0); end;
 procedure UBoundDim2; begin VBUBound(VBArray([1]), 2); end;
 procedure MissingInput; begin VBOpen(1, 'missing.txt', vbModeInput); end;
 procedure PrintToClosed; begin VBPrintFile(9, ['x'], ''); end;
@@ -126,6 +142,8 @@ begin
   P('CByte(254.5)', VBCByte(254.5));
   Trap('CInt(32767.5)', CIntOverflow);
   Trap('CByte(255.5)', CByteOverflow);
+  Trap('Integer 32767 + 1', IntegerSumOverflow);
+  P('CLng(2147483647 as Int64)', VBCLng(Int64(2147483647)));
   P('CInt("12")', VBCInt('12'));
   { True is -1 as a number: all bits set. }
   P('CInt(True)', VBCInt(True));
@@ -420,6 +438,9 @@ begin
   P('TypeName(a(1))', VBTypeName(A[1]));
   P('IsArray(a)', VBIsArray(A));
   Trap('UBound(Array(1), 2)', UBoundDim2);
+  A := VBArrayBase(1, ['p', 'q']);
+  P('LBound/UBound of Array("p", "q") under Option Base 1',
+    IntToStr(VBLBound(A)) + ' ' + IntToStr(VBUBound(A)) + ' ' + VBCStr(A[2]));
   P('TypeName(CInt(1))', VBTypeName(VBCInt(1)));
   P('TypeName(CLng(1))', VBTypeName(VBCLng(1)));
   P('TypeName(CByte(1))', VBTypeName(VBCByte(1)));
@@ -440,6 +461,46 @@ begin
   P('Choose(2, "a", "b", "c")', VBChoose(2, ['a', 'b', 'c']));
   P('Choose(5, "a", "b", "c")', VBChoose(5, ['a', 'b', 'c']));
   P('Switch(False, 1, True, 2)', VBSwitch([False, 1, True, 2]));
+end;
+
+procedure VariantArithmetic;
+begin
+  Section('Variant arithmetic');
+  { Empty is 0 beside a number and "" beside a string. }
+  PT('Empty + 1', VBVarAdd(Unassigned, 1));
+  PT('Empty + "a"', VBVarAdd(Unassigned, 'a'));
+  PT('"1" + "2"', VBVarAdd('1', '2'));
+  PT('"1" + 2', VBVarAdd('1', 2));
+  Trap('"a" + 1', AddTextToNumber);
+  PT('Null + 1', VBVarAdd(Null, 1));
+  { & skips a Null; CStr(Null) itself is an error. }
+  PT('"a" & Null & 1.5', VBConcat(VBConcat('a', Null), 1.5));
+  PT('Null & Null', VBConcat(Null, Null));
+  P('"x" & Null', 'x' + VBConcatText(Null));
+  { Integer arithmetic that overflows widens instead of failing. }
+  PT('CInt(32767) + 1', VBVarAdd(VBCInt(32767), 1));
+  PT('CLng(2147483647) + 1', VBVarAdd(VBCLng(2147483647), 1));
+  PT('CByte(200) + CByte(100)', VBVarAdd(VBCByte(200), VBCByte(100)));
+  PT('True + True', VBVarAdd(True, True));
+  PT('CSng(1.5) * CLng(2)', VBVarMul(VBSingleVar(1.5), VBCLng(2)));
+  PT('CCur(1.1) * 3', VBVarMul(VBCCur(1.1), 3));
+  PT('#1/1/2000# + 1', VBVarAdd(VBDateSerial(2000, 1, 1), 1));
+  PT('#1/3/2000# - #1/1/2000#', VBVarSub(VBDateSerial(2000, 1, 3),
+    VBDateSerial(2000, 1, 1)));
+  PT('"3" - "1"', VBVarSub('3', '1'));
+  PT('1 / 4', VBVarDiv(1, 4));
+  Trap('1 / 0', VarDivZero);
+  Trap('0 / 0', VarZeroByZero);
+  PT('-CInt(-32768)', VBVarNeg(VBCInt(-32768)));
+  PT('-Empty', VBVarNeg(Unassigned));
+  P('Compare(Empty, 0)', VBVarCompare(Unassigned, 0));
+  P('Compare(Empty, "")', VBVarCompare(Unassigned, ''));
+  P('Compare("10", 9)', VBVarCompare('10', 9));
+  P('Compare("10", "9")', VBVarCompare('10', '9'));
+  P('Compare(5, "abc")', VBVarCompare(5, 'abc'));
+  P('Compare("a", "B", vbTextCompare)', VBVarCompare('a', 'B',
+    vbTextCompare));
+  P('Compare(Null, 1)', VBVarCompare(Null, 1));
 end;
 
 procedure PrintCases;
@@ -555,6 +616,25 @@ begin
   P('Seek after Get record 1', VBSeek(4));
   VBClose([4]);
 
+  { A record field by field: Name As String, Code As String * 3,
+    Age As Integer. In a record the string has its 2-byte length. }
+  VBOpen(6, 'u.dat', vbModeRandom, vbAccessDefault, vbLockDefault, 20);
+  VBRecordBegin(6, 2);
+  VBPut(6, vbCurrentRecord, 'Ann');
+  VBPutFixed(6, vbCurrentRecord, 'AB', 3);
+  VBPut(6, vbCurrentRecord, SmallInt(42));
+  VBRecordEnd(6);
+  P('LOF after Put of record 2 (Len = 20)', VBLOF(6));
+  VBRecordBegin(6, 2);
+  VBGet(6, vbCurrentRecord, S);
+  VBGetFixed(6, vbCurrentRecord, T, 3);
+  VBGet(6, vbCurrentRecord, I);
+  VBRecordEnd(6);
+  P('Get record 2', S + '|' + T + '|' + IntToStr(I));
+  P('Seek after the record', VBSeek(6));
+  VBClose([6]);
+  VBKill('u.dat');
+
   VBMkDir('sub');
   for N in ['d2.txt', 'd1.txt', 'e.dat'] do
   begin
@@ -617,6 +697,7 @@ begin
   FormatCases;
   DateCases;
   VariantCases;
+  VariantArithmetic;
   PrintCases;
   FileCases;
   ErrCases;
