@@ -247,7 +247,72 @@ constexpr std::string_view kNumeric[] = {
     "vbObjectError",
 };
 
+struct Default {
+  std::string_view name;
+  std::string_view values;  // one per parameter, '|' between; "C" compare
+};
+
+constexpr Default kDefaults[] = {
+    {"instr", "1|||C"},
+    {"instrrev", "||-1|C"},
+    {"replace", "|||1|-1|C"},
+    {"split", "|' '|-1|C"},
+    {"filter", "||True|C"},
+    {"strcomp", "||C"},
+    {"msgbox", "|vbOKOnly|''"},
+    {"inputbox", "|''|''|-1|-1"},
+    {"format", "|''|vbSunday|vbFirstJan1"},
+    {"formatnumber", "|-1|vbUseDefault|vbUseDefault|vbUseDefault"},
+    {"formatcurrency", "|-1|vbUseDefault|vbUseDefault|vbUseDefault"},
+    {"formatpercent", "|-1|vbUseDefault|vbUseDefault|vbUseDefault"},
+    {"formatdatetime", "|vbGeneralDate"},
+    {"datediff", "||||vbSunday|vbFirstJan1"},
+    {"datepart", "|||vbSunday|vbFirstJan1"},
+    {"weekday", "|vbSunday"},
+    {"weekdayname", "|False|vbSunday"},
+    {"monthname", "|False"},
+    {"round", "|0"},
+    {"dir", "''|vbNormal"},
+};
+
 }  // namespace
+
+std::string BuiltinDefault(std::string_view vb_name, size_t index,
+                           bool text_compare) {
+  for (const Default& d : kDefaults) {
+    if (d.name != vb_name) continue;
+    std::string_view rest = d.values;
+    for (size_t i = 0;; ++i) {
+      size_t bar = rest.find('|');
+      std::string_view part = rest.substr(0, bar);
+      if (i == index) {
+        if (part == "C")
+          return text_compare ? "vbTextCompare" : "vbBinaryCompare";
+        return std::string(part);
+      }
+      if (bar == std::string_view::npos) return "";
+      rest.remove_prefix(bar + 1);
+    }
+  }
+  return "";
+}
+
+int BuiltinCompareParam(std::string_view vb_name, size_t param_count) {
+  for (const Default& d : kDefaults) {
+    if (d.name != vb_name) continue;
+    std::string_view rest = d.values;
+    for (int i = 0;; ++i) {
+      size_t bar = rest.find('|');
+      if (rest.substr(0, bar) == "C") {
+        if (vb_name == "instr" && param_count != 4) return -1;
+        return i;
+      }
+      if (bar == std::string_view::npos) return -1;
+      rest.remove_prefix(bar + 1);
+    }
+  }
+  return -1;
+}
 
 const Builtin* FindBuiltin(std::string_view name) {
   std::string key = Lower(name);

@@ -42,7 +42,58 @@ struct Value {
   bool lvalue = false;   // a variable, field or element (can be passed var)
   bool literal = false;  // a literal number or string
   bool nothing = false;  // the Nothing literal
+  /// Arrays: VB's lower bound of the first dimension as Pascal text. Fixed
+  /// arrays are declared with VB's bounds; a one-dimensional dynamic array
+  /// is held from index 0, with its lower bound in a companion variable
+  /// ("a__lo") when a ReDim gives it one other than 0.
+  std::string lower = "0";
 };
+
+// The lower bound of a fixed array, "0" for others.
+std::string FixedLower(const TypeInfo& t) {
+  if (t.IsArray() && !t.dynamic && !t.bounds.empty())
+    return std::to_string(t.bounds[0].first);
+  return "0";
+}
+
+// Calls `fn` on every statement of a block, nested ones included.
+void VisitStatements(const vb6::Block& block,
+                     const std::function<void(const Statement&)>& fn) {
+  for (const auto& s : block) {
+    if (!s) continue;
+    fn(*s);
+    std::visit(
+        [&](const auto& n) {
+          using N = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+            for (const auto& b : n.branches) VisitStatements(b.body, fn);
+            VisitStatements(n.else_body, fn);
+          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+            for (const auto& c : n.clauses) VisitStatements(c.body, fn);
+          } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
+                               std::is_same_v<N, vb6::ForEachStmt> ||
+                               std::is_same_v<N, vb6::DoLoopStmt> ||
+                               std::is_same_v<N, vb6::WhileStmt> ||
+                               std::is_same_v<N, vb6::WithStmt>) {
+            VisitStatements(n.body, fn);
+          }
+        },
+        s->node);
+  }
+}
+
+// The lower-case names a block ReDims or Erases.
+std::set<std::string> ResizedNames(const vb6::Block& block) {
+  std::set<std::string> out;
+  VisitStatements(block, [&](const Statement& s) {
+    if (const auto* r = std::get_if<vb6::ReDimStmt>(&s.node)) {
+      for (const auto& item : r->items) out.insert(RootName(item.target.get()));
+    } else if (const auto* e = std::get_if<vb6::EraseStmt>(&s.node)) {
+      for (const auto& a : e->arrays) out.insert(RootName(a.get()));
+    }
+  });
+  return out;
+}
 
 std::string Paren(const Value& v, int need) {
   if (v.prec >= need) return v.text;
@@ -247,7 +298,7 @@ struct Local {
   bool is_static = false;    // a unit-level variable with a mangled name
   bool is_const = false;
   bool declared = true;     // false: an implicit Variant
-  int64_t lower_bound = 0;  // dynamic arrays: VB's lower bound
+  std::string lower = "0";  // arrays: see Value::lower
 };
 
 struct LoopFrame {
@@ -427,8 +478,12 @@ class UnitWriter {
   void NoteInterfaceType(const TypeInfo& t);
   void PrescanReDims(const vb6::Block& block);
   bool failed_ = false;  // the current statement could not be translated
-  std::map<std::string, int64_t> global_lower_;  // ReDim lower bounds
-  std::set<std::string> writes_;                 // names the procedure writes
+  // Names of one-dimensional arrays that some ReDim gives a lower bound
+  // other than 0 (they get a companion variable).
+  std::set<std::string> needs_lo_;
+  std::string GlobalLower(const Symbol& s, const std::string& prefix);
+  bool ParamResized(const Symbol& proc, size_t index) const;
+  std::set<std::string> writes_;  // names the procedure writes
 };
 
 // ---------------------------------------------------------------------------
@@ -491,10 +546,10 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       l.pascal = l.is_static ? PascalName(proc_->name + "_" + var.name)
                              : PascalName(var.name);
       if (l.type.IsArray() && !l.type.dynamic && !l.type.bounds.empty())
-        l.lower_bound = l.type.bounds[0].first;
-      else if (l.type.IsArray() && var.bounds.size() > 0 &&
-               !var.bounds[0].lower)
-        l.lower_bound = module_.options.base;
+        l.lower = std::to_string(l.type.bounds[0].first);
+      else if (l.type.IsArray() && l.type.rank == 1 &&
+               needs_lo_.count(Lower(var.name)))
+        l.lower = l.pascal + "__lo";
       locals_.push_back(l);
     }
   } else if (const auto* c = std::get_if<vb6::ConstDecl>(&decl.node)) {
@@ -565,6 +620,9 @@ std::string UnitWriter::ToVariantText(const Value& v) {
     return "SmallInt(" + v.text + ")";
   if (v.literal && v.type.base == VbType::kLong)
     return "LongInt(" + v.text + ")";
+  // Pascal would widen a Single to a Double Variant.
+  if (v.type.base == VbType::kSingle && !v.type.IsArray())
+    return "VarAsType(" + v.text + ", varSingle)";
   if (v.type.IsArray()) {
     if (v.type.base == VbType::kString && v.type.rank == 1)
       return "VBStrArrayToVar(" + v.text + ")";
@@ -612,7 +670,11 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
         r.prec = kUnary;
       } else if (IsIntegral(from)) {
         // Narrowing goes through VBCInt/VBCByte, which raise VB's Overflow.
-        if (IntRank(from) > IntRank(to.base) && !v.literal) call(fn, v.text);
+        // So does arithmetic stored in an Integer or a Byte: Pascal
+        // computes it in 32 bits, where VB would overflow.
+        if ((IntRank(from) > IntRank(to.base) && !v.literal) ||
+            (v.prec < kPrimary && !v.literal && to.base != VbType::kLong))
+          call(fn, v.text);
       } else if (IsFloat(from)) {
         // VB rounds half to even when a floating value is stored in an
         // integer; Pascal would refuse or truncate.
@@ -747,6 +809,7 @@ Value UnitWriter::Expr(const Expression& e) {
 Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (Local* l = FindLocal(n.name)) {
     Value v = Make(l->pascal, l->type);
+    v.lower = l->lower;
     v.lvalue = !l->is_const;
     return v;
   }
@@ -761,6 +824,7 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
     switch (s->kind) {
       case SymbolKind::kVariable: {
         Value v = Make(PascalName(s->name), s->type);
+        v.lower = GlobalLower(*s, "");
         v.lvalue = true;
         return v;
       }
@@ -815,6 +879,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
         for (const FieldInfo& f : rec->fields) {
           if (Lower(f.name) == Lower(m.name)) {
             Value v = Make(base.text + "." + PascalName(f.name), f.type);
+            v.lower = FixedLower(f.type);
             v.lvalue = base.lvalue;
             return v;
           }
@@ -836,6 +901,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       switch (s->kind) {
         case SymbolKind::kVariable: {
           Value v = Make(unit + "." + PascalName(s->name), s->type);
+          v.lower = GlobalLower(*s, unit + ".");
           v.lvalue = true;
           return v;
         }
@@ -894,6 +960,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
         if (Lower(f.name) == Lower(m.name)) {
           Value v =
               Make(Paren(base, kPrimary) + "." + PascalName(f.name), f.type);
+          v.lower = FixedLower(f.type);
           v.lvalue = base.lvalue;
           return v;
         }
@@ -915,7 +982,12 @@ Value UnitWriter::Index(const Value& array,
       text += "0";
       continue;
     }
-    text += IndexText(Expr(*args[i].value));
+    std::string index = IndexText(Expr(*args[i].value));
+    if (i == 0 && array.type.IsArray() && array.type.dynamic &&
+        array.type.rank == 1 && array.lower != "0")
+      index = Paren(Scalar(index, VbType::kLong, kAdditive), kAdditive) +
+              " - " + array.lower;
+    text += index;
   }
   text += "]";
   Value v;
@@ -933,6 +1005,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
   if (const auto* n = std::get_if<vb6::NameExpr>(&c.callee->node)) {
     if (Local* l = FindLocal(n->name)) {
       Value base = Make(l->pascal, l->type);
+      base.lower = l->lower;
       base.lvalue = !l->is_const;
       return Index(base, c.arguments);
     }
@@ -943,6 +1016,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
         return CallProcedure(*s, c.arguments, e.pos, false);
       if (s->kind == SymbolKind::kVariable) {
         Value base = Make(PascalName(s->name), s->type);
+        base.lower = GlobalLower(*s, "");
         base.lvalue = true;
         return Index(base, c.arguments);
       }
@@ -1026,6 +1100,35 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
     }
     bool is_var = p.by_ref && (sym.is_declare || p.assigned);
     const vb6::Argument* a = placed[i];
+    if (p.type.IsArray() && !sym.is_declare) {
+      if (a == nullptr || !a->value)
+        return Invalid(pos, "array argument " + p.name + " is missing");
+      Value v = Expr(*a->value);
+      if (!v.type.IsArray() || v.type.rank != 1) {
+        return Invalid(a->pos, "argument " + p.name + " of " + sym.name +
+                                   " must be an array of one dimension");
+      }
+      if (ParamResized(sym, i)) {
+        if (!v.lvalue || PascalType(v.type) != PascalType(p.type))
+          return Invalid(a->pos, "argument " + p.name + " of " + sym.name +
+                                     " must be a dynamic array of its type");
+        std::string lower = v.lower;
+        if (!lower.ends_with("__lo")) {
+          lower = NewTemp(ScalarType(VbType::kLong));
+          pre_.push_back(lower + " := " + v.lower);
+        }
+        texts.push_back(v.text);
+        texts.push_back(lower);
+      } else {
+        if (ScalarPascalType(v.type) != ScalarPascalType(p.type) ||
+            (p.assigned && !v.lvalue))
+          return Invalid(a->pos, "argument " + p.name + " of " + sym.name +
+                                     " is an array of another type");
+        texts.push_back(v.text);
+        texts.push_back(v.lower);
+      }
+      continue;
+    }
     Value v;
     if (a == nullptr || !a->value) {
       if (!p.optional)
@@ -1083,11 +1186,25 @@ Value UnitWriter::CallBuiltin(const Builtin& b,
     return Invalid(pos,
                    "wrong number of arguments for " + std::string(b.vb_name));
   std::vector<std::string> texts;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (!args[i].value) {
-      // An omitted argument in the middle: the routine's default.
-      if (i + 1 == args.size()) break;
-      return Invalid(args[i].pos, "omitted argument of a built-in");
+  bool text_compare = module_.options.compare == vb6::CompareMode::kText;
+  size_t count = args.size();
+  // Under Option Compare Text an omitted Compare argument is
+  // vbTextCompare: write it out.
+  int compare = BuiltinCompareParam(b.vb_name, b.params.size());
+  if (text_compare && compare >= 0 && count <= static_cast<size_t>(compare))
+    count = compare + 1;
+  for (size_t i = 0; i < count; ++i) {
+    if (i >= args.size() || !args[i].value) {
+      // An omitted argument: the routine's default.
+      std::string def = BuiltinDefault(b.vb_name, i, text_compare);
+      if (def.empty()) {
+        if (i + 1 >= args.size() && i >= args.size()) break;
+        if (i + 1 == args.size()) break;
+        return Invalid(i < args.size() ? args[i].pos : pos,
+                       "omitted argument of a built-in");
+      }
+      texts.push_back(def);
+      continue;
     }
     Value v = Expr(*args[i].value);
     char kind = b.params[i];
@@ -1180,17 +1297,13 @@ Value UnitWriter::ArrayBound(const std::vector<vb6::Argument>& args, bool upper,
   }
   std::string inner = a.text;
   for (int64_t i = 1; i < dim; ++i) inner += "[0]";
-  if (upper) return Scalar("System.High(" + inner + ")", VbType::kLong);
-  int64_t lower = 0;
-  std::string root = RootName(args[0].value.get());
-  if (Local* l = FindLocal(root)) {
-    lower = l->lower_bound;
-  } else {
-    auto it = global_lower_.find(root);
-    if (it != global_lower_.end()) lower = it->second;
+  if (dim == 1 && a.lower != "0") {
+    if (!upper) return Scalar(a.lower, VbType::kLong);
+    return Scalar(a.lower + " + System.High(" + inner + ")", VbType::kLong,
+                  kAdditive);
   }
-  if (dim > 1) lower = 0;
-  return Scalar(std::to_string(lower), VbType::kLong);
+  if (upper) return Scalar("System.High(" + inner + ")", VbType::kLong);
+  return Scalar("0", VbType::kLong);
 }
 
 Value UnitWriter::CallSpecialBuiltin(std::string_view name,
@@ -1223,6 +1336,12 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
   if (name == "instr") {
     static const Builtin kTwo = {"instr", "VBInStr", VbType::kLong, "SS", 2};
     static const Builtin kFour = {"instr", "VBInStr", VbType::kLong, "LSSI", 3};
+    if (args.size() == 2 && args[0].value && args[1].value &&
+        module_.options.compare == vb6::CompareMode::kText) {
+      return Scalar("VBInStr(1, " + ToStringText(Expr(*args[0].value)) + ", " +
+                        ToStringText(Expr(*args[1].value)) + ", vbTextCompare)",
+                    VbType::kLong);
+    }
     return CallBuiltin(args.size() <= 2 ? kTwo : kFour, args, pos);
   }
   if (name == "isarray" && args.size() == 1 && args[0].value) {
@@ -2474,7 +2593,7 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
   (void)s;
   std::vector<std::string> out;
   for (const vb6::ReDimItem& item : n.items) {
-    if (!item.target) return void(failed_ = true);
+    if (!item.target || item.bounds.empty()) return void(failed_ = true);
     const auto* name = std::get_if<vb6::NameExpr>(&item.target->node);
     if (name && !FindLocal(name->name) &&
         !symbols_.Lookup(module_.name, name->name)) {
@@ -2486,38 +2605,42 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
           symbols_.Resolve(module_.name, item.type, name->suffix, name->name);
       l.type.rank = static_cast<int>(item.bounds.size());
       l.type.dynamic = true;
+      if (l.type.rank == 1 && needs_lo_.count(Lower(name->name)))
+        l.lower = l.pascal + "__lo";
       locals_.push_back(l);
     }
     Value t = Expr(*item.target);
     if (!t.lvalue) return void(failed_ = true);
-    std::vector<std::string> lengths;
-    int64_t first_lower = 0;
-    for (size_t d = 0; d < item.bounds.size(); ++d) {
-      const vb6::ArrayBound& b = item.bounds[d];
+    // Each dimension: VB's lower bound (text, and its value when constant)
+    // and upper bound.
+    struct Dim {
+      std::string lo, hi;
+      std::optional<int64_t> lo_value, hi_value;
+    };
+    std::vector<Dim> dims;
+    for (const vb6::ArrayBound& b : item.bounds) {
       if (!b.upper) return void(failed_ = true);
-      std::optional<int64_t> lower = module_.options.base;
-      if (b.lower) lower = symbols_.EvaluateInteger(module_.name, *b.lower);
-      std::string hi = ConvertText(Expr(*b.upper), ScalarType(VbType::kLong));
-      if (!lower || *lower < 0) {
-        Warn(item.pos,
-             "ReDim with a lower bound that is not a constant of "
-             "0 or more: the array is indexed from 0");
-        std::string lo =
-            b.lower ? ConvertText(Expr(*b.lower), ScalarType(VbType::kLong))
-                    : "0";
-        lengths.push_back(
-            Paren(Scalar(hi, VbType::kLong, kAdditive), kMultiplicative) +
-            " - " + lo + " + 1");
-        continue;
+      Dim d;
+      if (b.lower) {
+        d.lo = ConvertText(Expr(*b.lower), ScalarType(VbType::kLong));
+        d.lo_value = symbols_.EvaluateInteger(module_.name, *b.lower);
+      } else {
+        d.lo_value = module_.options.base;
+        d.lo = std::to_string(*d.lo_value);
       }
-      if (d == 0) first_lower = *lower;
-      // Elements below the lower bound are left unused, so that VB's
-      // indexes need no shifting.
-      auto hv = symbols_.EvaluateInteger(module_.name, *b.upper);
-      lengths.push_back(hv ? std::to_string(*hv + 1) : hi + " + 1");
+      d.hi = ConvertText(Expr(*b.upper), ScalarType(VbType::kLong));
+      d.hi_value = symbols_.EvaluateInteger(module_.name, *b.upper);
+      if (d.lo_value) d.lo = std::to_string(*d.lo_value);
+      if (d.hi_value) d.hi = std::to_string(*d.hi_value);
+      dims.push_back(d);
     }
-    std::string root = RootName(item.target.get());
-    if (Local* l = FindLocal(root)) l->lower_bound = first_lower;
+    auto count = [](const Dim& d) {
+      if (d.lo_value && d.hi_value)
+        return std::to_string(
+            std::max<int64_t>(0, *d.hi_value - *d.lo_value + 1));
+      if (d.lo_value && *d.lo_value == 0) return "(" + d.hi + ") + 1";
+      return "(" + d.hi + ") - (" + d.lo + ") + 1";
+    };
     if (t.type.IsArray()) {
       if (!t.type.dynamic) {
         Warn(item.pos, "ReDim of a fixed array");
@@ -2525,19 +2648,40 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
       }
       if (!n.preserve) out.push_back(t.text + " := nil;");
       std::string text = "System.SetLength(" + t.text;
-      for (const std::string& len : lengths) text += ", " + len;
+      if (dims.size() == 1) {
+        if (t.lower != "0") {
+          out.push_back(t.lower + " := " + dims[0].lo + ";");
+        } else if (!dims[0].lo_value || *dims[0].lo_value != 0) {
+          Warn(item.pos,
+               "ReDim with a lower bound other than 0 here: the "
+               "array is indexed from 0");
+        }
+        text += ", " + count(dims[0]);
+      } else {
+        for (const Dim& d : dims) {
+          // Several dimensions: elements below a lower bound are left
+          // unused, so that VB's indexes need no shifting.
+          if (!d.lo_value || *d.lo_value < 0) {
+            Warn(item.pos,
+                 "ReDim of several dimensions with a lower bound "
+                 "that is not a constant of 0 or more");
+            return void(failed_ = true);
+          }
+          text += ", " + (d.hi_value ? std::to_string(*d.hi_value + 1)
+                                     : "(" + d.hi + ") + 1");
+        }
+      }
       out.push_back(text + ");");
     } else if (IsVariantLike(t.type.base)) {
-      if (lengths.size() != 1) {
+      if (dims.size() != 1) {
         Warn(item.pos, "ReDim of a Variant with several dimensions");
         return void(failed_ = true);
       }
-      std::string hi = "(" + lengths[0] + ") - 1";
       if (n.preserve)
-        out.push_back("VarArrayRedim(" + t.text + ", " + hi + ");");
+        out.push_back("VarArrayRedim(" + t.text + ", " + dims[0].hi + ");");
       else
-        out.push_back(t.text + " := VarArrayCreate([0, " + hi +
-                      "], varVariant);");
+        out.push_back(t.text + " := VarArrayCreate([" + dims[0].lo + ", " +
+                      dims[0].hi + "], varVariant);");
     } else {
       Warn(item.pos, "ReDim of a variable that is not an array");
       return void(failed_ = true);
@@ -2631,6 +2775,21 @@ std::string UnitWriter::ProcHeader(const vb6::Procedure& proc,
       std::string decl;
       if (p.param_array) {
         params.push_back("const " + PascalName(p.name) + ": array of Variant");
+        continue;
+      }
+      if (p.type.IsArray()) {
+        // An array comes with VB's lower bound, which the callee's LBound,
+        // UBound and indexes need.
+        size_t index = &p - &sym->params[0];
+        std::string name = PascalName(p.name);
+        if (ParamResized(*sym, index)) {
+          params.push_back("var " + name + ": " + PascalType(p.type) +
+                           "; var " + name + "__lo: LongInt");
+        } else {
+          params.push_back(std::string(p.assigned ? "var " : "const ") + name +
+                           ": array of " + ScalarPascalType(p.type) + "; " +
+                           name + "__lo: LongInt");
+        }
         continue;
       }
       bool is_var = p.by_ref && p.assigned;
@@ -2756,6 +2915,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       l.is_param = true;
       l.var_param = p.by_ref && p.assigned;
       l.param_array = p.param_array;
+      if (p.type.IsArray() && !p.param_array) l.lower = l.pascal + "__lo";
       locals_.push_back(l);
     }
   }
@@ -2851,8 +3011,17 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       ++indent_;
       Line("VBSetErr(E);");
       if (exit_before) {
+        // Leaving the procedure from its handler clears Err in VB; an
+        // error raised in the handler reaches the caller as an exception
+        // and is stored again there.
+        Line("try");
+        ++indent_;
         for (size_t i = handler + 1; i < handler_end; ++i)
           if (body[i]) Stmt(*body[i]);
+        --indent_;
+        Line("finally");
+        Line("  Err.Clear;");
+        Line("end;");
       }
       --indent_;
       Line("end;");
@@ -2898,6 +3067,10 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       continue;
     }
     vars += "  " + l.pascal + ": " + PascalType(l.type) + ";\n";
+    if (l.lower.ends_with("__lo")) {
+      vars += "  " + l.lower + ": LongInt;\n";
+      init += "  " + l.lower + " := 0;\n";
+    }
     // VB starts every local at zero, "" or Empty; Pascal leaves numbers
     // and records undefined.
     if (l.type.base == VbType::kUserDefined ||
@@ -2953,38 +3126,46 @@ void UnitWriter::NoteInterfaceType(const TypeInfo& t) {
 }
 
 void UnitWriter::PrescanReDims(const vb6::Block& block) {
-  for (const auto& s : block) {
-    if (!s) continue;
-    std::visit(
-        [&](const auto& n) {
-          using N = std::decay_t<decltype(n)>;
-          if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
-            for (const auto& item : n.items) {
-              if (item.bounds.empty()) continue;
-              int64_t lower = module_.options.base;
-              if (item.bounds[0].lower) {
-                auto v = symbols_.EvaluateInteger(module_.name,
-                                                  *item.bounds[0].lower);
-                if (!v || *v < 0) continue;
-                lower = *v;
-              }
-              global_lower_[RootName(item.target.get())] = lower;
-            }
-          } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
-            for (const auto& b : n.branches) PrescanReDims(b.body);
-            PrescanReDims(n.else_body);
-          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
-            for (const auto& c : n.clauses) PrescanReDims(c.body);
-          } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
-                               std::is_same_v<N, vb6::ForEachStmt> ||
-                               std::is_same_v<N, vb6::DoLoopStmt> ||
-                               std::is_same_v<N, vb6::WhileStmt> ||
-                               std::is_same_v<N, vb6::WithStmt>) {
-            PrescanReDims(n.body);
-          }
-        },
-        s->node);
+  (void)block;
+  // Every module: a global array may be ReDim'd in another one.
+  for (const ModuleSymbols& ms : symbols_.modules()) {
+    if (ms.module == nullptr) continue;
+    for (const vb6::Procedure& proc : ms.module->procedures) {
+      VisitStatements(proc.body, [&](const Statement& st) {
+        const auto* r = std::get_if<vb6::ReDimStmt>(&st.node);
+        if (r == nullptr) return;
+        for (const auto& item : r->items) {
+          if (item.bounds.size() != 1) continue;
+          std::optional<int64_t> lower = ms.module->options.base;
+          if (item.bounds[0].lower)
+            lower = symbols_.EvaluateInteger(ms.name, *item.bounds[0].lower);
+          if (!lower || *lower != 0)
+            needs_lo_.insert(RootName(item.target.get()));
+        }
+      });
+    }
   }
+}
+
+std::string UnitWriter::GlobalLower(const Symbol& s,
+                                    const std::string& prefix) {
+  if (!s.type.IsArray()) return "0";
+  if (!s.type.dynamic && !s.type.bounds.empty())
+    return std::to_string(s.type.bounds[0].first);
+  if (s.type.rank == 1 && needs_lo_.count(Lower(s.name)))
+    return prefix + PascalName(s.name) + "__lo";
+  return "0";
+}
+
+bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
+  if (index >= proc.params.size() || proc.is_declare) return false;
+  const ModuleSymbols* ms = symbols_.FindModule(proc.module);
+  if (ms == nullptr || ms->module == nullptr) return false;
+  for (const vb6::Procedure& p : ms->module->procedures) {
+    if (Lower(p.name) != Lower(proc.name)) continue;
+    return ResizedNames(p.body).count(Lower(proc.params[index].name)) > 0;
+  }
+  return false;
 }
 
 void UnitWriter::WriteModuleDeclarations() {
@@ -3007,6 +3188,8 @@ void UnitWriter::WriteModuleDeclarations() {
               if (is_public) NoteInterfaceType(s->type);
               Line("  " + PascalName(s->name) + ": " + PascalType(s->type) +
                    ";");
+              std::string lower = GlobalLower(*s, "");
+              if (lower.ends_with("__lo")) Line("  " + lower + ": LongInt;");
               if (s->type.fixed_length && !s->type.IsArray())
                 initialization_ += "  " + PascalName(s->name) +
                                    " := " + ZeroValue(s->type) + ";\n";
@@ -3070,8 +3253,7 @@ void UnitWriter::WriteModuleDeclarations() {
 }
 
 GeneratedUnit UnitWriter::Run() {
-  for (const vb6::Procedure& proc : module_.procedures)
-    PrescanReDims(proc.body);
+  PrescanReDims({});
   WriteModuleDeclarations();
   for (const vb6::Procedure& proc : module_.procedures) WriteProcedure(proc);
   body_.clear();
@@ -3083,6 +3265,9 @@ GeneratedUnit UnitWriter::Run() {
   std::string out = "\xEF\xBB\xBF{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n";
   // VB evaluates both operands of And and Or.
   out += "{$B+}\n";
+  // Range and overflow checks give VB's errors 9 (Subscript out of range)
+  // and 6 (Overflow) instead of silent wrong values.
+  out += "{$R+}{$Q+}\n";
   out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
   out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime";
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
