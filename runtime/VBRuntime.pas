@@ -1,4 +1,6 @@
 {$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$IFDEF FPC}{$WARN 4104 OFF}{$WARN 4105 OFF}{$ENDIF}
+{$WARN SYMBOL_PLATFORM OFF}
 { VBRuntime: the run-time library of units translated from Visual Basic 5/6.
 
   Every VB built-in F is VB + F here (Mid$ and Mid are both VBMid). VB's
@@ -267,6 +269,8 @@ procedure VBEnd;
 function VBLen(const S: string): LongInt; overload;
 /// Len of any value: the length of its CStr form (0 for Empty and Null).
 function VBLen(const V: Variant): LongInt; overload;
+/// LenB: the length in bytes (two per UTF-16 code unit).
+function VBLenB(const S: string): LongInt;
 /// Mid(S, Start[, Length]): "" past the end; Start < 1 or Length < 0 raise 5.
 function VBMid(const S: string; Start: LongInt): string; overload;
 function VBMid(const S: string; Start, Length: LongInt): string; overload;
@@ -503,6 +507,8 @@ function VBMissing: Variant;
 function VBIsMissing(const V: Variant): Boolean;
 function VBIsObject(const V: Variant): Boolean;
 function VBIsError(const V: Variant): Boolean;
+/// CVErr(N): an error value (VarType vbTypeError) holding N.
+function VBCVErr(Number: LongInt): Variant;
 /// TypeName: "Integer", "Long", "Single", "Double", "Currency", "String",
 /// "Boolean", "Date", "Byte", "Empty", "Null", "Error", "Variant()"...
 function VBTypeName(const V: Variant): string;
@@ -514,6 +520,35 @@ function VBChoose(Index: Double; const Items: array of Variant): Variant;
 /// Switch(c1, v1, c2, v2, ...): the value after the first true condition,
 /// Null when none.
 function VBSwitch(const Pairs: array of Variant): Variant;
+
+{ ---- Variant arithmetic (when an operand is a Variant) ---- }
+
+const
+  /// VBVarCompare's result when an operand is Null (VB's comparison is Null
+  /// then, which If takes as False; "= 0" and "< 0" are False for it).
+  vbCompareNull = 2;
+
+/// A + B with VB's rules: Null gives Null; Empty is 0 beside a number and
+/// "" beside a string; two strings concatenate; a string beside a number
+/// must be numeric (else 13); the result takes the wider type (Byte,
+/// Integer, Long, Single, Double, Currency, Date) and an Integer that
+/// overflows becomes a Long, a Long a Double.
+function VBVarAdd(const A, B: Variant): Variant;
+/// A & B when an operand may be Null: Null counts as "" unless both are
+/// Null (then Null); everything else goes through CStr.
+function VBConcat(const A, B: Variant): Variant;
+/// A - B: as VBVarAdd, strings taken as numbers; Date - Date is a Double.
+function VBVarSub(const A, B: Variant): Variant;
+function VBVarMul(const A, B: Variant): Variant;
+/// A / B: a Double (Null with Null); B = 0 raises 11 (0 / 0 raises 6).
+function VBVarDiv(const A, B: Variant): Variant;
+/// -A: Empty gives Integer 0, -(-32768) a Long.
+function VBVarNeg(const A: Variant): Variant;
+/// Compares as VB compares two Variants: -1, 0 or 1 (vbCompareNull for
+/// Null). Empty is 0 or ""; numbers numerically; strings by Compare; a
+/// number and a numeric string as numbers, else the number is less.
+function VBVarCompare(const A, B: Variant;
+  Compare: Integer = vbBinaryCompare): Integer;
 
 { ---- Output, input and the environment ---- }
 
@@ -646,6 +681,8 @@ const
   { The error code VB gives an omitted Optional Variant (DISP_E_PARAMNOTFOUND). }
   MissingCode = LongInt($80020004);
   MaxFileNumber = 511;
+  { varQWord in FPC, varUInt64 in Delphi. }
+  VarUInt64Code = $0015;
   SecondsPerDay = 86400;
 
   { Windows-1252 bytes $80..$9F; the five unused ones map to themselves. }
@@ -662,6 +699,9 @@ const
     'Wednesday', 'Thursday', 'Friday', 'Saturday');
 
 type
+  { FPC's TStringBuilder builds AnsiStrings. }
+  TVBStringBuilder = {$IFDEF FPC}TUnicodeStringBuilder{$ELSE}TStringBuilder{$ENDIF};
+
   TVBFile = class
   public
     Stream: TFileStream;
@@ -695,6 +735,16 @@ var
   GDirSearch: TSearchRec;
   GDirAttributes: Integer = 0;
   GInvariant: TFormatSettings;
+
+{ A string Variant as a string. FPC's VarToStr goes through an AnsiString
+  and loses characters outside the system code page. }
+function VStr(const V: Variant): string;
+begin
+  if VarIsNull(V) or VarIsEmpty(V) then
+    Result := ''
+  else
+    Result := V;
+end;
 
 { ---- Console ---- }
 
@@ -824,7 +874,7 @@ begin
   raise EVBError.CreateVB(Number, Src, Desc);
 end;
 
-procedure Fail(Number: LongInt);
+procedure RaiseVB(Number: LongInt);
 begin
   VBRaiseError(Number);
 end;
@@ -985,6 +1035,7 @@ function EncodeAnsi(const S: string): TBytes;
 var
   I: Integer;
 begin
+  Result := nil;
   SetLength(Result, Length(S));
   for I := 1 to Length(S) do
     Result[I - 1] := AnsiByteOf(S[I]);
@@ -1211,15 +1262,83 @@ begin
   Value := Acc;
 end;
 
+{ Val of a plain decimal ("12.5E+3"), with Double's range checked first:
+  Val would raise a floating-point overflow late, outside any handler.
+  False with Overflow set when the value is beyond Double. }
+function DecimalToDouble(const Num: string; out Value: Double;
+  out Overflow: Boolean): Boolean;
+var
+  I, Code, Lead, ExpValue, ExpSign: Integer;
+  SeenPoint, Nonzero: Boolean;
+begin
+  Value := 0;
+  Overflow := False;
+  Lead := 0;
+  SeenPoint := False;
+  Nonzero := False;
+  I := 1;
+  { Lead: the power of ten of the first nonzero digit, plus one. }
+  while (I <= Length(Num)) and CharInSet(Num[I], ['0'..'9', '.']) do
+  begin
+    if Num[I] = '.' then
+      SeenPoint := True
+    else if Nonzero then
+    begin
+      if not SeenPoint then
+        Inc(Lead);
+    end
+    else if Num[I] <> '0' then
+    begin
+      Nonzero := True;
+      if not SeenPoint then
+        Lead := 1;
+    end
+    else if SeenPoint then
+      Dec(Lead);
+    Inc(I);
+  end;
+  ExpValue := 0;
+  ExpSign := 1;
+  if (I <= Length(Num)) and CharInSet(Num[I], ['E', 'e']) then
+  begin
+    Inc(I);
+    if (I <= Length(Num)) and CharInSet(Num[I], ['+', '-']) then
+    begin
+      if Num[I] = '-' then
+        ExpSign := -1;
+      Inc(I);
+    end;
+    while (I <= Length(Num)) and (Num[I] >= '0') and (Num[I] <= '9') do
+    begin
+      if ExpValue < 100000 then
+        ExpValue := ExpValue * 10 + Ord(Num[I]) - Ord('0');
+      Inc(I);
+    end;
+  end;
+  if Nonzero and (Lead + ExpSign * ExpValue > 309) then
+  begin
+    Overflow := True;
+    Exit(False);
+  end;
+  if not Nonzero or (Lead + ExpSign * ExpValue < -330) then
+    Exit(True);
+  Val(Num, Value, Code);
+  Result := Code = 0;
+  if Result and IsInfinite(Value) then
+  begin
+    Overflow := True;
+    Result := False;
+  end;
+end;
+
 { A whole string as a number, as CDbl and IsNumeric read it: spaces around,
   a sign, an optional $, digits with thousands commas, a point, an exponent
   (E or D), or &H / &O. }
 function ParseNumber(const S: string; out Value: Double): Boolean;
 var
   I, J, N, Stop: Integer;
-  Neg, AnyDigit: Boolean;
+  Neg, AnyDigit, Overflow: Boolean;
   Clean: string;
-  Code: Integer;
 begin
   Result := False;
   Value := 0;
@@ -1295,8 +1414,7 @@ begin
   end;
   if I <= N then
     Exit;
-  Val(Clean, Value, Code);
-  if Code <> 0 then
+  if not DecimalToDouble(Clean, Value, Overflow) then
     Exit;
   if Neg then
     Value := -Value;
@@ -1306,8 +1424,8 @@ end;
 function VBVal(const S: string): Double;
 var
   T, Num: string;
-  I, Stop, Code: Integer;
-  Neg: Boolean;
+  I, Stop: Integer;
+  Neg, Overflow: Boolean;
 begin
   { Val skips blanks, tabs and line feeds anywhere: Val(" 1 2") is 12. }
   T := '';
@@ -1366,9 +1484,12 @@ begin
       end;
     end;
   end;
-  Val(Num, Result, Code);
-  if Code <> 0 then
+  if not DecimalToDouble(Num, Result, Overflow) then
+  begin
+    if Overflow then
+      RaiseVB(6);
     Result := 0;
+  end;
   if Neg then
     Result := -Result;
 end;
@@ -1378,7 +1499,7 @@ end;
 function StringToDouble(const S: string): Double;
 begin
   if not ParseNumber(S, Result) then
-    Fail(13);
+    RaiseVB(13);
 end;
 
 { A value as VB coerces it to a number: Empty is 0, True is -1 (VB's True
@@ -1389,19 +1510,19 @@ var
 begin
   VT := VarType(V);
   if (VT and varArray) <> 0 then
-    Fail(13);
+    RaiseVB(13);
   case VT of
     varEmpty: Result := 0;
-    varNull: begin Fail(94); Result := 0; end;
+    varNull: begin RaiseVB(94); Result := 0; end;
     varBoolean:
       if Boolean(V) then
         Result := -1
       else
         Result := 0;
-    varError: begin Fail(13); Result := 0; end;
+    varError: begin RaiseVB(13); Result := 0; end;
   else
     if IsStringType(VT) then
-      Result := StringToDouble(VarToStr(V))
+      Result := StringToDouble(VStr(V))
     else
       Result := Double(V);
   end;
@@ -1410,10 +1531,10 @@ end;
 function CheckedRound(D: Double; Lo, Hi: Double): Double;
 begin
   if IsNan(D) then
-    Fail(6);
+    RaiseVB(6);
   Result := RoundHalfEven(D);
   if (Result < Lo) or (Result > Hi) then
-    Fail(6);
+    RaiseVB(6);
 end;
 
 function VBCInt(D: Double): SmallInt;
@@ -1457,7 +1578,7 @@ var
 begin
   D := ToDouble(V);
   if Abs(D) > 3.402823466E38 then
-    Fail(6);
+    RaiseVB(6);
   Result := D;
 end;
 
@@ -1469,7 +1590,7 @@ begin
     Exit(Currency(V));
   D := ToDouble(V);
   if Abs(D) > 922337203685477.5807 then
-    Fail(6);
+    RaiseVB(6);
   { Currency keeps 4 decimals; the 5th rounds half to even. }
   Result := RoundHalfEven(D * 10000) / 10000;
 end;
@@ -1491,13 +1612,13 @@ begin
     Exit(Boolean(V));
   if IsStringType(VarType(V)) then
   begin
-    S := Trim(VarToStr(V));
+    S := Trim(VStr(V));
     if SameText(S, 'True') or SameText(S, '#TRUE#') then
       Exit(True);
     if SameText(S, 'False') or SameText(S, '#FALSE#') then
       Exit(False);
     if not ParseNumber(S, D) then
-      Fail(13);
+      RaiseVB(13);
     Exit(D <> 0);
   end;
   Result := ToDouble(V) <> 0;
@@ -1510,7 +1631,7 @@ end;
 
 function VBSingleVar(S: Single): Variant;
 begin
-  VarClear(Result);
+  Result := Unassigned;
   TVarData(Result).VType := varSingle;
   TVarData(Result).VSingle := S;
 end;
@@ -1531,7 +1652,7 @@ var
   E, Code: Integer;
 begin
   if Digits < 0 then
-    Fail(5);
+    RaiseVB(5);
   if IsNan(D) or IsInfinite(D) then
     Exit(D);
   { On the 15-digit decimal value, so Round(2.675, 2) sees 2.675. }
@@ -1553,7 +1674,7 @@ end;
 function VBAbs(N: LongInt): LongInt;
 begin
   if N = Low(LongInt) then
-    Fail(6);
+    RaiseVB(6);
   Result := Abs(N);
 end;
 
@@ -1575,7 +1696,7 @@ end;
 function VBSqr(D: Double): Double;
 begin
   if D < 0 then
-    Fail(5);
+    RaiseVB(5);
   Result := Sqrt(D);
 end;
 
@@ -1602,14 +1723,14 @@ end;
 function VBLog(D: Double): Double;
 begin
   if D <= 0 then
-    Fail(5);
+    RaiseVB(5);
   Result := Ln(D);
 end;
 
 function VBExp(D: Double): Double;
 begin
   if D > 709.782712893384 then
-    Fail(6);
+    RaiseVB(6);
   Result := Exp(D);
 end;
 
@@ -1632,7 +1753,7 @@ begin
   end;
   if N <> 0 then
   begin
-    GRndSeed := LongWord((QWord(GRndSeed) * 1140671485 + 12820163) and
+    GRndSeed := LongWord((UInt64(GRndSeed) * 1140671485 + 12820163) and
       $FFFFFF);
     GRndLast := GRndSeed;
   end;
@@ -1646,7 +1767,7 @@ end;
 
 procedure VBRandomize(N: Double);
 var
-  Bits: QWord;
+  Bits: UInt64;
   Hi: LongWord;
 begin
   { The middle 16 bits of the seed come from the high word of N's bits. }
@@ -1670,7 +1791,7 @@ begin
   X := Trunc(CheckedRound(A, -2147483648.0, 2147483647.0));
   Y := Trunc(CheckedRound(B, -2147483648.0, 2147483647.0));
   if Y = 0 then
-    Fail(11);
+    RaiseVB(11);
 end;
 
 function VBIntDiv(A, B: Double): LongInt;
@@ -1680,7 +1801,7 @@ begin
   IntOperands(A, B, X, Y);
   Q := X div Y;
   if Q > High(LongInt) then
-    Fail(6);
+    RaiseVB(6);
   Result := Q;
 end;
 
@@ -1695,9 +1816,9 @@ end;
 function VBPow(A, B: Double): Double;
 begin
   if (A = 0) and (B < 0) then
-    Fail(5);
+    RaiseVB(5);
   if (A < 0) and (Frac(B) <> 0) then
-    Fail(5);
+    RaiseVB(5);
   if A < 0 then
   begin
     Result := Power(-A, B);
@@ -1709,7 +1830,7 @@ begin
   else
     Result := Power(A, B);
   if IsInfinite(Result) then
-    Fail(6);
+    RaiseVB(6);
 end;
 
 function VBRGB(Red, Green, Blue: LongInt): LongInt;
@@ -1725,7 +1846,7 @@ const
     $0000FF, $FF00FF, $00FFFF, $FFFFFF);
 begin
   if (Color < 0) or (Color > 15) then
-    Fail(5);
+    RaiseVB(5);
   Result := Colors[Color];
 end;
 
@@ -1788,7 +1909,7 @@ var
   T: Double;
 begin
   if IsNan(D) or (Abs(D) > 3E6) then
-    Fail(6);
+    RaiseVB(6);
   Days := Trunc(D);
   T := Abs(D - Days);
   Secs := Trunc(T * SecondsPerDay + 0.5);
@@ -2151,18 +2272,18 @@ begin
   VT := VarType(V);
   if IsStringType(VT) then
   begin
-    if ParseDate(VarToStr(V), Result) then
+    if ParseDate(VStr(V), Result) then
       Exit;
     { A number in a string is a day count too. }
-    if ParseNumber(VarToStr(V), D) then
+    if ParseNumber(VStr(V), D) then
       Exit(D);
-    Fail(13);
+    RaiseVB(13);
   end;
   if VT = varDate then
     Exit(VarToDateTime(V));
   D := ToDouble(V);
   if (D < -657434) or (D > 2958465.99999999) then
-    Fail(6);
+    RaiseVB(6);
   Result := D;
 end;
 
@@ -2212,7 +2333,7 @@ var
 begin
   Days := DaysFromCivil(FullYear(Year), Month, 1) + Day - 1;
   if (Days < -657434) or (Days > 2958465) then
-    Fail(5);
+    RaiseVB(5);
   Result := MakeDate(Days, 0);
 end;
 
@@ -2318,7 +2439,7 @@ end;
 function VBMonthName(Month: LongInt; Abbreviate: Boolean): string;
 begin
   if (Month < 1) or (Month > 12) then
-    Fail(5);
+    RaiseVB(5);
   Result := EnMonthName(Month, Abbreviate);
 end;
 
@@ -2326,7 +2447,7 @@ function VBWeekdayName(Weekday: LongInt; Abbreviate: Boolean;
   FirstDayOfWeek: Integer): string;
 begin
   if (Weekday < 1) or (Weekday > 7) then
-    Fail(5);
+    RaiseVB(5);
   if (FirstDayOfWeek < vbSunday) or (FirstDayOfWeek > vbSaturday) then
     FirstDayOfWeek := vbSunday;
   Result := EnDayName((Weekday - 1 + FirstDayOfWeek - 1) mod 7 + 1,
@@ -2340,7 +2461,7 @@ begin
     (Result <> 'y') and (Result <> 'd') and (Result <> 'w') and
     (Result <> 'ww') and (Result <> 'h') and (Result <> 'n') and
     (Result <> 's') then
-    Fail(5);
+    RaiseVB(5);
 end;
 
 function AddMonths(Date: Double; Months: Int64): TDateTime;
@@ -2356,7 +2477,7 @@ begin
   Y := Floor(Total / 12);
   M := Total - Int64(Y) * 12 + 1;
   if (Y < 100) or (Y > 9999) then
-    Fail(5);
+    RaiseVB(5);
   { 31 Jan + 1 month is 28/29 Feb: the day is kept or cut to the month's
     last day. }
   Last := DaysInMonth(Y, M);
@@ -2394,7 +2515,7 @@ begin
     else
       L := L + N / SecondsPerDay;
     if (L < -657434) or (L >= 2958466) then
-      Fail(5);
+      RaiseVB(5);
     Result := FromLinear(L);
   end;
 end;
@@ -2506,7 +2627,7 @@ begin
   else
     R := T2 - T1;
   if (R > High(LongInt)) or (R < Low(LongInt)) then
-    Fail(6);
+    RaiseVB(6);
   Result := R;
 end;
 
@@ -2518,10 +2639,10 @@ var
 begin
   VT := VarType(V);
   if (VT and varArray) <> 0 then
-    Fail(13);
+    RaiseVB(13);
   case VT of
     varEmpty: Result := '';
-    varNull: begin Fail(94); Result := ''; end;
+    varNull: begin RaiseVB(94); Result := ''; end;
     varBoolean:
       if Boolean(V) then
         Result := 'True'
@@ -2533,7 +2654,7 @@ begin
     varDate: Result := DateToVB(VarToDateTime(V));
     varError: Result := 'Error ' + IntToStr(TVarData(V).VError and $FFFF);
   else
-    Result := VarToStr(V);
+    Result := VStr(V);
   end;
 end;
 
@@ -2543,7 +2664,7 @@ var
 begin
   VT := VarType(V);
   if VT = varNull then
-    Fail(94);
+    RaiseVB(94);
   if (VT = varDate) or (VT = varBoolean) then
     Exit(VBCStr(V));
   if IsStringType(VT) then
@@ -2603,7 +2724,7 @@ begin
       N := N + $100000000;
   Result := '';
   repeat
-    Result := Chr(Ord('0') + N mod 8) + Result;
+    Result := Chr(Ord('0') + Integer(N mod 8)) + Result;
     N := N div 8;
   until N = 0;
 end;
@@ -2624,19 +2745,13 @@ var
   I, Start, Count: Integer;
   InQuote: Boolean;
 begin
-  SetLength(Result, 0);
+  Result := nil;
   Count := 0;
   Start := 1;
   InQuote := False;
   I := 1;
-  while I <= Length(Fmt) + 1 do
+  while I <= Length(Fmt) do
   begin
-    if I > Length(Fmt) then
-    begin
-      SetLength(Result, Count + 1);
-      Result[Count] := Copy(Fmt, Start, I - Start);
-      Break;
-    end;
     if Fmt[I] = '"' then
       InQuote := not InQuote
     else if (Fmt[I] = '\') and not InQuote then
@@ -2650,6 +2765,8 @@ begin
     end;
     Inc(I);
   end;
+  SetLength(Result, Count + 1);
+  Result[Count] := Copy(Fmt, Start, MaxInt);
 end;
 
 function FormatNumberSection(Value: Double; const Section: string;
@@ -2709,11 +2826,7 @@ begin
         end;
       '0', '#':
         if HasExp then
-        begin
-          Inc(Tokens[Count - 1].ExpDigits);
-          if Section[I] = '0' then
-            Tokens[Count - 1].Text := Tokens[Count - 1].Text;
-        end
+          Inc(Tokens[Count - 1].ExpDigits)
         else if SeenPoint then
         begin
           Add(ntFrac, Section[I]);
@@ -2773,7 +2886,6 @@ begin
   for K := 1 to Scale do
     V := V / 1000;
   DecimalDigits(V, 15, Digits, Exp10);
-  Exp10 := Exp10;
   ExpMin := 0;
   if HasExp then
   begin
@@ -2936,7 +3048,7 @@ var
   C: Char;
   Days: Int64;
   Secs: LongInt;
-  Y, M, Dd, H: Integer;
+  Y, M, Dd: Integer;
   Twelve, LastWasHour: Boolean;
   L: string;
 
@@ -3134,9 +3246,6 @@ begin
     end;
     Inc(I);
   end;
-  H := 0;
-  if H <> 0 then
-    Result := Result;
 end;
 
 { @ is a character or a space, & a character or nothing, filled from the
@@ -3243,7 +3352,7 @@ begin
   VT := VarType(V);
   Result := True;
   if IsStringType(VT) then
-    Result := ParseNumber(VarToStr(V), D)
+    Result := ParseNumber(VStr(V), D)
   else if VT = varDate then
     D := VarToDateTime(V)
   else if (VT and varArray) <> 0 then
@@ -3268,7 +3377,7 @@ begin
   if Fmt = '' then
   begin
     if IsStringType(VT) then
-      Exit(VarToStr(V));
+      Exit(VStr(V));
     Exit(VBCStr(V));
   end;
   Named := LowerCase(Trim(Fmt));
@@ -3277,8 +3386,8 @@ begin
     (Named = 'long time') or (Named = 'medium time') or
     (Named = 'short time') then
   begin
-    if IsStringType(VT) and not ParseDate(VarToStr(V), Date) then
-      Exit(VarToStr(V));
+    if IsStringType(VT) and not ParseDate(VStr(V), Date) then
+      Exit(VStr(V));
     Date := VBCDate(V);
     if Named = 'general date' then
       Result := DateToVB(Date)
@@ -3312,8 +3421,8 @@ begin
   begin
     if IsStringType(VT) then
     begin
-      if not ParseDate(VarToStr(V), Date) then
-        Exit(VarToStr(V));
+      if not ParseDate(VStr(V), Date) then
+        Exit(VStr(V));
     end
     else if VT = varEmpty then
       Date := 0
@@ -3371,7 +3480,7 @@ end;
 function NumberArg(const V: Variant): Double;
 begin
   if not FormatValueAsNumber(V, Result) then
-    Fail(13);
+    RaiseVB(13);
 end;
 
 function VBFormatNumber(const V: Variant; NumDigitsAfterDecimal: LongInt;
@@ -3413,7 +3522,7 @@ begin
     vbLongTime: Result := FormatDatePattern(D, 'h:nn:ss AM/PM', 1, 1);
     vbShortTime: Result := FormatDatePattern(D, 'hh:nn', 1, 1);
   else
-    Fail(5);
+    RaiseVB(5);
   end;
 end;
 
@@ -3422,6 +3531,11 @@ end;
 function VBLen(const S: string): LongInt;
 begin
   Result := Length(S);
+end;
+
+function VBLenB(const S: string): LongInt;
+begin
+  Result := Length(S) * 2;
 end;
 
 function VBLen(const V: Variant): LongInt;
@@ -3437,28 +3551,28 @@ end;
 function VBMid(const S: string; Start: LongInt): string;
 begin
   if Start < 1 then
-    Fail(5);
+    RaiseVB(5);
   Result := Copy(S, Start, MaxInt);
 end;
 
 function VBMid(const S: string; Start, Length: LongInt): string;
 begin
   if (Start < 1) or (Length < 0) then
-    Fail(5);
+    RaiseVB(5);
   Result := Copy(S, Start, Length);
 end;
 
 function VBLeft(const S: string; Length: LongInt): string;
 begin
   if Length < 0 then
-    Fail(5);
+    RaiseVB(5);
   Result := Copy(S, 1, Length);
 end;
 
 function VBRight(const S: string; Length: LongInt): string;
 begin
   if Length < 0 then
-    Fail(5);
+    RaiseVB(5);
   if Length >= System.Length(S) then
     Result := S
   else
@@ -3476,7 +3590,7 @@ end;
 function CheckCompare(Compare: Integer): Integer;
 begin
   if (Compare < -1) or (Compare > 2) then
-    Fail(5);
+    RaiseVB(5);
   if Compare = -1 then
     Result := vbBinaryCompare
   else
@@ -3492,7 +3606,7 @@ function VBInStr(Start: LongInt; const S1, S2: string;
   Compare: Integer): LongInt;
 begin
   if Start < 1 then
-    Fail(5);
+    RaiseVB(5);
   Compare := CheckCompare(Compare);
   { An empty S1 gives 0 even for an empty S2; an empty S2 is found at Start
     as long as Start is inside S1. }
@@ -3510,7 +3624,7 @@ var
   I: LongInt;
 begin
   if (Start = 0) or (Start < -1) then
-    Fail(5);
+    RaiseVB(5);
   Compare := CheckCompare(Compare);
   if Start = -1 then
     Start := Length(S);
@@ -3531,10 +3645,10 @@ function VBReplace(const S, Find, Replacement: string; Start: LongInt;
 var
   Src, Key, FindKey: string;
   P, From, Done: LongInt;
-  Builder: TStringBuilder;
+  Builder: TVBStringBuilder;
 begin
   if (Start < 1) or (Count < -1) then
-    Fail(5);
+    RaiseVB(5);
   Compare := CheckCompare(Compare);
   { The result begins at Start: Replace("abcabc", "a", "x", 3) is "cxbc". }
   Src := Copy(S, Start, MaxInt);
@@ -3542,7 +3656,7 @@ begin
     Exit(Src);
   Key := TextKey(Src, Compare);
   FindKey := TextKey(Find, Compare);
-  Builder := TStringBuilder.Create;
+  Builder := TVBStringBuilder.Create;
   try
     From := 1;
     Done := 0;
@@ -3570,9 +3684,9 @@ var
   From, P, Count: LongInt;
 begin
   if Limit < -1 then
-    Fail(5);
+    RaiseVB(5);
   Compare := CheckCompare(Compare);
-  SetLength(Result, 0);
+  Result := nil;
   if (S = '') or (Limit = 0) then
     Exit;
   if Delimiter = '' then
@@ -3609,11 +3723,11 @@ end;
 function VBJoin(const A: TVBStringArray; const Delimiter: string): string;
 var
   I: Integer;
-  Builder: TStringBuilder;
+  Builder: TVBStringBuilder;
 begin
   { An overload of its own: FPC would turn a dynamic array into a Variant
     array before passing it as an open array. }
-  Builder := TStringBuilder.Create;
+  Builder := TVBStringBuilder.Create;
   try
     for I := 0 to High(A) do
     begin
@@ -3630,9 +3744,9 @@ end;
 function VBJoin(const A: array of string; const Delimiter: string): string;
 var
   I: Integer;
-  Builder: TStringBuilder;
+  Builder: TVBStringBuilder;
 begin
-  Builder := TStringBuilder.Create;
+  Builder := TVBStringBuilder.Create;
   try
     for I := 0 to High(A) do
     begin
@@ -3651,7 +3765,7 @@ var
   I: Integer;
 begin
   if not VarIsArray(A) or (VarArrayDimCount(A) <> 1) then
-    Fail(13);
+    RaiseVB(13);
   Result := '';
   for I := VarArrayLowBound(A, 1) to VarArrayHighBound(A, 1) do
   begin
@@ -3669,6 +3783,7 @@ var
 begin
   Compare := CheckCompare(Compare);
   Key := TextKey(Match, Compare);
+  Result := nil;
   SetLength(Result, Length(A));
   Count := 0;
   for I := 0 to High(A) do
@@ -3718,24 +3833,24 @@ end;
 function VBSpace(N: LongInt): string;
 begin
   if N < 0 then
-    Fail(5);
+    RaiseVB(5);
   Result := StringOfChar(' ', N);
 end;
 
 function VBString(N: LongInt; const Ch: string): string;
 begin
   if (N < 0) or (Ch = '') then
-    Fail(5);
+    RaiseVB(5);
   Result := StringOfChar(Ch[1], N);
 end;
 
 function VBString(N: LongInt; Code: LongInt): string;
 begin
   if N < 0 then
-    Fail(5);
+    RaiseVB(5);
   { Codes above 255 wrap as VB's String does (Code Mod 256). }
   if (Code < -32768) or (Code > 65535) then
-    Fail(5);
+    RaiseVB(5);
   Result := StringOfChar(CharOfAnsi(((Code mod 256) + 256) mod 256), N);
 end;
 
@@ -3749,15 +3864,27 @@ begin
     Result[I] := S[N - I + 1];
 end;
 
+{ Binary comparison: by UTF-16 code units, as VB compares strings. }
+function CompareUnits(const A, B: string): Integer;
+var
+  I, N: Integer;
+begin
+  N := Min(Length(A), Length(B));
+  for I := 1 to N do
+    if A[I] <> B[I] then
+      Exit(Ord(A[I]) - Ord(B[I]));
+  Result := Length(A) - Length(B);
+end;
+
 function VBStrComp(const A, B: string; Compare: Integer): Integer;
 var
   C: Integer;
 begin
   Compare := CheckCompare(Compare);
   if Compare = vbBinaryCompare then
-    C := CompareStr(A, B)
+    C := CompareUnits(A, B)
   else
-    C := CompareStr(WideUpperCase(A), WideUpperCase(B));
+    C := CompareUnits(WideUpperCase(A), WideUpperCase(B));
   Result := Sign(C);
 end;
 
@@ -3788,28 +3915,28 @@ end;
 function VBAsc(const S: string): Integer;
 begin
   if S = '' then
-    Fail(5);
+    RaiseVB(5);
   Result := AnsiByteOf(S[1]);
 end;
 
 function VBAscW(const S: string): Integer;
 begin
   if S = '' then
-    Fail(5);
+    RaiseVB(5);
   Result := SmallInt(Ord(S[1]));
 end;
 
 function VBChr(Code: LongInt): string;
 begin
   if (Code < 0) or (Code > 255) then
-    Fail(5);
+    RaiseVB(5);
   Result := CharOfAnsi(Code);
 end;
 
 function VBChrW(Code: LongInt): string;
 begin
   if (Code < -32768) or (Code > 65535) then
-    Fail(5);
+    RaiseVB(5);
   Result := WideChar(Word(Code and $FFFF));
 end;
 
@@ -3835,7 +3962,7 @@ var
   N, I: LongInt;
 begin
   if (Start < 1) or (Start > Length(S)) or (Len < 0) then
-    Fail(5);
+    RaiseVB(5);
   { Mid statement: at most Len characters, never past the end of S. }
   N := Min(Min(Len, Length(Value)), Length(S) - Start + 1);
   UniqueString(S);
@@ -3875,6 +4002,7 @@ var
   I, Count: Integer;
   Item: TLikeItem;
 begin
+  Result := nil;
   SetLength(Result, Length(Pattern));
   Count := 0;
   I := 1;
@@ -3903,7 +4031,7 @@ begin
               (Pattern[I + 2] <> ']') then
             begin
               if Pattern[I + 2] < Pattern[I] then
-                Fail(93);
+                RaiseVB(93);
               Item.Ranges := Item.Ranges + Pattern[I] + Pattern[I + 2];
               Inc(I, 3);
             end
@@ -3914,7 +4042,7 @@ begin
             end;
           end;
           if I > Length(Pattern) then
-            Fail(93);
+            RaiseVB(93);
           { [] matches nothing at all: it stands for an empty string. }
           if (Item.Ranges = '') and not Item.Negate then
           begin
@@ -4031,9 +4159,9 @@ end;
 procedure CheckDimension(const A: Variant; Dimension: Integer);
 begin
   if not VarIsArray(A) then
-    Fail(13);
+    RaiseVB(13);
   if (Dimension < 1) or (Dimension > VarArrayDimCount(A)) then
-    Fail(9);
+    RaiseVB(9);
 end;
 
 function VBLBound(const A: Variant; Dimension: Integer): LongInt;
@@ -4054,7 +4182,7 @@ var
   I, Dims: Integer;
 begin
   if not VarIsArray(A) then
-    Fail(13);
+    RaiseVB(13);
   Dims := VarArrayDimCount(A);
   SetLength(Bounds, Dims * 2);
   for I := 1 to Dims do
@@ -4077,7 +4205,7 @@ end;
 function IsNumberType(VT: TVarType): Boolean;
 begin
   Result := VT in [varSmallint, varInteger, varSingle, varDouble, varCurrency,
-    varShortInt, varByte, varWord, varLongWord, varInt64, varQWord,
+    varShortInt, varByte, varWord, varLongWord, varInt64, VarUInt64Code,
     varDecimal];
 end;
 
@@ -4090,7 +4218,7 @@ begin
   if IsNumberType(VT) or (VT = varBoolean) or (VT = varEmpty) then
     Result := True
   else if IsStringType(VT) then
-    Result := ParseNumber(VarToStr(V), D)
+    Result := ParseNumber(VStr(V), D)
   else
     Result := False;
 end;
@@ -4112,16 +4240,23 @@ begin
   if VarType(V) = varDate then
     Result := True
   else if IsStringType(VarType(V)) then
-    Result := ParseDate(VarToStr(V), D)
+    Result := ParseDate(VStr(V), D)
   else
     Result := False;
 end;
 
 function ErrorVariant(Code: LongInt): Variant;
 begin
-  VarClear(Result);
+  Result := Unassigned;
   TVarData(Result).VType := varError;
   TVarData(Result).VError := Code;
+end;
+
+function VBCVErr(Number: LongInt): Variant;
+begin
+  if (Number < 0) or (Number > 65535) then
+    RaiseVB(5);
+  Result := ErrorVariant(Number);
 end;
 
 function VBMissing: Variant;
@@ -4150,7 +4285,7 @@ begin
     varEmpty: Result := 'Empty';
     varNull: Result := 'Null';
     varSmallint, varShortInt: Result := 'Integer';
-    varInteger, varWord, varLongWord, varInt64, varQWord: Result := 'Long';
+    varInteger, varWord, varLongWord, varInt64, VarUInt64Code: Result := 'Long';
     varSingle: Result := 'Single';
     varDouble: Result := 'Double';
     varCurrency: Result := 'Currency';
@@ -4185,7 +4320,7 @@ function VarTypeOf(VT: TVarType): Integer;
 begin
   case VT of
     varSmallint, varShortInt: Result := vbInteger;
-    varInteger, varWord, varLongWord, varInt64, varQWord: Result := vbLong;
+    varInteger, varWord, varLongWord, varInt64, VarUInt64Code: Result := vbLong;
     varByte: Result := vbByte;
   else
     if IsStringType(VT) then
@@ -4230,7 +4365,7 @@ var
   I: Integer;
 begin
   if Odd(Length(Pairs)) then
-    Fail(5);
+    RaiseVB(5);
   I := 0;
   while I < High(Pairs) do
   begin
@@ -4239,6 +4374,302 @@ begin
     Inc(I, 2);
   end;
   Result := Null;
+end;
+
+{ ---- Variant arithmetic ---- }
+
+type
+  TNumKind = (nkByte, nkInteger, nkLong, nkSingle, nkDouble, nkCurrency,
+    nkDate);
+
+{ The VB numeric type of an operand and its value; Empty and Booleans are
+  Integers, strings must be numbers and count as Doubles. }
+function NumKindOf(const V: Variant; out D: Double): TNumKind;
+var
+  VT: TVarType;
+begin
+  VT := VarType(V);
+  Result := nkDouble;
+  D := 0;
+  if IsStringType(VT) then
+  begin
+    D := StringToDouble(VStr(V));
+    Exit;
+  end;
+  case VT of
+    varEmpty: Result := nkInteger;
+    varBoolean:
+      begin
+        Result := nkInteger;
+        if Boolean(V) then
+          D := -1;
+      end;
+    varByte:
+      begin
+        Result := nkByte;
+        D := Byte(V);
+      end;
+    varSmallint, varShortInt:
+      begin
+        Result := nkInteger;
+        D := Integer(V);
+      end;
+    varInteger, varWord, varLongWord, varInt64, VarUInt64Code:
+      begin
+        D := Double(V);
+        if (D >= -2147483648.0) and (D <= 2147483647.0) then
+          Result := nkLong;
+      end;
+    varSingle:
+      begin
+        Result := nkSingle;
+        D := Double(V);
+      end;
+    varDouble: D := Double(V);
+    varCurrency:
+      begin
+        Result := nkCurrency;
+        D := Double(V);
+      end;
+    varDate:
+      begin
+        Result := nkDate;
+        D := VarToDateTime(V);
+      end;
+  else
+    RaiseVB(13);
+  end;
+end;
+
+function WiderKind(A, B: TNumKind): TNumKind;
+begin
+  if (A = nkCurrency) or (B = nkCurrency) then
+    Result := nkCurrency
+  else if (A = nkDate) or (B = nkDate) then
+    Result := nkDate
+  else if (A = nkDouble) or (B = nkDouble) then
+    Result := nkDouble
+  { Single with Long: VB widens to Double. }
+  else if ((A = nkSingle) and (B = nkLong)) or
+    ((A = nkLong) and (B = nkSingle)) then
+    Result := nkDouble
+  else if A > B then
+    Result := A
+  else
+    Result := B;
+end;
+
+{ R as a Variant of kind K, or of the next wider kind when it does not fit
+  (Byte -> Integer -> Long -> Double). }
+function FitKind(R: Double; K: TNumKind): Variant;
+begin
+  if IsNan(R) or IsInfinite(R) then
+    RaiseVB(6);
+  case K of
+    nkByte:
+      if (R >= 0) and (R <= 255) then
+        Exit(Byte(Trunc(R)))
+      else
+        Exit(FitKind(R, nkInteger));
+    nkInteger:
+      if (R >= -32768) and (R <= 32767) then
+        Exit(SmallInt(Trunc(R)))
+      else
+        Exit(FitKind(R, nkLong));
+    nkLong:
+      if (R >= -2147483648.0) and (R <= 2147483647.0) then
+        Exit(LongInt(Trunc(R)))
+      else
+        Exit(R);
+    nkSingle:
+      if Abs(R) <= 3.402823466E38 then
+        Exit(VBSingleVar(R))
+      else
+        Exit(R);
+    nkCurrency:
+      begin
+        if Abs(R) > 922337203685477.5807 then
+          RaiseVB(6);
+        Exit(Currency(R));
+      end;
+    nkDate:
+      begin
+        if (R < -657434) or (R >= 2958466) then
+          RaiseVB(6);
+        Exit(VarFromDateTime(R));
+      end;
+  else
+    Result := R;
+  end;
+end;
+
+function CurrencyOf(const V: Variant; D: Double): Currency;
+begin
+  if VarType(V) = varCurrency then
+    Result := Currency(V)
+  else
+    Result := D;
+end;
+
+type
+  TVarOp = (voAdd, voSub, voMul);
+
+function VarArith(const A, B: Variant; Op: TVarOp): Variant;
+var
+  KA, KB, K: TNumKind;
+  DA, DB, R: Double;
+  CA, CB: Currency;
+begin
+  if VarIsNull(A) or VarIsNull(B) then
+    Exit(Null);
+  KA := NumKindOf(A, DA);
+  KB := NumKindOf(B, DB);
+  K := WiderKind(KA, KB);
+  if K = nkDate then
+  begin
+    { Date +/- number is a Date; Date - Date and products are Doubles. }
+    if (Op = voMul) or ((Op = voSub) and (KA = nkDate) and (KB = nkDate)) then
+      K := nkDouble;
+  end;
+  if K = nkCurrency then
+  begin
+    CA := CurrencyOf(A, DA);
+    CB := CurrencyOf(B, DB);
+    case Op of
+      voAdd: R := DA + DB;
+      voSub: R := DA - DB;
+    else
+      R := DA * DB;
+    end;
+    if Abs(R) > 922337203685477.5807 then
+      RaiseVB(6);
+    case Op of
+      voAdd: Exit(CA + CB);
+      voSub: Exit(CA - CB);
+    else
+      Exit(CA * CB);
+    end;
+  end;
+  case Op of
+    voAdd: R := DA + DB;
+    voSub: R := DA - DB;
+  else
+    R := DA * DB;
+  end;
+  Result := FitKind(R, K);
+end;
+
+function VBVarAdd(const A, B: Variant): Variant;
+var
+  SA, SB: Boolean;
+begin
+  if VarIsNull(A) or VarIsNull(B) then
+    Exit(Null);
+  SA := IsStringType(VarType(A));
+  SB := IsStringType(VarType(B));
+  { + joins two strings, and a string with Empty. }
+  if (SA and SB) or (SA and VarIsEmpty(B)) or (SB and VarIsEmpty(A)) then
+    Exit(VStr(A) + VStr(B));
+  Result := VarArith(A, B, voAdd);
+end;
+
+function VBConcat(const A, B: Variant): Variant;
+var
+  SA, SB: string;
+begin
+  if VarIsNull(A) and VarIsNull(B) then
+    Exit(Null);
+  SA := '';
+  SB := '';
+  if not VarIsNull(A) then
+    SA := VBCStr(A);
+  if not VarIsNull(B) then
+    SB := VBCStr(B);
+  Result := SA + SB;
+end;
+
+function VBVarSub(const A, B: Variant): Variant;
+begin
+  Result := VarArith(A, B, voSub);
+end;
+
+function VBVarMul(const A, B: Variant): Variant;
+begin
+  Result := VarArith(A, B, voMul);
+end;
+
+function VBVarDiv(const A, B: Variant): Variant;
+var
+  DA, DB: Double;
+begin
+  if VarIsNull(A) or VarIsNull(B) then
+    Exit(Null);
+  NumKindOf(A, DA);
+  NumKindOf(B, DB);
+  if DB = 0 then
+  begin
+    if DA = 0 then
+      RaiseVB(6);
+    RaiseVB(11);
+  end;
+  Result := FitKind(DA / DB, nkDouble);
+end;
+
+function VBVarNeg(const A: Variant): Variant;
+var
+  K: TNumKind;
+  D: Double;
+begin
+  if VarIsNull(A) then
+    Exit(Null);
+  K := NumKindOf(A, D);
+  if K = nkCurrency then
+    Exit(-CurrencyOf(A, D));
+  { -Byte is an Integer; a negated Date is a plain number. }
+  if K = nkByte then
+    K := nkInteger
+  else if K = nkDate then
+    K := nkDouble;
+  Result := FitKind(-D, K);
+end;
+
+function VBVarCompare(const A, B: Variant; Compare: Integer): Integer;
+var
+  SA, SB: Boolean;
+  DA, DB: Double;
+begin
+  if VarIsNull(A) or VarIsNull(B) then
+    Exit(vbCompareNull);
+  SA := IsStringType(VarType(A)) or
+    (VarIsEmpty(A) and IsStringType(VarType(B)));
+  SB := IsStringType(VarType(B)) or
+    (VarIsEmpty(B) and IsStringType(VarType(A)));
+  if SA and SB then
+    Exit(VBStrComp(VStr(A), VStr(B), Compare));
+  if SA then
+  begin
+    { A number beside a string that is no number sorts first. }
+    if not ParseNumber(VStr(A), DA) then
+      Exit(1);
+    NumKindOf(B, DB);
+  end
+  else if SB then
+  begin
+    if not ParseNumber(VStr(B), DB) then
+      Exit(-1);
+    NumKindOf(A, DA);
+  end
+  else
+  begin
+    NumKindOf(A, DA);
+    NumKindOf(B, DB);
+  end;
+  if DA < DB then
+    Result := -1
+  else if DA > DB then
+    Result := 1
+  else
+    Result := 0;
 end;
 
 { ---- Print ---- }
@@ -4251,7 +4682,7 @@ var
 begin
   VT := VarType(V);
   if (VT and varArray) <> 0 then
-    Fail(13);
+    RaiseVB(13);
   if IsNumberType(VT) then
   begin
     Result := VBCStr(V);
@@ -4357,19 +4788,33 @@ begin
   Result := vbOK;
 end;
 
+{ A line of stdin as UTF-8. Read char by char into bytes: FPC converts
+  whole strings to the system code page first, which loses letters under
+  LANG=C. }
 function ReadConsoleLine(out Line: string): Boolean;
 var
-  Raw: RawByteString;
+  Bytes: TBytes;
+  Count: Integer;
+  Ch: AnsiChar;
 begin
   Line := '';
   if EOF(Input) then
     Exit(False);
-  ReadLn(Input, Raw);
-{$IFDEF FPC}
-  Line := UTF8Decode(Raw);
-{$ELSE}
-  Line := string(Raw);
-{$ENDIF}
+  Bytes := nil;
+  Count := 0;
+  while not EOLn(Input) do
+  begin
+    Read(Input, Ch);
+    if Count >= Length(Bytes) then
+      SetLength(Bytes, Count * 2 + 64);
+    Bytes[Count] := Ord(Ch);
+    Inc(Count);
+  end;
+  ReadLn(Input);
+  if (Count > 0) and (Bytes[Count - 1] = 13) then
+    Dec(Count);
+  SetLength(Bytes, Count);
+  Line := TEncoding.UTF8.GetString(Bytes);
   Result := True;
 end;
 
@@ -4438,7 +4883,7 @@ end;
 function VBEnviron(Index: LongInt): string;
 begin
   if Index < 1 then
-    Fail(5);
+    RaiseVB(5);
 {$IFDEF FPC}
   if Index > GetEnvironmentVariableCount then
     Result := ''
@@ -4546,10 +4991,10 @@ type
 function GetFile(FileNum: Integer; Modes: TModes): TVBFile;
 begin
   if (FileNum < 1) or (FileNum > MaxFileNumber) or (GFiles[FileNum] = nil) then
-    Fail(52);
+    RaiseVB(52);
   Result := GFiles[FileNum];
   if not (Result.Mode in Modes) then
-    Fail(54);
+    RaiseVB(54);
 end;
 
 const
@@ -4564,14 +5009,14 @@ begin
     0: begin Lo := 1; Hi := 255; end;
     1: begin Lo := 256; Hi := 511; end;
   else
-    Fail(5);
+    RaiseVB(5);
     Lo := 0;
     Hi := -1;
   end;
   for I := Lo to Hi do
     if GFiles[I] = nil then
       Exit(I);
-  Fail(67);
+  RaiseVB(67);
   Result := 0;
 end;
 
@@ -4584,21 +5029,21 @@ var
   Stream: TFileStream;
 begin
   if (FileNum < 1) or (FileNum > MaxFileNumber) then
-    Fail(52);
+    RaiseVB(52);
   if GFiles[FileNum] <> nil then
-    Fail(55);
+    RaiseVB(55);
   if not (Mode in AnyMode) then
-    Fail(5);
+    RaiseVB(5);
   if Path = '' then
-    Fail(75);
+    RaiseVB(75);
   if (Mode = vbModeRandom) and (RecLen = 0) then
-    Fail(59);
+    RaiseVB(59);
   Full := ExpandFileName(Path);
   Dir := ExtractFileDir(Full);
   if (Dir <> '') and not DirectoryExists(Dir) then
-    Fail(76);
+    RaiseVB(76);
   if DirectoryExists(Full) then
-    Fail(75);
+    RaiseVB(75);
   Exists := FileExists(Full);
   Stream := nil;
   try
@@ -4606,7 +5051,7 @@ begin
       vbModeInput:
         begin
           if not Exists then
-            Fail(53);
+            RaiseVB(53);
           Stream := TFileStream.Create(Full, fmOpenRead or fmShareDenyNone);
         end;
       vbModeOutput:
@@ -4626,7 +5071,7 @@ begin
       if Access = vbAccessRead then
       begin
         if not Exists then
-          Fail(53);
+          RaiseVB(53);
         Stream := TFileStream.Create(Full, fmOpenRead or fmShareDenyNone);
       end
       else if Exists then
@@ -4644,7 +5089,7 @@ begin
     on E: EVBError do
       raise;
     on E: Exception do
-      Fail(75);
+      RaiseVB(75);
   end;
   F := TVBFile.Create;
   F.Stream := Stream;
@@ -4669,7 +5114,7 @@ begin
   begin
     N := FileNums[I];
     if (N < 1) or (N > MaxFileNumber) then
-      Fail(52);
+      RaiseVB(52);
     { Closing a number that is not open is no error in VB. }
     if GFiles[N] <> nil then
     begin
@@ -4705,7 +5150,7 @@ var
 begin
   VT := VarType(V);
   if IsStringType(VT) then
-    Result := '"' + VarToStr(V) + '"'
+    Result := '"' + VStr(V) + '"'
   else
     case VT of
       varEmpty: Result := '';
@@ -4796,7 +5241,7 @@ begin
   Quoted := False;
   Buf.Count := 0;
   if F.AtEnd then
-    Fail(62);
+    RaiseVB(62);
   while F.PeekByte(B) and ((B = 32) or (B = 9)) do
     F.ReadByte(B);
   if F.PeekByte(B) and (B = Ord('"')) then
@@ -4890,7 +5335,7 @@ var
 begin
   F := GetFile(FileNum, [vbModeInput]);
   if F.AtEnd then
-    Fail(62);
+    RaiseVB(62);
   Buf.Count := 0;
   while F.ReadByte(B) do
   begin
@@ -4913,7 +5358,7 @@ var
   Got, I: LongInt;
 begin
   if Count < 0 then
-    Fail(5);
+    RaiseVB(5);
   F := GetFile(FileNum, [vbModeInput, vbModeBinary]);
   if F.Mode = vbModeBinary then
   begin
@@ -4922,7 +5367,7 @@ begin
     if Count > 0 then
       Got := F.Stream.Read(Bytes[0], Count);
     if Got < Count then
-      Fail(62);
+      RaiseVB(62);
     SetLength(Result, Count);
     for I := 1 to Count do
       Result[I] := CharOfAnsi(Bytes[I - 1]);
@@ -4932,7 +5377,7 @@ begin
   while Buf.Count < Count do
   begin
     if not F.ReadByte(B) then
-      Fail(62);
+      RaiseVB(62);
     BufAdd(Buf, CharOfAnsi(B));
   end;
   Result := BufText(Buf);
@@ -4987,7 +5432,7 @@ var
 begin
   F := GetFile(FileNum, AnyMode);
   if Position < 1 then
-    Fail(63);
+    RaiseVB(63);
   if F.Mode = vbModeRandom then
     F.Stream.Position := Int64(Position - 1) * F.RecLen
   else
@@ -5012,7 +5457,7 @@ begin
     Result := F.Mode
   else
   begin
-    Fail(5);
+    RaiseVB(5);
     Result := 0;
   end;
 end;
@@ -5022,11 +5467,11 @@ end;
 function StartRecord(F: TVBFile; RecNum: LongInt; Size: LongInt): Int64;
 begin
   if RecNum < 0 then
-    Fail(63);
+    RaiseVB(63);
   if F.Mode = vbModeRandom then
   begin
     if Size > F.RecLen then
-      Fail(59);
+      RaiseVB(59);
     if RecNum > 0 then
       F.Stream.Position := Int64(RecNum - 1) * F.RecLen;
   end
@@ -5058,7 +5503,7 @@ begin
   if Got < 0 then
     Got := 0;
   if Got < Size then
-    FillChar(PByte(@Buffer)[Got], Size - Got, 0);
+    FillChar(PAnsiChar(@Buffer)[Got], Size - Got, 0);
   F.ShortRead := Got < Size;
   EndRecord(F, Start);
 end;
@@ -5137,7 +5582,7 @@ begin
       Len := 0;
     N := Len;
     if N > F.RecLen - 2 then
-      Fail(59);
+      RaiseVB(59);
   end
   else
     N := Length(V);
@@ -5213,7 +5658,7 @@ begin
   if F.Mode = vbModeRandom then
   begin
     if (Length(Bytes) > $FFFF) then
-      Fail(59);
+      RaiseVB(59);
     Start := StartRecord(F, RecNum, Length(Bytes) + 2);
     Len := Length(Bytes);
     F.Stream.WriteBuffer(Len, 2);
@@ -5275,7 +5720,7 @@ function VBDir: string;
 begin
   { Dir() without a search going on is an invalid call. }
   if not GDirActive then
-    Fail(5);
+    RaiseVB(5);
   Result := '';
   while FindNext(GDirSearch) = 0 do
     if DirAccepts(GDirSearch, GDirAttributes) then
@@ -5301,14 +5746,14 @@ begin
         if not DeleteFile(Dir + R.Name) then
         begin
           FindClose(R);
-          Fail(75);
+          RaiseVB(75);
         end;
       end;
     until FindNext(R) <> 0;
   end;
   FindClose(R);
   if not Found then
-    Fail(53);
+    RaiseVB(53);
 end;
 
 procedure VBMkDir(const Path: string);
@@ -5317,25 +5762,25 @@ var
 begin
   Parent := ExtractFileDir(ExcludeTrailingPathDelimiter(ExpandFileName(Path)));
   if (Parent <> '') and not DirectoryExists(Parent) then
-    Fail(76);
+    RaiseVB(76);
   if not CreateDir(Path) then
-    Fail(75);
+    RaiseVB(75);
 end;
 
 procedure VBRmDir(const Path: string);
 begin
   if not DirectoryExists(Path) then
-    Fail(76);
+    RaiseVB(76);
   if not RemoveDir(Path) then
-    Fail(75);
+    RaiseVB(75);
 end;
 
 procedure VBChDir(const Path: string);
 begin
   if not DirectoryExists(Path) then
-    Fail(76);
+    RaiseVB(76);
   if not SetCurrentDir(Path) then
-    Fail(75);
+    RaiseVB(75);
 end;
 
 procedure VBChDrive(const Drive: string);
@@ -5352,7 +5797,7 @@ var
   Src, Dst: TFileStream;
 begin
   if not FileExists(Source) then
-    Fail(53);
+    RaiseVB(53);
   Src := nil;
   Dst := nil;
   try
@@ -5363,7 +5808,7 @@ begin
         Dst.CopyFrom(Src, Src.Size);
     except
       on E: Exception do
-        Fail(75);
+        RaiseVB(75);
     end;
   finally
     Src.Free;
@@ -5374,11 +5819,11 @@ end;
 procedure VBName(const OldPath, NewPath: string);
 begin
   if not FileExists(OldPath) and not DirectoryExists(OldPath) then
-    Fail(53);
+    RaiseVB(53);
   if FileExists(NewPath) or DirectoryExists(NewPath) then
-    Fail(58);
+    RaiseVB(58);
   if not RenameFile(OldPath, NewPath) then
-    Fail(75);
+    RaiseVB(75);
 end;
 
 function VBFileLen(const Path: string): LongInt;
@@ -5386,7 +5831,7 @@ var
   R: TSearchRec;
 begin
   if not FileExists(Path) then
-    Fail(53);
+    RaiseVB(53);
   Result := 0;
   if FindFirst(Path, faAnyFile, R) = 0 then
     Result := R.Size;
@@ -5398,10 +5843,10 @@ var
   Age: LongInt;
 begin
   if not FileExists(Path) and not DirectoryExists(Path) then
-    Fail(53);
+    RaiseVB(53);
   Age := FileAge(Path);
   if Age = -1 then
-    Fail(53);
+    RaiseVB(53);
   Result := FileDateToDateTime(Age);
 end;
 
@@ -5410,7 +5855,7 @@ var
   A: LongInt;
 begin
   if not FileExists(Path) and not DirectoryExists(Path) then
-    Fail(53);
+    RaiseVB(53);
   A := FileGetAttr(Path);
   Result := 0;
   if A = -1 then
@@ -5430,7 +5875,7 @@ var
   A: LongInt;
 begin
   if not FileExists(Path) and not DirectoryExists(Path) then
-    Fail(53);
+    RaiseVB(53);
   A := 0;
   if (Attributes and vbReadOnly) <> 0 then
     A := A or faReadOnly;

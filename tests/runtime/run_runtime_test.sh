@@ -1,6 +1,6 @@
 #!/bin/sh
 # Compiles runtime_test.pas against VBRuntime.pas with fpc -Mdelphi, runs it in
-# an empty folder with no stdin and compares stdout, exit code and stderr with
+# an empty folder with no stdin, in the C locale, and compares stdout, exit code and stderr with
 # runtime_test.expected.
 # Usage: run_runtime_test.sh FPC RUNTIME_DIR TEST_SOURCE_DIR WORK_DIR
 set -u
@@ -19,6 +19,9 @@ if ! "$fpc" -Mdelphi -vew -Fu"$runtime_dir" -FU"$work/units" -FE"$work" \
 fi
 
 cd "$work/run" || exit 1
+# The C locale: the runtime's text must not depend on the system code page.
+LC_ALL=C
+export LC_ALL
 "$work/runtime_test" < /dev/null > "$work/actual.txt" 2> "$work/stderr.txt"
 echo "exit code $?" >> "$work/actual.txt"
 cat "$work/stderr.txt" >> "$work/actual.txt"

@@ -15,7 +15,7 @@ begin
   if VarIsNull(V) then
     Result := 'Null'
   else if VarIsStr(V) then
-    Result := '"' + VarToStr(V) + '"'
+    Result := '"' + VBCStr(V) + '"'
   else
     Result := VBCStr(V);
 end;
@@ -23,6 +23,12 @@ end;
 procedure P(const Name: string; const V: Variant);
 begin
   VBDebugPrint([Name + ' = ' + Show(V)], '');
+end;
+
+{ The value and its VB type. }
+procedure PT(const Name: string; const V: Variant);
+begin
+  VBDebugPrint([Name + ' = ' + Show(V) + ' (' + VBTypeName(V) + ')'], '');
 end;
 
 procedure Trap(const Name: string; Proc: TProcedure);
@@ -59,6 +65,10 @@ procedure LogZero; begin VBLog(0); end;
 procedure CubeRootOfNegative; begin VBPow(-8, 1 / 3); end;
 procedure BadPattern; begin VBLike('a', '[a'); end;
 procedure CDateText; begin VBCDate('abc'); end;
+procedure ValHuge; begin VBVal('1e999'); end;
+procedure AddTextToNumber; begin VBVarAdd('a', 1); end;
+procedure VarDivZero; begin VBVarDiv(1, 0); end;
+procedure VarZeroByZero; begin VBVarDiv(0, 0); end;
 procedure UBoundDim2; begin VBUBound(VBArray([1]), 2); end;
 procedure MissingInput; begin VBOpen(1, 'missing.txt', vbModeInput); end;
 procedure PrintToClosed; begin VBPrintFile(9, ['x'], ''); end;
@@ -170,6 +180,7 @@ begin
   P('Val("12.5.6")', VBVal('12.5.6'));
   P('Val("-.5")', VBVal('-.5'));
   P('Val("")', VBVal(''));
+  Trap('Val("1e999")', ValHuge);
   P('IsNumeric(" 1.5e3 ")', VBIsNumeric(' 1.5e3 '));
   P('IsNumeric("&H1F")', VBIsNumeric('&H1F'));
   P('IsNumeric("1,000")', VBIsNumeric('1,000'));
@@ -296,6 +307,7 @@ begin
   P('Format(1234567, "#,##0")', VBFormat(1234567, '#,##0'));
   P('Format(0.5, "0%")', VBFormat(0.5, '0%'));
   P('Format(5, "000")', VBFormat(5, '000'));
+  P('Format(5, "0\")', VBFormat(5, '0\'));
   { Format rounds half away from zero, unlike CInt and Round. }
   P('Format(2.5, "0")', VBFormat(2.5, '0'));
   P('Format(0.5, "#.##")', VBFormat(0.5, '#.##'));
@@ -437,6 +449,45 @@ begin
   P('Choose(2, "a", "b", "c")', VBChoose(2, ['a', 'b', 'c']));
   P('Choose(5, "a", "b", "c")', VBChoose(5, ['a', 'b', 'c']));
   P('Switch(False, 1, True, 2)', VBSwitch([False, 1, True, 2]));
+end;
+
+procedure VariantArithmetic;
+begin
+  Section('Variant arithmetic');
+  { Empty is 0 beside a number and "" beside a string. }
+  PT('Empty + 1', VBVarAdd(Unassigned, 1));
+  PT('Empty + "a"', VBVarAdd(Unassigned, 'a'));
+  PT('"1" + "2"', VBVarAdd('1', '2'));
+  PT('"1" + 2', VBVarAdd('1', 2));
+  Trap('"a" + 1', AddTextToNumber);
+  PT('Null + 1', VBVarAdd(Null, 1));
+  { & skips a Null; CStr(Null) itself is an error. }
+  PT('"a" & Null & 1.5', VBConcat(VBConcat('a', Null), 1.5));
+  PT('Null & Null', VBConcat(Null, Null));
+  { Integer arithmetic that overflows widens instead of failing. }
+  PT('CInt(32767) + 1', VBVarAdd(VBCInt(32767), 1));
+  PT('CLng(2147483647) + 1', VBVarAdd(VBCLng(2147483647), 1));
+  PT('CByte(200) + CByte(100)', VBVarAdd(VBCByte(200), VBCByte(100)));
+  PT('True + True', VBVarAdd(True, True));
+  PT('CSng(1.5) * CLng(2)', VBVarMul(VBSingleVar(1.5), VBCLng(2)));
+  PT('CCur(1.1) * 3', VBVarMul(VBCCur(1.1), 3));
+  PT('#1/1/2000# + 1', VBVarAdd(VBDateSerial(2000, 1, 1), 1));
+  PT('#1/3/2000# - #1/1/2000#', VBVarSub(VBDateSerial(2000, 1, 3),
+    VBDateSerial(2000, 1, 1)));
+  PT('"3" - "1"', VBVarSub('3', '1'));
+  PT('1 / 4', VBVarDiv(1, 4));
+  Trap('1 / 0', VarDivZero);
+  Trap('0 / 0', VarZeroByZero);
+  PT('-CInt(-32768)', VBVarNeg(VBCInt(-32768)));
+  PT('-Empty', VBVarNeg(Unassigned));
+  P('Compare(Empty, 0)', VBVarCompare(Unassigned, 0));
+  P('Compare(Empty, "")', VBVarCompare(Unassigned, ''));
+  P('Compare("10", 9)', VBVarCompare('10', 9));
+  P('Compare("10", "9")', VBVarCompare('10', '9'));
+  P('Compare(5, "abc")', VBVarCompare(5, 'abc'));
+  P('Compare("a", "B", vbTextCompare)', VBVarCompare('a', 'B',
+    vbTextCompare));
+  P('Compare(Null, 1)', VBVarCompare(Null, 1));
 end;
 
 procedure PrintCases;
@@ -614,6 +665,7 @@ begin
   FormatCases;
   DateCases;
   VariantCases;
+  VariantArithmetic;
   PrintCases;
   FileCases;
   ErrCases;
