@@ -42,6 +42,7 @@ struct Value {
   bool lvalue = false;   // a variable, field or element (can be passed var)
   bool literal = false;  // a literal number or string
   bool nothing = false;  // the Nothing literal
+  bool arithmetic = false;  // + - * or negation of integers (may overflow)
   /// Arrays: VB's lower bound of the first dimension as Pascal text. Fixed
   /// arrays are declared with VB's bounds; a one-dimensional dynamic array
   /// is held from index 0, with its lower bound in a companion variable
@@ -609,6 +610,9 @@ std::string UnitWriter::ToNumber(const Value& v, int need) {
 
 std::string UnitWriter::ToStringText(const Value& v) {
   if (v.type.base == VbType::kString && !v.type.IsArray()) return v.text;
+  // & takes Null as "", where CStr would fail.
+  if (IsVariantLike(v.type.base) && !v.type.IsArray())
+    return "VBConcatText(" + v.text + ")";
   return "VBCStr(" + ToVariantText(v) + ")";
 }
 
@@ -673,7 +677,7 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
         // So does arithmetic stored in an Integer or a Byte: Pascal
         // computes it in 32 bits, where VB would overflow.
         if ((IntRank(from) > IntRank(to.base) && !v.literal) ||
-            (v.prec < kPrimary && !v.literal && to.base != VbType::kLong))
+            (v.arithmetic && to.base != VbType::kLong))
           call(fn, v.text);
       } else if (IsFloat(from)) {
         // VB rounds half to even when a floating value is stored in an
@@ -1320,6 +1324,8 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
   };
   if (name == "lbound" || name == "ubound")
     return ArrayBound(args, name == "ubound", pos);
+  if (name == "array" && module_.options.base == 1)
+    return Scalar("VBArrayBase(1, " + list(0) + ")", VbType::kVariant);
   if (name == "array")
     return Scalar("VBArray(" + list(0) + ")", VbType::kVariant);
   if (name == "switch")
@@ -1375,14 +1381,19 @@ Value UnitWriter::Compare(const Value& l, BinaryOp op, const Value& r) {
     lt = Paren(l, kAdditive);
     rt = Paren(r, kAdditive);
   } else if (IsVariantLike(a) || IsVariantLike(b)) {
-    lt = Paren(Convert(l, ScalarType(VbType::kVariant)), kAdditive);
-    rt = Paren(Convert(r, ScalarType(VbType::kVariant)), kAdditive);
     if (l.nothing || r.nothing) {
       const Value& other = l.nothing ? r : l;
       return Scalar(std::string(op == BinaryOp::kNe ? "not " : "") +
                         "VarIsEmpty(" + other.text + ")",
                     VbType::kBoolean, op == BinaryOp::kNe ? kUnary : kPrimary);
     }
+    return Scalar("VBVarCompare(" + ToVariantText(l) + ", " +
+                      ToVariantText(r) +
+                      (module_.options.compare == vb6::CompareMode::kText
+                           ? ", vbTextCompare"
+                           : "") +
+                      ") " + o + " 0",
+                  VbType::kBoolean, kRelational);
   } else if (a == VbType::kBoolean && b == VbType::kBoolean &&
              (op == BinaryOp::kEq || op == BinaryOp::kNe)) {
     lt = Paren(l, kAdditive);
@@ -1474,10 +1485,13 @@ Value UnitWriter::Binary(const vb6::BinaryExpr& b) {
         return Scalar(Paren(l, kAdditive) + " + " + Paren(r, kMultiplicative),
                       VbType::kString, kAdditive);
       if (IsVariantLike(a) || IsVariantLike(c)) {
-        return Scalar(
-            Paren(Convert(l, ScalarType(VbType::kVariant)), level) + o +
-                Paren(Convert(r, ScalarType(VbType::kVariant)), level + 1),
-            VbType::kVariant, level);
+        // VB's rules for Variants (Empty is 0, Null spreads, Integer
+        // results grow into Long) live in the runtime.
+        std::string fn = b.op == BinaryOp::kAdd   ? "VBVarAdd("
+                         : b.op == BinaryOp::kSub ? "VBVarSub("
+                                                  : "VBVarMul(";
+        return Scalar(fn + ToVariantText(l) + ", " + ToVariantText(r) + ")",
+                      VbType::kVariant);
       }
       VbType t = WiderNumeric(a == VbType::kString ? VbType::kDouble : a,
                               c == VbType::kString ? VbType::kDouble : c);
@@ -1488,12 +1502,15 @@ Value UnitWriter::Binary(const vb6::BinaryExpr& b) {
         t = VbType::kDouble;
       std::string text = ToNumber(l, level) + o + ToNumber(r, level + 1);
       if (t == VbType::kDate) text = "TDateTime(" + text + ")";
-      return Scalar(text, t, t == VbType::kDate ? kPrimary : level);
+      Value result = Scalar(text, t, t == VbType::kDate ? kPrimary : level);
+      result.arithmetic = IsIntegral(t);
+      return result;
     }
     case BinaryOp::kDiv:
       if (IsVariantLike(a) || IsVariantLike(c))
-        return Scalar(Paren(l, kMultiplicative) + " / " + Paren(r, kUnary),
-                      VbType::kVariant, kMultiplicative);
+        return Scalar("VBVarDiv(" + ToVariantText(l) + ", " +
+                          ToVariantText(r) + ")",
+                      VbType::kVariant);
       return Scalar(ToNumber(l, kMultiplicative) + " / " + ToNumber(r, kUnary),
                     a == VbType::kCurrency || c == VbType::kCurrency
                         ? VbType::kCurrency
@@ -1565,11 +1582,15 @@ Value UnitWriter::Unary(const vb6::UnaryExpr& u) {
         return Scalar("Ord(" + v.text + ")", VbType::kInteger);
       if (v.type.base == VbType::kString)
         return Scalar("-VBCDbl(" + v.text + ")", VbType::kDouble, kUnary);
+      if (IsVariantLike(v.type.base))
+        return Scalar("VBVarNeg(" + v.text + ")", VbType::kVariant);
       VbType t = v.type.base == VbType::kByte ? VbType::kInteger : v.type.base;
       Value r = Scalar("-" + Paren(v, kPrimary), t, kUnary);
+      r.arithmetic = IsIntegral(t);
       if (v.literal && !v.text.starts_with("-")) {
         // A negative literal stays a literal (for Variant typing).
         r.literal = true;
+        r.arithmetic = false;
         r.text = "-" + v.text;
       }
       return r;
@@ -2378,6 +2399,14 @@ bool BlockReferences(const vb6::Block& block, const std::string& name,
                                std::is_same_v<N, vb6::WriteFileStmt>) {
             for (const auto& item : n.items)
               if (ExprReferences(item.value.get(), name)) return true;
+            return false;
+          } else if constexpr (std::is_same_v<N, vb6::LocalDeclStmt> ||
+                               std::is_same_v<N, vb6::LabelStmt> ||
+                               std::is_same_v<N, vb6::GoToStmt> ||
+                               std::is_same_v<N, vb6::ExitStmt> ||
+                               std::is_same_v<N, vb6::OnErrorStmt> ||
+                               std::is_same_v<N, vb6::EndStmt> ||
+                               std::is_same_v<N, vb6::StopStmt>) {
             return false;
           } else {
             // Other statements: assume they may use it.

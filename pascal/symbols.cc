@@ -56,86 +56,144 @@ std::string RootName(const Expression* e) {
 
 namespace {
 
-void CollectArgWrites(const std::vector<vb6::Argument>& args,
-                      std::set<std::string>* out) {
-  for (const vb6::Argument& a : args) {
-    if (a.value) {
+// The names a block may write; `procedures` (lower-case names of the
+// project's procedures) tells a call inside an expression from an array
+// index or a built-in, whose arguments are not written. Null: every call
+// counts.
+class WriteCollector {
+ public:
+  WriteCollector(const std::set<std::string>* procedures,
+                 std::set<std::string>* out)
+      : procedures_(procedures), out_(out) {}
+
+  void Args(const std::vector<vb6::Argument>& args) {
+    for (const vb6::Argument& a : args) {
+      if (!a.value) continue;
       std::string r = RootName(a.value.get());
       if (!r.empty() && !std::holds_alternative<vb6::ParenExpr>(a.value->node))
-        out->insert(r);
+        out_->insert(r);
     }
   }
-}
 
-void CollectExprWrites(const Expression* e, std::set<std::string>* out) {
-  if (e == nullptr) return;
-  std::visit(
-      [&](const auto& n) {
-        using N = std::decay_t<decltype(n)>;
-        if constexpr (std::is_same_v<N, vb6::CallExpr>) {
-          CollectArgWrites(n.arguments, out);
-          for (const auto& a : n.arguments)
-            CollectExprWrites(a.value.get(), out);
-        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
-          CollectExprWrites(n.left.get(), out);
-          CollectExprWrites(n.right.get(), out);
-        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
-          CollectExprWrites(n.operand.get(), out);
-        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
-          CollectExprWrites(n.inner.get(), out);
-        }
-      },
-      e->node);
-}
+  void Expr(const Expression* e) {
+    if (e == nullptr) return;
+    std::visit(
+        [&](const auto& n) {
+          using N = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<N, vb6::CallExpr>) {
+            const auto* name =
+                n.callee ? std::get_if<vb6::NameExpr>(&n.callee->node)
+                         : nullptr;
+            if (procedures_ == nullptr || name == nullptr ||
+                procedures_->count(Lower(name->name)))
+              Args(n.arguments);
+            for (const auto& a : n.arguments) Expr(a.value.get());
+          } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
+            Expr(n.left.get());
+            Expr(n.right.get());
+          } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
+            Expr(n.operand.get());
+          } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
+            Expr(n.inner.get());
+          }
+        },
+        e->node);
+  }
 
-}  // namespace
+  void Target(const Expression* e) {
+    out_->insert(RootName(e));
+    // Indexes of the target may call functions too.
+    if (e != nullptr) {
+      if (const auto* c = std::get_if<vb6::CallExpr>(&e->node)) {
+        for (const auto& a : c->arguments) Expr(a.value.get());
+      }
+    }
+  }
 
-void CollectWrites(const vb6::Block& block, std::set<std::string>* out) {
-  for (const auto& s : block) {
-    if (!s) continue;
+  void Block(const vb6::Block& block) {
+    for (const auto& s : block) {
+      if (s) Statement(*s);
+    }
+  }
+
+  void Statement(const vb6::Statement& s) {
     std::visit(
         [&](const auto& n) {
           using N = std::decay_t<decltype(n)>;
           if constexpr (std::is_same_v<N, vb6::AssignStmt> ||
                         std::is_same_v<N, vb6::SetStmt>) {
-            out->insert(RootName(n.target.get()));
-            CollectExprWrites(n.value.get(), out);
+            Target(n.target.get());
+            Expr(n.value.get());
           } else if constexpr (std::is_same_v<N, vb6::CallStmt>) {
-            CollectArgWrites(n.arguments, out);
+            Args(n.arguments);
+            for (const auto& a : n.arguments) Expr(a.value.get());
           } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
             for (const auto& b : n.branches) {
-              CollectExprWrites(b.condition.get(), out);
-              CollectWrites(b.body, out);
+              Expr(b.condition.get());
+              Block(b.body);
             }
-            CollectWrites(n.else_body, out);
+            Block(n.else_body);
           } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
-            for (const auto& c : n.clauses) CollectWrites(c.body, out);
+            Expr(n.subject.get());
+            for (const auto& c : n.clauses) {
+              for (const auto& t : c.tests) {
+                Expr(t.value.get());
+                Expr(t.upper.get());
+              }
+              Block(c.body);
+            }
           } else if constexpr (std::is_same_v<N, vb6::ForStmt>) {
-            out->insert(RootName(n.counter.get()));
-            CollectWrites(n.body, out);
+            Target(n.counter.get());
+            Expr(n.start.get());
+            Expr(n.end.get());
+            Expr(n.step.get());
+            Block(n.body);
           } else if constexpr (std::is_same_v<N, vb6::ForEachStmt>) {
-            out->insert(RootName(n.element.get()));
-            CollectWrites(n.body, out);
+            Target(n.element.get());
+            Expr(n.collection.get());
+            Block(n.body);
           } else if constexpr (std::is_same_v<N, vb6::DoLoopStmt> ||
-                               std::is_same_v<N, vb6::WhileStmt> ||
-                               std::is_same_v<N, vb6::WithStmt>) {
-            CollectWrites(n.body, out);
+                               std::is_same_v<N, vb6::WhileStmt>) {
+            Expr(n.condition.get());
+            Block(n.body);
+          } else if constexpr (std::is_same_v<N, vb6::WithStmt>) {
+            Expr(n.object.get());
+            Block(n.body);
           } else if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
-            for (const auto& i : n.items) out->insert(RootName(i.target.get()));
+            for (const auto& i : n.items) Target(i.target.get());
           } else if constexpr (std::is_same_v<N, vb6::EraseStmt>) {
-            for (const auto& a : n.arrays) out->insert(RootName(a.get()));
+            for (const auto& a : n.arrays) Target(a.get());
           } else if constexpr (std::is_same_v<N, vb6::InputFileStmt>) {
-            for (const auto& t : n.targets) out->insert(RootName(t.get()));
+            for (const auto& t : n.targets) Target(t.get());
           } else if constexpr (std::is_same_v<N, vb6::LineInputStmt> ||
-                               std::is_same_v<N, vb6::MidAssignStmt> ||
                                std::is_same_v<N, vb6::LSetStmt>) {
-            out->insert(RootName(n.target.get()));
+            Target(n.target.get());
+          } else if constexpr (std::is_same_v<N, vb6::MidAssignStmt>) {
+            Target(n.target.get());
+            Expr(n.value.get());
           } else if constexpr (std::is_same_v<N, vb6::GetStmt>) {
-            out->insert(RootName(n.variable.get()));
+            Target(n.variable.get());
+          } else if constexpr (std::is_same_v<N, vb6::DebugPrintStmt> ||
+                               std::is_same_v<N, vb6::PrintFileStmt> ||
+                               std::is_same_v<N, vb6::WriteFileStmt>) {
+            for (const auto& item : n.items) Expr(item.value.get());
+          } else if constexpr (std::is_same_v<N, vb6::ErrorStmt>) {
+            Expr(n.number.get());
           }
         },
-        s->node);
+        s.node);
   }
+
+ private:
+  const std::set<std::string>* procedures_;
+  std::set<std::string>* out_;
+};
+
+}  // namespace
+
+void CollectWrites(const vb6::Block& block, std::set<std::string>* out,
+                   const std::set<std::string>* procedures) {
+  WriteCollector(procedures, out).Block(block);
 }
 
 TypeInfo TypeInfo::Element() const {
@@ -173,7 +231,17 @@ SymbolTable SymbolTable::Build(const std::vector<const vb6::Module*>& modules) {
     ms.module = m;
     table.modules_.push_back(std::move(ms));
   }
-  // Two passes: records and enums, then everything that may use them.
+  // The procedures of the project: a call inside an expression may write
+  // its arguments only when it calls one of them.
+  for (const vb6::Module* m : modules) {
+    if (m == nullptr) continue;
+    for (const vb6::Procedure& p : m->procedures)
+      table.procedure_names_.insert(Lower(p.name));
+    for (const vb6::Declaration& d : m->declarations) {
+      if (const auto* dd = std::get_if<vb6::DeclareDecl>(&d.node))
+        table.procedure_names_.insert(Lower(dd->name));
+    }
+  }
   for (const vb6::Module* m : modules) {
     if (m != nullptr) table.AddModule(*m);
   }
@@ -309,7 +377,7 @@ void SymbolTable::AddModule(const vb6::Module& module) {
       }
     }
     std::set<std::string> writes;
-    CollectWrites(proc.body, &writes);
+    CollectWrites(proc.body, &writes, &procedure_names_);
     for (const vb6::Parameter& p : proc.parameters) {
       ParamInfo info;
       info.assigned = writes.count(Lower(p.name)) > 0;

@@ -142,13 +142,18 @@ class SymbolTable {
   std::optional<int64_t> Evaluate(std::string_view module,
                                   const vb6::Expression& expr, int depth) const;
   std::vector<ModuleSymbols> modules_;
+  std::set<std::string> procedure_names_;
 };
 
 /// Adds to `out` the lower-case names a block may write: assignment and
 /// Set targets (their root variable), For counters, ReDim, Erase, Input #,
 /// Line Input #, Get #, Mid and LSet targets, and bare names passed as
-/// arguments (a procedure may take them ByRef).
-void CollectWrites(const vb6::Block& block, std::set<std::string>* out);
+/// arguments (a procedure may take them ByRef). With `procedures` (the
+/// lower-case names of the project's procedures) a call inside an
+/// expression counts only when it calls one of them; without, every call
+/// counts.
+void CollectWrites(const vb6::Block& block, std::set<std::string>* out,
+                   const std::set<std::string>* procedures = nullptr);
 
 /// The lower-case name of the variable an expression starts from
 /// (`a` of `a(1).b`), or "" when it starts otherwise.
