@@ -17,7 +17,14 @@
   Text files are read and written in Windows-1252, as VB does on a western
   Windows: a UTF-16 code unit that has a Windows-1252 byte is written as that
   byte, anything else as '?'. Lines end with CR LF; reading accepts CR LF, LF
-  and CR. Console output (Debug.Print, MsgBox's default) is UTF-8. }
+  and CR. Console output (Debug.Print, MsgBox's default) is UTF-8, and
+  stdin is read as UTF-8, whatever the locale.
+
+  Format, CStr of dates and CDate follow VB with en-US settings ("$",
+  m/d/yyyy, "." and ","). FPC keeps a Single put in a Variant as a Double:
+  VBSingleVar gives a true Single Variant. Under FPC, file names outside
+  the system code page are not supported (its file routines take
+  AnsiStrings). }
 unit VBRuntime;
 
 interface
@@ -229,8 +236,8 @@ type
   TVBInputBoxHook = function(const Prompt, Title, Default: string): string;
 
 var
-  /// Called by VBMsgBox. The default writes the prompt to stdout and
-  /// returns vbOK (vbYes for Yes/No boxes).
+  /// Called by VBMsgBox (Title is never empty there). The default writes
+  /// the prompt line to stdout and returns vbOK, whatever the buttons.
   VBMsgBoxHook: TVBMsgBoxHook;
   /// Called by VBInputBox. The default writes the prompt to stdout and reads
   /// a line from stdin; at the end of input it returns Default.
@@ -483,6 +490,8 @@ function VBWeekdayName(Weekday: LongInt; Abbreviate: Boolean = False;
 
 /// Array(...): a Variant array with lower bound 0.
 function VBArray(const Items: array of Variant): Variant;
+/// Array(...) under Option Base Base: the lower bound is Base.
+function VBArrayBase(Base: Integer; const Items: array of Variant): Variant;
 /// A string array (Split's result) as a Variant array.
 function VBStrArrayToVar(const A: array of string): Variant;
 function VBIsArray(const V: Variant): Boolean;
@@ -537,6 +546,8 @@ function VBVarAdd(const A, B: Variant): Variant;
 /// A & B when an operand may be Null: Null counts as "" unless both are
 /// Null (then Null); everything else goes through CStr.
 function VBConcat(const A, B: Variant): Variant;
+/// The text & takes from one operand: CStr's, but "" for Null.
+function VBConcatText(const V: Variant): string;
 /// A - B: as VBVarAdd, strings taken as numbers; Date - Date is a Double.
 function VBVarSub(const A, B: Variant): Variant;
 function VBVarMul(const A, B: Variant): Variant;
@@ -4142,6 +4153,15 @@ begin
     Result[I] := Items[I];
 end;
 
+function VBArrayBase(Base: Integer; const Items: array of Variant): Variant;
+var
+  I: Integer;
+begin
+  Result := VarArrayCreate([Base, Base + High(Items)], varVariant);
+  for I := 0 to High(Items) do
+    Result[Base + I] := Items[I];
+end;
+
 function VBStrArrayToVar(const A: array of string): Variant;
 var
   I: Integer;
@@ -4571,6 +4591,14 @@ begin
   if (SA and SB) or (SA and VarIsEmpty(B)) or (SB and VarIsEmpty(A)) then
     Exit(VStr(A) + VStr(B));
   Result := VarArith(A, B, voAdd);
+end;
+
+function VBConcatText(const V: Variant): string;
+begin
+  if VarIsNull(V) then
+    Result := ''
+  else
+    Result := VBCStr(V);
 end;
 
 function VBConcat(const A, B: Variant): Variant;

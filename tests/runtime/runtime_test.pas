@@ -429,6 +429,9 @@ begin
   P('TypeName(a(1))', VBTypeName(A[1]));
   P('IsArray(a)', VBIsArray(A));
   Trap('UBound(Array(1), 2)', UBoundDim2);
+  A := VBArrayBase(1, ['p', 'q']);
+  P('LBound/UBound of Array("p", "q") under Option Base 1',
+    IntToStr(VBLBound(A)) + ' ' + IntToStr(VBUBound(A)) + ' ' + VBCStr(A[2]));
   P('TypeName(CInt(1))', VBTypeName(VBCInt(1)));
   P('TypeName(CLng(1))', VBTypeName(VBCLng(1)));
   P('TypeName(CByte(1))', VBTypeName(VBCByte(1)));
@@ -464,6 +467,7 @@ begin
   { & skips a Null; CStr(Null) itself is an error. }
   PT('"a" & Null & 1.5', VBConcat(VBConcat('a', Null), 1.5));
   PT('Null & Null', VBConcat(Null, Null));
+  P('"x" & Null', 'x' + VBConcatText(Null));
   { Integer arithmetic that overflows widens instead of failing. }
   PT('CInt(32767) + 1', VBVarAdd(VBCInt(32767), 1));
   PT('CLng(2147483647) + 1', VBVarAdd(VBCLng(2147483647), 1));
