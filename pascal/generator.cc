@@ -39,9 +39,9 @@ struct Value {
   std::string text;
   TypeInfo type;
   int prec = kPrimary;
-  bool lvalue = false;   // a variable, field or element (can be passed var)
-  bool literal = false;  // a literal number or string
-  bool nothing = false;  // the Nothing literal
+  bool lvalue = false;      // a variable, field or element (can be passed var)
+  bool literal = false;     // a literal number or string
+  bool nothing = false;     // the Nothing literal
   bool arithmetic = false;  // + - * or negation of integers (may overflow)
   /// Arrays: VB's lower bound of the first dimension as Pascal text. Fixed
   /// arrays are declared with VB's bounds; a one-dimensional dynamic array
@@ -1387,8 +1387,7 @@ Value UnitWriter::Compare(const Value& l, BinaryOp op, const Value& r) {
                         "VarIsEmpty(" + other.text + ")",
                     VbType::kBoolean, op == BinaryOp::kNe ? kUnary : kPrimary);
     }
-    return Scalar("VBVarCompare(" + ToVariantText(l) + ", " +
-                      ToVariantText(r) +
+    return Scalar("VBVarCompare(" + ToVariantText(l) + ", " + ToVariantText(r) +
                       (module_.options.compare == vb6::CompareMode::kText
                            ? ", vbTextCompare"
                            : "") +
@@ -1508,9 +1507,9 @@ Value UnitWriter::Binary(const vb6::BinaryExpr& b) {
     }
     case BinaryOp::kDiv:
       if (IsVariantLike(a) || IsVariantLike(c))
-        return Scalar("VBVarDiv(" + ToVariantText(l) + ", " +
-                          ToVariantText(r) + ")",
-                      VbType::kVariant);
+        return Scalar(
+            "VBVarDiv(" + ToVariantText(l) + ", " + ToVariantText(r) + ")",
+            VbType::kVariant);
       return Scalar(ToNumber(l, kMultiplicative) + " / " + ToNumber(r, kUnary),
                     a == VbType::kCurrency || c == VbType::kCurrency
                         ? VbType::kCurrency

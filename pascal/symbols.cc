@@ -81,9 +81,9 @@ class WriteCollector {
         [&](const auto& n) {
           using N = std::decay_t<decltype(n)>;
           if constexpr (std::is_same_v<N, vb6::CallExpr>) {
-            const auto* name =
-                n.callee ? std::get_if<vb6::NameExpr>(&n.callee->node)
-                         : nullptr;
+            const auto* name = n.callee
+                                   ? std::get_if<vb6::NameExpr>(&n.callee->node)
+                                   : nullptr;
             if (procedures_ == nullptr || name == nullptr ||
                 procedures_->count(Lower(name->name)))
               Args(n.arguments);

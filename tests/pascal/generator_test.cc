@@ -24,7 +24,7 @@ struct Row {
   const char* name;
   const char* declarations;
   const char* body;
-  std::vector<const char*> expected = {};  // parts that must appear
+  std::vector<const char*> expected = {};    // parts that must appear
   std::vector<const char*> unexpected = {};  // parts that must not
 };
 
