@@ -2948,6 +2948,13 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   CollectLocals(proc.body);
+  for (const auto& [name, rank] : ReDimRanks(proc.body)) {
+    Local* l = FindLocal(name);
+    if (l && !l->is_param && l->type.dynamic && l->type.rank < rank) {
+      l->type.rank = rank;
+      l->lower = "0";
+    }
+  }
   size_t declared_locals = locals_.size();
 
   // The usual handler shape: On Error GoTo L near the top, the handler

@@ -1,5 +1,7 @@
 #include "pascal/symbols.h"
 
+#include <algorithm>
+#include <functional>
 #include <type_traits>
 
 #include "pascal/pascal_names.h"
@@ -191,6 +193,42 @@ class WriteCollector {
 
 }  // namespace
 
+std::map<std::string, int> ReDimRanks(const vb6::Block& block) {
+  std::map<std::string, int> ranks;
+  std::function<void(const vb6::Block&)> walk = [&](const vb6::Block& b) {
+    for (const auto& st : b) {
+      if (!st) continue;
+      std::visit(
+          [&](const auto& n) {
+            using N = std::decay_t<decltype(n)>;
+            if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
+              for (const auto& item : n.items) {
+                if (!item.target ||
+                    !std::holds_alternative<vb6::NameExpr>(item.target->node))
+                  continue;
+                int& r = ranks[RootName(item.target.get())];
+                r = std::max(r, static_cast<int>(item.bounds.size()));
+              }
+            } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+              for (const auto& br : n.branches) walk(br.body);
+              walk(n.else_body);
+            } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+              for (const auto& c : n.clauses) walk(c.body);
+            } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
+                                 std::is_same_v<N, vb6::ForEachStmt> ||
+                                 std::is_same_v<N, vb6::DoLoopStmt> ||
+                                 std::is_same_v<N, vb6::WhileStmt> ||
+                                 std::is_same_v<N, vb6::WithStmt>) {
+              walk(n.body);
+            }
+          },
+          st->node);
+    }
+  };
+  walk(block);
+  return ranks;
+}
+
 void CollectWrites(const vb6::Block& block, std::set<std::string>* out,
                    const std::set<std::string>* procedures) {
   WriteCollector(procedures, out).Block(block);
@@ -244,6 +282,18 @@ SymbolTable SymbolTable::Build(const std::vector<const vb6::Module*>& modules) {
   }
   for (const vb6::Module* m : modules) {
     if (m != nullptr) table.AddModule(*m);
+  }
+  // Dim a() leaves the rank open: the ReDims decide it.
+  for (const vb6::Module* m : modules) {
+    if (m == nullptr) continue;
+    for (const vb6::Procedure& p : m->procedures) {
+      for (const auto& [name, rank] : ReDimRanks(p.body)) {
+        const Symbol* s = table.Lookup(m->name, name);
+        if (s && s->kind == SymbolKind::kVariable && s->type.dynamic &&
+            s->type.rank < rank)
+          const_cast<Symbol*>(s)->type.rank = rank;
+      }
+    }
   }
   return table;
 }

@@ -159,6 +159,10 @@ void CollectWrites(const vb6::Block& block, std::set<std::string>* out,
 /// (`a` of `a(1).b`), or "" when it starts otherwise.
 std::string RootName(const vb6::Expression* e);
 
+/// The number of dimensions each name (lower case) gets in the ReDims of
+/// a block: `Dim a()` leaves it to them.
+std::map<std::string, int> ReDimRanks(const vb6::Block& block);
+
 /// Type of a scalar VB base type with no name (Integer, String, ...).
 TypeInfo ScalarType(vb6::VbType base);
 
