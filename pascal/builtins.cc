@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include "pascal/pascal_names.h"
 
@@ -315,35 +316,39 @@ int BuiltinCompareParam(std::string_view vb_name, size_t param_count) {
 }
 
 const Builtin* FindBuiltin(std::string_view name) {
-  std::string key = Lower(name);
-  for (const Builtin& b : kBuiltins) {
-    if (b.vb_name == key) return &b;
+  // Built once, never changed.
+  static const auto* const kIndex = [] {
+    auto* index = new std::unordered_map<std::string_view, const Builtin*>;
+    for (const Builtin& b : kBuiltins) index->emplace(b.vb_name, &b);
+    return index;
+  }();
+  if (name.size() > 16) return nullptr;
+  char lower[16];
+  for (size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   }
-  return nullptr;
+  auto it = kIndex->find(std::string_view(lower, name.size()));
+  return it == kIndex->end() ? nullptr : it->second;
 }
 
 bool FindBuiltinConstant(std::string_view name, std::string_view* pascal_name,
                          vb6::VbType* type) {
-  std::string key = Lower(name);
-  if (key.size() < 3 || key[0] != 'v' || key[1] != 'b') return false;
-  for (const Constant& c : kConstants) {
-    if (c.name == key) {
-      *pascal_name = c.pascal;
-      *type = c.type;
-      return true;
-    }
-  }
-  for (std::string_view n : kNumeric) {
-    if (Lower(n) == key) {
-      *pascal_name = n;
-      *type = n == "vbObjectError" || n.starts_with("vbMsgBox") ||
-                      n == "vbSystemModal"
-                  ? T::kLong
-                  : T::kInteger;
-      return true;
-    }
-  }
-  return false;
+  if (name.size() < 3 || name.size() > 24 || (name[0] != 'v' && name[0] != 'V'))
+    return false;
+  // Built once, never changed.
+  static const auto* const kIndex = [] {
+    auto* index = new std::unordered_map<std::string, Constant>;
+    for (const Constant& c : kConstants) index->emplace(std::string(c.name), c);
+    for (std::string_view n : kNumeric)
+      index->emplace(Lower(n), Constant{n, n, T::kLong});
+    return index;
+  }();
+  auto it = kIndex->find(Lower(name));
+  if (it == kIndex->end()) return false;
+  *pascal_name = it->second.pascal;
+  *type = it->second.type;
+  return true;
 }
 
 }  // namespace quorlan::pascal

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "pascal/builtins.h"
 #include "pascal/pascal_names.h"
@@ -81,19 +83,6 @@ void VisitStatements(const vb6::Block& block,
         },
         s->node);
   }
-}
-
-// The lower-case names a block ReDims or Erases.
-std::set<std::string> ResizedNames(const vb6::Block& block) {
-  std::set<std::string> out;
-  VisitStatements(block, [&](const Statement& s) {
-    if (const auto* r = std::get_if<vb6::ReDimStmt>(&s.node)) {
-      for (const auto& item : r->items) out.insert(RootName(item.target.get()));
-    } else if (const auto* e = std::get_if<vb6::EraseStmt>(&s.node)) {
-      for (const auto& a : e->arrays) out.insert(RootName(a.get()));
-    }
-  });
-  return out;
 }
 
 std::string Paren(const Value& v, int need) {
@@ -322,6 +311,7 @@ class UnitWriter {
       start = end + 1;
     }
     unit_.unit_name = module.name.empty() ? "Module1" : module.name;
+    own_ = symbols_.FindModule(module.name);
     comments_.reserve(module.comments.size());
     for (const vb6::Comment& c : module.comments) comments_.push_back(&c);
   }
@@ -345,7 +335,7 @@ class UnitWriter {
   }
   std::string SourceLine(int line) const {
     if (line < 1 || line > static_cast<int>(lines_.size())) return "";
-    std::string s = lines_[line - 1];
+    std::string s(lines_[line - 1]);
     size_t a = s.find_first_not_of(" \t");
     if (a == std::string::npos) return "";
     return DecodeCodePage(s.substr(a), options_.code_page);
@@ -445,8 +435,13 @@ class UnitWriter {
 
   const vb6::Module& module_;
   const SymbolTable& symbols_;
+  const ModuleSymbols* own_ = nullptr;  // this module's symbols
+  std::string proc_lower_;              // the current procedure's name
+  const Symbol* Find(std::string_view name) const {
+    return symbols_.LookupLower(own_, Lower(name));
+  }
   const GeneratorOptions& options_;
-  std::vector<std::string> lines_;
+  std::vector<std::string_view> lines_;  // views into the source
   std::vector<const vb6::Comment*> comments_;
   size_t next_comment_ = 0;
   GeneratedUnit unit_;
@@ -462,7 +457,14 @@ class UnitWriter {
   // Current procedure.
   const vb6::Procedure* proc_ = nullptr;
   const Symbol* proc_sym_ = nullptr;
-  std::vector<Local> locals_;
+  std::deque<Local> locals_;                             // stable addresses
+  std::unordered_map<std::string, size_t> local_index_;  // lower-case name
+  void AddLocal(Local l) {
+    std::string key = Lower(l.name);
+    if (local_index_.count(key)) return;
+    local_index_.emplace(std::move(key), locals_.size());
+    locals_.push_back(std::move(l));
+  }
   std::vector<std::string> local_consts_;
   std::vector<std::pair<std::string, std::string>> temps_;  // name, type
   std::set<std::string> labels_;
@@ -477,11 +479,7 @@ class UnitWriter {
   std::string handler_text_;  // its nested procedure
   std::set<std::string> interface_units_;  // units the interface needs
   void NoteInterfaceType(const TypeInfo& t);
-  void PrescanReDims(const vb6::Block& block);
   bool failed_ = false;  // the current statement could not be translated
-  // Names of one-dimensional arrays that some ReDim gives a lower bound
-  // other than 0 (they get a companion variable).
-  std::set<std::string> needs_lo_;
   std::string GlobalLower(const Symbol& s, const std::string& prefix);
   bool ParamResized(const Symbol& proc, size_t index) const;
   std::set<std::string> writes_;  // names the procedure writes
@@ -517,11 +515,9 @@ void UnitWriter::FlushComments(int line, bool through) {
 // Locals
 
 Local* UnitWriter::FindLocal(std::string_view name) {
-  std::string key = Lower(name);
-  for (Local& l : locals_) {
-    if (Lower(l.name) == key) return &l;
-  }
-  return nullptr;
+  if (locals_.empty()) return nullptr;
+  auto it = local_index_.find(Lower(name));
+  return it == local_index_.end() ? nullptr : &locals_[it->second];
 }
 
 std::string UnitWriter::NewTemp(const TypeInfo& type) {
@@ -549,9 +545,9 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       if (l.type.IsArray() && !l.type.dynamic && !l.type.bounds.empty())
         l.lower = std::to_string(l.type.bounds[0].first);
       else if (l.type.IsArray() && l.type.rank == 1 &&
-               needs_lo_.count(Lower(var.name)))
+               symbols_.HasLowerBoundReDim(Lower(var.name)))
         l.lower = l.pascal + "__lo";
-      locals_.push_back(l);
+      AddLocal(l);
     }
   } else if (const auto* c = std::get_if<vb6::ConstDecl>(&decl.node)) {
     for (const vb6::ConstItem& item : c->items) {
@@ -563,7 +559,7 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       TypeInfo t;
       std::string value = ConstantValue(item, &t);
       l.type = t;
-      locals_.push_back(l);
+      AddLocal(l);
       local_consts_.push_back(l.pascal + " = " + value + ";");
     }
   }
@@ -817,14 +813,13 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
     v.lvalue = !l->is_const;
     return v;
   }
-  if (proc_sym_ && proc_sym_->is_function &&
-      Lower(proc_sym_->name) == Lower(n.name)) {
+  if (proc_sym_ && proc_sym_->is_function && proc_lower_ == Lower(n.name)) {
     // Inside a Function its own name is the return value.
     Value v = Make("Result", proc_sym_->type);
     v.lvalue = true;
     return v;
   }
-  if (const Symbol* s = symbols_.Lookup(module_.name, n.name)) {
+  if (const Symbol* s = Find(n.name)) {
     switch (s->kind) {
       case SymbolKind::kVariable: {
         Value v = Make(PascalName(s->name), s->type);
@@ -861,7 +856,7 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   l.pascal = PascalName(n.name);
   l.type = symbols_.Resolve(module_.name, vb6::TypeRef{}, n.suffix, n.name);
   l.declared = false;
-  locals_.push_back(l);
+  AddLocal(l);
   Warn(e.pos, module_.options.explicit_
                   ? "variable " + n.name + " is not declared"
                   : "undeclared variable " + n.name + " declared as " +
@@ -878,7 +873,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     vb6::Expression fake;  // resolved below through the record's fields
     (void)fake;
     if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
-      const Symbol* rec = symbols_.Lookup(module_.name, base.type.name);
+      const Symbol* rec = Find(base.type.name);
       if (rec && rec->kind == SymbolKind::kRecord) {
         for (const FieldInfo& f : rec->fields) {
           if (Lower(f.name) == Lower(m.name)) {
@@ -893,8 +888,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     return Invalid(e.pos, "late-bound member ." + m.name);
   }
   if (const auto* left = std::get_if<vb6::NameExpr>(&m.object->node)) {
-    bool shadowed = FindLocal(left->name) != nullptr ||
-                    symbols_.Lookup(module_.name, left->name) != nullptr;
+    bool shadowed =
+        FindLocal(left->name) != nullptr || Find(left->name) != nullptr;
     std::string lower = Lower(left->name);
     std::string member = Lower(m.name);
     if (!shadowed && symbols_.FindModule(left->name)) {
@@ -948,7 +943,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       return Invalid(e.pos, "App." + m.name + " is not translated");
     }
     if (!FindLocal(left->name)) {
-      const Symbol* s = symbols_.Lookup(module_.name, left->name);
+      const Symbol* s = Find(left->name);
       if (s && s->kind == SymbolKind::kEnum) {
         const Symbol* member_sym = symbols_.LookupIn(s->module, m.name);
         if (member_sym && member_sym->kind == SymbolKind::kEnumMember)
@@ -958,7 +953,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
   }
   Value base = Expr(*m.object);
   if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
-    const Symbol* rec = symbols_.Lookup(module_.name, base.type.name);
+    const Symbol* rec = Find(base.type.name);
     if (rec && rec->kind == SymbolKind::kRecord) {
       for (const FieldInfo& f : rec->fields) {
         if (Lower(f.name) == Lower(m.name)) {
@@ -1013,9 +1008,9 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       base.lvalue = !l->is_const;
       return Index(base, c.arguments);
     }
-    if (proc_sym_ && Lower(proc_sym_->name) == Lower(n->name))
+    if (proc_sym_ && proc_lower_ == Lower(n->name))
       return CallProcedure(*proc_sym_, c.arguments, e.pos, false);
-    if (const Symbol* s = symbols_.Lookup(module_.name, n->name)) {
+    if (const Symbol* s = Find(n->name)) {
       if (s->kind == SymbolKind::kProcedure)
         return CallProcedure(*s, c.arguments, e.pos, false);
       if (s->kind == SymbolKind::kVariable) {
@@ -1042,8 +1037,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
   if (const auto* m = std::get_if<vb6::MemberExpr>(&c.callee->node)) {
     if (m->object) {
       if (const auto* left = std::get_if<vb6::NameExpr>(&m->object->node)) {
-        if (!FindLocal(left->name) &&
-            !symbols_.Lookup(module_.name, left->name) &&
+        if (!FindLocal(left->name) && !Find(left->name) &&
             symbols_.FindModule(left->name)) {
           const Symbol* s = symbols_.LookupIn(left->name, m->name);
           if (s && s->kind == SymbolKind::kProcedure) {
@@ -2031,10 +2025,10 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
   if (const auto* n = std::get_if<vb6::NameExpr>(&callee.node)) {
     const Symbol* sym = nullptr;
     if (!FindLocal(n->name)) {
-      if (proc_sym_ && Lower(proc_sym_->name) == Lower(n->name))
+      if (proc_sym_ && proc_lower_ == Lower(n->name))
         sym = proc_sym_;
       else
-        sym = symbols_.Lookup(module_.name, n->name);
+        sym = Find(n->name);
     }
     if (sym && sym->kind == SymbolKind::kProcedure) {
       text = CallProcedure(*sym, c.arguments, s.pos, true).text;
@@ -2059,8 +2053,7 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
   } else if (const auto* m = std::get_if<vb6::MemberExpr>(&callee.node)) {
     const auto* left =
         m->object ? std::get_if<vb6::NameExpr>(&m->object->node) : nullptr;
-    bool shadowed = left && (FindLocal(left->name) ||
-                             symbols_.Lookup(module_.name, left->name));
+    bool shadowed = left && (FindLocal(left->name) || Find(left->name));
     if (left && !shadowed && Lower(left->name) == "err") {
       std::string member = Lower(m->name);
       if (member == "clear") {
@@ -2623,8 +2616,7 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
   for (const vb6::ReDimItem& item : n.items) {
     if (!item.target || item.bounds.empty()) return void(failed_ = true);
     const auto* name = std::get_if<vb6::NameExpr>(&item.target->node);
-    if (name && !FindLocal(name->name) &&
-        !symbols_.Lookup(module_.name, name->name)) {
+    if (name && !FindLocal(name->name) && !Find(name->name)) {
       // ReDim of a name not declared before declares a local array.
       Local l;
       l.name = name->name;
@@ -2633,9 +2625,9 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
           symbols_.Resolve(module_.name, item.type, name->suffix, name->name);
       l.type.rank = static_cast<int>(item.bounds.size());
       l.type.dynamic = true;
-      if (l.type.rank == 1 && needs_lo_.count(Lower(name->name)))
+      if (l.type.rank == 1 && symbols_.HasLowerBoundReDim(Lower(name->name)))
         l.lower = l.pascal + "__lo";
-      locals_.push_back(l);
+      AddLocal(l);
     }
     Value t = Expr(*item.target);
     if (!t.lvalue) return void(failed_ = true);
@@ -2914,7 +2906,9 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   }
   proc_ = &proc;
   proc_sym_ = sym;
+  proc_lower_ = Lower(proc.name);
   locals_.clear();
+  local_index_.clear();
   local_consts_.clear();
   temps_.clear();
   labels_.clear();
@@ -2944,7 +2938,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       l.var_param = p.by_ref && p.assigned;
       l.param_array = p.param_array;
       if (p.type.IsArray() && !p.param_array) l.lower = l.pascal + "__lo";
-      locals_.push_back(l);
+      AddLocal(l);
     }
   }
   CollectLocals(proc.body);
@@ -3151,35 +3145,14 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   proc_ = nullptr;
   proc_sym_ = nullptr;
   locals_.clear();
+  local_index_.clear();
 }
 
 void UnitWriter::NoteInterfaceType(const TypeInfo& t) {
   if (t.base != VbType::kUserDefined) return;
-  const Symbol* s = symbols_.Lookup(module_.name, t.name);
+  const Symbol* s = Find(t.name);
   if (s && Lower(s->module) != Lower(module_.name))
     interface_units_.insert(s->module);
-}
-
-void UnitWriter::PrescanReDims(const vb6::Block& block) {
-  (void)block;
-  // Every module: a global array may be ReDim'd in another one.
-  for (const ModuleSymbols& ms : symbols_.modules()) {
-    if (ms.module == nullptr) continue;
-    for (const vb6::Procedure& proc : ms.module->procedures) {
-      VisitStatements(proc.body, [&](const Statement& st) {
-        const auto* r = std::get_if<vb6::ReDimStmt>(&st.node);
-        if (r == nullptr) return;
-        for (const auto& item : r->items) {
-          if (item.bounds.size() != 1) continue;
-          std::optional<int64_t> lower = ms.module->options.base;
-          if (item.bounds[0].lower)
-            lower = symbols_.EvaluateInteger(ms.name, *item.bounds[0].lower);
-          if (!lower || *lower != 0)
-            needs_lo_.insert(RootName(item.target.get()));
-        }
-      });
-    }
-  }
 }
 
 std::string UnitWriter::GlobalLower(const Symbol& s,
@@ -3187,20 +3160,14 @@ std::string UnitWriter::GlobalLower(const Symbol& s,
   if (!s.type.IsArray()) return "0";
   if (!s.type.dynamic && !s.type.bounds.empty())
     return std::to_string(s.type.bounds[0].first);
-  if (s.type.rank == 1 && needs_lo_.count(Lower(s.name)))
+  if (s.type.rank == 1 && symbols_.HasLowerBoundReDim(Lower(s.name)))
     return prefix + PascalName(s.name) + "__lo";
   return "0";
 }
 
 bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
-  if (index >= proc.params.size() || proc.is_declare) return false;
-  const ModuleSymbols* ms = symbols_.FindModule(proc.module);
-  if (ms == nullptr || ms->module == nullptr) return false;
-  for (const vb6::Procedure& p : ms->module->procedures) {
-    if (Lower(p.name) != Lower(proc.name)) continue;
-    return ResizedNames(p.body).count(Lower(proc.params[index].name)) > 0;
-  }
-  return false;
+  return index < proc.params.size() && !proc.is_declare &&
+         proc.params[index].resized;
 }
 
 void UnitWriter::WriteModuleDeclarations() {
@@ -3288,7 +3255,6 @@ void UnitWriter::WriteModuleDeclarations() {
 }
 
 GeneratedUnit UnitWriter::Run() {
-  PrescanReDims({});
   WriteModuleDeclarations();
   for (const vb6::Procedure& proc : module_.procedures) WriteProcedure(proc);
   body_.clear();
@@ -3341,39 +3307,68 @@ GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
   return writer.Run();
 }
 
+namespace {
+
+// Parses one module; a module without Attribute VB_Name takes its file's
+// base name.
+vb6::Module ParseSource(const SourceModule& source,
+                        std::vector<vb6::Diagnostic>* diagnostics) {
+  vb6::ParseOptions po;
+  vb6::Module module =
+      vb6::ParseModule(source.text, source.path, po, diagnostics);
+  if (module.name.empty()) {
+    std::string base = source.path;
+    size_t slash = base.find_last_of("/\\");
+    if (slash != std::string::npos) base = base.substr(slash + 1);
+    size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) base = base.substr(0, dot);
+    module.name = base.empty() ? "Module1" : base;
+  }
+  return module;
+}
+
+// The unit with the parser's diagnostics first; parse errors count as
+// untranslated statements.
+GeneratedUnit Finish(GeneratedUnit unit,
+                     std::vector<vb6::Diagnostic> diagnostics) {
+  for (const vb6::Diagnostic& d : diagnostics)
+    if (d.severity == vb6::Severity::kError) ++unit.untranslated;
+  diagnostics.insert(diagnostics.end(), unit.diagnostics.begin(),
+                     unit.diagnostics.end());
+  unit.diagnostics = std::move(diagnostics);
+  return unit;
+}
+
+}  // namespace
+
+void ProjectTranslator::AddSymbols(const SourceModule& module) {
+  std::vector<vb6::Diagnostic> ignored;
+  vb6::Module tree = ParseSource(module, &ignored);
+  symbols_.AddModule(tree);
+}
+
+GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {
+  std::vector<vb6::Diagnostic> diagnostics;
+  vb6::Module tree = ParseSource(module, &diagnostics);
+  return Finish(GenerateUnit(tree, module.text, symbols_, options_),
+                std::move(diagnostics));
+}
+
 std::vector<GeneratedUnit> TranslateModules(
     const std::vector<SourceModule>& modules, const GeneratorOptions& options) {
+  // One parse per module: the trees stay alive while the units are made.
   std::vector<vb6::Module> parsed;
   std::vector<std::vector<vb6::Diagnostic>> diagnostics(modules.size());
   parsed.reserve(modules.size());
-  for (size_t i = 0; i < modules.size(); ++i) {
-    vb6::ParseOptions po;
-    parsed.push_back(vb6::ParseModule(modules[i].text, modules[i].path, po,
-                                      &diagnostics[i]));
-    if (parsed.back().name.empty()) {
-      // No VB_Name: the file's base name.
-      std::string base = modules[i].path;
-      size_t slash = base.find_last_of("/\\");
-      if (slash != std::string::npos) base = base.substr(slash + 1);
-      size_t dot = base.find_last_of('.');
-      if (dot != std::string::npos && dot > 0) base = base.substr(0, dot);
-      parsed.back().name =
-          base.empty() ? "Module" + std::to_string(i + 1) : base;
-    }
-  }
-  std::vector<const vb6::Module*> pointers;
-  for (const vb6::Module& m : parsed) pointers.push_back(&m);
-  SymbolTable symbols = SymbolTable::Build(pointers);
+  for (size_t i = 0; i < modules.size(); ++i)
+    parsed.push_back(ParseSource(modules[i], &diagnostics[i]));
+  SymbolTable symbols;
+  for (const vb6::Module& m : parsed) symbols.AddModule(m);
   std::vector<GeneratedUnit> units;
   for (size_t i = 0; i < parsed.size(); ++i) {
-    GeneratedUnit unit =
-        GenerateUnit(parsed[i], modules[i].text, symbols, options);
-    std::vector<vb6::Diagnostic> all = std::move(diagnostics[i]);
-    for (const vb6::Diagnostic& d : all)
-      if (d.severity == vb6::Severity::kError) ++unit.untranslated;
-    all.insert(all.end(), unit.diagnostics.begin(), unit.diagnostics.end());
-    unit.diagnostics = std::move(all);
-    units.push_back(std::move(unit));
+    units.push_back(
+        Finish(GenerateUnit(parsed[i], modules[i].text, symbols, options),
+               std::move(diagnostics[i])));
   }
   return units;
 }
