@@ -320,8 +320,10 @@ class UnitWriter {
 
  private:
   // ---- output helpers
-  void Line(std::string text) {
-    body_ += std::string(indent_ * 2, ' ') + text + "\n";
+  void Line(std::string_view text) {
+    body_.append(static_cast<size_t>(std::max(indent_, 0)) * 2, ' ');
+    body_.append(text);
+    body_ += '\n';
   }
   void Warn(const vb6::Position& pos, std::string text) {
     vb6::Diagnostic d;

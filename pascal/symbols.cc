@@ -344,14 +344,12 @@ void SymbolTable::AddSymbol(ModuleSymbols* ms, Symbol symbol) {
 void SymbolTable::ApplyRank(const std::string& name, int rank) {
   int& known = redim_ranks_[name];
   known = std::max(known, rank);
-  for (ModuleSymbols& ms : modules_) {
-    auto it = ms.symbols.find(name);
-    if (it == ms.symbols.end()) continue;
-    Symbol& s = it->second;
-    if (s.kind == SymbolKind::kVariable && s.type.dynamic &&
-        s.type.rank < known)
-      s.type.rank = known;
-  }
+  // The ReDim names the module's own variable or a public one; variables
+  // of modules added later take the rank when they are added.
+  const Symbol* s = LookupLower(&modules_.back(), name);
+  if (s && s->kind == SymbolKind::kVariable && s->type.dynamic &&
+      s->type.rank < known)
+    const_cast<Symbol*>(s)->type.rank = known;
 }
 
 void SymbolTable::AddModule(const vb6::Module& module) {
