@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include "pascal/pascal_names.h"
 
@@ -247,38 +248,107 @@ constexpr std::string_view kNumeric[] = {
     "vbObjectError",
 };
 
+struct Default {
+  std::string_view name;
+  std::string_view values;  // one per parameter, '|' between; "C" compare
+};
+
+constexpr Default kDefaults[] = {
+    {"instr", "1|||C"},
+    {"instrrev", "||-1|C"},
+    {"replace", "|||1|-1|C"},
+    {"split", "|' '|-1|C"},
+    {"filter", "||True|C"},
+    {"strcomp", "||C"},
+    {"msgbox", "|vbOKOnly|''"},
+    {"inputbox", "|''|''|-1|-1"},
+    {"format", "|''|vbSunday|vbFirstJan1"},
+    {"formatnumber", "|-1|vbUseDefault|vbUseDefault|vbUseDefault"},
+    {"formatcurrency", "|-1|vbUseDefault|vbUseDefault|vbUseDefault"},
+    {"formatpercent", "|-1|vbUseDefault|vbUseDefault|vbUseDefault"},
+    {"formatdatetime", "|vbGeneralDate"},
+    {"datediff", "||||vbSunday|vbFirstJan1"},
+    {"datepart", "|||vbSunday|vbFirstJan1"},
+    {"weekday", "|vbSunday"},
+    {"weekdayname", "|False|vbSunday"},
+    {"monthname", "|False"},
+    {"round", "|0"},
+    {"dir", "''|vbNormal"},
+};
+
 }  // namespace
 
-const Builtin* FindBuiltin(std::string_view name) {
-  std::string key = Lower(name);
-  for (const Builtin& b : kBuiltins) {
-    if (b.vb_name == key) return &b;
+std::string BuiltinDefault(std::string_view vb_name, size_t index,
+                           bool text_compare) {
+  for (const Default& d : kDefaults) {
+    if (d.name != vb_name) continue;
+    std::string_view rest = d.values;
+    for (size_t i = 0;; ++i) {
+      size_t bar = rest.find('|');
+      std::string_view part = rest.substr(0, bar);
+      if (i == index) {
+        if (part == "C")
+          return text_compare ? "vbTextCompare" : "vbBinaryCompare";
+        return std::string(part);
+      }
+      if (bar == std::string_view::npos) return "";
+      rest.remove_prefix(bar + 1);
+    }
   }
-  return nullptr;
+  return "";
+}
+
+int BuiltinCompareParam(std::string_view vb_name, size_t param_count) {
+  for (const Default& d : kDefaults) {
+    if (d.name != vb_name) continue;
+    std::string_view rest = d.values;
+    for (int i = 0;; ++i) {
+      size_t bar = rest.find('|');
+      if (rest.substr(0, bar) == "C") {
+        if (vb_name == "instr" && param_count != 4) return -1;
+        return i;
+      }
+      if (bar == std::string_view::npos) return -1;
+      rest.remove_prefix(bar + 1);
+    }
+  }
+  return -1;
+}
+
+const Builtin* FindBuiltin(std::string_view name) {
+  // Built once, never changed.
+  static const auto* const kIndex = [] {
+    auto* index = new std::unordered_map<std::string_view, const Builtin*>;
+    for (const Builtin& b : kBuiltins) index->emplace(b.vb_name, &b);
+    return index;
+  }();
+  if (name.size() > 16) return nullptr;
+  char lower[16];
+  for (size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  auto it = kIndex->find(std::string_view(lower, name.size()));
+  return it == kIndex->end() ? nullptr : it->second;
 }
 
 bool FindBuiltinConstant(std::string_view name, std::string_view* pascal_name,
                          vb6::VbType* type) {
-  std::string key = Lower(name);
-  if (key.size() < 3 || key[0] != 'v' || key[1] != 'b') return false;
-  for (const Constant& c : kConstants) {
-    if (c.name == key) {
-      *pascal_name = c.pascal;
-      *type = c.type;
-      return true;
-    }
-  }
-  for (std::string_view n : kNumeric) {
-    if (Lower(n) == key) {
-      *pascal_name = n;
-      *type = n == "vbObjectError" || n.starts_with("vbMsgBox") ||
-                      n == "vbSystemModal"
-                  ? T::kLong
-                  : T::kInteger;
-      return true;
-    }
-  }
-  return false;
+  if (name.size() < 3 || name.size() > 24 || (name[0] != 'v' && name[0] != 'V'))
+    return false;
+  // Built once, never changed.
+  static const auto* const kIndex = [] {
+    auto* index = new std::unordered_map<std::string, Constant>;
+    for (const Constant& c : kConstants) index->emplace(std::string(c.name), c);
+    for (std::string_view n : kNumeric)
+      index->emplace(Lower(n), Constant{n, n, T::kLong});
+    return index;
+  }();
+  auto it = kIndex->find(Lower(name));
+  if (it == kIndex->end()) return false;
+  *pascal_name = it->second.pascal;
+  *type = it->second.type;
+  return true;
 }
 
 }  // namespace quorlan::pascal

@@ -3,6 +3,7 @@
 #ifndef QUORLAN_PASCAL_BUILTINS_H_
 #define QUORLAN_PASCAL_BUILTINS_H_
 
+#include <string>
 #include <string_view>
 
 #include "vb6/syntax_tree.h"
@@ -27,6 +28,18 @@ struct Builtin {
 
 /// The built-in called `name` (any case, no suffix), or null.
 const Builtin* FindBuiltin(std::string_view name);
+
+/// The Pascal text of the default of parameter `index` of built-in
+/// `vb_name` (lower case), for an argument omitted before later ones
+/// (`Replace(s, a, b, , , vbTextCompare)`); "" when it has none.
+/// `text_compare` is the module's Option Compare Text, which is the
+/// default of the Compare parameters.
+std::string BuiltinDefault(std::string_view vb_name, size_t index,
+                           bool text_compare);
+
+/// The index of the Compare parameter of `vb_name` (for the 4-argument
+/// InStr), or -1.
+int BuiltinCompareParam(std::string_view vb_name, size_t param_count);
 
 /// A VB constant the runtime defines (vbCrLf, vbYes, ...): sets the Pascal
 /// name (four VarType constants are spelt vbType*) and the type. False when

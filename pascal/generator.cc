@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "pascal/builtins.h"
 #include "pascal/pascal_names.h"
@@ -39,10 +41,49 @@ struct Value {
   std::string text;
   TypeInfo type;
   int prec = kPrimary;
-  bool lvalue = false;   // a variable, field or element (can be passed var)
-  bool literal = false;  // a literal number or string
-  bool nothing = false;  // the Nothing literal
+  bool lvalue = false;      // a variable, field or element (can be passed var)
+  bool literal = false;     // a literal number or string
+  bool nothing = false;     // the Nothing literal
+  bool arithmetic = false;  // + - * or negation of integers (may overflow)
+  /// Arrays: VB's lower bound of the first dimension as Pascal text. Fixed
+  /// arrays are declared with VB's bounds; a one-dimensional dynamic array
+  /// is held from index 0, with its lower bound in a companion variable
+  /// ("a__lo") when a ReDim gives it one other than 0.
+  std::string lower = "0";
 };
+
+// The lower bound of a fixed array, "0" for others.
+std::string FixedLower(const TypeInfo& t) {
+  if (t.IsArray() && !t.dynamic && !t.bounds.empty())
+    return std::to_string(t.bounds[0].first);
+  return "0";
+}
+
+// Calls `fn` on every statement of a block, nested ones included.
+void VisitStatements(const vb6::Block& block,
+                     const std::function<void(const Statement&)>& fn) {
+  for (const auto& s : block) {
+    if (!s) continue;
+    fn(*s);
+    std::visit(
+        [&](const auto& n) {
+          using N = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+            for (const auto& b : n.branches) VisitStatements(b.body, fn);
+            VisitStatements(n.else_body, fn);
+          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+            for (const auto& c : n.clauses) VisitStatements(c.body, fn);
+          } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
+                               std::is_same_v<N, vb6::ForEachStmt> ||
+                               std::is_same_v<N, vb6::DoLoopStmt> ||
+                               std::is_same_v<N, vb6::WhileStmt> ||
+                               std::is_same_v<N, vb6::WithStmt>) {
+            VisitStatements(n.body, fn);
+          }
+        },
+        s->node);
+  }
+}
 
 std::string Paren(const Value& v, int need) {
   if (v.prec >= need) return v.text;
@@ -247,7 +288,7 @@ struct Local {
   bool is_static = false;    // a unit-level variable with a mangled name
   bool is_const = false;
   bool declared = true;     // false: an implicit Variant
-  int64_t lower_bound = 0;  // dynamic arrays: VB's lower bound
+  std::string lower = "0";  // arrays: see Value::lower
 };
 
 struct LoopFrame {
@@ -270,6 +311,7 @@ class UnitWriter {
       start = end + 1;
     }
     unit_.unit_name = module.name.empty() ? "Module1" : module.name;
+    own_ = symbols_.FindModule(module.name);
     comments_.reserve(module.comments.size());
     for (const vb6::Comment& c : module.comments) comments_.push_back(&c);
   }
@@ -278,8 +320,10 @@ class UnitWriter {
 
  private:
   // ---- output helpers
-  void Line(std::string text) {
-    body_ += std::string(indent_ * 2, ' ') + text + "\n";
+  void Line(std::string_view text) {
+    body_.append(static_cast<size_t>(std::max(indent_, 0)) * 2, ' ');
+    body_.append(text);
+    body_ += '\n';
   }
   void Warn(const vb6::Position& pos, std::string text) {
     vb6::Diagnostic d;
@@ -293,7 +337,7 @@ class UnitWriter {
   }
   std::string SourceLine(int line) const {
     if (line < 1 || line > static_cast<int>(lines_.size())) return "";
-    std::string s = lines_[line - 1];
+    std::string s(lines_[line - 1]);
     size_t a = s.find_first_not_of(" \t");
     if (a == std::string::npos) return "";
     return DecodeCodePage(s.substr(a), options_.code_page);
@@ -393,8 +437,13 @@ class UnitWriter {
 
   const vb6::Module& module_;
   const SymbolTable& symbols_;
+  const ModuleSymbols* own_ = nullptr;  // this module's symbols
+  std::string proc_lower_;              // the current procedure's name
+  const Symbol* Find(std::string_view name) const {
+    return symbols_.LookupLower(own_, Lower(name));
+  }
   const GeneratorOptions& options_;
-  std::vector<std::string> lines_;
+  std::vector<std::string_view> lines_;  // views into the source
   std::vector<const vb6::Comment*> comments_;
   size_t next_comment_ = 0;
   GeneratedUnit unit_;
@@ -410,7 +459,14 @@ class UnitWriter {
   // Current procedure.
   const vb6::Procedure* proc_ = nullptr;
   const Symbol* proc_sym_ = nullptr;
-  std::vector<Local> locals_;
+  std::deque<Local> locals_;                             // stable addresses
+  std::unordered_map<std::string, size_t> local_index_;  // lower-case name
+  void AddLocal(Local l) {
+    std::string key = Lower(l.name);
+    if (local_index_.count(key)) return;
+    local_index_.emplace(std::move(key), locals_.size());
+    locals_.push_back(std::move(l));
+  }
   std::vector<std::string> local_consts_;
   std::vector<std::pair<std::string, std::string>> temps_;  // name, type
   std::set<std::string> labels_;
@@ -425,10 +481,10 @@ class UnitWriter {
   std::string handler_text_;  // its nested procedure
   std::set<std::string> interface_units_;  // units the interface needs
   void NoteInterfaceType(const TypeInfo& t);
-  void PrescanReDims(const vb6::Block& block);
   bool failed_ = false;  // the current statement could not be translated
-  std::map<std::string, int64_t> global_lower_;  // ReDim lower bounds
-  std::set<std::string> writes_;                 // names the procedure writes
+  std::string GlobalLower(const Symbol& s, const std::string& prefix);
+  bool ParamResized(const Symbol& proc, size_t index) const;
+  std::set<std::string> writes_;  // names the procedure writes
 };
 
 // ---------------------------------------------------------------------------
@@ -461,11 +517,9 @@ void UnitWriter::FlushComments(int line, bool through) {
 // Locals
 
 Local* UnitWriter::FindLocal(std::string_view name) {
-  std::string key = Lower(name);
-  for (Local& l : locals_) {
-    if (Lower(l.name) == key) return &l;
-  }
-  return nullptr;
+  if (locals_.empty()) return nullptr;
+  auto it = local_index_.find(Lower(name));
+  return it == local_index_.end() ? nullptr : &locals_[it->second];
 }
 
 std::string UnitWriter::NewTemp(const TypeInfo& type) {
@@ -491,11 +545,11 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       l.pascal = l.is_static ? PascalName(proc_->name + "_" + var.name)
                              : PascalName(var.name);
       if (l.type.IsArray() && !l.type.dynamic && !l.type.bounds.empty())
-        l.lower_bound = l.type.bounds[0].first;
-      else if (l.type.IsArray() && var.bounds.size() > 0 &&
-               !var.bounds[0].lower)
-        l.lower_bound = module_.options.base;
-      locals_.push_back(l);
+        l.lower = std::to_string(l.type.bounds[0].first);
+      else if (l.type.IsArray() && l.type.rank == 1 &&
+               symbols_.HasLowerBoundReDim(Lower(var.name)))
+        l.lower = l.pascal + "__lo";
+      AddLocal(l);
     }
   } else if (const auto* c = std::get_if<vb6::ConstDecl>(&decl.node)) {
     for (const vb6::ConstItem& item : c->items) {
@@ -507,7 +561,7 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       TypeInfo t;
       std::string value = ConstantValue(item, &t);
       l.type = t;
-      locals_.push_back(l);
+      AddLocal(l);
       local_consts_.push_back(l.pascal + " = " + value + ";");
     }
   }
@@ -554,6 +608,9 @@ std::string UnitWriter::ToNumber(const Value& v, int need) {
 
 std::string UnitWriter::ToStringText(const Value& v) {
   if (v.type.base == VbType::kString && !v.type.IsArray()) return v.text;
+  // & takes Null as "", where CStr would fail.
+  if (IsVariantLike(v.type.base) && !v.type.IsArray())
+    return "VBConcatText(" + v.text + ")";
   return "VBCStr(" + ToVariantText(v) + ")";
 }
 
@@ -565,6 +622,9 @@ std::string UnitWriter::ToVariantText(const Value& v) {
     return "SmallInt(" + v.text + ")";
   if (v.literal && v.type.base == VbType::kLong)
     return "LongInt(" + v.text + ")";
+  // Pascal would widen a Single to a Double Variant.
+  if (v.type.base == VbType::kSingle && !v.type.IsArray())
+    return "VarAsType(" + v.text + ", varSingle)";
   if (v.type.IsArray()) {
     if (v.type.base == VbType::kString && v.type.rank == 1)
       return "VBStrArrayToVar(" + v.text + ")";
@@ -612,7 +672,11 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
         r.prec = kUnary;
       } else if (IsIntegral(from)) {
         // Narrowing goes through VBCInt/VBCByte, which raise VB's Overflow.
-        if (IntRank(from) > IntRank(to.base) && !v.literal) call(fn, v.text);
+        // So does arithmetic stored in an Integer or a Byte: Pascal
+        // computes it in 32 bits, where VB would overflow.
+        if ((IntRank(from) > IntRank(to.base) && !v.literal) ||
+            (v.arithmetic && to.base != VbType::kLong))
+          call(fn, v.text);
       } else if (IsFloat(from)) {
         // VB rounds half to even when a floating value is stored in an
         // integer; Pascal would refuse or truncate.
@@ -747,20 +811,21 @@ Value UnitWriter::Expr(const Expression& e) {
 Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (Local* l = FindLocal(n.name)) {
     Value v = Make(l->pascal, l->type);
+    v.lower = l->lower;
     v.lvalue = !l->is_const;
     return v;
   }
-  if (proc_sym_ && proc_sym_->is_function &&
-      Lower(proc_sym_->name) == Lower(n.name)) {
+  if (proc_sym_ && proc_sym_->is_function && proc_lower_ == Lower(n.name)) {
     // Inside a Function its own name is the return value.
     Value v = Make("Result", proc_sym_->type);
     v.lvalue = true;
     return v;
   }
-  if (const Symbol* s = symbols_.Lookup(module_.name, n.name)) {
+  if (const Symbol* s = Find(n.name)) {
     switch (s->kind) {
       case SymbolKind::kVariable: {
         Value v = Make(PascalName(s->name), s->type);
+        v.lower = GlobalLower(*s, "");
         v.lvalue = true;
         return v;
       }
@@ -793,7 +858,7 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   l.pascal = PascalName(n.name);
   l.type = symbols_.Resolve(module_.name, vb6::TypeRef{}, n.suffix, n.name);
   l.declared = false;
-  locals_.push_back(l);
+  AddLocal(l);
   Warn(e.pos, module_.options.explicit_
                   ? "variable " + n.name + " is not declared"
                   : "undeclared variable " + n.name + " declared as " +
@@ -810,11 +875,12 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     vb6::Expression fake;  // resolved below through the record's fields
     (void)fake;
     if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
-      const Symbol* rec = symbols_.Lookup(module_.name, base.type.name);
+      const Symbol* rec = Find(base.type.name);
       if (rec && rec->kind == SymbolKind::kRecord) {
         for (const FieldInfo& f : rec->fields) {
           if (Lower(f.name) == Lower(m.name)) {
             Value v = Make(base.text + "." + PascalName(f.name), f.type);
+            v.lower = FixedLower(f.type);
             v.lvalue = base.lvalue;
             return v;
           }
@@ -824,8 +890,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     return Invalid(e.pos, "late-bound member ." + m.name);
   }
   if (const auto* left = std::get_if<vb6::NameExpr>(&m.object->node)) {
-    bool shadowed = FindLocal(left->name) != nullptr ||
-                    symbols_.Lookup(module_.name, left->name) != nullptr;
+    bool shadowed =
+        FindLocal(left->name) != nullptr || Find(left->name) != nullptr;
     std::string lower = Lower(left->name);
     std::string member = Lower(m.name);
     if (!shadowed && symbols_.FindModule(left->name)) {
@@ -836,6 +902,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       switch (s->kind) {
         case SymbolKind::kVariable: {
           Value v = Make(unit + "." + PascalName(s->name), s->type);
+          v.lower = GlobalLower(*s, unit + ".");
           v.lvalue = true;
           return v;
         }
@@ -878,7 +945,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       return Invalid(e.pos, "App." + m.name + " is not translated");
     }
     if (!FindLocal(left->name)) {
-      const Symbol* s = symbols_.Lookup(module_.name, left->name);
+      const Symbol* s = Find(left->name);
       if (s && s->kind == SymbolKind::kEnum) {
         const Symbol* member_sym = symbols_.LookupIn(s->module, m.name);
         if (member_sym && member_sym->kind == SymbolKind::kEnumMember)
@@ -888,12 +955,13 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
   }
   Value base = Expr(*m.object);
   if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
-    const Symbol* rec = symbols_.Lookup(module_.name, base.type.name);
+    const Symbol* rec = Find(base.type.name);
     if (rec && rec->kind == SymbolKind::kRecord) {
       for (const FieldInfo& f : rec->fields) {
         if (Lower(f.name) == Lower(m.name)) {
           Value v =
               Make(Paren(base, kPrimary) + "." + PascalName(f.name), f.type);
+          v.lower = FixedLower(f.type);
           v.lvalue = base.lvalue;
           return v;
         }
@@ -915,7 +983,12 @@ Value UnitWriter::Index(const Value& array,
       text += "0";
       continue;
     }
-    text += IndexText(Expr(*args[i].value));
+    std::string index = IndexText(Expr(*args[i].value));
+    if (i == 0 && array.type.IsArray() && array.type.dynamic &&
+        array.type.rank == 1 && array.lower != "0")
+      index = Paren(Scalar(index, VbType::kLong, kAdditive), kAdditive) +
+              " - " + array.lower;
+    text += index;
   }
   text += "]";
   Value v;
@@ -933,16 +1006,18 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
   if (const auto* n = std::get_if<vb6::NameExpr>(&c.callee->node)) {
     if (Local* l = FindLocal(n->name)) {
       Value base = Make(l->pascal, l->type);
+      base.lower = l->lower;
       base.lvalue = !l->is_const;
       return Index(base, c.arguments);
     }
-    if (proc_sym_ && Lower(proc_sym_->name) == Lower(n->name))
+    if (proc_sym_ && proc_lower_ == Lower(n->name))
       return CallProcedure(*proc_sym_, c.arguments, e.pos, false);
-    if (const Symbol* s = symbols_.Lookup(module_.name, n->name)) {
+    if (const Symbol* s = Find(n->name)) {
       if (s->kind == SymbolKind::kProcedure)
         return CallProcedure(*s, c.arguments, e.pos, false);
       if (s->kind == SymbolKind::kVariable) {
         Value base = Make(PascalName(s->name), s->type);
+        base.lower = GlobalLower(*s, "");
         base.lvalue = true;
         return Index(base, c.arguments);
       }
@@ -964,8 +1039,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
   if (const auto* m = std::get_if<vb6::MemberExpr>(&c.callee->node)) {
     if (m->object) {
       if (const auto* left = std::get_if<vb6::NameExpr>(&m->object->node)) {
-        if (!FindLocal(left->name) &&
-            !symbols_.Lookup(module_.name, left->name) &&
+        if (!FindLocal(left->name) && !Find(left->name) &&
             symbols_.FindModule(left->name)) {
           const Symbol* s = symbols_.LookupIn(left->name, m->name);
           if (s && s->kind == SymbolKind::kProcedure) {
@@ -1026,6 +1100,35 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
     }
     bool is_var = p.by_ref && (sym.is_declare || p.assigned);
     const vb6::Argument* a = placed[i];
+    if (p.type.IsArray() && !sym.is_declare) {
+      if (a == nullptr || !a->value)
+        return Invalid(pos, "array argument " + p.name + " is missing");
+      Value v = Expr(*a->value);
+      if (!v.type.IsArray() || v.type.rank != 1) {
+        return Invalid(a->pos, "argument " + p.name + " of " + sym.name +
+                                   " must be an array of one dimension");
+      }
+      if (ParamResized(sym, i)) {
+        if (!v.lvalue || PascalType(v.type) != PascalType(p.type))
+          return Invalid(a->pos, "argument " + p.name + " of " + sym.name +
+                                     " must be a dynamic array of its type");
+        std::string lower = v.lower;
+        if (!lower.ends_with("__lo")) {
+          lower = NewTemp(ScalarType(VbType::kLong));
+          pre_.push_back(lower + " := " + v.lower);
+        }
+        texts.push_back(v.text);
+        texts.push_back(lower);
+      } else {
+        if (ScalarPascalType(v.type) != ScalarPascalType(p.type) ||
+            (p.assigned && !v.lvalue))
+          return Invalid(a->pos, "argument " + p.name + " of " + sym.name +
+                                     " is an array of another type");
+        texts.push_back(v.text);
+        texts.push_back(v.lower);
+      }
+      continue;
+    }
     Value v;
     if (a == nullptr || !a->value) {
       if (!p.optional)
@@ -1083,11 +1186,25 @@ Value UnitWriter::CallBuiltin(const Builtin& b,
     return Invalid(pos,
                    "wrong number of arguments for " + std::string(b.vb_name));
   std::vector<std::string> texts;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (!args[i].value) {
-      // An omitted argument in the middle: the routine's default.
-      if (i + 1 == args.size()) break;
-      return Invalid(args[i].pos, "omitted argument of a built-in");
+  bool text_compare = module_.options.compare == vb6::CompareMode::kText;
+  size_t count = args.size();
+  // Under Option Compare Text an omitted Compare argument is
+  // vbTextCompare: write it out.
+  int compare = BuiltinCompareParam(b.vb_name, b.params.size());
+  if (text_compare && compare >= 0 && count <= static_cast<size_t>(compare))
+    count = compare + 1;
+  for (size_t i = 0; i < count; ++i) {
+    if (i >= args.size() || !args[i].value) {
+      // An omitted argument: the routine's default.
+      std::string def = BuiltinDefault(b.vb_name, i, text_compare);
+      if (def.empty()) {
+        if (i + 1 >= args.size() && i >= args.size()) break;
+        if (i + 1 == args.size()) break;
+        return Invalid(i < args.size() ? args[i].pos : pos,
+                       "omitted argument of a built-in");
+      }
+      texts.push_back(def);
+      continue;
     }
     Value v = Expr(*args[i].value);
     char kind = b.params[i];
@@ -1180,17 +1297,13 @@ Value UnitWriter::ArrayBound(const std::vector<vb6::Argument>& args, bool upper,
   }
   std::string inner = a.text;
   for (int64_t i = 1; i < dim; ++i) inner += "[0]";
-  if (upper) return Scalar("System.High(" + inner + ")", VbType::kLong);
-  int64_t lower = 0;
-  std::string root = RootName(args[0].value.get());
-  if (Local* l = FindLocal(root)) {
-    lower = l->lower_bound;
-  } else {
-    auto it = global_lower_.find(root);
-    if (it != global_lower_.end()) lower = it->second;
+  if (dim == 1 && a.lower != "0") {
+    if (!upper) return Scalar(a.lower, VbType::kLong);
+    return Scalar(a.lower + " + System.High(" + inner + ")", VbType::kLong,
+                  kAdditive);
   }
-  if (dim > 1) lower = 0;
-  return Scalar(std::to_string(lower), VbType::kLong);
+  if (upper) return Scalar("System.High(" + inner + ")", VbType::kLong);
+  return Scalar("0", VbType::kLong);
 }
 
 Value UnitWriter::CallSpecialBuiltin(std::string_view name,
@@ -1207,6 +1320,8 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
   };
   if (name == "lbound" || name == "ubound")
     return ArrayBound(args, name == "ubound", pos);
+  if (name == "array" && module_.options.base == 1)
+    return Scalar("VBArrayBase(1, " + list(0) + ")", VbType::kVariant);
   if (name == "array")
     return Scalar("VBArray(" + list(0) + ")", VbType::kVariant);
   if (name == "switch")
@@ -1223,6 +1338,12 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
   if (name == "instr") {
     static const Builtin kTwo = {"instr", "VBInStr", VbType::kLong, "SS", 2};
     static const Builtin kFour = {"instr", "VBInStr", VbType::kLong, "LSSI", 3};
+    if (args.size() == 2 && args[0].value && args[1].value &&
+        module_.options.compare == vb6::CompareMode::kText) {
+      return Scalar("VBInStr(1, " + ToStringText(Expr(*args[0].value)) + ", " +
+                        ToStringText(Expr(*args[1].value)) + ", vbTextCompare)",
+                    VbType::kLong);
+    }
     return CallBuiltin(args.size() <= 2 ? kTwo : kFour, args, pos);
   }
   if (name == "isarray" && args.size() == 1 && args[0].value) {
@@ -1256,14 +1377,18 @@ Value UnitWriter::Compare(const Value& l, BinaryOp op, const Value& r) {
     lt = Paren(l, kAdditive);
     rt = Paren(r, kAdditive);
   } else if (IsVariantLike(a) || IsVariantLike(b)) {
-    lt = Paren(Convert(l, ScalarType(VbType::kVariant)), kAdditive);
-    rt = Paren(Convert(r, ScalarType(VbType::kVariant)), kAdditive);
     if (l.nothing || r.nothing) {
       const Value& other = l.nothing ? r : l;
       return Scalar(std::string(op == BinaryOp::kNe ? "not " : "") +
                         "VarIsEmpty(" + other.text + ")",
                     VbType::kBoolean, op == BinaryOp::kNe ? kUnary : kPrimary);
     }
+    return Scalar("VBVarCompare(" + ToVariantText(l) + ", " + ToVariantText(r) +
+                      (module_.options.compare == vb6::CompareMode::kText
+                           ? ", vbTextCompare"
+                           : "") +
+                      ") " + o + " 0",
+                  VbType::kBoolean, kRelational);
   } else if (a == VbType::kBoolean && b == VbType::kBoolean &&
              (op == BinaryOp::kEq || op == BinaryOp::kNe)) {
     lt = Paren(l, kAdditive);
@@ -1355,10 +1480,13 @@ Value UnitWriter::Binary(const vb6::BinaryExpr& b) {
         return Scalar(Paren(l, kAdditive) + " + " + Paren(r, kMultiplicative),
                       VbType::kString, kAdditive);
       if (IsVariantLike(a) || IsVariantLike(c)) {
-        return Scalar(
-            Paren(Convert(l, ScalarType(VbType::kVariant)), level) + o +
-                Paren(Convert(r, ScalarType(VbType::kVariant)), level + 1),
-            VbType::kVariant, level);
+        // VB's rules for Variants (Empty is 0, Null spreads, Integer
+        // results grow into Long) live in the runtime.
+        std::string fn = b.op == BinaryOp::kAdd   ? "VBVarAdd("
+                         : b.op == BinaryOp::kSub ? "VBVarSub("
+                                                  : "VBVarMul(";
+        return Scalar(fn + ToVariantText(l) + ", " + ToVariantText(r) + ")",
+                      VbType::kVariant);
       }
       VbType t = WiderNumeric(a == VbType::kString ? VbType::kDouble : a,
                               c == VbType::kString ? VbType::kDouble : c);
@@ -1369,12 +1497,15 @@ Value UnitWriter::Binary(const vb6::BinaryExpr& b) {
         t = VbType::kDouble;
       std::string text = ToNumber(l, level) + o + ToNumber(r, level + 1);
       if (t == VbType::kDate) text = "TDateTime(" + text + ")";
-      return Scalar(text, t, t == VbType::kDate ? kPrimary : level);
+      Value result = Scalar(text, t, t == VbType::kDate ? kPrimary : level);
+      result.arithmetic = IsIntegral(t);
+      return result;
     }
     case BinaryOp::kDiv:
       if (IsVariantLike(a) || IsVariantLike(c))
-        return Scalar(Paren(l, kMultiplicative) + " / " + Paren(r, kUnary),
-                      VbType::kVariant, kMultiplicative);
+        return Scalar(
+            "VBVarDiv(" + ToVariantText(l) + ", " + ToVariantText(r) + ")",
+            VbType::kVariant);
       return Scalar(ToNumber(l, kMultiplicative) + " / " + ToNumber(r, kUnary),
                     a == VbType::kCurrency || c == VbType::kCurrency
                         ? VbType::kCurrency
@@ -1446,11 +1577,15 @@ Value UnitWriter::Unary(const vb6::UnaryExpr& u) {
         return Scalar("Ord(" + v.text + ")", VbType::kInteger);
       if (v.type.base == VbType::kString)
         return Scalar("-VBCDbl(" + v.text + ")", VbType::kDouble, kUnary);
+      if (IsVariantLike(v.type.base))
+        return Scalar("VBVarNeg(" + v.text + ")", VbType::kVariant);
       VbType t = v.type.base == VbType::kByte ? VbType::kInteger : v.type.base;
       Value r = Scalar("-" + Paren(v, kPrimary), t, kUnary);
+      r.arithmetic = IsIntegral(t);
       if (v.literal && !v.text.starts_with("-")) {
         // A negative literal stays a literal (for Variant typing).
         r.literal = true;
+        r.arithmetic = false;
         r.text = "-" + v.text;
       }
       return r;
@@ -1892,10 +2027,10 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
   if (const auto* n = std::get_if<vb6::NameExpr>(&callee.node)) {
     const Symbol* sym = nullptr;
     if (!FindLocal(n->name)) {
-      if (proc_sym_ && Lower(proc_sym_->name) == Lower(n->name))
+      if (proc_sym_ && proc_lower_ == Lower(n->name))
         sym = proc_sym_;
       else
-        sym = symbols_.Lookup(module_.name, n->name);
+        sym = Find(n->name);
     }
     if (sym && sym->kind == SymbolKind::kProcedure) {
       text = CallProcedure(*sym, c.arguments, s.pos, true).text;
@@ -1920,8 +2055,7 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
   } else if (const auto* m = std::get_if<vb6::MemberExpr>(&callee.node)) {
     const auto* left =
         m->object ? std::get_if<vb6::NameExpr>(&m->object->node) : nullptr;
-    bool shadowed = left && (FindLocal(left->name) ||
-                             symbols_.Lookup(module_.name, left->name));
+    bool shadowed = left && (FindLocal(left->name) || Find(left->name));
     if (left && !shadowed && Lower(left->name) == "err") {
       std::string member = Lower(m->name);
       if (member == "clear") {
@@ -2260,6 +2394,14 @@ bool BlockReferences(const vb6::Block& block, const std::string& name,
             for (const auto& item : n.items)
               if (ExprReferences(item.value.get(), name)) return true;
             return false;
+          } else if constexpr (std::is_same_v<N, vb6::LocalDeclStmt> ||
+                               std::is_same_v<N, vb6::LabelStmt> ||
+                               std::is_same_v<N, vb6::GoToStmt> ||
+                               std::is_same_v<N, vb6::ExitStmt> ||
+                               std::is_same_v<N, vb6::OnErrorStmt> ||
+                               std::is_same_v<N, vb6::EndStmt> ||
+                               std::is_same_v<N, vb6::StopStmt>) {
+            return false;
           } else {
             // Other statements: assume they may use it.
             return true;
@@ -2474,10 +2616,9 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
   (void)s;
   std::vector<std::string> out;
   for (const vb6::ReDimItem& item : n.items) {
-    if (!item.target) return void(failed_ = true);
+    if (!item.target || item.bounds.empty()) return void(failed_ = true);
     const auto* name = std::get_if<vb6::NameExpr>(&item.target->node);
-    if (name && !FindLocal(name->name) &&
-        !symbols_.Lookup(module_.name, name->name)) {
+    if (name && !FindLocal(name->name) && !Find(name->name)) {
       // ReDim of a name not declared before declares a local array.
       Local l;
       l.name = name->name;
@@ -2486,38 +2627,42 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
           symbols_.Resolve(module_.name, item.type, name->suffix, name->name);
       l.type.rank = static_cast<int>(item.bounds.size());
       l.type.dynamic = true;
-      locals_.push_back(l);
+      if (l.type.rank == 1 && symbols_.HasLowerBoundReDim(Lower(name->name)))
+        l.lower = l.pascal + "__lo";
+      AddLocal(l);
     }
     Value t = Expr(*item.target);
     if (!t.lvalue) return void(failed_ = true);
-    std::vector<std::string> lengths;
-    int64_t first_lower = 0;
-    for (size_t d = 0; d < item.bounds.size(); ++d) {
-      const vb6::ArrayBound& b = item.bounds[d];
+    // Each dimension: VB's lower bound (text, and its value when constant)
+    // and upper bound.
+    struct Dim {
+      std::string lo, hi;
+      std::optional<int64_t> lo_value, hi_value;
+    };
+    std::vector<Dim> dims;
+    for (const vb6::ArrayBound& b : item.bounds) {
       if (!b.upper) return void(failed_ = true);
-      std::optional<int64_t> lower = module_.options.base;
-      if (b.lower) lower = symbols_.EvaluateInteger(module_.name, *b.lower);
-      std::string hi = ConvertText(Expr(*b.upper), ScalarType(VbType::kLong));
-      if (!lower || *lower < 0) {
-        Warn(item.pos,
-             "ReDim with a lower bound that is not a constant of "
-             "0 or more: the array is indexed from 0");
-        std::string lo =
-            b.lower ? ConvertText(Expr(*b.lower), ScalarType(VbType::kLong))
-                    : "0";
-        lengths.push_back(
-            Paren(Scalar(hi, VbType::kLong, kAdditive), kMultiplicative) +
-            " - " + lo + " + 1");
-        continue;
+      Dim d;
+      if (b.lower) {
+        d.lo = ConvertText(Expr(*b.lower), ScalarType(VbType::kLong));
+        d.lo_value = symbols_.EvaluateInteger(module_.name, *b.lower);
+      } else {
+        d.lo_value = module_.options.base;
+        d.lo = std::to_string(*d.lo_value);
       }
-      if (d == 0) first_lower = *lower;
-      // Elements below the lower bound are left unused, so that VB's
-      // indexes need no shifting.
-      auto hv = symbols_.EvaluateInteger(module_.name, *b.upper);
-      lengths.push_back(hv ? std::to_string(*hv + 1) : hi + " + 1");
+      d.hi = ConvertText(Expr(*b.upper), ScalarType(VbType::kLong));
+      d.hi_value = symbols_.EvaluateInteger(module_.name, *b.upper);
+      if (d.lo_value) d.lo = std::to_string(*d.lo_value);
+      if (d.hi_value) d.hi = std::to_string(*d.hi_value);
+      dims.push_back(d);
     }
-    std::string root = RootName(item.target.get());
-    if (Local* l = FindLocal(root)) l->lower_bound = first_lower;
+    auto count = [](const Dim& d) {
+      if (d.lo_value && d.hi_value)
+        return std::to_string(
+            std::max<int64_t>(0, *d.hi_value - *d.lo_value + 1));
+      if (d.lo_value && *d.lo_value == 0) return "(" + d.hi + ") + 1";
+      return "(" + d.hi + ") - (" + d.lo + ") + 1";
+    };
     if (t.type.IsArray()) {
       if (!t.type.dynamic) {
         Warn(item.pos, "ReDim of a fixed array");
@@ -2525,19 +2670,40 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
       }
       if (!n.preserve) out.push_back(t.text + " := nil;");
       std::string text = "System.SetLength(" + t.text;
-      for (const std::string& len : lengths) text += ", " + len;
+      if (dims.size() == 1) {
+        if (t.lower != "0") {
+          out.push_back(t.lower + " := " + dims[0].lo + ";");
+        } else if (!dims[0].lo_value || *dims[0].lo_value != 0) {
+          Warn(item.pos,
+               "ReDim with a lower bound other than 0 here: the "
+               "array is indexed from 0");
+        }
+        text += ", " + count(dims[0]);
+      } else {
+        for (const Dim& d : dims) {
+          // Several dimensions: elements below a lower bound are left
+          // unused, so that VB's indexes need no shifting.
+          if (!d.lo_value || *d.lo_value < 0) {
+            Warn(item.pos,
+                 "ReDim of several dimensions with a lower bound "
+                 "that is not a constant of 0 or more");
+            return void(failed_ = true);
+          }
+          text += ", " + (d.hi_value ? std::to_string(*d.hi_value + 1)
+                                     : "(" + d.hi + ") + 1");
+        }
+      }
       out.push_back(text + ");");
     } else if (IsVariantLike(t.type.base)) {
-      if (lengths.size() != 1) {
+      if (dims.size() != 1) {
         Warn(item.pos, "ReDim of a Variant with several dimensions");
         return void(failed_ = true);
       }
-      std::string hi = "(" + lengths[0] + ") - 1";
       if (n.preserve)
-        out.push_back("VarArrayRedim(" + t.text + ", " + hi + ");");
+        out.push_back("VarArrayRedim(" + t.text + ", " + dims[0].hi + ");");
       else
-        out.push_back(t.text + " := VarArrayCreate([0, " + hi +
-                      "], varVariant);");
+        out.push_back(t.text + " := VarArrayCreate([" + dims[0].lo + ", " +
+                      dims[0].hi + "], varVariant);");
     } else {
       Warn(item.pos, "ReDim of a variable that is not an array");
       return void(failed_ = true);
@@ -2631,6 +2797,21 @@ std::string UnitWriter::ProcHeader(const vb6::Procedure& proc,
       std::string decl;
       if (p.param_array) {
         params.push_back("const " + PascalName(p.name) + ": array of Variant");
+        continue;
+      }
+      if (p.type.IsArray()) {
+        // An array comes with VB's lower bound, which the callee's LBound,
+        // UBound and indexes need.
+        size_t index = &p - &sym->params[0];
+        std::string name = PascalName(p.name);
+        if (ParamResized(*sym, index)) {
+          params.push_back("var " + name + ": " + PascalType(p.type) +
+                           "; var " + name + "__lo: LongInt");
+        } else {
+          params.push_back(std::string(p.assigned ? "var " : "const ") + name +
+                           ": array of " + ScalarPascalType(p.type) + "; " +
+                           name + "__lo: LongInt");
+        }
         continue;
       }
       bool is_var = p.by_ref && p.assigned;
@@ -2727,7 +2908,9 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   }
   proc_ = &proc;
   proc_sym_ = sym;
+  proc_lower_ = Lower(proc.name);
   locals_.clear();
+  local_index_.clear();
   local_consts_.clear();
   temps_.clear();
   labels_.clear();
@@ -2756,10 +2939,18 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       l.is_param = true;
       l.var_param = p.by_ref && p.assigned;
       l.param_array = p.param_array;
-      locals_.push_back(l);
+      if (p.type.IsArray() && !p.param_array) l.lower = l.pascal + "__lo";
+      AddLocal(l);
     }
   }
   CollectLocals(proc.body);
+  for (const auto& [name, rank] : ReDimRanks(proc.body)) {
+    Local* l = FindLocal(name);
+    if (l && !l->is_param && l->type.dynamic && l->type.rank < rank) {
+      l->type.rank = rank;
+      l->lower = "0";
+    }
+  }
   size_t declared_locals = locals_.size();
 
   // The usual handler shape: On Error GoTo L near the top, the handler
@@ -2851,8 +3042,17 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       ++indent_;
       Line("VBSetErr(E);");
       if (exit_before) {
+        // Leaving the procedure from its handler clears Err in VB; an
+        // error raised in the handler reaches the caller as an exception
+        // and is stored again there.
+        Line("try");
+        ++indent_;
         for (size_t i = handler + 1; i < handler_end; ++i)
           if (body[i]) Stmt(*body[i]);
+        --indent_;
+        Line("finally");
+        Line("  Err.Clear;");
+        Line("end;");
       }
       --indent_;
       Line("end;");
@@ -2898,6 +3098,10 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       continue;
     }
     vars += "  " + l.pascal + ": " + PascalType(l.type) + ";\n";
+    if (l.lower.ends_with("__lo")) {
+      vars += "  " + l.lower + ": LongInt;\n";
+      init += "  " + l.lower + " := 0;\n";
+    }
     // VB starts every local at zero, "" or Empty; Pascal leaves numbers
     // and records undefined.
     if (l.type.base == VbType::kUserDefined ||
@@ -2943,48 +3147,29 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   proc_ = nullptr;
   proc_sym_ = nullptr;
   locals_.clear();
+  local_index_.clear();
 }
 
 void UnitWriter::NoteInterfaceType(const TypeInfo& t) {
   if (t.base != VbType::kUserDefined) return;
-  const Symbol* s = symbols_.Lookup(module_.name, t.name);
+  const Symbol* s = Find(t.name);
   if (s && Lower(s->module) != Lower(module_.name))
     interface_units_.insert(s->module);
 }
 
-void UnitWriter::PrescanReDims(const vb6::Block& block) {
-  for (const auto& s : block) {
-    if (!s) continue;
-    std::visit(
-        [&](const auto& n) {
-          using N = std::decay_t<decltype(n)>;
-          if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
-            for (const auto& item : n.items) {
-              if (item.bounds.empty()) continue;
-              int64_t lower = module_.options.base;
-              if (item.bounds[0].lower) {
-                auto v = symbols_.EvaluateInteger(module_.name,
-                                                  *item.bounds[0].lower);
-                if (!v || *v < 0) continue;
-                lower = *v;
-              }
-              global_lower_[RootName(item.target.get())] = lower;
-            }
-          } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
-            for (const auto& b : n.branches) PrescanReDims(b.body);
-            PrescanReDims(n.else_body);
-          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
-            for (const auto& c : n.clauses) PrescanReDims(c.body);
-          } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
-                               std::is_same_v<N, vb6::ForEachStmt> ||
-                               std::is_same_v<N, vb6::DoLoopStmt> ||
-                               std::is_same_v<N, vb6::WhileStmt> ||
-                               std::is_same_v<N, vb6::WithStmt>) {
-            PrescanReDims(n.body);
-          }
-        },
-        s->node);
-  }
+std::string UnitWriter::GlobalLower(const Symbol& s,
+                                    const std::string& prefix) {
+  if (!s.type.IsArray()) return "0";
+  if (!s.type.dynamic && !s.type.bounds.empty())
+    return std::to_string(s.type.bounds[0].first);
+  if (s.type.rank == 1 && symbols_.HasLowerBoundReDim(Lower(s.name)))
+    return prefix + PascalName(s.name) + "__lo";
+  return "0";
+}
+
+bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
+  return index < proc.params.size() && !proc.is_declare &&
+         proc.params[index].resized;
 }
 
 void UnitWriter::WriteModuleDeclarations() {
@@ -3007,6 +3192,8 @@ void UnitWriter::WriteModuleDeclarations() {
               if (is_public) NoteInterfaceType(s->type);
               Line("  " + PascalName(s->name) + ": " + PascalType(s->type) +
                    ";");
+              std::string lower = GlobalLower(*s, "");
+              if (lower.ends_with("__lo")) Line("  " + lower + ": LongInt;");
               if (s->type.fixed_length && !s->type.IsArray())
                 initialization_ += "  " + PascalName(s->name) +
                                    " := " + ZeroValue(s->type) + ";\n";
@@ -3070,8 +3257,6 @@ void UnitWriter::WriteModuleDeclarations() {
 }
 
 GeneratedUnit UnitWriter::Run() {
-  for (const vb6::Procedure& proc : module_.procedures)
-    PrescanReDims(proc.body);
   WriteModuleDeclarations();
   for (const vb6::Procedure& proc : module_.procedures) WriteProcedure(proc);
   body_.clear();
@@ -3083,6 +3268,9 @@ GeneratedUnit UnitWriter::Run() {
   std::string out = "\xEF\xBB\xBF{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n";
   // VB evaluates both operands of And and Or.
   out += "{$B+}\n";
+  // Range and overflow checks give VB's errors 9 (Subscript out of range)
+  // and 6 (Overflow) instead of silent wrong values.
+  out += "{$R+}{$Q+}\n";
   out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
   out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime";
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
@@ -3128,39 +3316,68 @@ GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
   return unit;
 }
 
+namespace {
+
+// Parses one module; a module without Attribute VB_Name takes its file's
+// base name.
+vb6::Module ParseSource(const SourceModule& source,
+                        std::vector<vb6::Diagnostic>* diagnostics) {
+  vb6::ParseOptions po;
+  vb6::Module module =
+      vb6::ParseModule(source.text, source.path, po, diagnostics);
+  if (module.name.empty()) {
+    std::string base = source.path;
+    size_t slash = base.find_last_of("/\\");
+    if (slash != std::string::npos) base = base.substr(slash + 1);
+    size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) base = base.substr(0, dot);
+    module.name = base.empty() ? "Module1" : base;
+  }
+  return module;
+}
+
+// The unit with the parser's diagnostics first; parse errors count as
+// untranslated statements.
+GeneratedUnit Finish(GeneratedUnit unit,
+                     std::vector<vb6::Diagnostic> diagnostics) {
+  for (const vb6::Diagnostic& d : diagnostics)
+    if (d.severity == vb6::Severity::kError) ++unit.untranslated;
+  diagnostics.insert(diagnostics.end(), unit.diagnostics.begin(),
+                     unit.diagnostics.end());
+  unit.diagnostics = std::move(diagnostics);
+  return unit;
+}
+
+}  // namespace
+
+void ProjectTranslator::AddSymbols(const SourceModule& module) {
+  std::vector<vb6::Diagnostic> ignored;
+  vb6::Module tree = ParseSource(module, &ignored);
+  symbols_.AddModule(tree);
+}
+
+GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {
+  std::vector<vb6::Diagnostic> diagnostics;
+  vb6::Module tree = ParseSource(module, &diagnostics);
+  return Finish(GenerateUnit(tree, module.text, symbols_, options_),
+                std::move(diagnostics));
+}
+
 std::vector<GeneratedUnit> TranslateModules(
     const std::vector<SourceModule>& modules, const GeneratorOptions& options) {
+  // One parse per module: the trees stay alive while the units are made.
   std::vector<vb6::Module> parsed;
   std::vector<std::vector<vb6::Diagnostic>> diagnostics(modules.size());
   parsed.reserve(modules.size());
-  for (size_t i = 0; i < modules.size(); ++i) {
-    vb6::ParseOptions po;
-    parsed.push_back(vb6::ParseModule(modules[i].text, modules[i].path, po,
-                                      &diagnostics[i]));
-    if (parsed.back().name.empty()) {
-      // No VB_Name: the file's base name.
-      std::string base = modules[i].path;
-      size_t slash = base.find_last_of("/\\");
-      if (slash != std::string::npos) base = base.substr(slash + 1);
-      size_t dot = base.find_last_of('.');
-      if (dot != std::string::npos && dot > 0) base = base.substr(0, dot);
-      parsed.back().name =
-          base.empty() ? "Module" + std::to_string(i + 1) : base;
-    }
-  }
-  std::vector<const vb6::Module*> pointers;
-  for (const vb6::Module& m : parsed) pointers.push_back(&m);
-  SymbolTable symbols = SymbolTable::Build(pointers);
+  for (size_t i = 0; i < modules.size(); ++i)
+    parsed.push_back(ParseSource(modules[i], &diagnostics[i]));
+  SymbolTable symbols;
+  for (const vb6::Module& m : parsed) symbols.AddModule(m);
   std::vector<GeneratedUnit> units;
   for (size_t i = 0; i < parsed.size(); ++i) {
-    GeneratedUnit unit =
-        GenerateUnit(parsed[i], modules[i].text, symbols, options);
-    std::vector<vb6::Diagnostic> all = std::move(diagnostics[i]);
-    for (const vb6::Diagnostic& d : all)
-      if (d.severity == vb6::Severity::kError) ++unit.untranslated;
-    all.insert(all.end(), unit.diagnostics.begin(), unit.diagnostics.end());
-    unit.diagnostics = std::move(all);
-    units.push_back(std::move(unit));
+    units.push_back(
+        Finish(GenerateUnit(parsed[i], modules[i].text, symbols, options),
+               std::move(diagnostics[i])));
   }
   return units;
 }

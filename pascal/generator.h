@@ -33,6 +33,30 @@ struct GeneratedUnit {
   bool has_main = false;  // the module has a Sub Main without parameters
 };
 
+/// Translates a project one module at a time, so that only one syntax
+/// tree is alive at once: AddSymbols for every module (in project order),
+/// then Translate for every module.
+class ProjectTranslator {
+ public:
+  explicit ProjectTranslator(GeneratorOptions options = {})
+      : options_(options) {}
+
+  /// Pass 1: parses `module` and adds its declarations to the project's
+  /// symbols; the tree is dropped. Parse errors are left for Translate to
+  /// report.
+  void AddSymbols(const SourceModule& module);
+
+  /// Pass 2: parses `module` again and writes its unit, seeing the symbols
+  /// of every module added.
+  GeneratedUnit Translate(const SourceModule& module) const;
+
+  const SymbolTable& symbols() const { return symbols_; }
+
+ private:
+  GeneratorOptions options_;
+  SymbolTable symbols_;
+};
+
 /// Parses every module, builds the project's symbol table and writes one
 /// unit per module, in the same order. Parse errors are returned as
 /// diagnostics of that unit (ok false when nothing usable was read).

@@ -1,7 +1,10 @@
 #include "pascal/symbols.h"
 
+#include <algorithm>
+#include <functional>
 #include <type_traits>
 
+#include "pascal/builtins.h"
 #include "pascal/pascal_names.h"
 
 namespace quorlan::pascal {
@@ -21,7 +24,7 @@ bool IsPublic(vb6::Visibility v, bool default_public) {
   return default_public;
 }
 
-vb6::VbType DefaultType(const vb6::Module* module, std::string_view name) {
+vb6::VbType DefaultType(const ModuleSymbols* module, std::string_view name) {
   if (module == nullptr || name.empty()) return vb6::VbType::kVariant;
   char c = name[0];
   if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -56,86 +59,187 @@ std::string RootName(const Expression* e) {
 
 namespace {
 
-void CollectArgWrites(const std::vector<vb6::Argument>& args,
-                      std::set<std::string>* out) {
-  for (const vb6::Argument& a : args) {
-    if (a.value) {
+// VB's functions, which never write their arguments.
+bool IsBuiltinName(std::string_view name) {
+  if (FindBuiltin(name)) return true;
+  std::string lower = Lower(name);
+  return lower == "lbound" || lower == "ubound" || lower == "array" ||
+         lower == "choose" || lower == "switch" || lower == "instr";
+}
+
+// The names a block may write; `procedures` (lower-case names of the
+// project's procedures) tells a call inside an expression from an array
+// index or a built-in, whose arguments are not written. Null: every call
+// counts.
+class WriteCollector {
+ public:
+  WriteCollector(bool skip_builtins, std::set<std::string>* out)
+      : skip_builtins_(skip_builtins), out_(out) {}
+
+  void Args(const std::vector<vb6::Argument>& args) {
+    for (const vb6::Argument& a : args) {
+      if (!a.value) continue;
       std::string r = RootName(a.value.get());
       if (!r.empty() && !std::holds_alternative<vb6::ParenExpr>(a.value->node))
-        out->insert(r);
+        out_->insert(r);
     }
   }
-}
 
-void CollectExprWrites(const Expression* e, std::set<std::string>* out) {
-  if (e == nullptr) return;
-  std::visit(
-      [&](const auto& n) {
-        using N = std::decay_t<decltype(n)>;
-        if constexpr (std::is_same_v<N, vb6::CallExpr>) {
-          CollectArgWrites(n.arguments, out);
-          for (const auto& a : n.arguments)
-            CollectExprWrites(a.value.get(), out);
-        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
-          CollectExprWrites(n.left.get(), out);
-          CollectExprWrites(n.right.get(), out);
-        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
-          CollectExprWrites(n.operand.get(), out);
-        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
-          CollectExprWrites(n.inner.get(), out);
-        }
-      },
-      e->node);
-}
+  void Expr(const Expression* e) {
+    if (e == nullptr) return;
+    std::visit(
+        [&](const auto& n) {
+          using N = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<N, vb6::CallExpr>) {
+            const auto* name = n.callee
+                                   ? std::get_if<vb6::NameExpr>(&n.callee->node)
+                                   : nullptr;
+            if (!skip_builtins_ || name == nullptr ||
+                !IsBuiltinName(name->name))
+              Args(n.arguments);
+            for (const auto& a : n.arguments) Expr(a.value.get());
+          } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
+            Expr(n.left.get());
+            Expr(n.right.get());
+          } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
+            Expr(n.operand.get());
+          } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
+            Expr(n.inner.get());
+          }
+        },
+        e->node);
+  }
 
-}  // namespace
+  void Target(const Expression* e) {
+    out_->insert(RootName(e));
+    // Indexes of the target may call functions too.
+    if (e != nullptr) {
+      if (const auto* c = std::get_if<vb6::CallExpr>(&e->node)) {
+        for (const auto& a : c->arguments) Expr(a.value.get());
+      }
+    }
+  }
 
-void CollectWrites(const vb6::Block& block, std::set<std::string>* out) {
-  for (const auto& s : block) {
-    if (!s) continue;
+  void Block(const vb6::Block& block) {
+    for (const auto& s : block) {
+      if (s) Statement(*s);
+    }
+  }
+
+  void Statement(const vb6::Statement& s) {
     std::visit(
         [&](const auto& n) {
           using N = std::decay_t<decltype(n)>;
           if constexpr (std::is_same_v<N, vb6::AssignStmt> ||
                         std::is_same_v<N, vb6::SetStmt>) {
-            out->insert(RootName(n.target.get()));
-            CollectExprWrites(n.value.get(), out);
+            Target(n.target.get());
+            Expr(n.value.get());
           } else if constexpr (std::is_same_v<N, vb6::CallStmt>) {
-            CollectArgWrites(n.arguments, out);
+            Args(n.arguments);
+            for (const auto& a : n.arguments) Expr(a.value.get());
           } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
             for (const auto& b : n.branches) {
-              CollectExprWrites(b.condition.get(), out);
-              CollectWrites(b.body, out);
+              Expr(b.condition.get());
+              Block(b.body);
             }
-            CollectWrites(n.else_body, out);
+            Block(n.else_body);
           } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
-            for (const auto& c : n.clauses) CollectWrites(c.body, out);
+            Expr(n.subject.get());
+            for (const auto& c : n.clauses) {
+              for (const auto& t : c.tests) {
+                Expr(t.value.get());
+                Expr(t.upper.get());
+              }
+              Block(c.body);
+            }
           } else if constexpr (std::is_same_v<N, vb6::ForStmt>) {
-            out->insert(RootName(n.counter.get()));
-            CollectWrites(n.body, out);
+            Target(n.counter.get());
+            Expr(n.start.get());
+            Expr(n.end.get());
+            Expr(n.step.get());
+            Block(n.body);
           } else if constexpr (std::is_same_v<N, vb6::ForEachStmt>) {
-            out->insert(RootName(n.element.get()));
-            CollectWrites(n.body, out);
+            Target(n.element.get());
+            Expr(n.collection.get());
+            Block(n.body);
           } else if constexpr (std::is_same_v<N, vb6::DoLoopStmt> ||
-                               std::is_same_v<N, vb6::WhileStmt> ||
-                               std::is_same_v<N, vb6::WithStmt>) {
-            CollectWrites(n.body, out);
+                               std::is_same_v<N, vb6::WhileStmt>) {
+            Expr(n.condition.get());
+            Block(n.body);
+          } else if constexpr (std::is_same_v<N, vb6::WithStmt>) {
+            Expr(n.object.get());
+            Block(n.body);
           } else if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
-            for (const auto& i : n.items) out->insert(RootName(i.target.get()));
+            for (const auto& i : n.items) Target(i.target.get());
           } else if constexpr (std::is_same_v<N, vb6::EraseStmt>) {
-            for (const auto& a : n.arrays) out->insert(RootName(a.get()));
+            for (const auto& a : n.arrays) Target(a.get());
           } else if constexpr (std::is_same_v<N, vb6::InputFileStmt>) {
-            for (const auto& t : n.targets) out->insert(RootName(t.get()));
+            for (const auto& t : n.targets) Target(t.get());
           } else if constexpr (std::is_same_v<N, vb6::LineInputStmt> ||
-                               std::is_same_v<N, vb6::MidAssignStmt> ||
                                std::is_same_v<N, vb6::LSetStmt>) {
-            out->insert(RootName(n.target.get()));
+            Target(n.target.get());
+          } else if constexpr (std::is_same_v<N, vb6::MidAssignStmt>) {
+            Target(n.target.get());
+            Expr(n.value.get());
           } else if constexpr (std::is_same_v<N, vb6::GetStmt>) {
-            out->insert(RootName(n.variable.get()));
+            Target(n.variable.get());
+          } else if constexpr (std::is_same_v<N, vb6::DebugPrintStmt> ||
+                               std::is_same_v<N, vb6::PrintFileStmt> ||
+                               std::is_same_v<N, vb6::WriteFileStmt>) {
+            for (const auto& item : n.items) Expr(item.value.get());
+          } else if constexpr (std::is_same_v<N, vb6::ErrorStmt>) {
+            Expr(n.number.get());
           }
         },
-        s->node);
+        s.node);
   }
+
+ private:
+  bool skip_builtins_;
+  std::set<std::string>* out_;
+};
+
+}  // namespace
+
+std::map<std::string, int> ReDimRanks(const vb6::Block& block) {
+  std::map<std::string, int> ranks;
+  std::function<void(const vb6::Block&)> walk = [&](const vb6::Block& b) {
+    for (const auto& st : b) {
+      if (!st) continue;
+      std::visit(
+          [&](const auto& n) {
+            using N = std::decay_t<decltype(n)>;
+            if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
+              for (const auto& item : n.items) {
+                if (!item.target ||
+                    !std::holds_alternative<vb6::NameExpr>(item.target->node))
+                  continue;
+                int& r = ranks[RootName(item.target.get())];
+                r = std::max(r, static_cast<int>(item.bounds.size()));
+              }
+            } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+              for (const auto& br : n.branches) walk(br.body);
+              walk(n.else_body);
+            } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+              for (const auto& c : n.clauses) walk(c.body);
+            } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
+                                 std::is_same_v<N, vb6::ForEachStmt> ||
+                                 std::is_same_v<N, vb6::DoLoopStmt> ||
+                                 std::is_same_v<N, vb6::WhileStmt> ||
+                                 std::is_same_v<N, vb6::WithStmt>) {
+              walk(n.body);
+            }
+          },
+          st->node);
+    }
+  };
+  walk(block);
+  return ranks;
+}
+
+void CollectWrites(const vb6::Block& block, std::set<std::string>* out,
+                   bool skip_builtins) {
+  WriteCollector(skip_builtins, out).Block(block);
 }
 
 TypeInfo TypeInfo::Element() const {
@@ -163,35 +267,109 @@ TypeInfo ScalarType(vb6::VbType base) {
   return t;
 }
 
+std::unique_ptr<vb6::Expression> CloneExpression(const vb6::Expression& e) {
+  auto out = std::make_unique<vb6::Expression>();
+  out->pos.line = e.pos.line;
+  out->pos.column = e.pos.column;
+  auto clone = [](const vb6::ExprPtr& p) -> vb6::ExprPtr {
+    return p ? CloneExpression(*p) : nullptr;
+  };
+  std::visit(
+      [&](const auto& n) {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, vb6::IntegerLiteral> ||
+                      std::is_same_v<N, vb6::FloatLiteral> ||
+                      std::is_same_v<N, vb6::StringLiteral> ||
+                      std::is_same_v<N, vb6::DateLiteral> ||
+                      std::is_same_v<N, vb6::BooleanLiteral> ||
+                      std::is_same_v<N, vb6::NothingLiteral> ||
+                      std::is_same_v<N, vb6::EmptyLiteral> ||
+                      std::is_same_v<N, vb6::NullLiteral> ||
+                      std::is_same_v<N, vb6::NameExpr> ||
+                      std::is_same_v<N, vb6::AddressOfExpr> ||
+                      std::is_same_v<N, vb6::NewExpr> ||
+                      std::is_same_v<N, vb6::InvalidExpr>) {
+          out->node = n;
+        } else if constexpr (std::is_same_v<N, vb6::MemberExpr>) {
+          out->node = vb6::MemberExpr{clone(n.object), n.name, n.suffix};
+        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
+          out->node = vb6::UnaryExpr{n.op, clone(n.operand)};
+        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
+          vb6::BinaryExpr b;
+          b.op = n.op;
+          b.left = clone(n.left);
+          b.right = clone(n.right);
+          b.op_pos.line = n.op_pos.line;
+          b.op_pos.column = n.op_pos.column;
+          out->node = std::move(b);
+        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
+          out->node = vb6::ParenExpr{clone(n.inner)};
+        } else if constexpr (std::is_same_v<N, vb6::CallExpr>) {
+          vb6::CallExpr c;
+          c.callee = clone(n.callee);
+          for (const vb6::Argument& a : n.arguments) {
+            vb6::Argument copy;
+            copy.pos.line = a.pos.line;
+            copy.pos.column = a.pos.column;
+            copy.name = a.name;
+            copy.value = clone(a.value);
+            copy.by_val = a.by_val;
+            copy.file_number = a.file_number;
+            c.arguments.push_back(std::move(copy));
+          }
+          out->node = std::move(c);
+        } else {
+          out->node = vb6::InvalidExpr{};
+        }
+      },
+      e.node);
+  return out;
+}
+
 SymbolTable SymbolTable::Build(const std::vector<const vb6::Module*>& modules) {
   SymbolTable table;
-  // Names first, so that types and constants of later modules resolve.
-  for (const vb6::Module* m : modules) {
-    if (m == nullptr) continue;
-    ModuleSymbols ms;
-    ms.name = m->name;
-    ms.module = m;
-    table.modules_.push_back(std::move(ms));
-  }
-  // Two passes: records and enums, then everything that may use them.
   for (const vb6::Module* m : modules) {
     if (m != nullptr) table.AddModule(*m);
   }
   return table;
 }
 
+void SymbolTable::AddSymbol(ModuleSymbols* ms, Symbol symbol) {
+  std::string key = Lower(symbol.name);
+  symbol.pos.file = {};  // the tree's file name may go away
+  auto [it, added] = ms->symbols.emplace(key, std::move(symbol));
+  if (added && it->second.is_public) public_.emplace(key, &it->second);
+}
+
+void SymbolTable::ApplyRank(const std::string& name, int rank) {
+  int& known = redim_ranks_[name];
+  known = std::max(known, rank);
+  // The ReDim names the module's own variable or a public one; variables
+  // of modules added later take the rank when they are added.
+  const Symbol* s = LookupLower(&modules_.back(), name);
+  if (s && s->kind == SymbolKind::kVariable && s->type.dynamic &&
+      s->type.rank < known)
+    const_cast<Symbol*>(s)->type.rank = known;
+}
+
 void SymbolTable::AddModule(const vb6::Module& module) {
-  ModuleSymbols* ms = nullptr;
-  for (ModuleSymbols& candidate : modules_) {
-    if (candidate.module == &module) ms = &candidate;
-  }
-  if (ms == nullptr) return;
+  std::string module_key = Lower(module.name);
+  if (module_index_.count(module_key)) return;
+  module_index_.emplace(module_key, modules_.size());
+  modules_.emplace_back();
+  ModuleSymbols* ms = &modules_.back();
+  ms->name = module.name;
+  ms->option_base = module.options.base;
+  ms->compare = module.options.compare;
+  for (int i = 0; i < 26; ++i) ms->default_types[i] = module.default_types[i];
+  auto add = [&](Symbol symbol) { AddSymbol(ms, std::move(symbol)); };
+  auto own = [](Symbol* s, const vb6::Expression* e) -> const vb6::Expression* {
+    if (e == nullptr) return nullptr;
+    s->owned.push_back(CloneExpression(*e));
+    return s->owned.back().get();
+  };
   const std::string& mod = module.name;
   bool cls = module.kind != vb6::ModuleKind::kBas;
-  auto add = [&](Symbol symbol) {
-    std::string key = Lower(symbol.name);
-    ms->symbols.emplace(key, std::move(symbol));
-  };
   // Enums and records first: variable types refer to them.
   for (const vb6::Declaration& decl : module.declarations) {
     if (const auto* e = std::get_if<vb6::EnumDecl>(&decl.node)) {
@@ -213,7 +391,7 @@ void SymbolTable::AddModule(const vb6::Module& module) {
         m.is_public = s.is_public;
         m.pos = member.pos;
         m.type = s.type;
-        m.value = member.value.get();
+        m.value = own(&m, member.value.get());
         if (member.value) {
           if (auto v = EvaluateInteger(mod, *member.value)) next = *v;
         }
@@ -251,7 +429,7 @@ void SymbolTable::AddModule(const vb6::Module& module) {
         s.is_public = IsPublic(c->visibility, false) && !cls;
         s.pos = item.pos;
         s.type = Resolve(mod, item.type, item.suffix, "");
-        s.value = item.value.get();
+        s.value = own(&s, item.value.get());
         add(s);
       }
     } else if (const auto* v = std::get_if<vb6::VariableDecl>(&decl.node)) {
@@ -285,7 +463,7 @@ void SymbolTable::AddModule(const vb6::Module& module) {
         info.optional = p.optional;
         info.param_array = p.param_array;
         info.type = ParameterType(mod, p);
-        info.default_value = p.default_value.get();
+        info.default_value = own(&s, p.default_value.get());
         s.params.push_back(std::move(info));
       }
       add(s);
@@ -309,16 +487,27 @@ void SymbolTable::AddModule(const vb6::Module& module) {
       }
     }
     std::set<std::string> writes;
-    CollectWrites(proc.body, &writes);
+    CollectWrites(proc.body, &writes, true);
+    std::set<std::string> resized;
+    for (const auto& [name, rank] : ReDimRanks(proc.body)) resized.insert(name);
+    std::function<void(const vb6::Block&)> erased = [&](const vb6::Block& b) {
+      for (const auto& st : b) {
+        if (!st) continue;
+        if (const auto* e = std::get_if<vb6::EraseStmt>(&st->node))
+          for (const auto& a : e->arrays) resized.insert(RootName(a.get()));
+      }
+    };
+    erased(proc.body);
     for (const vb6::Parameter& p : proc.parameters) {
       ParamInfo info;
       info.assigned = writes.count(Lower(p.name)) > 0;
+      info.resized = resized.count(Lower(p.name)) > 0;
       info.name = p.name;
       info.by_ref = p.passing != vb6::PassingMode::kByVal;
       info.optional = p.optional;
       info.param_array = p.param_array;
       info.type = ParameterType(mod, p);
-      info.default_value = p.default_value.get();
+      info.default_value = own(&s, p.default_value.get());
       s.params.push_back(std::move(info));
     }
     // A Property Let/Set shares the name of its Get: keep the Get.
@@ -333,14 +522,56 @@ void SymbolTable::AddModule(const vb6::Module& module) {
     }
     add(std::move(s));
   }
+  // Dim a() leaves the rank open: the ReDims decide it. A ReDim with a
+  // lower bound other than 0 gives the array a companion lower bound.
+  for (const vb6::Procedure& proc : module.procedures) {
+    for (const auto& [name, rank] : ReDimRanks(proc.body))
+      ApplyRank(name, rank);
+    std::function<void(const vb6::Block&)> walk = [&](const vb6::Block& b) {
+      for (const auto& st : b) {
+        if (!st) continue;
+        std::visit(
+            [&](const auto& n) {
+              using N = std::decay_t<decltype(n)>;
+              if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
+                for (const auto& item : n.items) {
+                  if (item.bounds.size() != 1) continue;
+                  std::optional<int64_t> lower = module.options.base;
+                  if (item.bounds[0].lower)
+                    lower = EvaluateInteger(mod, *item.bounds[0].lower);
+                  if (!lower || *lower != 0)
+                    lower_redims_.insert(RootName(item.target.get()));
+                }
+              } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+                for (const auto& br : n.branches) walk(br.body);
+                walk(n.else_body);
+              } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+                for (const auto& c : n.clauses) walk(c.body);
+              } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
+                                   std::is_same_v<N, vb6::ForEachStmt> ||
+                                   std::is_same_v<N, vb6::DoLoopStmt> ||
+                                   std::is_same_v<N, vb6::WhileStmt> ||
+                                   std::is_same_v<N, vb6::WithStmt>) {
+                walk(n.body);
+              }
+            },
+            st->node);
+      }
+    };
+    walk(proc.body);
+  }
+  // Ranks ReDims of earlier modules gave to names declared here.
+  for (auto& [key, symbol] : ms->symbols) {
+    auto r = redim_ranks_.find(key);
+    if (r != redim_ranks_.end() && symbol.kind == SymbolKind::kVariable &&
+        symbol.type.dynamic && symbol.type.rank < r->second)
+      symbol.type.rank = r->second;
+  }
 }
 
 const ModuleSymbols* SymbolTable::FindModule(std::string_view name) const {
-  std::string key = Lower(name);
-  for (const ModuleSymbols& ms : modules_) {
-    if (Lower(ms.name) == key) return &ms;
-  }
-  return nullptr;
+  auto it = module_index_.find(Lower(name));
+  return it == module_index_.end() ? nullptr : &modules_[it->second];
 }
 
 const Symbol* SymbolTable::LookupIn(std::string_view module,
@@ -353,15 +584,18 @@ const Symbol* SymbolTable::LookupIn(std::string_view module,
 
 const Symbol* SymbolTable::Lookup(std::string_view from,
                                   std::string_view name) const {
-  if (const Symbol* own = LookupIn(from, name)) return own;
-  std::string key = Lower(name);
-  std::string from_key = Lower(from);
-  for (const ModuleSymbols& ms : modules_) {
-    if (Lower(ms.name) == from_key) continue;
-    auto it = ms.symbols.find(key);
-    if (it != ms.symbols.end() && it->second.is_public) return &it->second;
+  return LookupLower(FindModule(from), Lower(name));
+}
+
+const Symbol* SymbolTable::LookupLower(const ModuleSymbols* from,
+                                       const std::string& key) const {
+  if (from != nullptr) {
+    auto it = from->symbols.find(key);
+    if (it != from->symbols.end()) return &it->second;
   }
-  return nullptr;
+  auto it = public_.find(key);
+  if (it == public_.end() || !it->second->is_public) return nullptr;
+  return it->second;
 }
 
 TypeInfo SymbolTable::Resolve(std::string_view module, const vb6::TypeRef& type,
@@ -371,8 +605,7 @@ TypeInfo SymbolTable::Resolve(std::string_view module, const vb6::TypeRef& type,
   vb6::VbType base = type.type;
   if (base == vb6::VbType::kNone) base = TypeOfSuffix(suffix);
   if (base == vb6::VbType::kNone) {
-    const ModuleSymbols* ms = FindModule(module);
-    base = DefaultType(ms ? ms->module : nullptr, name);
+    base = DefaultType(FindModule(module), name);
   }
   if (base == vb6::VbType::kUserDefined) {
     const Symbol* s = Lookup(module, type.name);
@@ -414,7 +647,7 @@ TypeInfo SymbolTable::VariableType(std::string_view module,
     return t;
   }
   const ModuleSymbols* ms = FindModule(module);
-  int base = ms && ms->module ? ms->module->options.base : 0;
+  int base = ms ? ms->option_base : 0;
   t.rank = static_cast<int>(variable.bounds.size());
   for (const vb6::ArrayBound& b : variable.bounds) {
     std::optional<int64_t> lo = base;

@@ -6,11 +6,14 @@
 #define QUORLAN_PASCAL_SYMBOLS_H_
 
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "vb6/syntax_tree.h"
@@ -46,7 +49,9 @@ struct ParamInfo {
   bool optional = false;
   bool param_array = false;
   TypeInfo type;
-  const vb6::Expression* default_value = nullptr;
+  const vb6::Expression* default_value = nullptr;  // owned by the Symbol
+  /// The procedure ReDims or Erases it (an array parameter).
+  bool resized = false;
   /// The procedure may assign it (or pass it on ByRef); a ByRef parameter
   /// that is never assigned is passed by value in Pascal.
   bool assigned = true;
@@ -86,22 +91,44 @@ struct Symbol {
   int64_t enum_value = 0;
   // Records.
   std::vector<FieldInfo> fields;
+  /// Copies of the constant's value and the parameters' defaults, so that
+  /// the symbol outlives the syntax tree it came from.
+  std::vector<std::shared_ptr<const vb6::Expression>> owned;
 };
 
-/// The symbols of one module.
+/// The symbols of one module, and the module options they depend on.
 struct ModuleSymbols {
   std::string name;
-  const vb6::Module* module = nullptr;
+  int option_base = 0;
+  vb6::CompareMode compare = vb6::CompareMode::kBinary;
+  vb6::VbType default_types[26] = {};     // Def<Type> by first letter
   std::map<std::string, Symbol> symbols;  // by lower-case name
 };
 
-/// The symbol table of a whole project. Holds pointers into the modules it
-/// was built from: they must outlive it.
+/// The symbol table of a whole project. It owns everything it holds: the
+/// syntax trees it was built from may be dropped, so that a project can be
+/// read one module at a time.
 class SymbolTable {
  public:
+  SymbolTable() = default;
+  SymbolTable(const SymbolTable&) = delete;
+  SymbolTable& operator=(const SymbolTable&) = delete;
+  SymbolTable(SymbolTable&&) = default;
+  SymbolTable& operator=(SymbolTable&&) = default;
+
   /// Collects the module-level declarations and procedure headers of every
   /// module. Duplicate names keep the first declaration.
   static SymbolTable Build(const std::vector<const vb6::Module*>& modules);
+
+  /// Adds one module (in project order). A module whose name is already
+  /// there is ignored.
+  void AddModule(const vb6::Module& module);
+
+  /// True when some ReDim in the project gives the one-dimensional array
+  /// `name` (lower case) a lower bound other than 0.
+  bool HasLowerBoundReDim(std::string_view name) const {
+    return lower_redims_.count(std::string(name)) > 0;
+  }
 
   /// A module by VB name (any case), or null.
   const ModuleSymbols* FindModule(std::string_view name) const;
@@ -110,6 +137,11 @@ class SymbolTable {
   /// first, then the public names of the other modules (in project order).
   /// Null when the project does not declare it.
   const Symbol* Lookup(std::string_view from, std::string_view name) const;
+
+  /// Lookup with the module already found and the name in lower case
+  /// (the generator's fast path).
+  const Symbol* LookupLower(const ModuleSymbols* from,
+                            const std::string& lower_name) const;
 
   /// A name declared in the given module (public or not), or null.
   const Symbol* LookupIn(std::string_view module, std::string_view name) const;
@@ -135,24 +167,41 @@ class SymbolTable {
   std::optional<int64_t> EvaluateInteger(std::string_view module,
                                          const vb6::Expression& expr) const;
 
-  const std::vector<ModuleSymbols>& modules() const { return modules_; }
+  const std::deque<ModuleSymbols>& modules() const { return modules_; }
 
  private:
-  void AddModule(const vb6::Module& module);
   std::optional<int64_t> Evaluate(std::string_view module,
                                   const vb6::Expression& expr, int depth) const;
-  std::vector<ModuleSymbols> modules_;
+  void AddSymbol(ModuleSymbols* ms, Symbol symbol);
+  void ApplyRank(const std::string& name, int rank);
+
+  std::deque<ModuleSymbols> modules_;                     // project order
+  std::unordered_map<std::string, size_t> module_index_;  // lower-case name
+  std::unordered_map<std::string, Symbol*> public_;  // first public by name
+  std::unordered_map<std::string, int> redim_ranks_;
+  std::set<std::string> lower_redims_;
 };
+
+/// A deep copy of an expression (positions keep line and column, not the
+/// file).
+std::unique_ptr<vb6::Expression> CloneExpression(const vb6::Expression& e);
 
 /// Adds to `out` the lower-case names a block may write: assignment and
 /// Set targets (their root variable), For counters, ReDim, Erase, Input #,
 /// Line Input #, Get #, Mid and LSet targets, and bare names passed as
-/// arguments (a procedure may take them ByRef).
-void CollectWrites(const vb6::Block& block, std::set<std::string>* out);
+/// arguments (a procedure may take them ByRef). With `skip_builtins` the
+/// arguments of VB's built-in functions inside expressions do not count
+/// (they never write them).
+void CollectWrites(const vb6::Block& block, std::set<std::string>* out,
+                   bool skip_builtins = false);
 
 /// The lower-case name of the variable an expression starts from
 /// (`a` of `a(1).b`), or "" when it starts otherwise.
 std::string RootName(const vb6::Expression* e);
+
+/// The number of dimensions each name (lower case) gets in the ReDims of
+/// a block: `Dim a()` leaves it to them.
+std::map<std::string, int> ReDimRanks(const vb6::Block& block);
 
 /// Type of a scalar VB base type with no name (Integer, String, ...).
 TypeInfo ScalarType(vb6::VbType base);
