@@ -62,47 +62,46 @@ std::string ProgramName(std::string_view project_file) {
 }  // namespace
 
 void ProjectConvert::ConvertModulesStructured(size_t count) {
-  // Every module is read first: the symbols of the whole project are
-  // needed before any unit can be written.
+  pascal::GeneratorOptions options;
+  options.code_page = chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
+  pascal::ProjectTranslator translator(options);
+
+  // Pass 1: the symbols of every module, read one at a time, so that each
+  // unit sees the whole project. Only one module's text and tree are held
+  // at a time; pass 2 reads each module again.
   std::vector<ModulePaths> paths;
   std::vector<std::string> read_errors;
-  std::vector<pascal::SourceModule> sources;
-  std::vector<size_t> source_of;  // index into `sources`, or npos
   for (const std::string& module : ModuleList) {
     paths.push_back(ModulePathsFor(module + ".bas", ProjectFolder));
-    std::string text, error;
-    if (ReadSource(paths.back().source, &text, &error)) {
-      source_of.push_back(sources.size());
-      sources.push_back({paths.back().source, std::move(text)});
-    } else {
-      source_of.push_back(std::string::npos);
+    feedback_.PumpEvents();
+    pascal::SourceModule source{paths.back().source, {}};
+    std::string error;
+    if (ReadSource(source.path, &source.text, &error)) {
+      translator.AddSymbols(source);
     }
     read_errors.push_back(std::move(error));
   }
 
-  pascal::GeneratorOptions options;
-  options.code_page = chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
-  std::vector<pascal::GeneratedUnit> units =
-      pascal::TranslateModules(sources, options);
-
+  // Pass 2: each unit, written as soon as it is translated.
   const std::string folder_prefix = ProjectFolder + "/";
   for (size_t i = 0; i < ModuleList.size(); ++i) {
     const ModulePaths& module = paths[i];
     feedback_.StartFile(FormList.size() + i + 1, count,
                         Shown(ToHostPath(ModuleList[i] + ".bas")));
     BeginEntry("module", module.source);
-    if (source_of[i] == std::string::npos) {
-      ReportGeneralError(read_errors[i]);
+    pascal::SourceModule source{module.source, {}};
+    std::string error = read_errors[i];
+    if (!error.empty() || !ReadSource(source.path, &source.text, &error)) {
+      ReportGeneralError(error);
       EndEntry();
       continue;
     }
-    const pascal::SourceModule& source = sources[source_of[i]];
-    const pascal::GeneratedUnit& unit = units[source_of[i]];
     NoteLines(source.text);
     feedback_.PumpEvents();
     feedback_.LogLine(Shown(GetFileName(module.cfilename)) + ": " +
                       std::to_string(LoggedLines(source.text)) +
                       " lines converted.");
+    pascal::GeneratedUnit unit = translator.Translate(source);
     for (const vb6::Diagnostic& d : unit.diagnostics) {
       Icon icon = IconFor(d.severity);
       if (icon == Icon::kError) had_errors_ = true;
@@ -111,7 +110,6 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
     }
     NoteTranslation(static_cast<size_t>(unit.statements),
                     static_cast<size_t>(unit.untranslated), source.text, 0);
-    std::string error;
     if (!SaveExact(module.output, WithCrLf(unit.pascal), &error)) {
       ReportGeneralError(error);
       EndEntry();
