@@ -17,6 +17,10 @@ struct ConvertOptions {
   /// Translate modules with the structured translator (a VB parser and a
   /// Pascal generator) instead of the line rules.
   bool structured = false;
+  /// Keep every message in the conversion report. Off when no report is
+  /// written: a project that gives hundreds of thousands of warnings then
+  /// holds none of them in memory (the counts of lines and statements stay).
+  bool report_messages = true;
 };
 
 }  // namespace quorlan

@@ -30,7 +30,7 @@ std::string_view OtherKind(std::string_view line) {
 
 ProjectConvert::ProjectConvert(Feedback& feedback, FileSystem& fs,
                                ConvertOptions options)
-    : feedback_(feedback),
+    : feedback_(feedback, options.report_messages),
       fs_(fs),
       options_(std::move(options)),
       proc_table_(fs, options_.proc_table_path) {}

@@ -13,15 +13,17 @@ namespace quorlan {
 
 class ReportingFeedback : public Feedback {
  public:
-  explicit ReportingFeedback(Feedback& inner) : inner_(inner) {}
+  /// With `record` false every call is only passed on.
+  ReportingFeedback(Feedback& inner, bool record)
+      : inner_(inner), record_(record) {}
 
   /// Messages go to `entry`, or to `project` while `entry` is null. The
   /// line of a translator's error report counts from `first_line` (the
   /// file line, from 0, where the translated text begins).
   void RecordInto(ProjectReport* project, ReportEntry* entry,
                   size_t first_line = 0) {
-    project_ = project;
-    entry_ = entry;
+    project_ = record_ ? project : nullptr;
+    entry_ = record_ ? entry : nullptr;
     first_line_ = first_line;
   }
 
@@ -42,6 +44,7 @@ class ReportingFeedback : public Feedback {
 
  private:
   Feedback& inner_;
+  bool record_;
   ProjectReport* project_ = nullptr;
   ReportEntry* entry_ = nullptr;
   size_t first_line_ = 0;

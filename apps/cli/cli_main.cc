@@ -185,7 +185,14 @@ int main(int argc, char** argv) {
     convert.proc_table_path = ProgramFolder() + "/proc.txt";
   }
   terminal.live_status = !quiet && ::isatty(STDERR_FILENO);
+  convert.report_messages = !report_path.empty();
 
+  // Messages to a file or pipe are buffered; the feedback flushes them
+  // before each log line so that the two streams keep their order.
+  static char stderr_buffer[1 << 16];
+  if (!::isatty(STDERR_FILENO)) {
+    std::setvbuf(stderr, stderr_buffer, _IOFBF, sizeof stderr_buffer);
+  }
   quorlan::TerminalFeedback feedback(terminal, stdout, stderr);
   quorlan::RealFileSystem fs;
   quorlan::ConversionReport report;

@@ -50,6 +50,9 @@ void TerminalFeedback::ClearStatusLine() {
 }
 
 void TerminalFeedback::LogLine(std::string_view text) {
+  // Messages written before this line come before it, also when both
+  // streams go to one file.
+  std::fflush(err_);
   std::fwrite(text.data(), 1, text.size(), out_);
   std::fputc('\n', out_);
 }
@@ -86,8 +89,9 @@ void TerminalFeedback::ShowDiagnostic(std::string_view path, int line,
                                     : "note: ";
   for (char c : text) shown += (c == '\r' || c == '\n') ? ' ' : c;
   shown += '\n';
+  // Not flushed: a file of thousands of warnings would cost a system call
+  // each. The next log line, message or status line flushes them.
   std::fwrite(shown.data(), 1, shown.size(), err_);
-  std::fflush(err_);
   next_draw_ = {};
 }
 

@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
   options.maker_url =
       settings.value("MakerUrl", quorlan::kDefaultMakerUrl).toString();
   options.write_report = settings.value("Report", false).toBool();
+  options.convert.report_messages = options.write_report;
   if (settings.value("Structured", false).toBool()) {
     options.convert.structured = true;
   }
