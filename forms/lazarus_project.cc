@@ -1,5 +1,6 @@
 #include "forms/lazarus_project.h"
 
+#include <cctype>
 #include <string>
 
 namespace quorlan::forms {
@@ -41,6 +42,17 @@ std::string Quote(const std::string& s) {
   return out + "'";
 }
 
+bool SameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string ProgramFile(const GuiProgram& p) {
   return p.program_file.empty() ? p.program_name + ".dpr" : p.program_file;
 }
@@ -74,7 +86,15 @@ std::string WriteGuiProgram(const GuiProgram& p) {
     }
   }
   for (const std::string& f : forms) {
-    out += "  Application.CreateForm(T" + f + ", " + f + ");\n";
+    // A unit named like its form (frmMain.frm -> unit frmMain) hides the
+    // form variable behind the unit's name: qualify it with the unit.
+    std::string variable = f;
+    for (const ProjectUnit& u : p.units) {
+      if (u.form_name == f && SameText(u.unit_name, f)) {
+        variable = u.unit_name + "." + f;
+      }
+    }
+    out += "  Application.CreateForm(T" + f + ", " + variable + ");\n";
   }
   out += "  Application.Run;\n";
   out += "end.\n";

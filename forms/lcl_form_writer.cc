@@ -287,7 +287,7 @@ class Writer {
     Pos(1, "ClientWidth", TwipsToPixels(cw));
     Pos(1, "ClientHeight", TwipsToPixels(ch));
     Caption(form, 1);
-    Colors(form, 1, false);
+    Colors(form, 1, false, true);
     Font(form, 1, false);
     FormStyle(form);
     if (HasMenus(form)) Out(1, "Menu = " + menu_name_);
@@ -382,7 +382,8 @@ class Writer {
     StringProperty(c, "Caption", "Caption", depth);
   }
 
-  void Colors(const Control& c, int depth, bool label) {
+  // `is_form`: the LCL's TForm publishes no ParentColor.
+  void Colors(const Control& c, int depth, bool label, bool is_form = false) {
     const Property* back = c.Find("BackColor");
     if (back != nullptr && back->value.integer) {
       std::string color = PascalColor(*back->value.integer);
@@ -390,7 +391,7 @@ class Writer {
         Warn(back->line, "BackColor " + back->value.text + " not a colour");
       } else {
         Out(depth, "Color = " + color);
-        if (lazarus()) Out(depth, "ParentColor = False");
+        if (lazarus() && !is_form) Out(depth, "ParentColor = False");
         if (label) Out(depth, "Transparent = False");
       }
     }

@@ -13,8 +13,8 @@ GuiProgram TwoForms() {
   p.units = {
       {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""},
       {.unit_name = "frmMain", .file = "frmMain.pas", .form_name = "frmMain"},
-      {.unit_name = "frmAbout",
-       .file = "forms/frmAbout.pas",
+      {.unit_name = "AboutBox",
+       .file = "forms/AboutBox.pas",
        .form_name = "frmAbout"},
   };
   return p;
@@ -32,13 +32,14 @@ TEST(LazarusProjectTest, ProgramCreatesTheFormsForBothCompilers) {
             "  Forms,\n"
             "  VBRuntime in 'VBRuntime.pas',\n"
             "  frmMain in 'frmMain.pas' {frmMain},\n"
-            "  frmAbout in 'forms/frmAbout.pas' {frmAbout};\n"
+            "  AboutBox in 'forms/AboutBox.pas' {frmAbout};\n"
             "\n"
             "{$IFNDEF FPC}{$R *.res}{$ENDIF}\n"
             "\n"
             "begin\n"
             "  Application.Initialize;\n"
-            "  Application.CreateForm(TfrmMain, frmMain);\n"
+            // A unit named like its form hides the form variable: qualified.
+            "  Application.CreateForm(TfrmMain, frmMain.frmMain);\n"
             "  Application.CreateForm(TfrmAbout, frmAbout);\n"
             "  Application.Run;\n"
             "end.\n");
@@ -65,12 +66,12 @@ TEST(LazarusProjectTest, ProjectFileListsUnitsAndRequiresTheLcl) {
       "<Unit1>\n        <Filename Value=\"VBRuntime.pas\"/>\n"
       "        <IsPartOfProject Value=\"True\"/>\n"
       "        <UnitName Value=\"VBRuntime\"/>\n      </Unit1>",
-      "<Unit3>\n        <Filename Value=\"forms/frmAbout.pas\"/>\n"
+      "<Unit3>\n        <Filename Value=\"forms/AboutBox.pas\"/>\n"
       "        <IsPartOfProject Value=\"True\"/>\n"
       "        <ComponentName Value=\"frmAbout\"/>\n"
       "        <HasResources Value=\"True\"/>\n"
       "        <ResourceBaseClass Value=\"Form\"/>\n"
-      "        <UnitName Value=\"frmAbout\"/>\n      </Unit3>",
+      "        <UnitName Value=\"AboutBox\"/>\n      </Unit3>",
       "<Target>\n      <Filename Value=\"A&amp;B\"/>\n    </Target>",
       "<SyntaxMode Value=\"Delphi\"/>",
       "</CONFIG>\n",
