@@ -583,6 +583,14 @@ class Writer {
         cls == "TGroupBox") {
       Caption(c, d);
     }
+    // VB keeps the size drawn in the designer; these classes fit
+    // themselves to their text unless told not to. The VCL publishes
+    // AutoSize only for TEdit among them.
+    if (cls == "TEdit" ||
+        (lazarus() &&
+         (cls == "TCheckBox" || cls == "TRadioButton" || cls == "TComboBox"))) {
+      Out(d, "AutoSize = False");
+    }
     if (cls == "TButton") {
       if (c.Flag("Default", false)) Out(d, "Default = True");
       if (c.Flag("Cancel", false)) Out(d, "Cancel = True");

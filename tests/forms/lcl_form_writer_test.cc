@@ -101,7 +101,8 @@ TEST(LclFormWriterTest, EachDialectGetsItsOwnNames) {
   const std::string form = FormWith(
       "   Caption = \"Gr\xfc\xdf"
       "e 'x' \x80\"\n"  // Windows-1252 bytes
-      "   ClientHeight = 1500\n");
+      "   ClientHeight = 1500\n"
+      "   Begin VB.CheckBox C\n   End\n");
   struct Case {
     FormDialect dialect;
     std::vector<std::string> present;
@@ -110,12 +111,14 @@ TEST(LclFormWriterTest, EachDialectGetsItsOwnNames) {
   const Case cases[] = {
       {.dialect = FormDialect::kLazarus,
        .present = {"  Caption = 'Grüße ''x'' €'", "  DesignTimePPI = 96",
-                   "  Width = 200", "  ClientWidth = 200"},
+                   "  Width = 200", "  ClientWidth = 200",
+                   "    AutoSize = False"},  // TCheckBox fits its text
        .absent = {"  PixelsPerInch = 96"}},
       {.dialect = FormDialect::kDelphi,
        .present = {"  Caption = 'Gr'#252#223'e ''x'' '#8364",
                    "  PixelsPerInch = 96", "  ClientWidth = 200"},
-       .absent = {"  DesignTimePPI = 96", "  Width = 200"}},
+       .absent = {"  DesignTimePPI = 96", "  Width = 200",
+                  "    AutoSize = False"}},  // not published by the VCL
   };
   for (const Case& c : cases) {
     std::string text = Write(form, c.dialect);

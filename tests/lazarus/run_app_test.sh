@@ -1,14 +1,18 @@
 #!/bin/bash
-# Builds the hello application with lazbuild, runs it under Xvfb and drives
-# it as a user would: the window must appear where the VB form put it, with
-# its caption; a click on "Say hello" must change the label and write
-# clicked.txt; Escape (the Cancel button, Quit) must end the program.
+# Builds a fixture application with lazbuild, runs it under Xvfb and lets
+# the fixture's drive.sh act as a user would.
 #
 #   run_app_test.sh WRITE_LAZARUS_PROJECT FIXTURE_DIR SCRATCH_DIR
 #
+# FIXTURE_DIR holds one VB form (FORM.frm), its hand-written unit FORM.pas,
+# fixture.conf (PROGRAM, FORM, TITLE: the window's caption, EVENTS: the
+# CONTROL:EVENT:METHOD bindings) and drive.sh, sourced once the window is
+# found, with $window, $app_pid, $scratch and the helpers below. The form
+# file, program file and .lpi come from WRITE_LAZARUS_PROJECT.
+#
 # Tools from the environment or PATH: LAZBUILD, XVFB, XDOTOOL. Leaves the
-# build, the log and screenshot.png (when xwd and convert exist) in
-# SCRATCH_DIR.
+# build, the logs and screenshot.png (when xwd and convert exist, taken by
+# drive.sh calling screenshot) in SCRATCH_DIR.
 set -u
 writer=$1
 fixture=$2
@@ -22,21 +26,62 @@ fail() {
   exit 1
 }
 
+# wait_for_file FILE: up to 5 s for FILE to be written.
+wait_for_file() {
+  for _ in $(seq 50); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$(basename "$1") was not written"
+}
+
+# expect_exit: up to 5 s for the program to end, with status 0.
+expect_exit() {
+  for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+  wait "$app_pid"
+  local status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || fail "the program exited with status $status"
+}
+
+# expect_geometry X,Y WxH: the window's place and client size.
+expect_geometry() {
+  local geometry
+  geometry=$("$XDOTOOL" getwindowgeometry "$window")
+  echo "$geometry" | grep -q "Position: $1 " ||
+    fail "window not at $1: $geometry"
+  echo "$geometry" | grep -q "Geometry: $2\$" ||
+    fail "window not $2: $geometry"
+}
+
+screenshot() {
+  if command -v xwd >/dev/null && command -v convert >/dev/null; then
+    xwd -root -silent | convert xwd:- "$scratch/screenshot.png"
+  fi
+}
+
+PROGRAM= FORM= TITLE= EVENTS=
+# shellcheck source=/dev/null
+. "$fixture/fixture.conf"
+
 rm -rf "$scratch"
 mkdir -p "$scratch" || fail "cannot make $scratch"
-cp "$fixture"/*.pas "$scratch"/ || fail "cannot copy the units"
-"$writer" "$fixture/frmHello.frm" "$scratch" Hello \
-  cmdSay:OnClick:cmdSayClick cmdQuit:OnClick:cmdQuitClick ||
+cp "$fixture/$FORM.pas" "$scratch"/ || fail "cannot copy the unit"
+# shellcheck disable=SC2086
+"$writer" "$fixture/$FORM.frm" "$scratch" "$PROGRAM" $EVENTS ||
   fail "the form or project could not be written"
 
 # Own configuration folder: lazbuild writes no file under $HOME.
-start=$(date +%s.%N)
+start=$EPOCHREALTIME
 (cd "$scratch" && "$LAZBUILD" --primary-config-path="$scratch/lazarus-config" \
-  Hello.lpi) >"$scratch/lazbuild.log" 2>&1 ||
+  "$PROGRAM.lpi") >"$scratch/lazbuild.log" 2>&1 ||
   { tail -20 "$scratch/lazbuild.log" >&2; fail "lazbuild failed"; }
-end=$(date +%s.%N)
-echo "lazbuild: $(echo "$end - $start" | bc) s"
-[ -x "$scratch/Hello" ] || fail "lazbuild made no executable"
+echo "lazbuild: $(echo "$EPOCHREALTIME - $start" | bc) s"
+[ -x "$scratch/$PROGRAM" ] || fail "lazbuild made no executable"
 
 xvfb_pid=
 app_pid=
@@ -65,53 +110,23 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-rm -f "$scratch/clicked.txt"
-"$scratch/Hello" >"$scratch/app.log" 2>&1 &
+start=$EPOCHREALTIME
+(cd "$scratch" && exec "./$PROGRAM") >"$scratch/app.log" 2>&1 &
 app_pid=$!
-
 window=
-for _ in $(seq 100); do
-  window=$("$XDOTOOL" search --onlyvisible --name '^Hello from VB$' 2>/dev/null |
+# GTK 2 under Xvfb takes some seconds to show the first window.
+for _ in $(seq 300); do
+  window=$("$XDOTOOL" search --onlyvisible --name "^$TITLE\$" 2>/dev/null |
     head -1)
   [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed"
+  kill -0 "$app_pid" 2>/dev/null ||
+    { cat "$scratch/app.log" >&2; fail "the program ended before its window showed"; }
   sleep 0.1
 done
-[ -n "$window" ] || fail "no window named 'Hello from VB'"
+[ -n "$window" ] || fail "no window named '$TITLE'"
+echo "window shown after $(echo "$EPOCHREALTIME - $start" | bc) s"
 sleep 0.5  # let the widget set finish placing the controls
 
-# Where VB put the form: ClientLeft/ClientTop 1500 twips, ClientWidth 4500,
-# ClientHeight 1800, at 15 twips a pixel (no window manager: no frame).
-geometry=$("$XDOTOOL" getwindowgeometry "$window")
-echo "$geometry"
-echo "$geometry" | grep -q 'Position: 100,100 ' || fail "window not at 100,100"
-echo "$geometry" | grep -q 'Geometry: 300x120' || fail "window not 300x120"
-
-# cmdSay: Left 120, Top 120, Width 1335, Height 375 twips -> its middle is
-# at 8+44, 8+12 pixels inside the window.
-"$XDOTOOL" mousemove --window "$window" 52 20 click 1
-for _ in $(seq 50); do
-  [ -s "$scratch/clicked.txt" ] && break
-  sleep 0.1
-done
-[ -s "$scratch/clicked.txt" ] || fail "the click wrote no clicked.txt"
-[ "$(tr -d '\r' <"$scratch/clicked.txt")" = "Hello, Hello from VB" ] ||
-  fail "clicked.txt holds '$(cat "$scratch/clicked.txt")'"
-
-if command -v xwd >/dev/null && command -v convert >/dev/null; then
-  xwd -root -silent | convert xwd:- "$scratch/screenshot.png"
-fi
-
-# Escape presses the Cancel button, cmdQuit, whose Unload Me ends the program.
-"$XDOTOOL" windowfocus --sync "$window"
-"$XDOTOOL" key Escape
-for _ in $(seq 50); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "Escape did not end the program"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program exited with status $status"
+# shellcheck source=/dev/null
+. "$fixture/drive.sh"
 echo "PASS"

@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
   for (FormDialect dialect : {FormDialect::kLazarus, FormDialect::kDelphi}) {
     options.dialect = dialect;
     FormFile file = WriteFormFile(form.model, options);
+    // Both dialects meet the same faults: report them once.
     for (const Diagnostic& d : file.diagnostics) {
+      if (dialect != FormDialect::kLazarus) break;
       std::cerr << argv[1] << ":" << d.line << ": warning: " << d.text << "\n";
     }
     ok = WriteFile(dir + "/" + name +
