@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -329,12 +331,15 @@ class Writer {
   static std::string MenuComponentName(const FormModel& model) {
     std::vector<std::string> names;
     CollectNames(model.form, names);
+    std::set<std::string> taken;
+    for (std::string& name : names) {
+      for (char& ch : name) ch = Lower(ch);
+      taken.insert(std::move(name));
+    }
     for (int n = 1;; ++n) {
       std::string candidate = "MainMenu" + std::to_string(n);
-      bool taken = false;
-      for (const std::string& name : names)
-        taken = taken || SameText(name, candidate);
-      if (!taken) return candidate;
+      std::string lower = "mainmenu" + std::to_string(n);
+      if (taken.count(lower) == 0) return candidate;
     }
   }
 
@@ -521,13 +526,14 @@ class Writer {
     std::stable_sort(
         tabbed.begin(), tabbed.end(),
         [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::map<const Control*, int> tab_orders;
+    for (size_t i = 0; i < tabbed.size(); ++i) {
+      tab_orders[tabbed[i].second] = static_cast<int>(i);
+    }
     for (const Control& c : parent.children) {
       if (IsMenu(c)) continue;
-      int tab_order = -1;
-      for (size_t i = 0; i < tabbed.size(); ++i) {
-        if (tabbed[i].second == &c) tab_order = static_cast<int>(i);
-      }
-      Object(c, scale, depth, tab_order);
+      auto rank = tab_orders.find(&c);
+      Object(c, scale, depth, rank == tab_orders.end() ? -1 : rank->second);
     }
   }
 
