@@ -455,8 +455,10 @@ class Writer {
     if (border >= 0 && border <= 5 && border != 2) {
       Out(1, std::string("BorderStyle = ") + kBorders[border]);
     }
-    bool max = form.Flag("MaxButton", border == 2 || border == 5);
-    bool min = form.Flag("MinButton", border == 2 || border == 5);
+    // Both buttons default to True whatever the BorderStyle; VB writes
+    // MaxButton = 0 and MinButton = 0 when the designer turned them off.
+    bool max = form.Flag("MaxButton", true);
+    bool min = form.Flag("MinButton", true);
     if (!form.Flag("ControlBox", true)) {
       Out(1, "BorderIcons = []");
     } else if (!max || !min) {

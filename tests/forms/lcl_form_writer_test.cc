@@ -244,6 +244,15 @@ TEST(LclFormWriterTest, CarriesPropertiesOver) {
       {.name = "a form in points scales its controls",
        .controls = "ScaleMode = 2\nBegin VB.Label L\nLeft = 30\nEnd\n",
        .lines = {"    Left = 40"}},
+      {.name = "a dialog without its buttons",
+       .controls = "BorderStyle = 3\nMaxButton = 0\nMinButton = 0\n"
+                   "StartUpPosition = 2\n",
+       .lines = {"  BorderStyle = bsDialog", "  BorderIcons = [biSystemMenu]",
+                 "  Position = poScreenCenter"}},
+      {.name = "MinButton defaults to True on a fixed form too",
+       .controls = "BorderStyle = 1\nMaxButton = 0\n",
+       .lines = {"  BorderStyle = bsSingle",
+                 "  BorderIcons = [biSystemMenu, biMinimize]"}},
       {.name = "menus",
        .controls = "Begin VB.Menu mnuFile\nCaption = \"&File\"\n"
                    "Begin VB.Menu mnuSave\nCaption = \"&Save\"\n"

@@ -10,7 +10,7 @@
 # found, with $window, $app_pid, $scratch and the helpers below. The form
 # file, program file and .lpi come from WRITE_LAZARUS_PROJECT.
 #
-# Tools from the environment or PATH: LAZBUILD, XVFB, XDOTOOL. Leaves the
+# Tools from the environment or PATH: LAZBUILD, XVFB, XDOTOOL, FPC. Leaves the
 # build, the logs and screenshot.png (when xwd and convert exist, taken by
 # drive.sh calling screenshot) in SCRATCH_DIR.
 set -u
@@ -74,6 +74,15 @@ cp "$fixture/$FORM.pas" "$scratch"/ || fail "cannot copy the unit"
 # shellcheck disable=SC2086
 "$writer" "$fixture/$FORM.frm" "$scratch" "$PROGRAM" $EVENTS ||
   fail "the form or project could not be written"
+
+# Both form files must parse; the .dfm has no other check here.
+FPC=${FPC:-fpc}
+mkdir -p "$scratch/check"
+"$FPC" -v0 -FE"$scratch/check" "$(dirname "$0")/form_text_check.pas" \
+  >"$scratch/check/fpc.log" 2>&1 ||
+  { cat "$scratch/check/fpc.log" >&2; fail "form_text_check did not compile"; }
+"$scratch/check/form_text_check" "$scratch/$FORM.lfm" "$scratch/$FORM.dfm" ||
+  fail "a form file does not parse"
 
 # Own configuration folder: lazbuild writes no file under $HOME.
 start=$EPOCHREALTIME
