@@ -39,6 +39,13 @@ Begin VB.Form frmHello
       Top             =   120
       Width           =   1335
    End
+   Begin VB.TextBox txtIn 
+      Height          =   315
+      Left            =   120
+      TabIndex        =   3
+      Top             =   1320
+      Width           =   1500
+   End
    Begin VB.Label lblOut 
       Caption         =   "Not yet"
       Height          =   255
@@ -61,7 +68,12 @@ Private Sub cmdSay_Click()
     f = FreeFile
     Open App.Path & "/clicked.txt" For Output As #f
     Print #f, lblOut.Caption
+    Print #f, txtIn.Text
     Close #f
+End Sub
+
+Private Sub txtIn_KeyPress(KeyAscii As Integer)
+    KeyAscii = Asc(UCase$(Chr$(KeyAscii)))
 End Sub
 
 Private Sub cmdQuit_Click()
