@@ -467,7 +467,9 @@ class Writer {
       if (max) icons += ", biMaximize";
       Out(1, "BorderIcons = [" + icons + "]");
     }
-    switch (form.Integer("StartUpPosition", 3)) {
+    // Absent means 0 (manual): VB writes "StartUpPosition = 3 'Windows
+    // Default" into every new form because 3 is not the default.
+    switch (form.Integer("StartUpPosition", 0)) {
       case 0:
         Out(1, "Position = poDesigned");
         break;

@@ -249,6 +249,9 @@ TEST(LclFormWriterTest, CarriesPropertiesOver) {
                    "StartUpPosition = 2\n",
        .lines = {"  BorderStyle = bsDialog", "  BorderIcons = [biSystemMenu]",
                  "  Position = poScreenCenter"}},
+      {.name = "Windows Default position",
+       .controls = "StartUpPosition = 3\n",
+       .lines = {"  Position = poDefaultPosOnly"}},
       {.name = "MinButton defaults to True on a fixed form too",
        .controls = "BorderStyle = 1\nMaxButton = 0\n",
        .lines = {"  BorderStyle = bsSingle",
@@ -287,7 +290,7 @@ TEST(LclFormWriterTest, ControlArraysShareTheirHandler) {
             "  Height = 240\n"
             "  ClientWidth = 200\n"
             "  ClientHeight = 240\n"
-            "  Position = poDefaultPosOnly\n"
+            "  Position = poDesigned\n"
             "  DesignTimePPI = 96\n"
             "  object cmd_0: TButton\n"
             "    Left = 0\n"
