@@ -12,8 +12,16 @@ jobs="$(nproc)"
 # What building and converting need; the tests need more (see test below).
 build_packages=(cmake g++ make qt6-base-dev)
 test_packages=(libgtest-dev fp-compiler clang)
+# Lazarus (the LCL for GTK 2, lazbuild) and a virtual display with key and
+# mouse input, for the tests that build converted applications and run them.
+lazarus_packages=(lcl-utils lcl-gtk2 lcl-units xvfb xdotool)
 
-install_missing() {  # install_missing PACKAGE...
+install_missing() {  # install_missing [--no-install-recommends] PACKAGE...
+  local apt_options=()
+  if [ "${1:-}" = "--no-install-recommends" ]; then
+    apt_options+=("$1")
+    shift
+  fi
   local missing=()
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -23,7 +31,8 @@ install_missing() {  # install_missing PACKAGE...
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq \
+      ${apt_options[@]+"${apt_options[@]}"} "${missing[@]}"
   fi
 }
 
@@ -50,6 +59,7 @@ case "$mode" in
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     install_missing "$(clang_runtime)"
+    install_missing --no-install-recommends "${lazarus_packages[@]}"
     build build -DQUORLAN_TESTS=ON
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
     build build-sanitize -DQUORLAN_SANITIZE=ON

@@ -1,0 +1,48 @@
+// The program file of a converted VB application with forms, and the
+// Lazarus project file (.lpi) beside it that lazbuild builds as it is.
+#ifndef QUORLAN_FORMS_LAZARUS_PROJECT_H_
+#define QUORLAN_FORMS_LAZARUS_PROJECT_H_
+
+#include <string>
+#include <vector>
+
+namespace quorlan::forms {
+
+/// One unit of the program: a VB module, class or form.
+struct ProjectUnit {
+  std::string unit_name;  // Pascal unit name: "Unit1", "frmMain"
+  std::string file;       // path relative to the program file: "Unit1.pas"
+  /// The form the unit declares ("frmMain", class "TfrmMain"); "" for a
+  /// unit without a form. A form unit's .lfm/.dfm lies beside it.
+  std::string form_name;
+};
+
+struct GuiProgram {
+  std::string program_name;  // "Hello": Hello.dpr / Hello.lpi
+  /// In the uses clause's order. The runtime unit is one of them when the
+  /// caller lists it.
+  std::vector<ProjectUnit> units;
+  /// The forms created at start-up with Application.CreateForm, the main
+  /// form (VB's Startup=) first; empty: every form unit's form, in `units`'
+  /// order.
+  std::vector<std::string> created_forms;
+  /// The file name of the main source file in the .lpi: "Hello.dpr"
+  /// when empty. Lazarus builds a .dpr as it is.
+  std::string program_file;
+};
+
+/// The text of the program file: a GUI program for both compilers (the
+/// LCL's Interfaces unit and cwstring only under Free Pascal, the .res
+/// file only under Delphi), creating the forms and running the
+/// application. Unit names and files are written as given.
+std::string WriteGuiProgram(const GuiProgram& program);
+
+/// The text of the .lpi: the program file and every unit as part of the
+/// project, the LCL package required, Delphi syntax, the executable named
+/// after the program beside the project file, compiled units under lib/.
+/// Names are escaped for XML.
+std::string WriteLazarusProject(const GuiProgram& program);
+
+}  // namespace quorlan::forms
+
+#endif  // QUORLAN_FORMS_LAZARUS_PROJECT_H_

@@ -1,0 +1,966 @@
+#include "forms/lcl_form_writer.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quorlan::forms {
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool IsClass(const Control& c, std::string_view name) {
+  return SameText(c.library, "VB") && SameText(c.class_name, name);
+}
+
+bool IsMenu(const Control& c) { return IsClass(c, "Menu"); }
+
+bool IsAscii(std::string_view s) {
+  for (unsigned char c : s) {
+    if (c >= 0x80) return false;
+  }
+  return true;
+}
+
+// VB strings are bytes of the project's code page; form files want text.
+std::string ToUtf8(std::string_view bytes, const std::string& code_page,
+                   bool* ok) {
+  *ok = true;
+  if (IsAscii(bytes)) return std::string(bytes);
+  iconv_t cd = iconv_open("UTF-8", code_page.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    *ok = false;
+    return std::string(bytes);
+  }
+  std::string out(bytes.size() * 4 + 4, '\0');
+  char* in = const_cast<char*>(bytes.data());
+  size_t in_left = bytes.size();
+  char* dst = out.data();
+  size_t out_left = out.size();
+  while (in_left > 0) {
+    if (iconv(cd, &in, &in_left, &dst, &out_left) == static_cast<size_t>(-1)) {
+      if (errno == E2BIG) break;  // cannot happen: 4 bytes a byte is enough
+      // A byte the code page does not define: U+FFFD, then go on.
+      *ok = false;
+      if (out_left < 3) break;
+      *dst++ = '\xEF';
+      *dst++ = '\xBF';
+      *dst++ = '\xBD';
+      out_left -= 3;
+      ++in;
+      --in_left;
+    }
+  }
+  iconv_close(cd);
+  out.resize(out.size() - out_left);
+  return out;
+}
+
+// The code points of UTF-8 text (invalid bytes become U+FFFD).
+std::vector<char32_t> CodePoints(std::string_view s) {
+  std::vector<char32_t> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = s[i];
+    int extra = c < 0x80             ? 0
+                : (c & 0xE0) == 0xC0 ? 1
+                : (c & 0xF0) == 0xE0 ? 2
+                : (c & 0xF8) == 0xF0 ? 3
+                                     : -1;
+    bool bad = extra < 0 || i + extra >= s.size();
+    char32_t cp = bad ? 0 : (extra == 0 ? c : c & (0x3F >> extra));
+    for (int k = 1; !bad && k <= extra; ++k) {
+      unsigned char d = s[i + k];
+      bad = (d & 0xC0) != 0x80;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    if (bad) {
+      out.push_back(0xFFFD);
+      ++i;
+    } else {
+      out.push_back(cp);
+      i += extra + 1;
+    }
+  }
+  return out;
+}
+
+// A Pascal form-file string. Lazarus reads UTF-8 text inside the quotes;
+// Delphi's form reader is given every character outside ASCII as #nnnn
+// (UTF-16 units), which it reads whatever the file's encoding.
+std::string QuoteText(std::string_view utf8, FormDialect dialect) {
+  std::string out;
+  bool open = false;
+  auto code = [&](uint32_t unit) {
+    if (open) out += '\'';
+    open = false;
+    out += '#' + std::to_string(unit);
+  };
+  if (dialect == FormDialect::kLazarus) {
+    for (char ch : utf8) {
+      unsigned char c = ch;
+      if (c < 32) {
+        code(c);
+        continue;
+      }
+      if (!open) out += '\'';
+      open = true;
+      out += ch;
+      if (ch == '\'') out += '\'';
+    }
+  } else {
+    for (char32_t cp : CodePoints(utf8)) {
+      if (cp < 32 || cp > 126) {
+        if (cp > 0xFFFF) {
+          code(0xD800 + ((cp - 0x10000) >> 10));
+          code(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+          code(cp);
+        }
+        continue;
+      }
+      if (!open) out += '\'';
+      open = true;
+      out += static_cast<char>(cp);
+      if (cp == '\'') out += '\'';
+    }
+  }
+  if (open) out += '\'';
+  if (out.empty()) out = "''";
+  return out;
+}
+
+std::string Hex8(uint32_t v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "$%08X", v);
+  return buf;
+}
+
+// VB's coordinate units inside a container (its ScaleMode), as twips.
+struct Scale {
+  double twips_x = 1;  // twips per unit
+  double twips_y = 1;
+  double left = 0;  // ScaleLeft/ScaleTop of a user scale
+  double top = 0;
+};
+
+Scale ScaleOf(const Control& container, double width_twips,
+              double height_twips) {
+  Scale s;
+  switch (container.Integer("ScaleMode", 1)) {
+    case 0: {  // user: ScaleWidth units span the inside
+      double sw = container.Number("ScaleWidth", 0);
+      double sh = container.Number("ScaleHeight", 0);
+      if (sw != 0 && width_twips > 0) s.twips_x = width_twips / sw;
+      if (sh != 0 && height_twips > 0) s.twips_y = height_twips / sh;
+      s.left = container.Number("ScaleLeft", 0);
+      s.top = container.Number("ScaleTop", 0);
+      break;
+    }
+    case 2:  // points
+      s.twips_x = s.twips_y = 20;
+      break;
+    case 3:  // pixels
+      s.twips_x = s.twips_y = 15;
+      break;
+    case 4:  // characters: 120 twips across, 240 down
+      s.twips_x = 120;
+      s.twips_y = 240;
+      break;
+    case 5:  // inches
+      s.twips_x = s.twips_y = 1440;
+      break;
+    case 6:  // millimetres
+      s.twips_x = s.twips_y = 1440 / 25.4;
+      break;
+    case 7:  // centimetres
+      s.twips_x = s.twips_y = 1440 / 2.54;
+      break;
+    default:
+      break;
+  }
+  return s;
+}
+
+bool IsWindowed(std::string_view pascal_class) {
+  return pascal_class != "TLabel" && pascal_class != "TImage" &&
+         pascal_class != "TShape" && pascal_class != "TTimer" &&
+         pascal_class != "TMenuItem";
+}
+
+// A VB menu shortcut as written in a .frm (^S, +{F1}, %{BKSP}) as the
+// TShortCut number both libraries store: key code plus modifier bits.
+std::optional<int> ShortCutValue(std::string_view s) {
+  int mods = 0;
+  while (!s.empty() && (s[0] == '^' || s[0] == '+' || s[0] == '%')) {
+    mods |= s[0] == '^' ? 0x4000 : s[0] == '+' ? 0x2000 : 0x8000;
+    s.remove_prefix(1);
+  }
+  int key = 0;
+  if (s.size() == 1 &&
+      ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= '0' && s[0] <= '9'))) {
+    key = s[0];
+  } else if (s.size() > 2 && s.front() == '{' && s.back() == '}') {
+    std::string_view name = s.substr(1, s.size() - 2);
+    if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f') &&
+        name.size() <= 3) {
+      int n = 0;
+      for (char c : name.substr(1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+      }
+      if (n < 1 || n > 16) return std::nullopt;
+      key = 0x6F + n;  // VK_F1 = $70
+    } else if (SameText(name, "DEL")) {
+      key = 0x2E;
+    } else if (SameText(name, "INSERT")) {
+      key = 0x2D;
+    } else if (SameText(name, "BKSP")) {
+      key = 0x08;
+    } else {
+      return std::nullopt;
+    }
+  } else {
+    return std::nullopt;
+  }
+  return key | mods;
+}
+
+// The .frx layout of a List property: a 16-bit item count, then each item
+// as a 16-bit byte length and its bytes (little-endian). nullopt when the
+// data does not fit that layout.
+std::optional<std::vector<std::string>> FrxList(std::string_view frx,
+                                                uint32_t offset) {
+  auto u16 = [&](size_t at) -> std::optional<uint32_t> {
+    if (at + 2 > frx.size()) return std::nullopt;
+    return static_cast<unsigned char>(frx[at]) |
+           static_cast<unsigned char>(frx[at + 1]) << 8;
+  };
+  std::optional<uint32_t> count = u16(offset);
+  if (!count) return std::nullopt;
+  std::vector<std::string> items;
+  size_t at = size_t{offset} + 2;
+  for (uint32_t i = 0; i < *count; ++i) {
+    std::optional<uint32_t> length = u16(at);
+    if (!length || at + 2 + *length > frx.size()) return std::nullopt;
+    items.emplace_back(frx.substr(at + 2, *length));
+    at += 2 + *length;
+  }
+  return items;
+}
+
+class Writer {
+ public:
+  Writer(const FormModel& model, const FormWriterOptions& options)
+      : model_(model), options_(options) {
+    menu_name_ = MenuComponentName(model);
+  }
+
+  FormFile Run() {
+    const Control& form = model_.form;
+    used_.assign(options_.events.size(), false);
+    std::string form_name = form.name.empty() ? "Form1" : form.name;
+    Out(0, "object " + form_name + ": T" + form_name);
+    double cw = form.Number("ClientWidth", 4800);
+    double ch = form.Number("ClientHeight", 3600);
+    Pos(1, "Left", TwipsToPixels(form.Number("ClientLeft", 0)));
+    Pos(1, "Top", TwipsToPixels(form.Number("ClientTop", 0)));
+    if (lazarus()) {
+      // The LCL's Width and Height of a form are those of its client area.
+      Pos(1, "Width", TwipsToPixels(cw));
+      Pos(1, "Height", TwipsToPixels(ch));
+    }
+    Pos(1, "ClientWidth", TwipsToPixels(cw));
+    Pos(1, "ClientHeight", TwipsToPixels(ch));
+    Caption(form, 1);
+    Colors(form, 1, false, true);
+    Font(form, 1, false);
+    FormStyle(form);
+    if (HasMenus(form)) Out(1, "Menu = " + menu_name_);
+    if (lazarus()) {
+      Out(1, "DesignTimePPI = 96");
+    } else {
+      Out(1, "PixelsPerInch = 96");
+      Out(1, "TextHeight = 13");
+    }
+    Events(form, 1, true);
+    FrxWarnings(form, {});
+    Children(form, ScaleOf(form, cw, ch), 1);
+    if (HasMenus(form)) {
+      Out(1, "object " + menu_name_ + ": TMainMenu");
+      for (const Control& c : form.children) {
+        if (IsMenu(c)) MenuItem(c, 2);
+      }
+      Out(1, "end");
+    }
+    Out(0, "end");
+    for (size_t i = 0; i < options_.events.size(); ++i) {
+      if (!used_[i]) {
+        Warn(0, "event " + options_.events[i].event + " of '" +
+                    options_.events[i].control +
+                    "' not bound: the form has no such control");
+      }
+    }
+    return std::move(file_);
+  }
+
+  static bool HasMenus(const Control& form) {
+    for (const Control& c : form.children) {
+      if (IsMenu(c)) return true;
+    }
+    return false;
+  }
+
+  // MainMenu1, or the first MainMenuN no control is named.
+  static std::string MenuComponentName(const FormModel& model) {
+    std::vector<std::string> names;
+    CollectNames(model.form, names);
+    std::set<std::string> taken;
+    for (std::string& name : names) {
+      for (char& ch : name) ch = Lower(ch);
+      taken.insert(std::move(name));
+    }
+    for (int n = 1;; ++n) {
+      std::string candidate = "MainMenu" + std::to_string(n);
+      std::string lower = "mainmenu" + std::to_string(n);
+      if (taken.count(lower) == 0) return candidate;
+    }
+  }
+
+ private:
+  static void CollectNames(const Control& c, std::vector<std::string>& names) {
+    for (const Control& child : c.children) {
+      names.push_back(ComponentName(child));
+      CollectNames(child, names);
+    }
+  }
+
+  bool lazarus() const { return options_.dialect == FormDialect::kLazarus; }
+
+  void Out(int depth, const std::string& line) {
+    file_.text.append(depth * 2, ' ');
+    file_.text += line;
+    file_.text += '\n';
+  }
+  void Pos(int depth, const char* name, int value) {
+    Out(depth, std::string(name) + " = " + std::to_string(value));
+  }
+  void Warn(int line, std::string text) {
+    file_.diagnostics.push_back({line, Severity::kWarning, std::move(text)});
+  }
+
+  std::string Text(const Property& p) {
+    bool ok = true;
+    std::string utf8 = ToUtf8(p.value.text, options_.code_page, &ok);
+    if (!ok) {
+      Warn(p.line, "bytes of " + p.name + " not in code page " +
+                       options_.code_page + ": written as U+FFFD");
+    }
+    return QuoteText(utf8, options_.dialect);
+  }
+
+  void StringProperty(const Control& c, std::string_view vb,
+                      const std::string& pascal, int depth) {
+    const Property* p = c.Find(vb);
+    if (p != nullptr && p->value.kind == PropertyValue::Kind::kString) {
+      Out(depth, pascal + " = " + Text(*p));
+    }
+  }
+
+  void Caption(const Control& c, int depth) {
+    StringProperty(c, "Caption", "Caption", depth);
+  }
+
+  // `is_form`: the LCL's TForm publishes no ParentColor.
+  void Colors(const Control& c, int depth, bool label, bool is_form = false) {
+    const Property* back = c.Find("BackColor");
+    if (back != nullptr && back->value.integer) {
+      std::string color = PascalColor(*back->value.integer);
+      if (color.empty()) {
+        Warn(back->line, "BackColor " + back->value.text + " not a colour");
+      } else {
+        Out(depth, "Color = " + color);
+        if (lazarus() && !is_form) Out(depth, "ParentColor = False");
+        if (label) Out(depth, "Transparent = False");
+      }
+    }
+  }
+
+  void Font(const Control& c, int depth, bool parent_font) {
+    const Property* name = c.Find("Font.Name");
+    if (name == nullptr) name = c.Find("FontName");  // VB 3's flat form
+    const Property* fore = c.Find("ForeColor");
+    bool any = name != nullptr || fore != nullptr;
+    if (!any) return;
+    std::string color;
+    if (fore != nullptr && fore->value.integer) {
+      color = PascalColor(*fore->value.integer);
+      if (!color.empty()) Out(depth, "Font.Color = " + color);
+    }
+    if (name != nullptr) {
+      double size = c.Number("Font.Size", c.Number("FontSize", 8.25));
+      // Points to pixels at 96 dots an inch; negative: the character
+      // height without the internal leading, as both libraries read it.
+      int height = static_cast<int>(std::lround(size * 96.0 / 72.0));
+      Out(depth, "Font.Height = -" + std::to_string(std::max(1, height)));
+      if (name->value.kind == PropertyValue::Kind::kString) {
+        Out(depth, "Font.Name = " + Text(*name));
+      }
+      std::vector<std::string> styles;
+      if (c.Integer("Font.Weight", 400) >= 600 || c.Flag("FontBold", false)) {
+        styles.push_back("fsBold");
+      }
+      if (c.Flag("Font.Italic", false) || c.Flag("FontItalic", false)) {
+        styles.push_back("fsItalic");
+      }
+      if (c.Flag("Font.Underline", false) || c.Flag("FontUnderline", false)) {
+        styles.push_back("fsUnderline");
+      }
+      if (c.Flag("Font.Strikethrough", false) ||
+          c.Flag("FontStrikethru", false)) {
+        styles.push_back("fsStrikeOut");
+      }
+      if (!styles.empty()) {
+        std::string list;
+        for (const std::string& s : styles) {
+          list += (list.empty() ? "" : ", ") + s;
+        }
+        Out(depth, "Font.Style = [" + list + "]");
+      }
+    }
+    if (parent_font) Out(depth, "ParentFont = False");
+  }
+
+  void FormStyle(const Control& form) {
+    static constexpr const char* kBorders[] = {"bsNone",       "bsSingle",
+                                               "bsSizeable",   "bsDialog",
+                                               "bsToolWindow", "bsSizeToolWin"};
+    int64_t border = form.Integer("BorderStyle", 2);
+    if (border >= 0 && border <= 5 && border != 2) {
+      Out(1, std::string("BorderStyle = ") + kBorders[border]);
+    }
+    // Both buttons default to True whatever the BorderStyle; VB writes
+    // MaxButton = 0 and MinButton = 0 when the designer turned them off.
+    bool max = form.Flag("MaxButton", true);
+    bool min = form.Flag("MinButton", true);
+    if (!form.Flag("ControlBox", true)) {
+      Out(1, "BorderIcons = []");
+    } else if (!max || !min) {
+      std::string icons = "biSystemMenu";
+      if (min) icons += ", biMinimize";
+      if (max) icons += ", biMaximize";
+      Out(1, "BorderIcons = [" + icons + "]");
+    }
+    // Absent means 0 (manual): VB writes "StartUpPosition = 3 'Windows
+    // Default" into every new form because 3 is not the default.
+    switch (form.Integer("StartUpPosition", 0)) {
+      case 0:
+        Out(1, "Position = poDesigned");
+        break;
+      case 1:
+        Out(1, "Position = poOwnerFormCenter");
+        break;
+      case 2:
+        Out(1, "Position = poScreenCenter");
+        break;
+      default:
+        Out(1, "Position = poDefaultPosOnly");
+        break;
+    }
+    if (form.Integer("WindowState", 0) == 1)
+      Out(1, "WindowState = wsMinimized");
+    if (form.Integer("WindowState", 0) == 2)
+      Out(1, "WindowState = wsMaximized");
+    if (form.Flag("KeyPreview", false)) Out(1, "KeyPreview = True");
+  }
+
+  void Events(const Control& c, int depth, bool is_form) {
+    std::string component = is_form ? c.name : ComponentName(c);
+    for (size_t i = 0; i < options_.events.size(); ++i) {
+      const EventBinding& e = options_.events[i];
+      bool match =
+          is_form
+              ? (SameText(e.control, c.name) || SameText(e.control, "Form"))
+              : (SameText(e.control, component) || SameText(e.control, c.name));
+      if (!match) continue;
+      used_[i] = true;
+      Out(depth, e.event + " = " + e.method);
+    }
+  }
+
+  void FrxWarnings(const Control& c, std::vector<std::string_view> consumed) {
+    for (const Property& p : c.properties) {
+      if (p.value.kind != PropertyValue::Kind::kFrxReference) continue;
+      bool used = false;
+      for (std::string_view name : consumed)
+        used = used || SameText(name, p.name);
+      if (used) continue;
+      Warn(p.line, (c.name.empty() ? std::string("form") : ComponentName(c)) +
+                       "." + p.name + ": data in " + p.value.text +
+                       " not carried over");
+    }
+  }
+
+  void Children(const Control& parent, const Scale& scale, int depth) {
+    // TabOrder counts within each parent; VB's TabIndex counts over the
+    // whole form, so the order among siblings is what carries over.
+    std::vector<std::pair<int64_t, const Control*>> tabbed;
+    for (const Control& c : parent.children) {
+      if (!IsMenu(c) && IsWindowed(PascalControlClass(c, options_.dialect)) &&
+          c.Find("TabIndex") != nullptr) {
+        tabbed.push_back({c.Integer("TabIndex", 0), &c});
+      }
+    }
+    std::stable_sort(
+        tabbed.begin(), tabbed.end(),
+        [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::map<const Control*, int> tab_orders;
+    for (size_t i = 0; i < tabbed.size(); ++i) {
+      tab_orders[tabbed[i].second] = static_cast<int>(i);
+    }
+    for (const Control& c : parent.children) {
+      if (IsMenu(c)) continue;
+      auto rank = tab_orders.find(&c);
+      Object(c, scale, depth, rank == tab_orders.end() ? -1 : rank->second);
+    }
+  }
+
+  int X(const Scale& s, double v) {
+    return TwipsToPixels((v - s.left) * s.twips_x);
+  }
+  int Y(const Scale& s, double v) {
+    return TwipsToPixels((v - s.top) * s.twips_y);
+  }
+  int W(const Scale& s, double v) { return TwipsToPixels(v * s.twips_x); }
+  int H(const Scale& s, double v) { return TwipsToPixels(v * s.twips_y); }
+
+  void Object(const Control& c, const Scale& scale, int depth, int tab_order) {
+    std::string_view cls = PascalControlClass(c, options_.dialect);
+    if (cls.empty()) {
+      Warn(c.line,
+           ComponentName(c) + ": a diagonal Line has no counterpart: skipped");
+      return;
+    }
+    if (!SameText(c.library, "VB") || cls == "TPanel") {
+      if (!IsClass(c, "PictureBox")) {
+        Warn(c.line, ComponentName(c) + ": " + c.library + "." + c.class_name +
+                         " has no counterpart: written as a TPanel");
+      }
+    }
+    std::string name = ComponentName(c);
+    Out(depth, "object " + name + ": " + std::string(cls));
+    int d = depth + 1;
+    std::vector<std::string_view> consumed;
+
+    if (IsClass(c, "Line")) {
+      Line(c, scale, d);
+    } else if (cls == "TTimer") {
+      // Design-time place only; a timer has no size.
+      Pos(d, "Left", X(scale, c.Number("Left", 0)));
+      Pos(d, "Top", Y(scale, c.Number("Top", 0)));
+    } else {
+      Pos(d, "Left", X(scale, c.Number("Left", 0)));
+      Pos(d, "Top", Y(scale, c.Number("Top", 0)));
+      Pos(d, "Width", W(scale, c.Number("Width", 0)));
+      Pos(d, "Height", H(scale, c.Number("Height", 0)));
+    }
+    if (c.index) Out(d, "Tag = " + std::to_string(*c.index));
+    if (!c.Flag("Enabled", true)) Out(d, "Enabled = False");
+    if (!c.Flag("Visible", true)) Out(d, "Visible = False");
+    if (tab_order >= 0) Pos(d, "TabOrder", tab_order);
+    if (c.Find("TabStop") != nullptr && !c.Flag("TabStop", true) &&
+        IsWindowed(cls)) {
+      Out(d, "TabStop = False");
+    }
+
+    if (cls == "TButton" || cls == "TCheckBox" || cls == "TRadioButton" ||
+        cls == "TGroupBox") {
+      Caption(c, d);
+    }
+    // VB keeps the size drawn in the designer; these classes fit
+    // themselves to their text unless told not to. The VCL publishes
+    // AutoSize only for TEdit among them.
+    if (cls == "TEdit" ||
+        (lazarus() &&
+         (cls == "TCheckBox" || cls == "TRadioButton" || cls == "TComboBox"))) {
+      Out(d, "AutoSize = False");
+    }
+    if (cls == "TButton") {
+      if (c.Flag("Default", false)) Out(d, "Default = True");
+      if (c.Flag("Cancel", false)) Out(d, "Cancel = True");
+    } else if (cls == "TLabel") {
+      Caption(c, d);
+      if (!c.Flag("AutoSize", false)) Out(d, "AutoSize = False");
+      if (c.Flag("WordWrap", false)) Out(d, "WordWrap = True");
+      Alignment(c, d);
+      if (c.Find("BackStyle") != nullptr && c.Integer("BackStyle", 1) == 0) {
+        Out(d, "Transparent = True");
+      }
+    } else if (cls == "TEdit" || cls == "TMemo") {
+      const Property* text = c.Find("Text");
+      if (text != nullptr && text->value.kind == PropertyValue::Kind::kString) {
+        if (cls == "TEdit") {
+          Out(d, "Text = " + Text(*text));
+        } else {
+          Out(d, "Lines.Strings = (");
+          Out(d + 1, Text(*text) + ")");
+        }
+      }
+      if (cls == "TMemo") {
+        static constexpr const char* kBars[] = {"ssNone", "ssHorizontal",
+                                                "ssVertical", "ssBoth"};
+        int64_t bars = c.Integer("ScrollBars", 0);
+        if (bars > 0 && bars <= 3) {
+          Out(d, std::string("ScrollBars = ") + kBars[bars]);
+        }
+      }
+      if (c.Flag("Locked", false)) Out(d, "ReadOnly = True");
+      if (c.Integer("MaxLength", 0) > 0) {
+        Out(d, "MaxLength = " + std::to_string(c.Integer("MaxLength", 0)));
+      }
+      const Property* pw = c.Find("PasswordChar");
+      if (pw != nullptr && pw->value.kind == PropertyValue::Kind::kString &&
+          pw->value.text.size() == 1) {
+        Out(d, "PasswordChar = " + Text(*pw));
+      }
+      Alignment(c, d);
+    } else if (cls == "TCheckBox") {
+      // VB's CheckBox Value: 0 unchecked, 1 checked, 2 grayed.
+      int64_t value = c.Integer("Value", 0);
+      if (value == 1) Out(d, "Checked = True");
+      if (value == 2) {
+        Out(d, "AllowGrayed = True");
+        Out(d, "State = cbGrayed");
+      }
+    } else if (cls == "TRadioButton") {
+      if (c.Flag("Value", false)) Out(d, "Checked = True");
+    } else if (cls == "TListBox" || cls == "TComboBox") {
+      if (cls == "TComboBox") {
+        static constexpr const char* kStyles[] = {"csDropDown", "csSimple",
+                                                  "csDropDownList"};
+        int64_t style = c.Integer("Style", 0);
+        if (style > 0 && style <= 2) {
+          Out(d, std::string("Style = ") + kStyles[style]);
+        }
+        StringProperty(c, "Text", "Text", d);
+      }
+      if (c.Flag("Sorted", false)) Out(d, "Sorted = True");
+      Items(c, d, consumed);
+    } else if (cls == "TTimer") {
+      // VB's Interval defaults to 0 (the timer never fires); the LCL's and
+      // VCL's to 1000, so it is always written.
+      Out(d, "Interval = " + std::to_string(c.Integer("Interval", 0)));
+    } else if (cls == "TScrollBar") {
+      Out(d, std::string("Kind = ") +
+                 (IsClass(c, "VScrollBar") ? "sbVertical" : "sbHorizontal"));
+      Out(d, "Min = " + std::to_string(c.Integer("Min", 0)));
+      Out(d, "Max = " + std::to_string(c.Integer("Max", 32767)));  // VB's
+      Out(d, "Position = " + std::to_string(c.Integer("Value", 0)));
+      Out(d, "SmallChange = " + std::to_string(c.Integer("SmallChange", 1)));
+      Out(d, "LargeChange = " + std::to_string(c.Integer("LargeChange", 1)));
+    } else if (cls == "TShape") {
+      if (IsClass(c, "Shape")) Shape(c, d);
+    } else if (cls == "TImage") {
+      if (c.Flag("Stretch", false)) Out(d, "Stretch = True");
+    } else if (cls == "TPanel") {
+      Out(d, "BevelOuter = bvNone");
+      Out(d, "Caption = ''");
+      if (IsClass(c, "PictureBox") && c.Integer("BorderStyle", 1) == 1) {
+        Out(d, "BorderStyle = bsSingle");
+      }
+    }
+    if (cls != "TShape" && cls != "TTimer" && cls != "TImage") {
+      Colors(c, d, cls == "TLabel");
+      Font(c, d, true);
+    }
+    Events(c, d, false);
+    FrxWarnings(c, consumed);
+    if (!c.children.empty()) {
+      Scale inner;  // a Frame's and other controls' insides are in twips
+      if (IsClass(c, "PictureBox") || IsClass(c, "UserControl")) {
+        inner = ScaleOf(c, c.Number("Width", 0) * scale.twips_x,
+                        c.Number("Height", 0) * scale.twips_y);
+      }
+      Children(c, inner, d);
+    }
+    Out(depth, "end");
+  }
+
+  void Alignment(const Control& c, int d) {
+    int64_t a = c.Integer("Alignment", 0);
+    if (a == 1) Out(d, "Alignment = taRightJustify");
+    if (a == 2) Out(d, "Alignment = taCenter");
+  }
+
+  void Items(const Control& c, int d, std::vector<std::string_view>& consumed) {
+    const Property* list = c.Find("List");
+    if (list == nullptr) return;
+    std::vector<std::string> items;
+    if (list->value.kind == PropertyValue::Kind::kString) {
+      items.push_back(list->value.text);
+    } else if (list->value.kind == PropertyValue::Kind::kFrxReference &&
+               !options_.frx.empty()) {
+      std::optional<std::vector<std::string>> read =
+          FrxList(options_.frx, list->value.frx_offset);
+      if (!read) {
+        Warn(list->line, ComponentName(c) + ".List: no item list at offset " +
+                             std::to_string(list->value.frx_offset) + " of " +
+                             list->value.text);
+        consumed.push_back("List");
+        consumed.push_back("ItemData");
+        return;
+      }
+      items = std::move(*read);
+    } else {
+      return;  // the .frx warning names it
+    }
+    consumed.push_back("List");
+    consumed.push_back("ItemData");
+    if (items.empty()) return;
+    Out(d, "Items.Strings = (");
+    for (size_t i = 0; i < items.size(); ++i) {
+      bool ok = true;
+      std::string utf8 = ToUtf8(items[i], options_.code_page, &ok);
+      Out(d + 1, QuoteText(utf8, options_.dialect) +
+                     (i + 1 == items.size() ? ")" : ""));
+    }
+  }
+
+  void Shape(const Control& c, int d) {
+    static constexpr const char* kShapes[] = {"stRectangle", "stSquare",
+                                              "stEllipse",   "stCircle",
+                                              "stRoundRect", "stRoundSquare"};
+    int64_t shape = c.Integer("Shape", 0);
+    if (shape > 0 && shape <= 5)
+      Out(d, std::string("Shape = ") + kShapes[shape]);
+    // VB fills a Shape with FillColor when FillStyle is 0 (solid), else
+    // with BackColor when BackStyle is 1 (opaque), else not at all.
+    if (c.Integer("FillStyle", 1) == 0) {
+      Out(d, "Brush.Color = " + ColorOr(c, "FillColor", "clBlack"));
+    } else if (c.Integer("BackStyle", 0) == 1) {
+      Out(d, "Brush.Color = " + ColorOr(c, "BackColor", "clWindow"));
+    } else {
+      Out(d, "Brush.Style = bsClear");
+    }
+    Out(d, "Pen.Color = " + ColorOr(c, "BorderColor", "clWindowText"));
+    if (c.Integer("BorderWidth", 1) > 1) {
+      Out(d, "Pen.Width = " + std::to_string(c.Integer("BorderWidth", 1)));
+    }
+    if (c.Find("BorderStyle") != nullptr && c.Integer("BorderStyle", 1) == 0) {
+      Out(d, "Pen.Style = psClear");
+    }
+  }
+
+  // A horizontal or vertical Line: a TShape one pixel thick, drawn in the
+  // line's colour.
+  void Line(const Control& c, const Scale& s, int d) {
+    int x1 = X(s, c.Number("X1", 0)), x2 = X(s, c.Number("X2", 0));
+    int y1 = Y(s, c.Number("Y1", 0)), y2 = Y(s, c.Number("Y2", 0));
+    int thick =
+        static_cast<int>(std::max<int64_t>(1, c.Integer("BorderWidth", 1)));
+    Pos(d, "Left", std::min(x1, x2));
+    Pos(d, "Top", std::min(y1, y2));
+    Pos(d, "Width", std::max(thick, std::abs(x2 - x1)));
+    Pos(d, "Height", std::max(thick, std::abs(y2 - y1)));
+    std::string color = ColorOr(c, "BorderColor", "clWindowText");
+    Out(d, "Brush.Color = " + color);
+    Out(d, "Pen.Color = " + color);
+  }
+
+  std::string ColorOr(const Control& c, std::string_view name,
+                      const std::string& fallback) {
+    const Property* p = c.Find(name);
+    if (p == nullptr || !p->value.integer) return fallback;
+    std::string color = PascalColor(*p->value.integer);
+    return color.empty() ? fallback : color;
+  }
+
+  void MenuItem(const Control& c, int depth) {
+    Out(depth, "object " + ComponentName(c) + ": TMenuItem");
+    int d = depth + 1;
+    Caption(c, d);
+    if (c.index) Out(d, "Tag = " + std::to_string(*c.index));
+    if (c.Flag("Checked", false)) Out(d, "Checked = True");
+    if (!c.Flag("Enabled", true)) Out(d, "Enabled = False");
+    if (!c.Flag("Visible", true)) Out(d, "Visible = False");
+    if (const Property* sc = c.Find("Shortcut")) {
+      std::optional<int> value = ShortCutValue(sc->value.text);
+      if (value) {
+        Out(d, "ShortCut = " + std::to_string(*value));
+      } else {
+        Warn(sc->line, ComponentName(c) + ": shortcut " + sc->value.text +
+                           " not understood: dropped");
+      }
+    }
+    Events(c, d, false);
+    for (const Control& child : c.children) {
+      if (IsMenu(child)) {
+        MenuItem(child, d);
+      } else {
+        Warn(child.line, ComponentName(child) + " inside a menu: skipped");
+      }
+    }
+    Out(depth, "end");
+  }
+
+  const FormModel& model_;
+  const FormWriterOptions& options_;
+  FormFile file_;
+  std::vector<bool> used_;
+  std::string menu_name_;
+};
+
+void CollectComponents(const Control& parent, FormDialect dialect,
+                       std::vector<FormComponent>& out, bool in_menu) {
+  for (const Control& c : parent.children) {
+    if (IsMenu(c) != in_menu) continue;
+    std::string_view cls =
+        IsMenu(c) ? "TMenuItem" : PascalControlClass(c, dialect);
+    if (cls.empty()) continue;
+    out.push_back({ComponentName(c), std::string(cls), &c});
+    CollectComponents(c, dialect, out, in_menu);
+  }
+}
+
+}  // namespace
+
+std::string_view PascalControlClass(const Control& c, FormDialect) {
+  if (!SameText(c.library, "VB")) return "TPanel";
+  struct Row {
+    std::string_view vb;
+    std::string_view pascal;
+  };
+  static constexpr Row kRows[] = {
+      {"CommandButton", "TButton"}, {"Label", "TLabel"},
+      {"CheckBox", "TCheckBox"},    {"OptionButton", "TRadioButton"},
+      {"Frame", "TGroupBox"},       {"ListBox", "TListBox"},
+      {"ComboBox", "TComboBox"},    {"Timer", "TTimer"},
+      {"Image", "TImage"},          {"HScrollBar", "TScrollBar"},
+      {"VScrollBar", "TScrollBar"}, {"Shape", "TShape"},
+      {"Menu", "TMenuItem"},
+  };
+  if (SameText(c.class_name, "TextBox")) {
+    return c.Flag("MultiLine", false) ? "TMemo" : "TEdit";
+  }
+  if (SameText(c.class_name, "PictureBox")) {
+    // A PictureBox holding controls is a container: a panel keeps them.
+    return c.children.empty() ? "TImage" : "TPanel";
+  }
+  if (SameText(c.class_name, "Line")) {
+    bool straight = c.Number("X1", 0) == c.Number("X2", 0) ||
+                    c.Number("Y1", 0) == c.Number("Y2", 0);
+    return straight ? "TShape" : "";
+  }
+  for (const Row& row : kRows) {
+    if (SameText(c.class_name, row.vb)) return row.pascal;
+  }
+  return "TPanel";
+}
+
+std::string PascalColor(int64_t vb_color) {
+  // VB's system colours are &H800000xx&, xx the Windows colour index; the
+  // LCL and the VCL name the same ones.
+  static constexpr const char* kSystem[] = {"clScrollBar",
+                                            "clBackground",
+                                            "clActiveCaption",
+                                            "clInactiveCaption",
+                                            "clMenu",
+                                            "clWindow",
+                                            "clWindowFrame",
+                                            "clMenuText",
+                                            "clWindowText",
+                                            "clCaptionText",
+                                            "clActiveBorder",
+                                            "clInactiveBorder",
+                                            "clAppWorkspace",
+                                            "clHighlight",
+                                            "clHighlightText",
+                                            "clBtnFace",
+                                            "clBtnShadow",
+                                            "clGrayText",
+                                            "clBtnText",
+                                            "clInactiveCaptionText",
+                                            "clBtnHighlight",
+                                            "cl3DDkShadow",
+                                            "cl3DLight",
+                                            "clInfoText",
+                                            "clInfoBk",
+                                            nullptr,
+                                            "clHotLight",
+                                            "clGradientActiveCaption",
+                                            "clGradientInactiveCaption",
+                                            "clMenuHighlight",
+                                            "clMenuBar"};
+  uint32_t v = static_cast<uint32_t>(vb_color);
+  if (vb_color < INT32_MIN || vb_color > UINT32_MAX) return "";
+  if ((v & 0xFFFFFF00u) == 0x80000000u) {
+    uint32_t index = v & 0xFF;
+    if (index < std::size(kSystem) && kSystem[index] != nullptr) {
+      return kSystem[index];
+    }
+    return "";
+  }
+  if (v <= 0xFFFFFF) return Hex8(v);  // $00BBGGRR: VB's byte order too
+  return "";
+}
+
+int TwipsToPixels(double twips) {
+  double px = twips / 15.0;
+  if (!std::isfinite(px)) return 0;
+  px = std::clamp(px, -1e6, 1e6);
+  return static_cast<int>(std::lround(px));
+}
+
+FormFile WriteFormFile(const FormModel& model,
+                       const FormWriterOptions& options) {
+  return Writer(model, options).Run();
+}
+
+std::vector<FormComponent> FormComponents(const FormModel& model,
+                                          FormDialect dialect) {
+  std::vector<FormComponent> out;
+  CollectComponents(model.form, dialect, out, false);
+  if (Writer::HasMenus(model.form)) {
+    out.push_back({Writer::MenuComponentName(model), "TMainMenu", nullptr});
+    CollectComponents(model.form, dialect, out, true);
+  }
+  return out;
+}
+
+std::vector<std::string> FormControlUnits(const FormModel& model,
+                                          FormDialect dialect) {
+  bool std_ctrls = false, ext_ctrls = false, menus = false;
+  for (const FormComponent& c : FormComponents(model, dialect)) {
+    const std::string& k = c.pascal_class;
+    if (k == "TTimer" || k == "TImage" || k == "TShape" || k == "TPanel") {
+      ext_ctrls = true;
+    } else if (k == "TMainMenu" || k == "TMenuItem") {
+      menus = true;
+    } else {
+      std_ctrls = true;
+    }
+  }
+  std::vector<std::string> units;
+  if (std_ctrls) units.push_back("StdCtrls");
+  if (ext_ctrls) units.push_back("ExtCtrls");
+  if (menus) units.push_back("Menus");
+  return units;
+}
+
+}  // namespace quorlan::forms

@@ -1,0 +1,86 @@
+#include "forms/lazarus_project.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quorlan::forms {
+namespace {
+
+GuiProgram TwoForms() {
+  GuiProgram p;
+  p.program_name = "Shop";
+  p.units = {
+      {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""},
+      {.unit_name = "frmMain", .file = "frmMain.pas", .form_name = "frmMain"},
+      {.unit_name = "AboutBox",
+       .file = "forms/AboutBox.pas",
+       .form_name = "frmAbout"},
+  };
+  return p;
+}
+
+TEST(LazarusProjectTest, ProgramCreatesTheFormsForBothCompilers) {
+  EXPECT_EQ(WriteGuiProgram(TwoForms()),
+            "program Shop;\n"
+            "\n"
+            "{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n"
+            "\n"
+            "uses\n"
+            "  {$IFDEF FPC}{$IFDEF UNIX}cthreads, cwstring,{$ENDIF} "
+            "Interfaces,{$ENDIF}\n"
+            "  Forms,\n"
+            "  VBRuntime in 'VBRuntime.pas',\n"
+            "  frmMain in 'frmMain.pas' {frmMain},\n"
+            "  AboutBox in 'forms/AboutBox.pas' {frmAbout};\n"
+            "\n"
+            "{$IFNDEF FPC}{$R *.res}{$ENDIF}\n"
+            "\n"
+            "begin\n"
+            "  Application.Initialize;\n"
+            // A unit named like its form hides the form variable: qualified.
+            "  Application.CreateForm(TfrmMain, frmMain.frmMain);\n"
+            "  Application.CreateForm(TfrmAbout, frmAbout);\n"
+            "  Application.Run;\n"
+            "end.\n");
+
+  // The startup form given: it is created first (it becomes the main form).
+  GuiProgram p = TwoForms();
+  p.created_forms = {"frmAbout", "frmMain"};
+  std::string text = WriteGuiProgram(p);
+  EXPECT_LT(text.find("CreateForm(TfrmAbout"),
+            text.find("CreateForm(TfrmMain"));
+}
+
+TEST(LazarusProjectTest, ProjectFileListsUnitsAndRequiresTheLcl) {
+  GuiProgram p = TwoForms();
+  p.program_name = "A&B";
+  std::string lpi = WriteLazarusProject(p);
+  const char* expected[] = {
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONFIG>\n",
+      "<Title Value=\"A&amp;B\"/>",
+      "<PackageName Value=\"LCL\"/>",
+      "<Units Count=\"4\">",
+      "<Unit0>\n        <Filename Value=\"A&amp;B.dpr\"/>\n"
+      "        <IsPartOfProject Value=\"True\"/>\n      </Unit0>",
+      "<Unit1>\n        <Filename Value=\"VBRuntime.pas\"/>\n"
+      "        <IsPartOfProject Value=\"True\"/>\n"
+      "        <UnitName Value=\"VBRuntime\"/>\n      </Unit1>",
+      "<Unit3>\n        <Filename Value=\"forms/AboutBox.pas\"/>\n"
+      "        <IsPartOfProject Value=\"True\"/>\n"
+      "        <ComponentName Value=\"frmAbout\"/>\n"
+      "        <HasResources Value=\"True\"/>\n"
+      "        <ResourceBaseClass Value=\"Form\"/>\n"
+      "        <UnitName Value=\"AboutBox\"/>\n      </Unit3>",
+      "<Target>\n      <Filename Value=\"A&amp;B\"/>\n    </Target>",
+      "<SyntaxMode Value=\"Delphi\"/>",
+      "</CONFIG>\n",
+  };
+  for (const char* part : expected) {
+    EXPECT_NE(lpi.find(part), std::string::npos) << part << "\n" << lpi;
+  }
+  EXPECT_EQ(lpi.find("<Unit4>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorlan::forms
