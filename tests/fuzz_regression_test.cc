@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Target{"translator", fuzz::TranslateModule},
                       Target{"form", fuzz::ConvertFormFile},
                       Target{"project_file", fuzz::ConvertProjectFile},
-                      Target{"proc_table", fuzz::ReadProcTable}),
+                      Target{"proc_table", fuzz::ReadProcTable},
+                      Target{"form_model", fuzz::ReadAndWriteForm}),
     [](const ::testing::TestParamInfo<Target>& info) {
       return std::string(info.param.name);
     });
