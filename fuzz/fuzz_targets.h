@@ -10,6 +10,8 @@
 
 #include "core/proc_table.h"
 #include "driver/project_convert.h"
+#include "forms/form_model.h"
+#include "forms/lcl_form_writer.h"
 #include "fuzz/fuzz_support.h"
 #include "lines/ccode.h"
 #include "lines/keyword_filter.h"
@@ -132,6 +134,29 @@ inline std::string TranslateStructured(std::string_view input) {
     Fail("no program file or runtime unit written", input);
   }
   return unit->second;
+}
+
+/// The input as a form description, read into the form model and written
+/// as a Lazarus and as a Delphi form file, with the input's second half as
+/// the .frx bytes. Every diagnostic names a line of the input, or none (0)
+/// when it is about the whole input.
+inline void ReadAndWriteForm(std::string_view input) {
+  int lines = 1;
+  for (char c : input) lines += c == '\n';
+  forms::FormReadResult read = forms::ReadFormDescription(input);
+  for (const forms::Diagnostic& d : read.diagnostics) {
+    if (d.line < 0 || d.line > lines || d.text.empty())
+      Fail("a form diagnostic outside the input", d.text);
+  }
+  for (forms::FormDialect dialect :
+       {forms::FormDialect::kLazarus, forms::FormDialect::kDelphi}) {
+    forms::FormWriterOptions options;
+    options.dialect = dialect;
+    options.frx = input.substr(input.size() / 2);
+    forms::FormFile file = forms::WriteFormFile(read.model, options);
+    if (!file.text.starts_with("object ") || !file.text.ends_with("end\n"))
+      Fail("a form file that is not one object", file.text);
+  }
 }
 
 /// The input as the form file of a one-form project.

@@ -18,7 +18,7 @@ fi
 seconds="$1"
 shift
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
-targets=(${FUZZ_TARGETS:-translator form project_file proc_table vb6_parser structured})
+targets=(${FUZZ_TARGETS:-translator form project_file proc_table form_model vb6_parser structured})
 
 if ! command -v clang++ >/dev/null ||
   ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1; then
@@ -35,7 +35,7 @@ seed_patterns() {
   case "$1" in
     translator | vb6_parser) echo "*.bas *.frm *.cls" ;;
     structured) echo "*.bas" ;;
-    form) echo "*.frm" ;;
+    form | form_model) echo "*.frm" ;;
     project_file) echo "*.vbp" ;;
     proc_table) echo "proc*.txt" ;;
   esac
@@ -44,7 +44,7 @@ seed_patterns() {
 # and fuzz/big_inputs.sh cover the large ones.
 max_len() {
   case "$1" in
-    form) echo 8192 ;;
+    form | form_model) echo 8192 ;;
     proc_table) echo 1024 ;;
     *) echo 4096 ;;
   esac

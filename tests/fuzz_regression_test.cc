@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{"form", fuzz::ConvertFormFile},
                       Target{"project_file", fuzz::ConvertProjectFile},
                       Target{"proc_table", fuzz::ReadProcTable},
+                      Target{"form_model", fuzz::ReadAndWriteForm},
                       Target{"vb6_parser", fuzz::ParseVbModule},
                       Target{"structured", TranslateStructuredAndParse}),
     [](const ::testing::TestParamInfo<Target>& info) {
