@@ -744,15 +744,17 @@ void Lexer::Read(Token* out) {
                   StartsWithWord(rest, "Else") || StartsWithWord(rest, "End") ||
                   StartsWithWord(rest, "Const");
     }
-    bool file_hash = previous_keyword_ == Keyword::kPrint ||
-                     previous_keyword_ == Keyword::kWrite ||
-                     previous_keyword_ == Keyword::kInput ||
-                     previous_keyword_ == Keyword::kGet ||
-                     previous_keyword_ == Keyword::kPut ||
-                     previous_keyword_ == Keyword::kSeek ||
-                     previous_keyword_ == Keyword::kClose ||
-                     previous_keyword_ == Keyword::kAs ||
-                     previous_keyword_ == Keyword::kLock;
+    // Debug.Print #1/2/2000#: after a member name # is no file number.
+    bool file_hash =
+        !previous_member_ && (previous_keyword_ == Keyword::kPrint ||
+                              previous_keyword_ == Keyword::kWrite ||
+                              previous_keyword_ == Keyword::kInput ||
+                              previous_keyword_ == Keyword::kGet ||
+                              previous_keyword_ == Keyword::kPut ||
+                              previous_keyword_ == Keyword::kSeek ||
+                              previous_keyword_ == Keyword::kClose ||
+                              previous_keyword_ == Keyword::kAs ||
+                              previous_keyword_ == Keyword::kLock);
     if (directive) {
       LexDirective(&token);
       statement_start_token_ = true;
@@ -842,6 +844,7 @@ void Lexer::Read(Token* out) {
   }
   token.length = pos_ - token.offset;
   if (token.kind != TokenKind::kComment) {
+    previous_member_ = previous_kind_ == TokenKind::kDot;
     previous_kind_ = token.kind;
     previous_keyword_ = token.kind == TokenKind::kIdentifier ||
                                 token.kind == TokenKind::kKeyword
@@ -857,6 +860,9 @@ Token Lexer::Next() {
 }
 
 std::string StringValue(const Token& token) {
+  if (token.value.find('"') == std::string_view::npos) {
+    return std::string(token.value);
+  }
   std::string value;
   value.reserve(token.value.size());
   std::string_view v = token.value;
@@ -868,6 +874,9 @@ std::string StringValue(const Token& token) {
 }
 
 std::string CommentText(const Token& token) {
+  if (token.value.find('\r') == std::string_view::npos) {
+    return std::string(token.value);
+  }
   std::string text;
   text.reserve(token.value.size());
   std::string_view v = token.value;

@@ -70,6 +70,7 @@ class Lexer {
   bool statement_start_token_ = true;  // next token starts a statement
   TokenKind previous_kind_ = TokenKind::kNewline;
   Keyword previous_keyword_ = Keyword::kNone;
+  bool previous_member_ = false;  // the previous token followed a '.'
 };
 
 /// Every token of `source` up to and including kEnd (for tests and tools).

@@ -118,6 +118,8 @@ TEST(LexerTest, TokenKindsAndValues) {
       // # after Print/Get/... and in lists that are no dates is a file number
       {.source = "Print #1, #2/3/2001#",
        .tokens = "id:Print # int:1:Integer , date:2/3/2001"},
+      {.source = "Debug.Print #12/25/2020#",
+       .tokens = "id:Debug . id:Print date:12/25/2020"},
       {.source = "Close #1, #2",
        .tokens = "id:Close # int:1:Integer , # int:2:Integer"},
       {.source = "a <> b <= c >= d", .tokens = "id:a <> id:b <= id:c >= id:d"},
