@@ -2,7 +2,9 @@
 // the project's symbols are collected across all of them, and each module
 // becomes a Pascal unit that compiles; the program file and the runtime unit
 // are written beside the project file.
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,10 @@
 
 namespace quorlan {
 namespace {
+
+// The most modules translated at once; each holds its text, syntax tree
+// and unit, about 16 times the module's size, while its batch runs.
+constexpr size_t kMaxTranslationThreads = 8;
 
 Icon IconFor(vb6::Severity severity) {
   switch (severity) {
@@ -82,47 +88,79 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
     read_errors.push_back(std::move(error));
   }
 
-  // Pass 2: each unit, written as soon as it is translated.
+  // Pass 2: the units. Translating a module reads only the finished symbol
+  // table, so a batch of modules is translated on several threads; their
+  // messages and files are then given and written in project order, each
+  // unit as soon as its batch is done. A batch holds a few modules' texts,
+  // trees and units at a time.
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(),
+                                            1, kMaxTranslationThreads);
   const std::string folder_prefix = ProjectFolder + "/";
-  for (size_t i = 0; i < ModuleList.size(); ++i) {
-    const ModulePaths& module = paths[i];
-    feedback_.StartFile(FormList.size() + i + 1, count,
-                        Shown(ToHostPath(ModuleList[i] + ".bas")));
-    BeginEntry("module", module.source);
-    pascal::SourceModule source{module.source, {}};
-    std::string error = read_errors[i];
-    if (!error.empty() || !ReadSource(source.path, &source.text, &error)) {
-      ReportGeneralError(error);
+  for (size_t begin = 0; begin < ModuleList.size(); begin += threads) {
+    size_t end = std::min(ModuleList.size(), begin + threads);
+    std::vector<pascal::SourceModule> sources(end - begin);
+    std::vector<std::string> errors(end - begin);
+    for (size_t i = begin; i < end; ++i) {
+      feedback_.PumpEvents();
+      sources[i - begin].path = paths[i].source;
+      errors[i - begin] = read_errors[i];
+      if (errors[i - begin].empty() &&
+          !ReadSource(paths[i].source, &sources[i - begin].text,
+                      &errors[i - begin])) {
+        sources[i - begin].text.clear();
+      }
+    }
+    std::vector<pascal::GeneratedUnit> units(end - begin);
+    auto translate = [&](size_t k) {
+      if (errors[k].empty()) units[k] = translator.Translate(sources[k]);
+    };
+    std::vector<std::thread> workers;
+    for (size_t k = 1; k < sources.size(); ++k)
+      workers.emplace_back(translate, k);
+    translate(0);
+    for (std::thread& worker : workers) worker.join();
+
+    for (size_t i = begin; i < end; ++i) {
+      const ModulePaths& module = paths[i];
+      const pascal::SourceModule& source = sources[i - begin];
+      const pascal::GeneratedUnit& unit = units[i - begin];
+      feedback_.StartFile(FormList.size() + i + 1, count,
+                          Shown(ToHostPath(ModuleList[i] + ".bas")));
+      BeginEntry("module", module.source);
+      std::string error = errors[i - begin];
+      if (!error.empty()) {
+        ReportGeneralError(error);
+        EndEntry();
+        continue;
+      }
+      NoteLines(source.text);
+      feedback_.PumpEvents();
+      feedback_.LogLine(Shown(GetFileName(module.cfilename)) + ": " +
+                        std::to_string(LoggedLines(source.text)) +
+                        " lines converted.");
+      for (const vb6::Diagnostic& d : unit.diagnostics) {
+        Icon icon = IconFor(d.severity);
+        if (icon == Icon::kError) had_errors_ = true;
+        feedback_.ShowDiagnostic(Shown(d.file.empty() ? source.path : d.file),
+                                 d.line, d.column, icon, d.text);
+      }
+      NoteTranslation(static_cast<size_t>(unit.statements),
+                      static_cast<size_t>(unit.untranslated), source.text, 0);
+      if (!SaveExact(module.output, WithCrLf(unit.pascal), &error)) {
+        ReportGeneralError(error);
+        EndEntry();
+        continue;
+      }
+      // The program file names each unit by its path from the project
+      // folder.
+      std::string relative = module.output;
+      if (relative.starts_with(folder_prefix)) {
+        relative.erase(0, folder_prefix.size());
+      }
+      structured_units_.push_back({unit.unit_name, relative});
+      if (unit.has_main) structured_main_unit_ = unit.unit_name;
       EndEntry();
-      continue;
     }
-    NoteLines(source.text);
-    feedback_.PumpEvents();
-    feedback_.LogLine(Shown(GetFileName(module.cfilename)) + ": " +
-                      std::to_string(LoggedLines(source.text)) +
-                      " lines converted.");
-    pascal::GeneratedUnit unit = translator.Translate(source);
-    for (const vb6::Diagnostic& d : unit.diagnostics) {
-      Icon icon = IconFor(d.severity);
-      if (icon == Icon::kError) had_errors_ = true;
-      feedback_.ShowDiagnostic(Shown(d.file.empty() ? source.path : d.file),
-                               d.line, d.column, icon, d.text);
-    }
-    NoteTranslation(static_cast<size_t>(unit.statements),
-                    static_cast<size_t>(unit.untranslated), source.text, 0);
-    if (!SaveExact(module.output, WithCrLf(unit.pascal), &error)) {
-      ReportGeneralError(error);
-      EndEntry();
-      continue;
-    }
-    // The program file names each unit by its path from the project folder.
-    std::string relative = module.output;
-    if (relative.starts_with(folder_prefix)) {
-      relative.erase(0, folder_prefix.size());
-    }
-    structured_units_.push_back({unit.unit_name, relative});
-    if (unit.has_main) structured_main_unit_ = unit.unit_name;
-    EndEntry();
   }
 }
 
