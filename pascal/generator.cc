@@ -198,13 +198,26 @@ std::string RuntimeArrayName(VbType base) {
   }
 }
 
-// Identifier of a VB name in Pascal: reserved words get &, and the few
-// names that Pascal gives a meaning in every scope (Result, Self, Break,
-// Continue, Exit) get a trailing underscore.
+// Identifier of a VB name in Pascal: reserved words get &, and the names
+// that Pascal gives a meaning in every scope (Result, Self, Break, Exit),
+// or that the translated code itself uses (Ord, High, SizeOf, E of the
+// exception handlers, the units...), get a trailing underscore.
 std::string PascalName(std::string_view name) {
-  static const std::set<std::string> kRenamed = {"result", "self", "break",
-                                                 "continue", "exit"};
-  if (kRenamed.count(Lower(name))) return std::string(name) + "_";
+  static const std::set<std::string, std::less<>> kRenamed = {
+      "break",          "classes",       "continue",
+      "dateutils",      "default",       "e",
+      "encodedate",     "encodetime",    "exception",
+      "exit",           "fillchar",      "finalize",
+      "high",           "length",        "low",
+      "math",           "ord",           "result",
+      "self",           "setlength",     "sizeof",
+      "strutils",       "sysutils",      "system",
+      "tdatetime",      "unassigned",    "varastype",
+      "variants",       "varisempty",    "vbruntime",
+      "vararraycreate", "vararrayredim", "varsingle",
+      "varvariant"};
+  if (name.size() <= 16 && kRenamed.count(Lower(name)))
+    return std::string(name) + "_";
   return EscapeIdentifier(name);
 }
 
@@ -1953,6 +1966,11 @@ void UnitWriter::Stmt(const Statement& s) {
           Untranslated(s.pos, "Resume in this place is not translated");
         } else if constexpr (std::is_same_v<N, vb6::RaiseEventStmt>) {
           Untranslated(s.pos, "RaiseEvent is not translated");
+        } else if constexpr (std::is_same_v<N, vb6::InvalidStmt>) {
+          // The parser reported it already.
+          ++unit_.untranslated;
+          std::string text = SourceLine(s.pos.line);
+          Line("// untranslated: " + (text.empty() ? n.text : text));
         } else {
           Untranslated(s.pos, "statement not understood");
         }
@@ -2487,8 +2505,11 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
     Line("begin");
     ++indent_;
     Block(n.body);
-    Line(counter.text + " := " + counter.text + " + " +
-         (inc.starts_with("-") ? "(" + inc + ")" : inc) + ";");
+    Value next = Scalar(
+        counter.text + " + " + (inc.starts_with("-") ? "(" + inc + ")" : inc),
+        ct.base, kAdditive);
+    next.arithmetic = IsIntegral(ct.base);
+    Line(counter.text + " := " + ConvertText(next, ct) + ";");
     --indent_;
     Line("end;");
   }
@@ -3245,7 +3266,10 @@ void UnitWriter::WriteModuleDeclarations() {
           } else if constexpr (std::is_same_v<N, vb6::EventDecl>) {
             Untranslated(decl.pos, "Event is not translated");
           } else {
-            Untranslated(decl.pos, "declaration not understood");
+            // The parser reported it already.
+            ++unit_.untranslated;
+            std::string text = SourceLine(decl.pos.line);
+            Line("// untranslated: " + text);
           }
         },
         decl.node);
@@ -3329,12 +3353,10 @@ vb6::Module ParseSource(const SourceModule& source,
   return module;
 }
 
-// The unit with the parser's diagnostics first; parse errors count as
-// untranslated statements.
+// The unit with the parser's diagnostics first (what the parser could not
+// read is counted where the generator meets it).
 GeneratedUnit Finish(GeneratedUnit unit,
                      std::vector<vb6::Diagnostic> diagnostics) {
-  for (const vb6::Diagnostic& d : diagnostics)
-    if (d.severity == vb6::Severity::kError) ++unit.untranslated;
   diagnostics.insert(diagnostics.end(), unit.diagnostics.begin(),
                      unit.diagnostics.end());
   unit.diagnostics = std::move(diagnostics);

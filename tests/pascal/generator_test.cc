@@ -89,7 +89,7 @@ const Row kRows[] = {
      .body = "Dim i As Integer, n As Long\nFor i = 1 To n Step 2\nNext\n"
              "Debug.Print i",
      .expected = {"_t1 := VBCInt(n);", "i := 1;", "while i <= _t1 do",
-                  "i := i + 2;"},
+                  "i := VBCInt(i + 2);"},
      .unexpected = {"for i :="}},
     {.name = "a step of unknown sign tests both directions",
      .declarations = "",
