@@ -2,28 +2,52 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 namespace quorlan::vb6 {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\x1a';
+// Byte classes, one table look-up per byte.
+enum : uint8_t {
+  kBlankClass = 1,
+  kDigitClass = 2,
+  kLetterClass = 4,     // ASCII letters
+  kWordStartClass = 8,  // letters and every byte >= 128 (any code page)
+  kWordClass = 16,      // word starts, digits and _
+};
+
+struct ByteClasses {
+  uint8_t of[256] = {};
+  constexpr ByteClasses() {
+    for (int c = 0; c < 256; ++c) {
+      uint8_t k = 0;
+      if (c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == 0x1a)
+        k |= kBlankClass;
+      if (c >= '0' && c <= '9') k |= kDigitClass | kWordClass;
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        k |= kLetterClass | kWordStartClass | kWordClass;
+      }
+      if (c >= 128) k |= kWordStartClass | kWordClass;
+      if (c == '_') k |= kWordClass;
+      of[c] = k;
+    }
+  }
+};
+constexpr ByteClasses kByteClasses;
+
+bool HasClass(char c, uint8_t k) {
+  return (kByteClasses.of[static_cast<unsigned char>(c)] & k) != 0;
 }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return HasClass(c, kBlankClass); }
+bool IsDigit(char c) { return HasClass(c, kDigitClass); }
 bool IsHexDigit(char c) {
   return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
-bool IsAsciiLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-// A byte >= 128 is a letter: names may be written in any code page.
-bool IsWordStart(char c) {
-  return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 128;
-}
-bool IsWordChar(char c) { return IsWordStart(c) || IsDigit(c) || c == '_'; }
+bool IsAsciiLetter(char c) { return HasClass(c, kLetterClass); }
+bool IsWordStart(char c) { return HasClass(c, kWordStartClass); }
+bool IsWordChar(char c) { return HasClass(c, kWordClass); }
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -194,14 +218,37 @@ constexpr KeywordEntry kKeywords[] = {
     {"write", Keyword::kWrite},
 };
 
-const std::unordered_map<std::string, Keyword>& KeywordTable() {
-  static const std::unordered_map<std::string, Keyword> table = [] {
-    std::unordered_map<std::string, Keyword> t;
-    for (const KeywordEntry& e : kKeywords)
-      t.emplace(std::string(e.name), e.keyword);
-    return t;
+// Keywords are 2 to 10 ASCII letters. They are found through buckets by
+// length, first and last letter (a few share one), built once.
+constexpr size_t kMinKeywordLength = 2;
+constexpr size_t kMaxKeywordLength = 10;  // ParamArray, WithEvents
+constexpr size_t kKeywordCount = sizeof kKeywords / sizeof kKeywords[0];
+static_assert(kKeywordCount < 255);
+
+size_t KeywordBucket(size_t length, char first, char last) {
+  return ((length - kMinKeywordLength) * 26 +
+          static_cast<size_t>((first | 0x20) - 'a')) *
+             26 +
+         static_cast<size_t>((last | 0x20) - 'a');
+}
+
+struct KeywordIndex {
+  uint8_t first[(kMaxKeywordLength - kMinKeywordLength + 1) * 26 * 26] = {};
+  uint8_t next[kKeywordCount + 1] = {};  // 1-based entries, 0 ends a chain
+};
+
+const KeywordIndex& Keywords() {
+  static const KeywordIndex index = [] {
+    KeywordIndex k;
+    for (size_t i = 0; i < kKeywordCount; ++i) {
+      std::string_view name = kKeywords[i].name;
+      size_t bucket = KeywordBucket(name.size(), name.front(), name.back());
+      k.next[i + 1] = k.first[bucket];
+      k.first[bucket] = static_cast<uint8_t>(i + 1);
+    }
+    return k;
   }();
-  return table;
+  return index;
 }
 
 TypeSuffix SuffixOf(char c) {
@@ -231,25 +278,46 @@ bool IsReserved(Keyword keyword) {
 }
 
 Keyword LookupKeyword(std::string_view word) {
-  if (word.empty() || word.size() > 16) return Keyword::kNone;
-  std::string lower(word);
-  for (char& c : lower) c = Lower(c);
-  const auto& table = KeywordTable();
-  auto it = table.find(lower);
-  return it == table.end() ? Keyword::kNone : it->second;
+  if (word.size() < kMinKeywordLength || word.size() > kMaxKeywordLength) {
+    return Keyword::kNone;
+  }
+  for (char c : word) {
+    if (!IsAsciiLetter(c)) return Keyword::kNone;
+  }
+  const KeywordIndex& index = Keywords();
+  for (uint8_t e =
+           index.first[KeywordBucket(word.size(), word.front(), word.back())];
+       e != 0; e = index.next[e]) {
+    std::string_view name = kKeywords[e - 1].name;
+    if (name.size() != word.size()) continue;
+    size_t i = 0;
+    // ASCII letters only: | 0x20 lower-cases them.
+    while (i < word.size() && (word[i] | 0x20) == name[i]) ++i;
+    if (i == word.size()) return kKeywords[e - 1].keyword;
+  }
+  return Keyword::kNone;
 }
 
 CodeStart FindCodeStart(std::string_view source) {
-  size_t pos = 0;
+  // A UTF-8 byte-order mark (VB writes none, editors may) is no code.
+  const size_t first = source.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  size_t pos = first;
   int line = 1;
   bool description = false;
   int depth = 0;
   while (pos < source.size()) {
-    size_t end = source.find('\n', pos);
-    size_t next = end == std::string_view::npos ? source.size() : end + 1;
-    std::string_view text = Trim(source.substr(pos, next - pos));
-    if (!text.empty() && text.back() == '\n')
-      text = Trim(text.substr(0, text.size() - 1));
+    // Lines end as the lexer ends them: CR LF, LF or a lone CR.
+    size_t end = source.find_first_of("\r\n", pos);
+    size_t next = source.size();
+    if (end == std::string_view::npos) {
+      end = source.size();
+    } else {
+      next = end + 1;
+      if (source[end] == '\r' && next < source.size() && source[next] == '\n') {
+        ++next;
+      }
+    }
+    std::string_view text = Trim(source.substr(pos, end - pos));
     if (depth > 0) {
       if (StartsWithWord(text, "Begin") ||
           StartsWithWord(text, "BeginProperty")) {
@@ -259,7 +327,7 @@ CodeStart FindCodeStart(std::string_view source) {
         --depth;
       }
     } else if (!description) {
-      if (!StartsWithWord(text, "VERSION")) return CodeStart{};
+      if (!StartsWithWord(text, "VERSION")) return CodeStart{first, 1};
       description = true;
     } else if (text.empty() || StartsWithWord(text, "Object") ||
                StartsWithWord(text, "VERSION")) {
@@ -350,9 +418,17 @@ void Lexer::LexWord(Token* token) {
     ReadSuffix(token);
     return;
   }
-  while (pos_ < source_.size() && IsWordChar(source_[pos_])) ++pos_;
+  // Keywords are 2 to 10 ASCII letters: other words need no look-up.
+  bool letters_only = true;
+  while (pos_ < source_.size() && IsWordChar(source_[pos_])) {
+    letters_only = letters_only && IsAsciiLetter(source_[pos_]);
+    ++pos_;
+  }
   token->text = source_.substr(start, pos_ - start);
-  token->keyword = LookupKeyword(token->text);
+  if (letters_only && token->text.size() >= kMinKeywordLength &&
+      token->text.size() <= kMaxKeywordLength) {
+    token->keyword = LookupKeyword(token->text);
+  }
   ReadSuffix(token);
   token->kind = IsReserved(token->keyword) && token->suffix == TypeSuffix::kNone
                     ? TokenKind::kKeyword
@@ -428,11 +504,24 @@ void Lexer::LexNumber(Token* token) {
   size_t digits_end = pos_;
   ReadSuffix(token);
   token->text = source_.substr(start, pos_ - start);
-  std::string digits(source_.substr(start, digits_end - start));
-  for (char& c : digits) {
-    if (Lower(c) == 'd') c = 'e';
+  // strtod wants a terminated string; VB's D exponent is its E.
+  char digits[64];
+  size_t n = digits_end - start;
+  double value;
+  if (n < sizeof digits) {
+    for (size_t i = 0; i < n; ++i) {
+      char c = source_[start + i];
+      digits[i] = Lower(c) == 'd' ? 'e' : c;
+    }
+    digits[n] = '\0';
+    value = std::strtod(digits, nullptr);
+  } else {
+    std::string long_digits(source_.substr(start, n));
+    for (char& c : long_digits) {
+      if (Lower(c) == 'd') c = 'e';
+    }
+    value = std::strtod(long_digits.c_str(), nullptr);
   }
-  double value = std::strtod(digits.c_str(), nullptr);
   if (!std::isfinite(value)) {
     Report(token->line, token->column,
            "number too large: " + std::string(token->text));
@@ -478,23 +567,26 @@ void Lexer::LexString(Token* token) {
   size_t start = pos_;
   ++pos_;
   token->kind = TokenKind::kString;
+  size_t value_start = pos_;
+  size_t value_end;
   while (true) {
     if (pos_ >= source_.size() || source_[pos_] == '\n' ||
         source_[pos_] == '\r') {
       Report(token->line, token->column, "string has no closing quote");
+      value_end = pos_;
       break;
     }
     char c = source_[pos_++];
     if (c == '"') {
       if (pos_ < source_.size() && source_[pos_] == '"') {
-        token->value.push_back('"');
         ++pos_;
         continue;
       }
+      value_end = pos_ - 1;
       break;
     }
-    token->value.push_back(c);
   }
+  token->value = source_.substr(value_start, value_end - value_start);
   token->text = source_.substr(start, pos_ - start);
 }
 
@@ -514,7 +606,7 @@ bool Lexer::TryLexDate(Token* token) {
   }
   if (i >= source_.size() || source_[i] != '#' || !digit) return false;
   token->kind = TokenKind::kDate;
-  token->value = std::string(source_.substr(pos_ + 1, i - pos_ - 1));
+  token->value = source_.substr(pos_ + 1, i - pos_ - 1);
   token->text = source_.substr(pos_, i + 1 - pos_);
   pos_ = i + 1;
   return true;
@@ -535,18 +627,17 @@ void Lexer::LexComment(Token* token, size_t text_start) {
     bool continued = last > i && source_[last - 1] == '_' &&
                      (last - 1 == line_start_ || IsBlank(source_[last - 2])) &&
                      end < source_.size();
-    token->value.append(source_.substr(i, end - i));
     if (!continued) {
       pos_ = end;
       break;
     }
-    token->value.push_back('\n');
     i = end;
     if (i < source_.size() && source_[i] == '\r') ++i;
     if (i < source_.size() && source_[i] == '\n') ++i;
     line_start_ = i;
     ++line_;
   }
+  token->value = source_.substr(text_start, pos_ - text_start);
   token->text = source_.substr(token->offset, pos_ - token->offset);
 }
 
@@ -560,8 +651,19 @@ void Lexer::LexDirective(Token* token) {
   pos_ = end;
 }
 
-Token Lexer::Next() {
-  Token token;
+void Lexer::Read(Token* out) {
+  Token& token = *out;
+  // Field by field: a whole-struct clear costs more than the lexing.
+  token.kind = TokenKind::kEnd;
+  token.keyword = Keyword::kNone;
+  token.suffix = TypeSuffix::kNone;
+  token.literal_type = VbType::kNone;
+  token.is_rem = false;
+  token.length = 0;
+  token.int_value = 0;
+  token.float_value = 0;
+  token.text = std::string_view();
+  token.value = std::string_view();
   bool space = false;
   SkipBlanks(&space);
   token.space_before = space;
@@ -575,7 +677,7 @@ Token Lexer::Next() {
   if (pos_ >= source_.size()) {
     token.kind = TokenKind::kEnd;
     line_start_token_ = statement_start_token_ = true;
-    return token;
+    return;
   }
   char c = source_[pos_];
   char next = pos_ + 1 < source_.size() ? source_[pos_ + 1] : '\0';
@@ -642,15 +744,17 @@ Token Lexer::Next() {
                   StartsWithWord(rest, "Else") || StartsWithWord(rest, "End") ||
                   StartsWithWord(rest, "Const");
     }
-    bool file_hash = previous_keyword_ == Keyword::kPrint ||
-                     previous_keyword_ == Keyword::kWrite ||
-                     previous_keyword_ == Keyword::kInput ||
-                     previous_keyword_ == Keyword::kGet ||
-                     previous_keyword_ == Keyword::kPut ||
-                     previous_keyword_ == Keyword::kSeek ||
-                     previous_keyword_ == Keyword::kClose ||
-                     previous_keyword_ == Keyword::kAs ||
-                     previous_keyword_ == Keyword::kLock;
+    // Debug.Print #1/2/2000#: after a member name # is no file number.
+    bool file_hash =
+        !previous_member_ && (previous_keyword_ == Keyword::kPrint ||
+                              previous_keyword_ == Keyword::kWrite ||
+                              previous_keyword_ == Keyword::kInput ||
+                              previous_keyword_ == Keyword::kGet ||
+                              previous_keyword_ == Keyword::kPut ||
+                              previous_keyword_ == Keyword::kSeek ||
+                              previous_keyword_ == Keyword::kClose ||
+                              previous_keyword_ == Keyword::kAs ||
+                              previous_keyword_ == Keyword::kLock);
     if (directive) {
       LexDirective(&token);
       statement_start_token_ = true;
@@ -740,13 +844,45 @@ Token Lexer::Next() {
   }
   token.length = pos_ - token.offset;
   if (token.kind != TokenKind::kComment) {
+    previous_member_ = previous_kind_ == TokenKind::kDot;
     previous_kind_ = token.kind;
     previous_keyword_ = token.kind == TokenKind::kIdentifier ||
                                 token.kind == TokenKind::kKeyword
                             ? token.keyword
                             : Keyword::kNone;
   }
+}
+
+Token Lexer::Next() {
+  Token token;
+  Read(&token);
   return token;
+}
+
+std::string StringValue(const Token& token) {
+  std::string value;
+  value.reserve(token.value.size());
+  std::string_view v = token.value;
+  for (size_t i = 0; i < v.size(); ++i) {
+    value.push_back(v[i]);
+    if (v[i] == '"' && i + 1 < v.size() && v[i + 1] == '"') ++i;
+  }
+  return value;
+}
+
+std::string CommentText(const Token& token) {
+  std::string text;
+  text.reserve(token.value.size());
+  std::string_view v = token.value;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (v[i] == '\r') {
+      text.push_back('\n');
+      if (i + 1 < v.size() && v[i + 1] == '\n') ++i;
+    } else {
+      text.push_back(v[i]);
+    }
+  }
+  return text;
 }
 
 std::vector<Token> Tokenize(std::string_view source, std::string_view file_name,

@@ -19,8 +19,9 @@ struct CodeStart {
 
 /// Skips the description of a .frm/.cls/.ctl file (the VERSION line, the
 /// BEGIN ... END blocks, Object = lines) up to the first Attribute line.
-/// Source that does not start with VERSION starts at offset 0, line 1; a
-/// description without any Attribute line ends after its last END.
+/// Source that does not start with VERSION starts at offset 0, line 1 (3
+/// after a UTF-8 byte-order mark); a description without any Attribute
+/// line leaves no code.
 CodeStart FindCodeStart(std::string_view source);
 
 /// Turns source bytes into tokens. Bytes >= 128 are letters in names and
@@ -37,6 +38,13 @@ class Lexer {
 
   /// The next token; kEnd at the end, and again on every later call.
   Token Next();
+
+  /// Like Next, into `token` (which is overwritten whole).
+  void Read(Token* token);
+
+  /// Lexes the start as the middle of a line: no labels, line numbers,
+  /// Rem comments or directives there (for reading a lone expression).
+  void StartMidLine() { line_start_token_ = statement_start_token_ = false; }
 
  private:
   void SkipBlanks(bool* space);
@@ -62,6 +70,7 @@ class Lexer {
   bool statement_start_token_ = true;  // next token starts a statement
   TokenKind previous_kind_ = TokenKind::kNewline;
   Keyword previous_keyword_ = Keyword::kNone;
+  bool previous_member_ = false;  // the previous token followed a '.'
 };
 
 /// Every token of `source` up to and including kEnd (for tests and tools).

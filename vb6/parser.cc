@@ -1,9 +1,10 @@
 #include "vb6/parser.h"
 
+#include <array>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "vb6/lexer.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kMaxExpressionNodes = 3000;
 // How far the statement head looks for "name (...) =" (an indexed
 // assignment written with a blank before the parenthesis).
-constexpr size_t kMaxLookahead = 1000;
+constexpr size_t kMaxLookahead = 200;
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 
@@ -359,6 +360,8 @@ class DirectiveEvaluator {
     return left;
   }
 
+  // VB's True is -1 (all bits set), so Not True = False and And/Or work
+  // bitwise on truth values as on numbers.
   static int64_t Truth(bool b) { return b ? -1 : 0; }
 
   int64_t Apply(const Token& op, int64_t a, int64_t b) {
@@ -486,24 +489,34 @@ class Parser {
   }
 
   void ParseModuleBody(Module* module);
+  void StartMidLine() { lexer_.StartMidLine(); }
   ExprPtr ParseWholeExpression();
   Block ParseWholeBlock();
 
  private:
   // ---- tokens
-  Token Pull();
+  void Pull(Token* token);
   void HandleDirective(const Token& directive);
   bool Active() const {
     return conditions_.empty() || conditions_.back().active;
   }
+  // Tokens ahead live in a ring; a taken token's slot stays intact until
+  // kRingSize more tokens have been read, so the reference Take returns
+  // may be used up to the next statement.
   const Token& Peek(size_t n = 0) {
-    while (buffer_.size() <= n) buffer_.push_back(Pull());
-    return buffer_[n];
+    if (n >= ahead_) Fill(n);
+    return ring_[(head_ + n) & (kRingSize - 1)];
   }
-  Token Take() {
-    Peek();
-    Token t = std::move(buffer_.front());
-    buffer_.pop_front();
+  void Fill(size_t n) {
+    while (ahead_ <= n) {
+      Pull(&ring_[(head_ + ahead_) & (kRingSize - 1)]);
+      ++ahead_;
+    }
+  }
+  const Token& Take() {
+    const Token& t = Peek();
+    head_ = (head_ + 1) & (kRingSize - 1);
+    --ahead_;
     if (t.kind != TokenKind::kEnd) last_end_ = t.offset + t.length;
     return t;
   }
@@ -525,19 +538,19 @@ class Parser {
     throw SyntaxError{HerePos(),
                       "expected " + expected + ", found " + Describe(Peek())};
   }
-  Token Expect(TokenKind kind, const char* what) {
+  const Token& Expect(TokenKind kind, const char* what) {
     if (!Is(kind)) Fail(what);
     return Take();
   }
-  Token ExpectKw(Keyword keyword, const char* what) {
+  const Token& ExpectKw(Keyword keyword, const char* what) {
     if (!IsKw(keyword)) Fail(what);
     return Take();
   }
-  Token ExpectIdentifier(const char* what) {
+  const Token& ExpectIdentifier(const char* what) {
     if (!Is(TokenKind::kIdentifier)) Fail(what);
     return Take();
   }
-  Token ExpectWord(const char* what) {
+  const Token& ExpectWord(const char* what) {
     if (!IsWord(Peek())) Fail(what);
     return Take();
   }
@@ -582,13 +595,12 @@ class Parser {
   // ---- expressions
   template <class T>
   ExprPtr Make(const Position& pos, T&& node) {
-    if (++expression_nodes_ > kMaxExpressionNodes) {
+    // InvalidExpr stands in for what was refused, so it is never refused.
+    if (!std::is_same_v<std::decay_t<T>, InvalidExpr> &&
+        ++expression_nodes_ > kMaxExpressionNodes) {
       throw SyntaxError{pos, "expression too complex"};
     }
-    auto e = std::make_unique<Expression>();
-    e->pos = pos;
-    e->node = std::forward<T>(node);
-    return e;
+    return ExprPtr(new Expression{pos, std::forward<T>(node)});
   }
   ExprPtr ParseExpr();
   ExprPtr ParseBinary(int min_precedence);
@@ -604,16 +616,14 @@ class Parser {
   // ---- statements
   template <class T>
   StatementPtr MakeStmt(const Position& pos, T&& node) {
-    auto s = std::make_unique<Statement>();
-    s->pos = pos;
-    s->node = std::forward<T>(node);
-    return s;
+    return StatementPtr(new Statement{pos, std::forward<T>(node)});
   }
   Closer PeekCloser();
   Block ParseBlock(Construct construct);
   StatementPtr ParseStatement();
   StatementPtr ParseStatementInner();
   bool StatementWord(Keyword keyword);
+  bool StatementWordWithOperands(Keyword keyword);
   StatementPtr ParseAssignOrCall(const Position& pos);
   StatementPtr ParseIf(const Position& pos, size_t start);
   Block ParseInlineBody();
@@ -664,7 +674,11 @@ class Parser {
   std::vector<Diagnostic>* diagnostics_;
   std::vector<Comment>* comments_;
   Lexer lexer_;
-  std::deque<Token> buffer_;
+  static constexpr size_t kRingSize = 256;
+  static_assert(kRingSize > kMaxLookahead + 8);
+  std::array<Token, kRingSize> ring_;
+  size_t head_ = 0;
+  size_t ahead_ = 0;
   size_t last_end_ = 0;
   CompileConstants constants_;
   std::vector<ConditionFrame> conditions_;
@@ -675,33 +689,35 @@ class Parser {
   int inline_if_ = 0;
   int expression_nodes_ = 0;
   bool pending_next_ = false;
+  // Set when a block ended without its closing line: the statement then
+  // ends where the enclosing block's closer starts.
+  bool unclosed_block_ = false;
 };
 
 // ---------------------------------------------------------------------------
 // Tokens and conditional compilation
 
-Token Parser::Pull() {
+void Parser::Pull(Token* t) {
   while (true) {
-    Token t = lexer_.Next();
-    if (t.kind == TokenKind::kComment) {
+    lexer_.Read(t);
+    if (t->kind == TokenKind::kComment) {
       if (Active() && comments_ != nullptr) {
-        comments_->push_back(Comment{Pos(t), std::move(t.value), t.is_rem});
+        comments_->push_back(Comment{Pos(*t), CommentText(*t), t->is_rem});
       }
       continue;
     }
-    if (t.kind == TokenKind::kDirective) {
-      HandleDirective(t);
+    if (t->kind == TokenKind::kDirective) {
+      HandleDirective(*t);
       continue;
     }
-    if (t.kind == TokenKind::kEnd) {
+    if (t->kind == TokenKind::kEnd) {
       while (!conditions_.empty()) {
         Report(conditions_.back().pos, "#If without #End If");
         conditions_.pop_back();
       }
-      return t;
+      return;
     }
-    if (!Active()) continue;
-    return t;
+    if (Active()) return;
   }
 }
 
@@ -947,10 +963,10 @@ ExprPtr Parser::ParsePrimary() {
                                     std::string(n.text)});
     }
     case TokenKind::kString:
-      return Make(pos, StringLiteral{Take().value});
+      return Make(pos, StringLiteral{StringValue(Take())});
     case TokenKind::kDate: {
       DateLiteral d;
-      d.text = Take().value;
+      d.text = std::string(Take().value);
       ParseDateText(&d);
       return Make(pos, std::move(d));
     }
@@ -1003,6 +1019,7 @@ ExprPtr Parser::ParsePrimary() {
           return Make(pos, NewExpr{ParseDottedName("a class name after New")});
         }
         case Keyword::kTypeOf: {
+          DepthGuard guard(this, &expression_depth_, "expression");
           Take();
           ExprPtr object = ParsePostfix(false);
           ExpectKw(Keyword::kIs, "Is");
@@ -1201,10 +1218,14 @@ StatementPtr Parser::ParseStatement() {
   size_t start = first.offset;
   Position pos = Pos(first);
   expression_nodes_ = 0;
+  unclosed_block_ = false;
   try {
     StatementPtr s = ParseStatementInner();
     bool label = s != nullptr && std::holds_alternative<LabelStmt>(s->node);
-    if (!label && !pending_next_ && !AtStatementEnd()) Fail("end of statement");
+    if (!label && !pending_next_ && !unclosed_block_ && !AtStatementEnd()) {
+      Fail("end of statement");
+    }
+    unclosed_block_ = false;
     return s;
   } catch (const SyntaxError& e) {
     Report(e);
@@ -1229,6 +1250,15 @@ bool Parser::StatementWord(Keyword keyword) {
     default:
       return true;
   }
+}
+
+// A contextual word followed by operands: Name a As b, Error 5, and Put
+// and Seek, whose file number may come with or without #: Put 1, , x.
+bool Parser::StatementWordWithOperands(Keyword keyword) {
+  if (!StatementWord(keyword)) return false;
+  const Token& next = Peek(1);
+  return next.kind != TokenKind::kNewline && next.kind != TokenKind::kEnd &&
+         next.kind != TokenKind::kColon;
 }
 
 StatementPtr Parser::ParseStatementInner() {
@@ -1284,6 +1314,7 @@ StatementPtr Parser::ParseStatementInner() {
           Take();
         } else {
           Report(pos, "While without Wend");
+          unclosed_block_ = true;
         }
         return MakeStmt(pos, std::move(s));
       }
@@ -1434,6 +1465,10 @@ StatementPtr Parser::ParseStatementInner() {
         Fail("a statement");
     }
   }
+  // Most statements start with a plain name: an assignment or a call.
+  if (t.kind == TokenKind::kIdentifier && t.keyword == Keyword::kNone) {
+    return ParseAssignOrCall(pos);
+  }
   if (t.kind == TokenKind::kIdentifier) {
     if (IsKw(Keyword::kAttribute) && procedure_attributes_ != nullptr &&
         IsWord(Peek(1))) {
@@ -1476,6 +1511,10 @@ StatementPtr Parser::ParseStatementInner() {
       }
       return MakeStmt(pos, std::move(s));
     }
+    if (StatementWord(Keyword::kPrint) && !Is(TokenKind::kHash, 1)) {
+      Take();
+      return MakeStmt(pos, PrintMethodStmt{nullptr, ParseOutputList()});
+    }
     if (IsKw(Keyword::kWrite) && Is(TokenKind::kHash, 1)) {
       Take();
       WriteFileStmt s;
@@ -1507,7 +1546,7 @@ StatementPtr Parser::ParseStatementInner() {
       s.target = ParseExpr();
       return MakeStmt(pos, std::move(s));
     }
-    if (IsKw(Keyword::kPut) && Is(TokenKind::kHash, 1)) {
+    if (StatementWordWithOperands(Keyword::kPut)) {
       Take();
       PutStmt s;
       s.file_number = ParseFileNumber();
@@ -1517,7 +1556,7 @@ StatementPtr Parser::ParseStatementInner() {
       s.variable = ParseExpr();
       return MakeStmt(pos, std::move(s));
     }
-    if (IsKw(Keyword::kSeek) && Is(TokenKind::kHash, 1)) {
+    if (StatementWordWithOperands(Keyword::kSeek)) {
       Take();
       SeekStmt s;
       s.file_number = ParseFileNumber();
@@ -1525,9 +1564,7 @@ StatementPtr Parser::ParseStatementInner() {
       s.position = ParseExpr();
       return MakeStmt(pos, std::move(s));
     }
-    if (StatementWord(Keyword::kName) && !AtStatementEnd()) {
-      // Name could still be a Sub called with arguments; "Name a As b" is
-      // the statement.
+    if (StatementWordWithOperands(Keyword::kName)) {
       Take();
       NameStmt s;
       s.old_path = ParseExpr();
@@ -1535,8 +1572,7 @@ StatementPtr Parser::ParseStatementInner() {
       s.new_path = ParseExpr();
       return MakeStmt(pos, std::move(s));
     }
-    if (StatementWord(Keyword::kError) && !Is(TokenKind::kNewline, 1) &&
-        !Is(TokenKind::kEnd, 1) && !Is(TokenKind::kColon, 1)) {
+    if (StatementWordWithOperands(Keyword::kError)) {
       Take();
       return MakeStmt(pos, ErrorStmt{ParseExpr()});
     }
@@ -1556,6 +1592,13 @@ StatementPtr Parser::ParseAssignOrCall(const Position& pos) {
                   std::holds_alternative<CallExpr>(head->node);
   if (!callable)
     throw SyntaxError{pos, "expected a statement, found an expression"};
+  if (auto* member = std::get_if<MemberExpr>(&head->node);
+      member != nullptr && member->object != nullptr &&
+      member->suffix == TypeSuffix::kNone &&
+      EqualsIgnoreCase(member->name, "Print") && !Is(TokenKind::kEq)) {
+    return MakeStmt(
+        pos, PrintMethodStmt{std::move(member->object), ParseOutputList()});
+  }
   if (Is(TokenKind::kEq)) {
     Take();
     ExprPtr value = ParseExpr();
@@ -1709,6 +1752,7 @@ bool Parser::ExpectEnd(Keyword second, const Position& opener,
     return true;
   }
   Report(opener, message);
+  unclosed_block_ = true;
   return false;
 }
 
@@ -1782,6 +1826,7 @@ StatementPtr Parser::ParseSelect(const Position& pos) {
     Closer closer = PeekCloser();
     if (Is(TokenKind::kEnd) || closer != Closer::kNone) {
       Report(pos, "Select Case without End Select");
+      unclosed_block_ = true;
       break;
     }
     Report(HerePos(), "expected Case, found " + Describe(Peek()));
@@ -1849,6 +1894,7 @@ void Parser::ParseNextClause(const Position& for_pos) {
     variable = !AtStatementEnd();
   } else {
     Report(for_pos, "For without Next");
+    unclosed_block_ = true;
     return;
   }
   if (!variable) return;
@@ -1888,6 +1934,7 @@ StatementPtr Parser::ParseDo(const Position& pos) {
   s.body = ParseBlock(Construct::kDo);
   if (!IsKw(Keyword::kLoop)) {
     Report(pos, "Do without Loop");
+    unclosed_block_ = true;
     return MakeStmt(pos, std::move(s));
   }
   Take();
@@ -2534,10 +2581,10 @@ void Parser::ParseDeclare(Module* module, Visibility visibility,
   decl.name = std::string(name.text);
   decl.suffix = name.suffix;
   ExpectKw(Keyword::kLib, "Lib");
-  decl.lib = Expect(TokenKind::kString, "a library name").value;
+  decl.lib = StringValue(Expect(TokenKind::kString, "a library name"));
   if (IsKw(Keyword::kAlias)) {
     Take();
-    decl.alias = Expect(TokenKind::kString, "an alias name").value;
+    decl.alias = StringValue(Expect(TokenKind::kString, "an alias name"));
   }
   if (Is(TokenKind::kLParen)) decl.parameters = ParseParameterList();
   if (IsKw(Keyword::kAs)) decl.return_type = ParseAsType();
@@ -2728,6 +2775,7 @@ Module ParseModule(std::string_view source, std::string_view file_name,
       options.kind.has_value() ? *options.kind : KindFromFileName(file_name);
   CodeStart start =
       options.skip_description ? FindCodeStart(source) : CodeStart{};
+  if (start.offset == 0 && source.starts_with("\xEF\xBB\xBF")) start.offset = 3;
   module.code_start_line = start.line;
   Parser parser(source, module.file_name, options, diagnostics, start,
                 &module.comments);
@@ -2740,6 +2788,7 @@ ExprPtr ParseExpressionText(std::string_view text,
   ParseOptions options;
   auto file = std::make_shared<const std::string>();
   Parser parser(text, file, options, diagnostics, CodeStart{}, nullptr);
+  parser.StartMidLine();
   return parser.ParseWholeExpression();
 }
 

@@ -680,6 +680,13 @@ struct LocalDeclStmt {
   Declaration declaration;
 };
 
+/// object.Print items (a form's or the Printer's Print method); `object`
+/// is null for a bare Print inside a form, which prints on the form itself.
+struct PrintMethodStmt {
+  ExprPtr object;
+  std::vector<OutputItem> items;
+};
+
 /// A statement the parser could not read: its text as written (up to the
 /// next ":" or line end). One diagnostic was reported for it.
 struct InvalidStmt {
@@ -695,7 +702,7 @@ struct Statement {
                DebugPrintStmt, DebugAssertStmt, PrintFileStmt, WriteFileStmt,
                InputFileStmt, LineInputStmt, GetStmt, PutStmt, SeekStmt,
                RaiseEventStmt, EndStmt, StopStmt, MidAssignStmt, LSetStmt,
-               NameStmt, ErrorStmt, LocalDeclStmt, InvalidStmt>
+               NameStmt, ErrorStmt, LocalDeclStmt, InvalidStmt, PrintMethodStmt>
       node;
 };
 

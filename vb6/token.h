@@ -215,8 +215,19 @@ struct Token {
   std::string_view text;
   int64_t int_value = 0;
   double float_value = 0;
-  std::string value;  // kString, kDate, kComment
+  /// Views the source: kString, the bytes between the quotes as written
+  /// (a doubled quote still doubled, see StringValue); kDate, the text
+  /// between the #s; kComment, the text after ' or Rem up to the line end,
+  /// continued lines included as written (see CommentText).
+  std::string_view value;
 };
+
+/// The value of a kString token: its bytes with each "" made ".
+std::string StringValue(const Token& token);
+
+/// The text of a kComment token, with the line breaks of continued
+/// comment lines as LF.
+std::string CommentText(const Token& token);
 
 }  // namespace quorlan::vb6
 

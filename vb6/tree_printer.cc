@@ -691,6 +691,12 @@ class Printer {
     out += ")";
   }
   void StmtNode(const LocalDeclStmt& s) { Decl(s.declaration); }
+  void StmtNode(const PrintMethodStmt& s) {
+    out += "(PrintMethod ";
+    Expr(s.object.get());
+    Items(s.items);
+    out += ")";
+  }
   void StmtNode(const InvalidStmt& s) {
     out += "(Invalid " + Quoted(s.text) + ")";
   }

@@ -50,11 +50,11 @@ std::string Describe(const Token& t) {
       return std::string("float:") + buffer + ":" + type();
     }
     case TokenKind::kString:
-      return "str:" + t.value;
+      return "str:" + StringValue(t);
     case TokenKind::kDate:
-      return "date:" + t.value;
+      return "date:" + std::string(t.value);
     case TokenKind::kComment:
-      return std::string(t.is_rem ? "rem:" : "comment:") + t.value;
+      return std::string(t.is_rem ? "rem:" : "comment:") + CommentText(t);
     case TokenKind::kLabel:
       return "label:" + std::string(t.text);
     case TokenKind::kLineNumber:
@@ -118,6 +118,8 @@ TEST(LexerTest, TokenKindsAndValues) {
       // # after Print/Get/... and in lists that are no dates is a file number
       {.source = "Print #1, #2/3/2001#",
        .tokens = "id:Print # int:1:Integer , date:2/3/2001"},
+      {.source = "Debug.Print #12/25/2020#",
+       .tokens = "id:Debug . id:Print date:12/25/2020"},
       {.source = "Close #1, #2",
        .tokens = "id:Close # int:1:Integer , # int:2:Integer"},
       {.source = "a <> b <= c >= d", .tokens = "id:a <> id:b <= id:c >= id:d"},
@@ -225,8 +227,20 @@ TEST(LexerTest, FindCodeStartSkipsFormAndClassDescriptions) {
       "VERSION 1.0 CLASS\nBEGIN\n  MultiUse = -1  'True\nEND\nAttribute "
       "VB_Name = \"C\"\n";
   EXPECT_EQ(FindCodeStart(cls).line, 5);
+  // lone CRs end lines for the lexer, so they do here
+  EXPECT_EQ(
+      FindCodeStart("VERSION 1.0 CLASS\rBEGIN\r\nEND\nAttribute x = 1").line,
+      4);
   // a .bas starts at its first byte
   EXPECT_EQ(FindCodeStart("Attribute VB_Name = \"M\"\n").offset, 0u);
+  EXPECT_EQ(FindCodeStart(
+                "\xEF\xBB\xBFVERSION 1.0 CLASS\nBEGIN\nEND\nAttribute x = 1")
+                .line,
+            4);
+  EXPECT_EQ(FindCodeStart("\xEF\xBB\xBF"
+                          "Sub A()")
+                .offset,
+            3u);
   // a description that never ends leaves no code
   std::string_view open = "VERSION 5.00\nBegin VB.Form F\n";
   EXPECT_EQ(FindCodeStart(open).offset, open.size());
