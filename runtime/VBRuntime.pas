@@ -385,11 +385,17 @@ function VBFixStr(const S: string; N: LongInt): string;
 
 /// CInt/CLng/CByte round half to even (CInt(2.5) = 2) and raise 6 when out
 /// of range, 13 for a string that is not a number.
+/// The Int64 overloads take integer arguments (no rounding, only the range
+/// check), so VBCInt(I + 1) gives VB's Overflow for Integer arithmetic that
+/// leaves the Integer range, where Pascal would compute in 32 bits.
 function VBCInt(D: Double): SmallInt; overload;
+function VBCInt(N: Int64): SmallInt; overload;
 function VBCInt(const V: Variant): SmallInt; overload;
 function VBCLng(D: Double): LongInt; overload;
+function VBCLng(N: Int64): LongInt; overload;
 function VBCLng(const V: Variant): LongInt; overload;
 function VBCByte(D: Double): Byte; overload;
+function VBCByte(N: Int64): Byte; overload;
 function VBCByte(const V: Variant): Byte; overload;
 function VBCDbl(const V: Variant): Double;
 function VBCSng(const V: Variant): Single;
@@ -654,7 +660,22 @@ procedure VBPut(FileNum: Integer; RecNum: LongInt; V: Currency); overload;
 procedure VBPut(FileNum: Integer; RecNum: LongInt; V: TDateTime); overload;
 procedure VBPut(FileNum: Integer; RecNum: LongInt;
   const V: string); overload;
-/// Get/Put of raw bytes (records): Size bytes at Buffer.
+/// A user-defined type field by field: VBRecordBegin moves to the record
+/// (Random) or byte (Binary); the VBGet/VBPut calls up to VBRecordEnd then
+/// follow each other inside it (their RecNum is ignored, variable-length
+/// strings take a 2-byte length as VB writes them in records), and
+/// VBRecordEnd moves to the next record (59 when the fields exceeded Len).
+procedure VBRecordBegin(FileNum: Integer; RecNum: LongInt);
+procedure VBRecordEnd(FileNum: Integer);
+/// Get/Put of a String * N (a fixed-length string or field): N bytes, no
+/// length; Put pads with spaces or cuts.
+procedure VBGetFixed(FileNum: Integer; RecNum: LongInt; var V: string;
+  N: LongInt);
+procedure VBPutFixed(FileNum: Integer; RecNum: LongInt; const V: string;
+  N: LongInt);
+/// Get/Put of raw bytes: Size bytes at Buffer. Only for data without
+/// strings, dynamic arrays or Variants (use the field-wise calls for
+/// those).
 procedure VBGetBytes(FileNum: Integer; RecNum: LongInt; var Buffer;
   Size: LongInt);
 procedure VBPutBytes(FileNum: Integer; RecNum: LongInt; const Buffer;
@@ -727,6 +748,9 @@ type
     BufPos: LongInt;
     { Binary and Random: the last Get could not read a whole value. }
     ShortRead: Boolean;
+    { Between VBRecordBegin and VBRecordEnd: where the record started. }
+    InRecord: Boolean;
+    RecordStart: Int64;
     destructor Destroy; override;
     function Position: Int64;
     function AtEnd: Boolean;
@@ -1553,6 +1577,13 @@ begin
   Result := Trunc(CheckedRound(D, -32768, 32767));
 end;
 
+function VBCInt(N: Int64): SmallInt;
+begin
+  if (N < -32768) or (N > 32767) then
+    RaiseVB(6);
+  Result := N;
+end;
+
 function VBCInt(const V: Variant): SmallInt;
 begin
   Result := VBCInt(ToDouble(V));
@@ -1563,6 +1594,13 @@ begin
   Result := Trunc(CheckedRound(D, -2147483648.0, 2147483647.0));
 end;
 
+function VBCLng(N: Int64): LongInt;
+begin
+  if (N < Low(LongInt)) or (N > High(LongInt)) then
+    RaiseVB(6);
+  Result := N;
+end;
+
 function VBCLng(const V: Variant): LongInt;
 begin
   Result := VBCLng(ToDouble(V));
@@ -1571,6 +1609,13 @@ end;
 function VBCByte(D: Double): Byte;
 begin
   Result := Trunc(CheckedRound(D, 0, 255));
+end;
+
+function VBCByte(N: Int64): Byte;
+begin
+  if (N < 0) or (N > 255) then
+    RaiseVB(6);
+  Result := N;
 end;
 
 function VBCByte(const V: Variant): Byte;
@@ -5494,6 +5539,8 @@ end;
   start; Size is checked against the record length. }
 function StartRecord(F: TVBFile; RecNum: LongInt; Size: LongInt): Int64;
 begin
+  if F.InRecord then
+    Exit(F.Stream.Position);
   if RecNum < 0 then
     RaiseVB(63);
   if F.Mode = vbModeRandom then
@@ -5512,6 +5559,8 @@ end;
   the size of the value. }
 procedure EndRecord(F: TVBFile; Start: Int64);
 begin
+  if F.InRecord then
+    Exit;
   if F.Mode = vbModeRandom then
     F.Stream.Position := Start + F.RecLen;
 end;
@@ -5532,7 +5581,7 @@ begin
     Got := 0;
   if Got < Size then
     FillChar(PAnsiChar(@Buffer)[Got], Size - Got, 0);
-  F.ShortRead := Got < Size;
+  F.ShortRead := (F.InRecord and F.ShortRead) or (Got < Size);
   EndRecord(F, Start);
 end;
 
@@ -5602,14 +5651,14 @@ var
 begin
   F := GetFile(FileNum, [vbModeBinary, vbModeRandom]);
   Start := StartRecord(F, RecNum, 0);
-  if F.Mode = vbModeRandom then
+  if (F.Mode = vbModeRandom) or F.InRecord then
   begin
     { A variable-length string in a record: 2-byte length, then bytes. }
     Len := 0;
     if F.Stream.Read(Len, 2) < 2 then
       Len := 0;
     N := Len;
-    if N > F.RecLen - 2 then
+    if (N > F.RecLen - 2) and not F.InRecord then
       RaiseVB(59);
   end
   else
@@ -5620,7 +5669,7 @@ begin
     Got := F.Stream.Read(Bytes[0], N);
   if Got < 0 then
     Got := 0;
-  F.ShortRead := Got < N;
+  F.ShortRead := (F.InRecord and F.ShortRead) or (Got < N);
   SetLength(V, Got);
   for I := 1 to Got do
     V[I] := CharOfAnsi(Bytes[I - 1]);
@@ -5683,7 +5732,7 @@ var
 begin
   F := GetFile(FileNum, [vbModeBinary, vbModeRandom]);
   Bytes := EncodeAnsi(V);
-  if F.Mode = vbModeRandom then
+  if (F.Mode = vbModeRandom) or F.InRecord then
   begin
     if (Length(Bytes) > $FFFF) then
       RaiseVB(59);
@@ -5696,6 +5745,67 @@ begin
   if Length(Bytes) > 0 then
     F.Stream.WriteBuffer(Bytes[0], Length(Bytes));
   EndRecord(F, Start);
+end;
+
+procedure VBRecordBegin(FileNum: Integer; RecNum: LongInt);
+var
+  F: TVBFile;
+begin
+  F := GetFile(FileNum, [vbModeBinary, vbModeRandom]);
+  F.InRecord := False;
+  F.RecordStart := StartRecord(F, RecNum, 0);
+  F.InRecord := True;
+  F.ShortRead := False;
+end;
+
+procedure VBRecordEnd(FileNum: Integer);
+var
+  F: TVBFile;
+begin
+  F := GetFile(FileNum, [vbModeBinary, vbModeRandom]);
+  if not F.InRecord then
+    Exit;
+  F.InRecord := False;
+  if F.Mode = vbModeRandom then
+  begin
+    if F.Stream.Position - F.RecordStart > F.RecLen then
+      RaiseVB(59);
+    F.Stream.Position := F.RecordStart + F.RecLen;
+  end;
+end;
+
+procedure VBGetFixed(FileNum: Integer; RecNum: LongInt; var V: string;
+  N: LongInt);
+var
+  Bytes: TBytes;
+  I: LongInt;
+begin
+  if N < 0 then
+    RaiseVB(5);
+  SetLength(Bytes, N);
+  if N > 0 then
+    VBGetBytes(FileNum, RecNum, Bytes[0], N)
+  else
+    VBGetBytes(FileNum, RecNum, I, 0);
+  SetLength(V, N);
+  for I := 1 to N do
+    V[I] := CharOfAnsi(Bytes[I - 1]);
+end;
+
+procedure VBPutFixed(FileNum: Integer; RecNum: LongInt; const V: string;
+  N: LongInt);
+var
+  Bytes: TBytes;
+  I: LongInt;
+begin
+  I := 0;
+  if N < 0 then
+    RaiseVB(5);
+  Bytes := EncodeAnsi(VBFixStr(V, N));
+  if N > 0 then
+    VBPutBytes(FileNum, RecNum, Bytes[0], N)
+  else
+    VBPutBytes(FileNum, RecNum, I, 0);
 end;
 
 { ---- Files and folders by name ---- }

@@ -54,6 +54,13 @@ end;
 { Cases that must raise, one small procedure each. }
 procedure CIntOverflow; begin VBCInt(32767.5); end;
 procedure CByteOverflow; begin VBCByte(255.5); end;
+procedure IntegerSumOverflow;
+var
+  I: SmallInt;
+begin
+  I := 32767;
+  I := VBCInt(I + 1);
+end;
 procedure CIntText; begin VBCInt('abc'); end;
 procedure CBoolText; begin VBCBool('maybe'); end;
 procedure MidZero; begin VBMid('abc', 0); end;
@@ -135,6 +142,8 @@ begin
   P('CByte(254.5)', VBCByte(254.5));
   Trap('CInt(32767.5)', CIntOverflow);
   Trap('CByte(255.5)', CByteOverflow);
+  Trap('Integer 32767 + 1', IntegerSumOverflow);
+  P('CLng(2147483647 as Int64)', VBCLng(Int64(2147483647)));
   P('CInt("12")', VBCInt('12'));
   { True is -1 as a number: all bits set. }
   P('CInt(True)', VBCInt(True));
@@ -606,6 +615,25 @@ begin
   P('Get #4, 2 / Get #4, 1', S + ' ' + IntToStr(L));
   P('Seek after Get record 1', VBSeek(4));
   VBClose([4]);
+
+  { A record field by field: Name As String, Code As String * 3,
+    Age As Integer. In a record the string has its 2-byte length. }
+  VBOpen(6, 'u.dat', vbModeRandom, vbAccessDefault, vbLockDefault, 20);
+  VBRecordBegin(6, 2);
+  VBPut(6, vbCurrentRecord, 'Ann');
+  VBPutFixed(6, vbCurrentRecord, 'AB', 3);
+  VBPut(6, vbCurrentRecord, SmallInt(42));
+  VBRecordEnd(6);
+  P('LOF after Put of record 2 (Len = 20)', VBLOF(6));
+  VBRecordBegin(6, 2);
+  VBGet(6, vbCurrentRecord, S);
+  VBGetFixed(6, vbCurrentRecord, T, 3);
+  VBGet(6, vbCurrentRecord, I);
+  VBRecordEnd(6);
+  P('Get record 2', S + '|' + T + '|' + IntToStr(I));
+  P('Seek after the record', VBSeek(6));
+  VBClose([6]);
+  VBKill('u.dat');
 
   VBMkDir('sub');
   for N in ['d2.txt', 'd1.txt', 'e.dat'] do
