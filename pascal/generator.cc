@@ -198,28 +198,7 @@ std::string RuntimeArrayName(VbType base) {
   }
 }
 
-// Identifier of a VB name in Pascal: reserved words get &, and the names
-// that Pascal gives a meaning in every scope (Result, Self, Break, Exit),
-// or that the translated code itself uses (Ord, High, SizeOf, E of the
-// exception handlers, the units...), get a trailing underscore.
-std::string PascalName(std::string_view name) {
-  static const std::set<std::string, std::less<>> kRenamed = {
-      "break",          "classes",       "continue",
-      "dateutils",      "default",       "e",
-      "encodedate",     "encodetime",    "exception",
-      "exit",           "fillchar",      "finalize",
-      "high",           "length",        "low",
-      "math",           "ord",           "result",
-      "self",           "setlength",     "sizeof",
-      "strutils",       "sysutils",      "system",
-      "tdatetime",      "unassigned",    "varastype",
-      "variants",       "varisempty",    "vbruntime",
-      "vararraycreate", "vararrayredim", "varsingle",
-      "varvariant"};
-  if (name.size() <= 16 && kRenamed.count(Lower(name)))
-    return std::string(name) + "_";
-  return EscapeIdentifier(name);
-}
+std::string PascalName(std::string_view name) { return PascalIdentifier(name); }
 
 std::string ScalarPascalType(const TypeInfo& t) {
   switch (t.base) {
@@ -837,15 +816,15 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (const Symbol* s = Find(n.name)) {
     switch (s->kind) {
       case SymbolKind::kVariable: {
-        Value v = Make(PascalName(s->name), s->type);
+        Value v = Make(s->pascal, s->type);
         v.lower = GlobalLower(*s, "");
         v.lvalue = true;
         return v;
       }
       case SymbolKind::kConstant:
-        return Make(PascalName(s->name), s->type);
+        return Make(s->pascal, s->type);
       case SymbolKind::kEnumMember:
-        return Make(PascalName(s->name), ScalarType(VbType::kLong));
+        return Make(s->pascal, ScalarType(VbType::kLong));
       case SymbolKind::kProcedure:
         return CallProcedure(*s, {}, e.pos, false);
       default:
@@ -892,7 +871,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       if (rec && rec->kind == SymbolKind::kRecord) {
         for (const FieldInfo& f : rec->fields) {
           if (Lower(f.name) == Lower(m.name)) {
-            Value v = Make(base.text + "." + PascalName(f.name), f.type);
+            Value v = Make(base.text + "." + f.pascal, f.type);
             v.lower = FixedLower(f.type);
             v.lvalue = base.lvalue;
             return v;
@@ -914,16 +893,15 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       std::string unit = symbols_.FindModule(left->name)->name;
       switch (s->kind) {
         case SymbolKind::kVariable: {
-          Value v = Make(unit + "." + PascalName(s->name), s->type);
+          Value v = Make(unit + "." + s->pascal, s->type);
           v.lower = GlobalLower(*s, unit + ".");
           v.lvalue = true;
           return v;
         }
         case SymbolKind::kConstant:
-          return Make(unit + "." + PascalName(s->name), s->type);
+          return Make(unit + "." + s->pascal, s->type);
         case SymbolKind::kEnumMember:
-          return Make(unit + "." + PascalName(s->name),
-                      ScalarType(VbType::kLong));
+          return Make(unit + "." + s->pascal, ScalarType(VbType::kLong));
         case SymbolKind::kProcedure:
           return CallProcedure(*s, {}, e.pos, false);
         default:
@@ -972,8 +950,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     if (rec && rec->kind == SymbolKind::kRecord) {
       for (const FieldInfo& f : rec->fields) {
         if (Lower(f.name) == Lower(m.name)) {
-          Value v =
-              Make(Paren(base, kPrimary) + "." + PascalName(f.name), f.type);
+          Value v = Make(Paren(base, kPrimary) + "." + f.pascal, f.type);
           v.lower = FixedLower(f.type);
           v.lvalue = base.lvalue;
           return v;
@@ -1029,7 +1006,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       if (s->kind == SymbolKind::kProcedure)
         return CallProcedure(*s, c.arguments, e.pos, false);
       if (s->kind == SymbolKind::kVariable) {
-        Value base = Make(PascalName(s->name), s->type);
+        Value base = Make(s->pascal, s->type);
         base.lower = GlobalLower(*s, "");
         base.lvalue = true;
         return Index(base, c.arguments);
@@ -3211,13 +3188,12 @@ void UnitWriter::WriteModuleDeclarations() {
                 continue;
               is_public = s->is_public;
               if (is_public) NoteInterfaceType(s->type);
-              Line("  " + PascalName(s->name) + ": " + PascalType(s->type) +
-                   ";");
+              Line("  " + s->pascal + ": " + PascalType(s->type) + ";");
               std::string lower = GlobalLower(*s, "");
               if (lower.ends_with("__lo")) Line("  " + lower + ": LongInt;");
               if (s->type.fixed_length && !s->type.IsArray())
-                initialization_ += "  " + PascalName(s->name) +
-                                   " := " + ZeroValue(s->type) + ";\n";
+                initialization_ +=
+                    "  " + s->pascal + " := " + ZeroValue(s->type) + ";\n";
             }
           } else if constexpr (std::is_same_v<N, vb6::ConstDecl>) {
             Line("const");
@@ -3227,7 +3203,7 @@ void UnitWriter::WriteModuleDeclarations() {
               is_public = s->is_public;
               TypeInfo t;
               std::string value = ConstantValue(item, &t);
-              Line("  " + PascalName(s->name) + " = " + value + ";");
+              Line("  " + s->pascal + " = " + value + ";");
               // Keep the type the value gave (an untyped Const takes it).
               const_cast<Symbol*>(s)->type = t;
             }
@@ -3236,15 +3212,13 @@ void UnitWriter::WriteModuleDeclarations() {
             if (!s || s->kind != SymbolKind::kRecord) return;
             is_public = s->is_public;
             Line("type");
-            Line("  " + PascalName(s->name) + " = record");
+            Line("  " + s->pascal + " = record");
             for (const FieldInfo& f : s->fields) {
               if (is_public) NoteInterfaceType(f.type);
-              Line("    " + PascalName(f.name) + ": " + PascalType(f.type) +
-                   ";");
+              Line("    " + f.pascal + ": " + PascalType(f.type) + ";");
             }
             Line("  end;");
-            Line("  TVBArrayOf" + s->name + " = array of " +
-                 PascalName(s->name) + ";");
+            Line("  TVBArrayOf" + s->name + " = array of " + s->pascal + ";");
           } else if constexpr (std::is_same_v<N, vb6::EnumDecl>) {
             const Symbol* s = symbols_.LookupIn(module_.name, n.name);
             if (!s || s->kind != SymbolKind::kEnum) return;
