@@ -431,6 +431,7 @@ class UnitWriter {
   const SymbolTable& symbols_;
   const ModuleSymbols* own_ = nullptr;  // this module's symbols
   std::string proc_lower_;              // the current procedure's name
+  int inline_constants_ = 0;            // > 0 while writing a Const's value
   const Symbol* Find(std::string_view name) const {
     return symbols_.LookupLower(own_, Lower(name));
   }
@@ -822,6 +823,17 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
         return v;
       }
       case SymbolKind::kConstant:
+        // A constant of another unit inside a constant: Pascal's interface
+        // cannot see that unit, so its value is written out.
+        if (inline_constants_ > 0 && inline_constants_ < 16 && s->value &&
+            Lower(s->module) != Lower(module_.name)) {
+          ++inline_constants_;
+          Value v = Expr(*s->value);
+          --inline_constants_;
+          v.text = Paren(v, kPrimary);
+          v.prec = kPrimary;
+          return v;
+        }
         return Make(s->pascal, s->type);
       case SymbolKind::kEnumMember:
         return Make(s->pascal, ScalarType(VbType::kLong));
@@ -899,6 +911,14 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
           return v;
         }
         case SymbolKind::kConstant:
+          if (inline_constants_ > 0 && inline_constants_ < 16 && s->value) {
+            ++inline_constants_;
+            Value v = Expr(*s->value);
+            --inline_constants_;
+            v.text = Paren(v, kPrimary);
+            v.prec = kPrimary;
+            return v;
+          }
           return Make(unit + "." + s->pascal, s->type);
         case SymbolKind::kEnumMember:
           return Make(unit + "." + s->pascal, ScalarType(VbType::kLong));
@@ -2763,6 +2783,11 @@ std::string UnitWriter::ConstantValue(const vb6::ConstItem& item,
                                       TypeInfo* type) {
   *type = symbols_.Resolve(module_.name, item.type, item.suffix, "");
   if (!item.value) return "0";
+  struct Inline {
+    int& depth;
+    explicit Inline(int& d) : depth(d) { ++depth; }
+    ~Inline() { --depth; }
+  } inline_scope(inline_constants_);
   bool typed =
       item.type.type != VbType::kNone || item.suffix != vb6::TypeSuffix::kNone;
   Value v = Expr(*item.value);

@@ -173,11 +173,13 @@ TEST(GeneratorTest, NamesResolveAcrossModules) {
   std::vector<SourceModule> modules = {
       {.path = "A.bas",
        .text = "Attribute VB_Name = \"A\"\nPublic Total As Long\n"
+               "Public Const Tag = \"a\" & \"b\"\n"
                "Public Type Pair\n  X As Long\nEnd Type\n"
                "Public Sub Add(ByVal n As Long)\n  Total = Total + n\n"
                "End Sub\n"},
       {.path = "B.bas",
        .text = "Attribute VB_Name = \"B\"\nPublic P As Pair\n"
+               "Public Const Tag2 = Tag & \"!\"\n"
                "Sub Main()\n  Add 2\n  A.Add P.X\n"
                "  Debug.Print A.Total + Total\nEnd Sub\n"}};
   std::vector<GeneratedUnit> units = TranslateModules(modules, {});
@@ -188,6 +190,8 @@ TEST(GeneratorTest, NamesResolveAcrossModules) {
   // implementation's uses.
   EXPECT_THAT(units[1].pascal,
               HasSubstr("DateUtils, VBRuntime, A;\n\nvar\n  P: Pair;"));
+  // A's constant is written out: B's interface cannot see unit A's.
+  EXPECT_THAT(units[1].pascal, HasSubstr("Tag2 = ('a' + 'b') + '!';"));
   EXPECT_THAT(units[1].pascal, HasSubstr("  Add(2);"));
   EXPECT_THAT(units[1].pascal, HasSubstr("  A.Add(P.X);"));
   EXPECT_THAT(units[1].pascal, HasSubstr("[A.Total + Total]"));
