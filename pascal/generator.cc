@@ -3314,6 +3314,7 @@ GeneratedUnit UnitWriter::Run() {
     out += ";\n\n";
   }
   out += implementation_decls_;
+  if (!implementation_decls_.empty()) out += "\n";
   if (!statics_.empty()) out += "var\n" + statics_ + "\n";
   if (!forwards_.empty()) out += forwards_ + "\n";
   out += procedures_;
