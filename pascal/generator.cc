@@ -1393,12 +1393,28 @@ Value UnitWriter::Compare(const Value& l, BinaryOp op, const Value& r) {
                         "VarIsEmpty(" + other.text + ")",
                     VbType::kBoolean, op == BinaryOp::kNe ? kUnary : kPrimary);
     }
-    return Scalar("VBVarCompare(" + ToVariantText(l) + ", " + ToVariantText(r) +
-                      (module_.options.compare == vb6::CompareMode::kText
-                           ? ", vbTextCompare"
-                           : "") +
-                      ") " + o + " 0",
-                  VbType::kBoolean, kRelational);
+    std::string call =
+        "VBVarCompare(" + ToVariantText(l) + ", " + ToVariantText(r) +
+        (module_.options.compare == vb6::CompareMode::kText ? ", vbTextCompare"
+                                                            : "") +
+        ")";
+    // VBVarCompare gives -1, 0, 1, or 2 when an operand is Null; VB's
+    // comparison with Null is never true, so <>, <= and >= pick their
+    // results from the set (shifted by one: Pascal sets start at 0).
+    switch (op) {
+      case BinaryOp::kEq:
+        return Scalar(call + " = 0", VbType::kBoolean, kRelational);
+      case BinaryOp::kLt:
+        return Scalar(call + " = -1", VbType::kBoolean, kRelational);
+      case BinaryOp::kGt:
+        return Scalar(call + " = 1", VbType::kBoolean, kRelational);
+      case BinaryOp::kNe:
+        return Scalar(call + " + 1 in [0, 2]", VbType::kBoolean, kRelational);
+      case BinaryOp::kLe:
+        return Scalar(call + " + 1 in [0, 1]", VbType::kBoolean, kRelational);
+      default:
+        return Scalar(call + " + 1 in [1, 2]", VbType::kBoolean, kRelational);
+    }
   } else if (a == VbType::kBoolean && b == VbType::kBoolean &&
              (op == BinaryOp::kEq || op == BinaryOp::kNe)) {
     lt = Paren(l, kAdditive);
