@@ -432,6 +432,7 @@ class UnitWriter {
   const ModuleSymbols* own_ = nullptr;  // this module's symbols
   std::string proc_lower_;              // the current procedure's name
   int inline_constants_ = 0;            // > 0 while writing a Const's value
+  int default_depth_ = 0;               // defaults being written out
   const Symbol* Find(std::string_view name) const {
     return symbols_.LookupLower(own_, Lower(name));
   }
@@ -1145,7 +1146,13 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
         return Invalid(
             pos, "argument " + p.name + " of " + sym.name + " is missing");
       if (p.default_value) {
+        // A default may name a function whose defaults name it again.
+        if (default_depth_ > 8)
+          return Invalid(pos,
+                         "default value of " + p.name + " refers to itself");
+        ++default_depth_;
         v = Convert(Expr(*p.default_value), p.type);
+        --default_depth_;
       } else if (IsVariantLike(p.type.base) && !p.type.IsArray()) {
         v = Scalar("VBMissing", VbType::kVariant);
       } else {
