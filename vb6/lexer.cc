@@ -860,6 +860,9 @@ Token Lexer::Next() {
 }
 
 std::string StringValue(const Token& token) {
+  if (token.value.find('"') == std::string_view::npos) {
+    return std::string(token.value);
+  }
   std::string value;
   value.reserve(token.value.size());
   std::string_view v = token.value;
@@ -871,6 +874,9 @@ std::string StringValue(const Token& token) {
 }
 
 std::string CommentText(const Token& token) {
+  if (token.value.find('\r') == std::string_view::npos) {
+    return std::string(token.value);
+  }
   std::string text;
   text.reserve(token.value.size());
   std::string_view v = token.value;

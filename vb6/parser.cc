@@ -1129,7 +1129,10 @@ std::vector<Argument> Parser::ParseArguments(bool in_parens) {
 
 Closer Parser::PeekCloser() {
   const Token& t = Peek();
-  if (!IsWord(t) || t.suffix != TypeSuffix::kNone) return Closer::kNone;
+  if (!IsWord(t) || t.suffix != TypeSuffix::kNone ||
+      t.keyword == Keyword::kNone) {
+    return Closer::kNone;
+  }
   switch (t.keyword) {
     case Keyword::kElse:
       return Closer::kElse;
