@@ -433,9 +433,18 @@ class UnitWriter {
   std::string proc_lower_;              // the current procedure's name
   int inline_constants_ = 0;            // > 0 while writing a Const's value
   int default_depth_ = 0;               // defaults being written out
-  const Symbol* Find(std::string_view name) const {
-    return symbols_.LookupLower(own_, Lower(name));
+  // Looks a name up from this module; a symbol of another module puts
+  // that module in the units this one uses.
+  const Symbol* Find(std::string_view name) {
+    const Symbol* s = symbols_.LookupLower(own_, Lower(name));
+    if (s != nullptr && (own_ == nullptr || s->module != own_->name))
+      used_units_.insert(Lower(s->module));
+    return s;
   }
+  void NoteType(const TypeInfo& t) {
+    if (t.base == VbType::kUserDefined) Find(t.name);
+  }
+  std::set<std::string> used_units_;  // lower-case module names
   const GeneratorOptions& options_;
   std::vector<std::string_view> lines_;  // views into the source
   std::vector<const vb6::Comment*> comments_;
@@ -517,6 +526,7 @@ Local* UnitWriter::FindLocal(std::string_view name) {
 }
 
 std::string UnitWriter::NewTemp(const TypeInfo& type) {
+  NoteType(type);
   std::string name = "_t" + std::to_string(++temp_counter_);
   temps_.emplace_back(name, PascalType(type));
   return name;
@@ -900,6 +910,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     std::string lower = Lower(left->name);
     std::string member = Lower(m.name);
     if (!shadowed && symbols_.FindModule(left->name)) {
+      used_units_.insert(Lower(left->name));
       const Symbol* s = symbols_.LookupIn(left->name, m.name);
       if (s == nullptr)
         return Invalid(e.pos, left->name + "." + m.name + " is not declared");
@@ -1052,6 +1063,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       if (const auto* left = std::get_if<vb6::NameExpr>(&m->object->node)) {
         if (!FindLocal(left->name) && !Find(left->name) &&
             symbols_.FindModule(left->name)) {
+          used_units_.insert(Lower(left->name));
           const Symbol* s = symbols_.LookupIn(left->name, m->name);
           if (s && s->kind == SymbolKind::kProcedure) {
             Value v = CallProcedure(*s, c.arguments, e.pos, false);
@@ -2126,6 +2138,7 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
         return;
       }
     } else if (left && !shadowed && symbols_.FindModule(left->name)) {
+      used_units_.insert(Lower(left->name));
       const Symbol* sym = symbols_.LookupIn(left->name, m->name);
       if (!sym || sym->kind != SymbolKind::kProcedure) {
         Warn(s.pos, left->name + "." + m->name + " is not a procedure");
@@ -2986,9 +2999,11 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       l.var_param = p.by_ref && p.assigned;
       l.param_array = p.param_array;
       if (p.type.IsArray() && !p.param_array) l.lower = l.pascal + "__lo";
+      NoteType(p.type);
       AddLocal(l);
     }
   }
+  if (sym) NoteType(sym->type);
   CollectLocals(proc.body);
   for (const auto& [name, rank] : ReDimRanks(proc.body)) {
     Local* l = FindLocal(name);
@@ -3143,6 +3158,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
         initialization_ += "  " + l.pascal + " := " + zero + ";\n";
       continue;
     }
+    NoteType(l.type);
     vars += "  " + l.pascal + ": " + PascalType(l.type) + ";\n";
     if (l.lower.ends_with("__lo")) {
       vars += "  " + l.lower + ": LongInt;\n";
@@ -3235,6 +3251,7 @@ void UnitWriter::WriteModuleDeclarations() {
                   s->kind != SymbolKind::kVariable)
                 continue;
               is_public = s->is_public;
+              NoteType(s->type);
               if (is_public) NoteInterfaceType(s->type);
               Line("  " + s->pascal + ": " + PascalType(s->type) + ";");
               std::string lower = GlobalLower(*s, "");
@@ -3262,6 +3279,7 @@ void UnitWriter::WriteModuleDeclarations() {
             Line("type");
             Line("  " + s->pascal + " = record");
             for (const FieldInfo& f : s->fields) {
+              NoteType(f.type);
               if (is_public) NoteInterfaceType(f.type);
               Line("    " + f.pascal + ": " + PascalType(f.type) + ";");
             }
@@ -3323,11 +3341,15 @@ GeneratedUnit UnitWriter::Run() {
   out += ";\n\n" + interface_;
   out += "\nimplementation\n\n";
   std::vector<std::string> others;
-  for (const ModuleSymbols& ms : symbols_.modules()) {
-    if (Lower(ms.name) == Lower(module_.name) || ms.name.empty()) continue;
-    if (interface_units_.count(ms.name)) continue;
-    others.push_back(PascalName(ms.name));
+  // Only the units this one refers to (a project of many modules would
+  // otherwise list them all in every unit).
+  for (const std::string& key : used_units_) {
+    const ModuleSymbols* ms = symbols_.FindModule(key);
+    if (ms == nullptr || ms == own_ || ms->name.empty()) continue;
+    if (interface_units_.count(ms->name)) continue;
+    others.push_back(PascalName(ms->name));
   }
+
   if (!others.empty()) {
     out += "uses\n  ";
     for (size_t i = 0; i < others.size(); ++i) {

@@ -189,7 +189,8 @@ TEST(GeneratorTest, NamesResolveAcrossModules) {
   std::vector<GeneratedUnit> units = TranslateModules(modules, {});
   ASSERT_EQ(units.size(), 2u);
   EXPECT_THAT(units[0].pascal, HasSubstr("procedure Add(n: LongInt);"));
-  EXPECT_THAT(units[0].pascal, HasSubstr("uses\n  B;"));
+  // A refers to nothing of B: only used units are listed.
+  EXPECT_THAT(units[0].pascal, Not(HasSubstr("uses\n  B;")));
   // B's interface needs A for the record type; A is then left out of the
   // implementation's uses.
   EXPECT_THAT(units[1].pascal,
