@@ -3375,7 +3375,14 @@ GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
                            const SymbolTable& symbols,
                            const GeneratorOptions& options) {
   UnitWriter writer(module, source, symbols, options);
-  return writer.Run();
+  GeneratedUnit unit = writer.Run();
+  for (const vb6::Procedure& proc : module.procedures) {
+    if (proc.kind == vb6::ProcedureKind::kSub && proc.parameters.empty() &&
+        Lower(proc.name) == "main") {
+      unit.has_main = true;
+    }
+  }
+  return unit;
 }
 
 namespace {

@@ -30,6 +30,7 @@ struct GeneratedUnit {
   int statements = 0;    // VB statements seen
   int untranslated = 0;  // written as comments
   bool ok = true;        // false when the module could not be parsed
+  bool has_main = false;  // the module has a Sub Main without parameters
 };
 
 /// Translates a project one module at a time, so that only one syntax
