@@ -198,15 +198,7 @@ std::string RuntimeArrayName(VbType base) {
   }
 }
 
-// Identifier of a VB name in Pascal: reserved words get &, and the few
-// names that Pascal gives a meaning in every scope (Result, Self, Break,
-// Continue, Exit) get a trailing underscore.
-std::string PascalName(std::string_view name) {
-  static const std::set<std::string> kRenamed = {"result", "self", "break",
-                                                 "continue", "exit"};
-  if (kRenamed.count(Lower(name))) return std::string(name) + "_";
-  return EscapeIdentifier(name);
-}
+std::string PascalName(std::string_view name) { return PascalIdentifier(name); }
 
 std::string ScalarPascalType(const TypeInfo& t) {
   switch (t.base) {
@@ -439,9 +431,20 @@ class UnitWriter {
   const SymbolTable& symbols_;
   const ModuleSymbols* own_ = nullptr;  // this module's symbols
   std::string proc_lower_;              // the current procedure's name
-  const Symbol* Find(std::string_view name) const {
-    return symbols_.LookupLower(own_, Lower(name));
+  int inline_constants_ = 0;            // > 0 while writing a Const's value
+  int default_depth_ = 0;               // defaults being written out
+  // Looks a name up from this module; a symbol of another module puts
+  // that module in the units this one uses.
+  const Symbol* Find(std::string_view name) {
+    const Symbol* s = symbols_.LookupLower(own_, Lower(name));
+    if (s != nullptr && (own_ == nullptr || s->module != own_->name))
+      used_units_.insert(Lower(s->module));
+    return s;
   }
+  void NoteType(const TypeInfo& t) {
+    if (t.base == VbType::kUserDefined) Find(t.name);
+  }
+  std::set<std::string> used_units_;  // lower-case module names
   const GeneratorOptions& options_;
   std::vector<std::string_view> lines_;  // views into the source
   std::vector<const vb6::Comment*> comments_;
@@ -523,6 +526,7 @@ Local* UnitWriter::FindLocal(std::string_view name) {
 }
 
 std::string UnitWriter::NewTemp(const TypeInfo& type) {
+  NoteType(type);
   std::string name = "_t" + std::to_string(++temp_counter_);
   temps_.emplace_back(name, PascalType(type));
   return name;
@@ -824,15 +828,26 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (const Symbol* s = Find(n.name)) {
     switch (s->kind) {
       case SymbolKind::kVariable: {
-        Value v = Make(PascalName(s->name), s->type);
+        Value v = Make(s->pascal, s->type);
         v.lower = GlobalLower(*s, "");
         v.lvalue = true;
         return v;
       }
       case SymbolKind::kConstant:
-        return Make(PascalName(s->name), s->type);
+        // A constant of another unit inside a constant: Pascal's interface
+        // cannot see that unit, so its value is written out.
+        if (inline_constants_ > 0 && inline_constants_ < 16 && s->value &&
+            Lower(s->module) != Lower(module_.name)) {
+          ++inline_constants_;
+          Value v = Expr(*s->value);
+          --inline_constants_;
+          v.text = Paren(v, kPrimary);
+          v.prec = kPrimary;
+          return v;
+        }
+        return Make(s->pascal, s->type);
       case SymbolKind::kEnumMember:
-        return Make(PascalName(s->name), ScalarType(VbType::kLong));
+        return Make(s->pascal, ScalarType(VbType::kLong));
       case SymbolKind::kProcedure:
         return CallProcedure(*s, {}, e.pos, false);
       default:
@@ -879,7 +894,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       if (rec && rec->kind == SymbolKind::kRecord) {
         for (const FieldInfo& f : rec->fields) {
           if (Lower(f.name) == Lower(m.name)) {
-            Value v = Make(base.text + "." + PascalName(f.name), f.type);
+            Value v = Make(base.text + "." + f.pascal, f.type);
             v.lower = FixedLower(f.type);
             v.lvalue = base.lvalue;
             return v;
@@ -895,22 +910,30 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     std::string lower = Lower(left->name);
     std::string member = Lower(m.name);
     if (!shadowed && symbols_.FindModule(left->name)) {
+      used_units_.insert(Lower(left->name));
       const Symbol* s = symbols_.LookupIn(left->name, m.name);
       if (s == nullptr)
         return Invalid(e.pos, left->name + "." + m.name + " is not declared");
       std::string unit = symbols_.FindModule(left->name)->name;
       switch (s->kind) {
         case SymbolKind::kVariable: {
-          Value v = Make(unit + "." + PascalName(s->name), s->type);
+          Value v = Make(unit + "." + s->pascal, s->type);
           v.lower = GlobalLower(*s, unit + ".");
           v.lvalue = true;
           return v;
         }
         case SymbolKind::kConstant:
-          return Make(unit + "." + PascalName(s->name), s->type);
+          if (inline_constants_ > 0 && inline_constants_ < 16 && s->value) {
+            ++inline_constants_;
+            Value v = Expr(*s->value);
+            --inline_constants_;
+            v.text = Paren(v, kPrimary);
+            v.prec = kPrimary;
+            return v;
+          }
+          return Make(unit + "." + s->pascal, s->type);
         case SymbolKind::kEnumMember:
-          return Make(unit + "." + PascalName(s->name),
-                      ScalarType(VbType::kLong));
+          return Make(unit + "." + s->pascal, ScalarType(VbType::kLong));
         case SymbolKind::kProcedure:
           return CallProcedure(*s, {}, e.pos, false);
         default:
@@ -959,8 +982,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     if (rec && rec->kind == SymbolKind::kRecord) {
       for (const FieldInfo& f : rec->fields) {
         if (Lower(f.name) == Lower(m.name)) {
-          Value v =
-              Make(Paren(base, kPrimary) + "." + PascalName(f.name), f.type);
+          Value v = Make(Paren(base, kPrimary) + "." + f.pascal, f.type);
           v.lower = FixedLower(f.type);
           v.lvalue = base.lvalue;
           return v;
@@ -1016,7 +1038,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       if (s->kind == SymbolKind::kProcedure)
         return CallProcedure(*s, c.arguments, e.pos, false);
       if (s->kind == SymbolKind::kVariable) {
-        Value base = Make(PascalName(s->name), s->type);
+        Value base = Make(s->pascal, s->type);
         base.lower = GlobalLower(*s, "");
         base.lvalue = true;
         return Index(base, c.arguments);
@@ -1041,6 +1063,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       if (const auto* left = std::get_if<vb6::NameExpr>(&m->object->node)) {
         if (!FindLocal(left->name) && !Find(left->name) &&
             symbols_.FindModule(left->name)) {
+          used_units_.insert(Lower(left->name));
           const Symbol* s = symbols_.LookupIn(left->name, m->name);
           if (s && s->kind == SymbolKind::kProcedure) {
             Value v = CallProcedure(*s, c.arguments, e.pos, false);
@@ -1135,7 +1158,13 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
         return Invalid(
             pos, "argument " + p.name + " of " + sym.name + " is missing");
       if (p.default_value) {
+        // A default may name a function whose defaults name it again.
+        if (default_depth_ > 8)
+          return Invalid(pos,
+                         "default value of " + p.name + " refers to itself");
+        ++default_depth_;
         v = Convert(Expr(*p.default_value), p.type);
+        --default_depth_;
       } else if (IsVariantLike(p.type.base) && !p.type.IsArray()) {
         v = Scalar("VBMissing", VbType::kVariant);
       } else {
@@ -1383,12 +1412,28 @@ Value UnitWriter::Compare(const Value& l, BinaryOp op, const Value& r) {
                         "VarIsEmpty(" + other.text + ")",
                     VbType::kBoolean, op == BinaryOp::kNe ? kUnary : kPrimary);
     }
-    return Scalar("VBVarCompare(" + ToVariantText(l) + ", " + ToVariantText(r) +
-                      (module_.options.compare == vb6::CompareMode::kText
-                           ? ", vbTextCompare"
-                           : "") +
-                      ") " + o + " 0",
-                  VbType::kBoolean, kRelational);
+    std::string call =
+        "VBVarCompare(" + ToVariantText(l) + ", " + ToVariantText(r) +
+        (module_.options.compare == vb6::CompareMode::kText ? ", vbTextCompare"
+                                                            : "") +
+        ")";
+    // VBVarCompare gives -1, 0, 1, or 2 when an operand is Null; VB's
+    // comparison with Null is never true, so <>, <= and >= pick their
+    // results from the set (shifted by one: Pascal sets start at 0).
+    switch (op) {
+      case BinaryOp::kEq:
+        return Scalar(call + " = 0", VbType::kBoolean, kRelational);
+      case BinaryOp::kLt:
+        return Scalar(call + " = -1", VbType::kBoolean, kRelational);
+      case BinaryOp::kGt:
+        return Scalar(call + " = 1", VbType::kBoolean, kRelational);
+      case BinaryOp::kNe:
+        return Scalar(call + " + 1 in [0, 2]", VbType::kBoolean, kRelational);
+      case BinaryOp::kLe:
+        return Scalar(call + " + 1 in [0, 1]", VbType::kBoolean, kRelational);
+      default:
+        return Scalar(call + " + 1 in [1, 2]", VbType::kBoolean, kRelational);
+    }
   } else if (a == VbType::kBoolean && b == VbType::kBoolean &&
              (op == BinaryOp::kEq || op == BinaryOp::kNe)) {
     lt = Paren(l, kAdditive);
@@ -1953,6 +1998,11 @@ void UnitWriter::Stmt(const Statement& s) {
           Untranslated(s.pos, "Resume in this place is not translated");
         } else if constexpr (std::is_same_v<N, vb6::RaiseEventStmt>) {
           Untranslated(s.pos, "RaiseEvent is not translated");
+        } else if constexpr (std::is_same_v<N, vb6::InvalidStmt>) {
+          // The parser reported it already.
+          ++unit_.untranslated;
+          std::string text = SourceLine(s.pos.line);
+          Line("// untranslated: " + (text.empty() ? n.text : text));
         } else {
           Untranslated(s.pos, "statement not understood");
         }
@@ -2088,6 +2138,7 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
         return;
       }
     } else if (left && !shadowed && symbols_.FindModule(left->name)) {
+      used_units_.insert(Lower(left->name));
       const Symbol* sym = symbols_.LookupIn(left->name, m->name);
       if (!sym || sym->kind != SymbolKind::kProcedure) {
         Warn(s.pos, left->name + "." + m->name + " is not a procedure");
@@ -2487,8 +2538,11 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
     Line("begin");
     ++indent_;
     Block(n.body);
-    Line(counter.text + " := " + counter.text + " + " +
-         (inc.starts_with("-") ? "(" + inc + ")" : inc) + ";");
+    Value next = Scalar(
+        counter.text + " + " + (inc.starts_with("-") ? "(" + inc + ")" : inc),
+        ct.base, kAdditive);
+    next.arithmetic = IsIntegral(ct.base);
+    Line(counter.text + " := " + ConvertText(next, ct) + ";");
     --indent_;
     Line("end;");
   }
@@ -2765,6 +2819,11 @@ std::string UnitWriter::ConstantValue(const vb6::ConstItem& item,
                                       TypeInfo* type) {
   *type = symbols_.Resolve(module_.name, item.type, item.suffix, "");
   if (!item.value) return "0";
+  struct Inline {
+    int& depth;
+    explicit Inline(int& d) : depth(d) { ++depth; }
+    ~Inline() { --depth; }
+  } inline_scope(inline_constants_);
   bool typed =
       item.type.type != VbType::kNone || item.suffix != vb6::TypeSuffix::kNone;
   Value v = Expr(*item.value);
@@ -2940,9 +2999,11 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       l.var_param = p.by_ref && p.assigned;
       l.param_array = p.param_array;
       if (p.type.IsArray() && !p.param_array) l.lower = l.pascal + "__lo";
+      NoteType(p.type);
       AddLocal(l);
     }
   }
+  if (sym) NoteType(sym->type);
   CollectLocals(proc.body);
   for (const auto& [name, rank] : ReDimRanks(proc.body)) {
     Local* l = FindLocal(name);
@@ -3097,6 +3158,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
         initialization_ += "  " + l.pascal + " := " + zero + ";\n";
       continue;
     }
+    NoteType(l.type);
     vars += "  " + l.pascal + ": " + PascalType(l.type) + ";\n";
     if (l.lower.ends_with("__lo")) {
       vars += "  " + l.lower + ": LongInt;\n";
@@ -3189,14 +3251,14 @@ void UnitWriter::WriteModuleDeclarations() {
                   s->kind != SymbolKind::kVariable)
                 continue;
               is_public = s->is_public;
+              NoteType(s->type);
               if (is_public) NoteInterfaceType(s->type);
-              Line("  " + PascalName(s->name) + ": " + PascalType(s->type) +
-                   ";");
+              Line("  " + s->pascal + ": " + PascalType(s->type) + ";");
               std::string lower = GlobalLower(*s, "");
               if (lower.ends_with("__lo")) Line("  " + lower + ": LongInt;");
               if (s->type.fixed_length && !s->type.IsArray())
-                initialization_ += "  " + PascalName(s->name) +
-                                   " := " + ZeroValue(s->type) + ";\n";
+                initialization_ +=
+                    "  " + s->pascal + " := " + ZeroValue(s->type) + ";\n";
             }
           } else if constexpr (std::is_same_v<N, vb6::ConstDecl>) {
             Line("const");
@@ -3206,7 +3268,7 @@ void UnitWriter::WriteModuleDeclarations() {
               is_public = s->is_public;
               TypeInfo t;
               std::string value = ConstantValue(item, &t);
-              Line("  " + PascalName(s->name) + " = " + value + ";");
+              Line("  " + s->pascal + " = " + value + ";");
               // Keep the type the value gave (an untyped Const takes it).
               const_cast<Symbol*>(s)->type = t;
             }
@@ -3215,15 +3277,14 @@ void UnitWriter::WriteModuleDeclarations() {
             if (!s || s->kind != SymbolKind::kRecord) return;
             is_public = s->is_public;
             Line("type");
-            Line("  " + PascalName(s->name) + " = record");
+            Line("  " + s->pascal + " = record");
             for (const FieldInfo& f : s->fields) {
+              NoteType(f.type);
               if (is_public) NoteInterfaceType(f.type);
-              Line("    " + PascalName(f.name) + ": " + PascalType(f.type) +
-                   ";");
+              Line("    " + f.pascal + ": " + PascalType(f.type) + ";");
             }
             Line("  end;");
-            Line("  TVBArrayOf" + s->name + " = array of " +
-                 PascalName(s->name) + ";");
+            Line("  TVBArrayOf" + s->name + " = array of " + s->pascal + ";");
           } else if constexpr (std::is_same_v<N, vb6::EnumDecl>) {
             const Symbol* s = symbols_.LookupIn(module_.name, n.name);
             if (!s || s->kind != SymbolKind::kEnum) return;
@@ -3245,7 +3306,10 @@ void UnitWriter::WriteModuleDeclarations() {
           } else if constexpr (std::is_same_v<N, vb6::EventDecl>) {
             Untranslated(decl.pos, "Event is not translated");
           } else {
-            Untranslated(decl.pos, "declaration not understood");
+            // The parser reported it already.
+            ++unit_.untranslated;
+            std::string text = SourceLine(decl.pos.line);
+            Line("// untranslated: " + text);
           }
         },
         decl.node);
@@ -3277,11 +3341,15 @@ GeneratedUnit UnitWriter::Run() {
   out += ";\n\n" + interface_;
   out += "\nimplementation\n\n";
   std::vector<std::string> others;
-  for (const ModuleSymbols& ms : symbols_.modules()) {
-    if (Lower(ms.name) == Lower(module_.name) || ms.name.empty()) continue;
-    if (interface_units_.count(ms.name)) continue;
-    others.push_back(PascalName(ms.name));
+  // Only the units this one refers to (a project of many modules would
+  // otherwise list them all in every unit).
+  for (const std::string& key : used_units_) {
+    const ModuleSymbols* ms = symbols_.FindModule(key);
+    if (ms == nullptr || ms == own_ || ms->name.empty()) continue;
+    if (interface_units_.count(ms->name)) continue;
+    others.push_back(PascalName(ms->name));
   }
+
   if (!others.empty()) {
     out += "uses\n  ";
     for (size_t i = 0; i < others.size(); ++i) {
@@ -3291,6 +3359,7 @@ GeneratedUnit UnitWriter::Run() {
     out += ";\n\n";
   }
   out += implementation_decls_;
+  if (!implementation_decls_.empty()) out += "\n";
   if (!statics_.empty()) out += "var\n" + statics_ + "\n";
   if (!forwards_.empty()) out += forwards_ + "\n";
   out += procedures_;
@@ -3336,12 +3405,10 @@ vb6::Module ParseSource(const SourceModule& source,
   return module;
 }
 
-// The unit with the parser's diagnostics first; parse errors count as
-// untranslated statements.
+// The unit with the parser's diagnostics first (what the parser could not
+// read is counted where the generator meets it).
 GeneratedUnit Finish(GeneratedUnit unit,
                      std::vector<vb6::Diagnostic> diagnostics) {
-  for (const vb6::Diagnostic& d : diagnostics)
-    if (d.severity == vb6::Severity::kError) ++unit.untranslated;
   diagnostics.insert(diagnostics.end(), unit.diagnostics.begin(),
                      unit.diagnostics.end());
   unit.diagnostics = std::move(diagnostics);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <set>
 
 namespace quorlan::pascal {
 namespace {
@@ -161,14 +162,42 @@ std::string Lower(std::string_view text) {
 }
 
 bool IsReservedWord(std::string_view name) {
-  std::string lower = Lower(name);
+  if (name.size() > 16) return false;  // longer than any reserved word
+  char lower[16];
+  for (size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
   return std::binary_search(kReserved.begin(), kReserved.end(),
-                            std::string_view(lower));
+                            std::string_view(lower, name.size()));
 }
 
 std::string EscapeIdentifier(std::string_view name) {
   if (IsReservedWord(name)) return "&" + std::string(name);
   return std::string(name);
+}
+
+// Identifier of a VB name in Pascal: reserved words get &, and the names
+// that Pascal gives a meaning in every scope (Result, Self, Break, Exit),
+// or that the translated code itself uses (Ord, High, SizeOf, E of the
+// exception handlers, the units...), get a trailing underscore.
+std::string PascalIdentifier(std::string_view name) {
+  static const std::set<std::string, std::less<>> kRenamed = {
+      "break",          "classes",       "continue",
+      "dateutils",      "default",       "e",
+      "encodedate",     "encodetime",    "exception",
+      "exit",           "fillchar",      "finalize",
+      "high",           "length",        "low",
+      "math",           "ord",           "result",
+      "self",           "setlength",     "sizeof",
+      "strutils",       "sysutils",      "system",
+      "tdatetime",      "unassigned",    "varastype",
+      "variants",       "varisempty",    "vbruntime",
+      "vararraycreate", "vararrayredim", "varsingle",
+      "varvariant"};
+  if (name.size() <= 16 && kRenamed.count(Lower(name)))
+    return std::string(name) + "_";
+  return EscapeIdentifier(name);
 }
 
 vb6::VbType TypeOfSuffix(vb6::TypeSuffix suffix) {

@@ -19,6 +19,11 @@ bool IsReservedWord(std::string_view name);
 /// which FPC 3.2 and Delphi both accept. Other names are unchanged.
 std::string EscapeIdentifier(std::string_view name);
 
+/// The Pascal identifier the translation writes for a VB name: reserved
+/// words get &, names Pascal or the translation itself gives a meaning in
+/// every scope (Result, Exit, Ord, High, the units...) an underscore.
+std::string PascalIdentifier(std::string_view name);
+
 /// The VB type a suffix gives (% Integer, & Long, ...); kNone for none.
 vb6::VbType TypeOfSuffix(vb6::TypeSuffix suffix);
 

@@ -337,6 +337,7 @@ SymbolTable SymbolTable::Build(const std::vector<const vb6::Module*>& modules) {
 void SymbolTable::AddSymbol(ModuleSymbols* ms, Symbol symbol) {
   std::string key = Lower(symbol.name);
   symbol.pos.file = {};  // the tree's file name may go away
+  symbol.pascal = PascalIdentifier(symbol.name);
   auto [it, added] = ms->symbols.emplace(key, std::move(symbol));
   if (added && it->second.is_public) public_.emplace(key, &it->second);
 }
@@ -417,7 +418,8 @@ void SymbolTable::AddModule(const vb6::Module& module) {
         continue;
       std::vector<FieldInfo> fields;
       for (const vb6::Variable& f : t->fields) {
-        fields.push_back({f.name, VariableType(mod, f)});
+        fields.push_back(
+            {f.name, VariableType(mod, f), PascalIdentifier(f.name)});
       }
       it->second.fields = std::move(fields);
     } else if (const auto* c = std::get_if<vb6::ConstDecl>(&decl.node)) {
@@ -517,6 +519,8 @@ void SymbolTable::AddModule(const vb6::Module& module) {
         proc.kind == vb6::ProcedureKind::kPropertyGet &&
         it->second.kind == SymbolKind::kProcedure &&
         it->second.proc_kind != vb6::ProcedureKind::kPropertyGet) {
+      s.pascal = PascalIdentifier(s.name);
+      s.pos.file = {};
       it->second = std::move(s);
       continue;
     }

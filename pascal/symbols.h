@@ -69,12 +69,14 @@ enum class SymbolKind {
 struct FieldInfo {
   std::string name;
   TypeInfo type;
+  std::string pascal;  // PascalIdentifier(name)
 };
 
 /// One module-level name.
 struct Symbol {
   SymbolKind kind = SymbolKind::kVariable;
   std::string name;    // VB spelling of the first declaration
+  std::string pascal;  // PascalIdentifier(name)
   std::string module;  // VB_Name of the declaring module
   bool is_public = false;
   vb6::Position pos;

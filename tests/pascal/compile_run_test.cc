@@ -50,8 +50,7 @@ class CompileRunTest : public ::testing::Test {
       std::ofstream(dir_ / (unit.unit_name + ".pas"), std::ios::binary)
           << unit.pascal;
       program.units.push_back({unit.unit_name, unit.unit_name + ".pas"});
-      if (unit.pascal.find("\nprocedure Main;") != std::string::npos)
-        program.main_unit = unit.unit_name;
+      if (unit.has_main) program.main_unit = unit.unit_name;
     }
     std::ofstream(dir_ / "Testprj.dpr", std::ios::binary)
         << GenerateProgram(program);

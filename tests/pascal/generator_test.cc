@@ -75,6 +75,10 @@ const Row kRows[] = {
      .body = "Dim v As Variant, i As Integer\nv = v + 1\nIf v = i Then v = -v",
      .expected = {"v := VBVarAdd(v, SmallInt(1));",
                   "if VBVarCompare(v, i) = 0 then", "v := VBVarNeg(v);"}},
+    {.name = "a comparison with Null is never true, <> included",
+     .declarations = "",
+     .body = "Dim v As Variant\nIf v <> 1 Then v = 2",
+     .expected = {"if VBVarCompare(v, SmallInt(1)) + 1 in [0, 2] then"}},
     {.name = "reserved words are escaped, VB's spelling is kept",
      .declarations = "Dim Label As Long",
      .body = "LABEL = 1",
@@ -89,7 +93,7 @@ const Row kRows[] = {
      .body = "Dim i As Integer, n As Long\nFor i = 1 To n Step 2\nNext\n"
              "Debug.Print i",
      .expected = {"_t1 := VBCInt(n);", "i := 1;", "while i <= _t1 do",
-                  "i := i + 2;"},
+                  "i := VBCInt(i + 2);"},
      .unexpected = {"for i :="}},
     {.name = "a step of unknown sign tests both directions",
      .declarations = "",
@@ -173,21 +177,26 @@ TEST(GeneratorTest, NamesResolveAcrossModules) {
   std::vector<SourceModule> modules = {
       {.path = "A.bas",
        .text = "Attribute VB_Name = \"A\"\nPublic Total As Long\n"
+               "Public Const Tag = \"a\" & \"b\"\n"
                "Public Type Pair\n  X As Long\nEnd Type\n"
                "Public Sub Add(ByVal n As Long)\n  Total = Total + n\n"
                "End Sub\n"},
       {.path = "B.bas",
        .text = "Attribute VB_Name = \"B\"\nPublic P As Pair\n"
+               "Public Const Tag2 = Tag & \"!\"\n"
                "Sub Main()\n  Add 2\n  A.Add P.X\n"
                "  Debug.Print A.Total + Total\nEnd Sub\n"}};
   std::vector<GeneratedUnit> units = TranslateModules(modules, {});
   ASSERT_EQ(units.size(), 2u);
   EXPECT_THAT(units[0].pascal, HasSubstr("procedure Add(n: LongInt);"));
-  EXPECT_THAT(units[0].pascal, HasSubstr("uses\n  B;"));
+  // A refers to nothing of B: only used units are listed.
+  EXPECT_THAT(units[0].pascal, Not(HasSubstr("uses\n  B;")));
   // B's interface needs A for the record type; A is then left out of the
   // implementation's uses.
   EXPECT_THAT(units[1].pascal,
               HasSubstr("DateUtils, VBRuntime, A;\n\nvar\n  P: Pair;"));
+  // A's constant is written out: B's interface cannot see unit A's.
+  EXPECT_THAT(units[1].pascal, HasSubstr("Tag2 = ('a' + 'b') + '!';"));
   EXPECT_THAT(units[1].pascal, HasSubstr("  Add(2);"));
   EXPECT_THAT(units[1].pascal, HasSubstr("  A.Add(P.X);"));
   EXPECT_THAT(units[1].pascal, HasSubstr("[A.Total + Total]"));
