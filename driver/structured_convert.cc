@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "driver/ordered_work.h"
 #include "driver/project_convert.h"
 #include "pascal/generator.h"
 #include "runtime/embedded.h"
@@ -15,9 +16,9 @@
 namespace quorlan {
 namespace {
 
-// The most modules translated at once; each holds its text, syntax tree
-// and unit, about 16 times the module's size, while its batch runs.
-constexpr size_t kMaxTranslationThreads = 8;
+// The most worker threads. Each module in work holds its text, syntax tree
+// and unit, about 16 times the module's size.
+constexpr size_t kMaxWorkerThreads = 4;
 
 Icon IconFor(vb6::Severity severity) {
   switch (severity) {
@@ -29,6 +30,13 @@ Icon IconFor(vb6::Severity severity) {
       break;
   }
   return Icon::kNone;
+}
+
+// Frees a module's text. Assigning an empty string would keep the buffer:
+// a moved-in short string is copied into the old one.
+void Release(pascal::SourceModule& source) {
+  std::string().swap(source.text);
+  std::string().swap(source.path);
 }
 
 // The line count the log shows, as the line rules count it.
@@ -71,97 +79,96 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   pascal::GeneratorOptions options;
   options.code_page = chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
   pascal::ProjectTranslator translator(options);
-
-  // Pass 1: the symbols of every module, read one at a time, so that each
-  // unit sees the whole project. Only one module's text and tree are held
-  // at a time; pass 2 reads each module again.
+  const size_t n = ModuleList.size();
+  // Modules are read, and their results given, on this thread in project
+  // order; parsing and translating run on worker threads. The symbol table
+  // is only read while units are translated.
+  const size_t threads =
+      std::min<size_t>(std::thread::hardware_concurrency(), kMaxWorkerThreads);
+  const size_t window = threads + 2;
   std::vector<ModulePaths> paths;
-  std::vector<std::string> read_errors;
   for (const std::string& module : ModuleList) {
     paths.push_back(ModulePathsFor(module + ".bas", ProjectFolder));
+  }
+  std::vector<pascal::SourceModule> sources(n);
+  std::vector<std::string> errors(n);
+  auto read = [&](size_t i) {
     feedback_.PumpEvents();
-    pascal::SourceModule source{paths.back().source, {}};
-    std::string error;
-    if (ReadSource(source.path, &source.text, &error)) {
-      translator.AddSymbols(source);
+    sources[i].path = paths[i].source;
+    errors[i].clear();
+    if (!ReadSource(paths[i].source, &sources[i].text, &errors[i])) {
+      sources[i].text.clear();
     }
-    read_errors.push_back(std::move(error));
-  }
+  };
 
-  // Pass 2: the units. Translating a module reads only the finished symbol
-  // table, so a batch of modules is translated on several threads; their
-  // messages and files are then given and written in project order, each
-  // unit as soon as its batch is done. A batch holds a few modules' texts,
-  // trees and units at a time.
-  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(),
-                                            1, kMaxTranslationThreads);
+  // Pass 1: the symbols of every module, so that each unit sees the whole
+  // project. Only the modules in the window are held; pass 2 reads each
+  // module again.
+  RunInOrder<vb6::Module>(
+      n, threads, window, read,
+      [&](size_t i) {
+        return errors[i].empty()
+                   ? pascal::ProjectTranslator::ParseForSymbols(sources[i])
+                   : vb6::Module();
+      },
+      [&](size_t i, const vb6::Module& tree) {
+        if (errors[i].empty()) translator.AddParsed(tree);
+        Release(sources[i]);
+      });
+
+  // Pass 2: the units, each written as soon as it and those before it are
+  // translated.
   const std::string folder_prefix = ProjectFolder + "/";
-  for (size_t begin = 0; begin < ModuleList.size(); begin += threads) {
-    size_t end = std::min(ModuleList.size(), begin + threads);
-    std::vector<pascal::SourceModule> sources(end - begin);
-    std::vector<std::string> errors(end - begin);
-    for (size_t i = begin; i < end; ++i) {
-      feedback_.PumpEvents();
-      sources[i - begin].path = paths[i].source;
-      errors[i - begin] = read_errors[i];
-      if (errors[i - begin].empty() &&
-          !ReadSource(paths[i].source, &sources[i - begin].text,
-                      &errors[i - begin])) {
-        sources[i - begin].text.clear();
-      }
-    }
-    std::vector<pascal::GeneratedUnit> units(end - begin);
-    auto translate = [&](size_t k) {
-      if (errors[k].empty()) units[k] = translator.Translate(sources[k]);
-    };
-    std::vector<std::thread> workers;
-    for (size_t k = 1; k < sources.size(); ++k)
-      workers.emplace_back(translate, k);
-    translate(0);
-    for (std::thread& worker : workers) worker.join();
-
-    for (size_t i = begin; i < end; ++i) {
-      const ModulePaths& module = paths[i];
-      const pascal::SourceModule& source = sources[i - begin];
-      const pascal::GeneratedUnit& unit = units[i - begin];
-      feedback_.StartFile(FormList.size() + i + 1, count,
-                          Shown(ToHostPath(ModuleList[i] + ".bas")));
-      BeginEntry("module", module.source);
-      std::string error = errors[i - begin];
-      if (!error.empty()) {
-        ReportGeneralError(error);
+  RunInOrder<pascal::GeneratedUnit>(
+      n, threads, window, read,
+      [&](size_t i) {
+        pascal::GeneratedUnit unit;
+        if (errors[i].empty()) {
+          unit = translator.Translate(sources[i]);
+          unit.pascal = WithCrLf(unit.pascal);
+        }
+        return unit;
+      },
+      [&](size_t i, const pascal::GeneratedUnit& unit) {
+        const ModulePaths& module = paths[i];
+        const pascal::SourceModule& source = sources[i];
+        feedback_.StartFile(FormList.size() + i + 1, count,
+                            Shown(ToHostPath(ModuleList[i] + ".bas")));
+        BeginEntry("module", module.source);
+        std::string error = errors[i];
+        if (!error.empty()) {
+          ReportGeneralError(error);
+          EndEntry();
+          return;
+        }
+        NoteLines(source.text);
+        feedback_.PumpEvents();
+        feedback_.LogLine(Shown(GetFileName(module.cfilename)) + ": " +
+                          std::to_string(LoggedLines(source.text)) +
+                          " lines converted.");
+        for (const vb6::Diagnostic& d : unit.diagnostics) {
+          Icon icon = IconFor(d.severity);
+          if (icon == Icon::kError) had_errors_ = true;
+          feedback_.ShowDiagnostic(Shown(d.file.empty() ? source.path : d.file),
+                                   d.line, d.column, icon, d.text);
+        }
+        NoteTranslation(static_cast<size_t>(unit.statements),
+                        static_cast<size_t>(unit.untranslated), source.text, 0);
+        if (SaveExact(module.output, unit.pascal, &error)) {
+          // The program file names each unit by its path from the project
+          // folder.
+          std::string relative = module.output;
+          if (relative.starts_with(folder_prefix)) {
+            relative.erase(0, folder_prefix.size());
+          }
+          structured_units_.push_back({unit.unit_name, relative});
+          if (unit.has_main) structured_main_unit_ = unit.unit_name;
+        } else {
+          ReportGeneralError(error);
+        }
         EndEntry();
-        continue;
-      }
-      NoteLines(source.text);
-      feedback_.PumpEvents();
-      feedback_.LogLine(Shown(GetFileName(module.cfilename)) + ": " +
-                        std::to_string(LoggedLines(source.text)) +
-                        " lines converted.");
-      for (const vb6::Diagnostic& d : unit.diagnostics) {
-        Icon icon = IconFor(d.severity);
-        if (icon == Icon::kError) had_errors_ = true;
-        feedback_.ShowDiagnostic(Shown(d.file.empty() ? source.path : d.file),
-                                 d.line, d.column, icon, d.text);
-      }
-      NoteTranslation(static_cast<size_t>(unit.statements),
-                      static_cast<size_t>(unit.untranslated), source.text, 0);
-      if (!SaveExact(module.output, WithCrLf(unit.pascal), &error)) {
-        ReportGeneralError(error);
-        EndEntry();
-        continue;
-      }
-      // The program file names each unit by its path from the project
-      // folder.
-      std::string relative = module.output;
-      if (relative.starts_with(folder_prefix)) {
-        relative.erase(0, folder_prefix.size());
-      }
-      structured_units_.push_back({unit.unit_name, relative});
-      if (unit.has_main) structured_main_unit_ = unit.unit_name;
-      EndEntry();
-    }
-  }
+        Release(sources[i]);
+      });
 }
 
 void ProjectConvert::WriteStructuredProgramFile() {

@@ -3418,8 +3418,16 @@ GeneratedUnit Finish(GeneratedUnit unit,
 }  // namespace
 
 void ProjectTranslator::AddSymbols(const SourceModule& module) {
+  AddParsed(ParseForSymbols(module));
+}
+
+vb6::Module ProjectTranslator::ParseForSymbols(const SourceModule& module) {
+  // Parse errors are left for Translate to report.
   std::vector<vb6::Diagnostic> ignored;
-  vb6::Module tree = ParseSource(module, &ignored);
+  return ParseSource(module, &ignored);
+}
+
+void ProjectTranslator::AddParsed(const vb6::Module& tree) {
   symbols_.AddModule(tree);
 }
 

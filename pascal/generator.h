@@ -27,9 +27,9 @@ struct GeneratedUnit {
   std::string unit_name;  // the module's VB_Name
   std::string pascal;     // UTF-8 with a byte-order mark
   std::vector<vb6::Diagnostic> diagnostics;
-  int statements = 0;    // VB statements seen
-  int untranslated = 0;  // written as comments
-  bool ok = true;        // false when the module could not be parsed
+  int statements = 0;     // VB statements seen
+  int untranslated = 0;   // written as comments
+  bool ok = true;         // false when the module could not be parsed
   bool has_main = false;  // the module has a Sub Main without parameters
 };
 
@@ -45,6 +45,12 @@ class ProjectTranslator {
   /// symbols; the tree is dropped. Parse errors are left for Translate to
   /// report.
   void AddSymbols(const SourceModule& module);
+
+  /// Pass 1 in two steps, for a caller that parses several modules at once:
+  /// ParseForSymbols reads nothing but `module` and may run on any thread;
+  /// AddParsed adds the tree's declarations, in project order.
+  static vb6::Module ParseForSymbols(const SourceModule& module);
+  void AddParsed(const vb6::Module& tree);
 
   /// Pass 2: parses `module` again and writes its unit, seeing the symbols
   /// of every module added.

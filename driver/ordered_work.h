@@ -1,0 +1,85 @@
+// Work on a sequence of items spread over threads, with the results taken
+// in the sequence's order on the calling thread.
+#ifndef QUORLAN_DRIVER_ORDERED_WORK_H_
+#define QUORLAN_DRIVER_ORDERED_WORK_H_
+
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace quorlan {
+
+/// For i from 0 to n - 1: `prepare(i)` on the calling thread, in order;
+/// `produce(i)`, which returns a Result, on one of `threads` worker threads;
+/// then `consume(i, result)` on the calling thread, in order. At most
+/// `window` items are prepared and not yet consumed at any time, which
+/// bounds the memory their data holds. `produce` must not touch what
+/// `prepare` and `consume` use for other items. With `threads` 0 everything
+/// runs on the calling thread.
+template <typename Result, typename Prepare, typename Produce, typename Consume>
+void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
+                Produce produce, Consume consume) {
+  if (threads == 0 || n <= 1) {
+    for (size_t i = 0; i < n; ++i) {
+      prepare(i);
+      Result result = produce(i);
+      consume(i, result);
+    }
+    return;
+  }
+  if (window < 1) window = 1;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::optional<Result>> results(n);
+  size_t prepared = 0;  // items 0 .. prepared - 1 may be produced
+  size_t taken = 0;     // the next item a worker takes
+  bool done = false;
+
+  auto work = [&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+      changed.wait(lock, [&] { return done || taken < prepared; });
+      if (taken >= prepared) return;  // done, nothing left
+      size_t i = taken++;
+      lock.unlock();
+      Result result = produce(i);
+      lock.lock();
+      results[i] = std::move(result);
+      changed.notify_all();
+    }
+  };
+  std::vector<std::thread> workers;
+  workers.reserve(threads);
+  for (size_t t = 0; t < threads; ++t) workers.emplace_back(work);
+
+  for (size_t i = 0; i < n; ++i) {
+    while (prepared < n && prepared < i + window) {
+      prepare(prepared);  // no worker reads item `prepared` yet
+      std::lock_guard<std::mutex> lock(mutex);
+      ++prepared;
+      changed.notify_all();
+    }
+    std::optional<Result> result;
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      changed.wait(lock, [&] { return results[i].has_value(); });
+      result = std::move(results[i]);
+      results[i].reset();
+    }
+    consume(i, *result);
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    done = true;
+  }
+  changed.notify_all();
+  for (std::thread& worker : workers) worker.join();
+}
+
+}  // namespace quorlan
+
+#endif  // QUORLAN_DRIVER_ORDERED_WORK_H_
