@@ -18,8 +18,10 @@ namespace quorlan {
 /// then `consume(i, result)` on the calling thread, in order. At most
 /// `window` items are prepared and not yet consumed at any time, which
 /// bounds the memory their data holds. `produce` must not touch what
-/// `prepare` and `consume` use for other items. With `threads` 0 everything
-/// runs on the calling thread.
+/// `prepare` and `consume` use for other items. Consumed results are
+/// destroyed on the worker threads, which takes freeing a big result (a
+/// syntax tree) off the calling thread. With `threads` 0 everything runs on
+/// the calling thread.
 template <typename Result, typename Prepare, typename Produce, typename Consume>
 void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
                 Produce produce, Consume consume) {
@@ -38,11 +40,21 @@ void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
   size_t prepared = 0;  // items 0 .. prepared - 1 may be produced
   size_t taken = 0;     // the next item a worker takes
   bool done = false;
+  std::vector<Result> retired;  // consumed, to be destroyed by a worker
 
   auto work = [&] {
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-      changed.wait(lock, [&] { return done || taken < prepared; });
+      changed.wait(
+          lock, [&] { return done || taken < prepared || !retired.empty(); });
+      if (!retired.empty()) {
+        std::optional<Result> old(std::move(retired.back()));
+        retired.pop_back();
+        lock.unlock();
+        old.reset();  // outside the lock
+        lock.lock();
+        continue;
+      }
       if (taken >= prepared) return;  // done, nothing left
       size_t i = taken++;
       lock.unlock();
@@ -71,6 +83,9 @@ void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
       results[i].reset();
     }
     consume(i, *result);
+    std::lock_guard<std::mutex> lock(mutex);
+    retired.push_back(std::move(*result));
+    changed.notify_one();
   }
   {
     std::lock_guard<std::mutex> lock(mutex);
