@@ -50,6 +50,21 @@ void SplitWords(std::string_view text, std::vector<std::string_view>* words);
 /// `path` with every backslash turned into "/", the host's separator.
 std::string ToHostPath(std::string_view path);
 
+/// `c` lower-cased when it is an ASCII letter; every other byte unchanged.
+inline char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// True when `a` and `b` are equal but for the letter case of ASCII
+/// letters, as VB compares its names.
+inline bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
+}
+
 /// True for the characters of a VB name: ASCII letters, digits, "_" and the
 /// bytes from 128 up (letters of the code page).
 inline bool IsWordChar(char c) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
+
 namespace quorlan::forms {
 namespace {
 
@@ -14,16 +16,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return s;
-}
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
 }
 
 // Splits off the first blank-separated word of `s` (already trimmed).
@@ -37,7 +29,7 @@ std::string_view TakeWord(std::string_view& s) {
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
-  c = Lower(c);
+  c = AsciiLower(c);
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
@@ -45,7 +37,7 @@ int HexDigit(char c) {
 // &H1F, &H8000000F& and &O17: VB's hexadecimal and octal literals.
 std::optional<int64_t> ParseRadixLiteral(std::string_view s) {
   if (s.size() < 3 || s[0] != '&') return std::nullopt;
-  int radix = Lower(s[1]) == 'h' ? 16 : Lower(s[1]) == 'o' ? 8 : 0;
+  int radix = AsciiLower(s[1]) == 'h' ? 16 : AsciiLower(s[1]) == 'o' ? 8 : 0;
   if (radix == 0) return std::nullopt;
   bool long_suffix = s.back() == '&';
   std::string_view digits = s.substr(2, s.size() - 2 - (long_suffix ? 1 : 0));
@@ -146,10 +138,11 @@ class Reader {
     if (line.empty()) return;
     std::string_view rest = line;
     std::string_view word = TakeWord(rest);
-    bool begin = SameText(word, "Begin");
-    bool begin_group = SameText(word, "BeginProperty");
-    bool end = SameText(word, "End") && rest.empty();
-    bool end_group = SameText(word, "EndProperty") && rest.empty();
+    bool begin = EqualsIgnoringAsciiCase(word, "Begin");
+    bool begin_group = EqualsIgnoringAsciiCase(word, "BeginProperty");
+    bool end = EqualsIgnoringAsciiCase(word, "End") && rest.empty();
+    bool end_group =
+        EqualsIgnoringAsciiCase(word, "EndProperty") && rest.empty();
 
     if (skipped_ > 0) {  // inside a block nested too deep: only pair them
       if (begin || begin_group) ++skipped_;
@@ -208,16 +201,17 @@ class Reader {
 
   void Preamble(std::string_view line, std::string_view word,
                 std::string_view rest, bool begin, int number) {
-    if (SameText(word, "VERSION")) {
+    if (EqualsIgnoringAsciiCase(word, "VERSION")) {
       result_.model.version = std::string(TakeWord(rest));
     } else if (begin) {
       started_ = true;
       StartControl(result_.model.form, rest, number);
-    } else if (SameText(line.substr(0, std::min<size_t>(6, line.size())),
-                        "Object") &&
+    } else if (EqualsIgnoringAsciiCase(
+                   line.substr(0, std::min<size_t>(6, line.size())),
+                   "Object") &&
                line.find('=') != std::string_view::npos) {
       result_.model.objects.emplace_back(Trim(line.substr(line.find('=') + 1)));
-    } else if (SameText(word, "Attribute")) {
+    } else if (EqualsIgnoringAsciiCase(word, "Attribute")) {
       done_ = true;  // code before any form block: reported at the end
     } else {
       Warning(number, "line before the form block ignored");
@@ -262,8 +256,8 @@ class Reader {
       return;
     }
     Open& top = stack_.back();
-    if (!top.is_group && SameText(name, "Index") && value->integer &&
-        *value->integer >= 0 && *value->integer <= 32767) {
+    if (!top.is_group && EqualsIgnoringAsciiCase(name, "Index") &&
+        value->integer && *value->integer >= 0 && *value->integer <= 32767) {
       top.control->index = static_cast<int>(*value->integer);
     }
     top.control->properties.push_back(
@@ -349,7 +343,7 @@ FormReadResult ReadFormDescription(std::string_view text,
 
 const Property* Control::Find(std::string_view property) const {
   for (const Property& p : properties) {
-    if (SameText(p.name, property)) return &p;
+    if (EqualsIgnoringAsciiCase(p.name, property)) return &p;
   }
   return nullptr;
 }

@@ -2,20 +2,11 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "forms/lcl_form_writer.h"
 
 namespace quorlan::forms {
 namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
 
 // Groups of VB events a class has, as bits.
 enum Group : unsigned {
@@ -100,42 +91,44 @@ constexpr FormEvent kFormEvents[] = {
 
 std::optional<EventMapping> MapVbEvent(const Control& control,
                                        std::string_view vb_event) {
-  if (SameText(control.class_name, "Form") ||
-      SameText(control.class_name, "MDIForm")) {
+  if (EqualsIgnoringAsciiCase(control.class_name, "Form") ||
+      EqualsIgnoringAsciiCase(control.class_name, "MDIForm")) {
     for (const FormEvent& e : kFormEvents) {
-      if (SameText(e.vb, vb_event)) return e.mapping;
+      if (EqualsIgnoringAsciiCase(e.vb, vb_event)) return e.mapping;
     }
     return std::nullopt;
   }
   std::string_view cls = PascalControlClass(control, FormDialect::kLazarus);
   if (cls == "TTimer") {
-    if (SameText(vb_event, "Timer")) {
+    if (EqualsIgnoringAsciiCase(vb_event, "Timer")) {
       return EventMapping{"OnTimer", HandlerKind::kNotify};
     }
     return std::nullopt;
   }
   if (cls == "TComboBox") {
     // A ComboBox's Click is VB's "an item was chosen".
-    if (SameText(vb_event, "Click")) {
+    if (EqualsIgnoringAsciiCase(vb_event, "Click")) {
       return EventMapping{"OnSelect", HandlerKind::kNotify};
     }
-    if (SameText(vb_event, "DropDown")) {
+    if (EqualsIgnoringAsciiCase(vb_event, "DropDown")) {
       return EventMapping{"OnDropDown", HandlerKind::kNotify};
     }
   }
-  if (cls == "TScrollBar" && SameText(vb_event, "Scroll")) {
+  if (cls == "TScrollBar" && EqualsIgnoringAsciiCase(vb_event, "Scroll")) {
     return EventMapping{"OnScroll", HandlerKind::kScroll};
   }
   // A VB class written as a TPanel only for want of a counterpart keeps
   // no events; a PictureBox holding controls keeps its own.
-  if (cls == "TPanel" && !(SameText(control.library, "VB") &&
-                           SameText(control.class_name, "PictureBox"))) {
+  if (cls == "TPanel" &&
+      !(EqualsIgnoringAsciiCase(control.library, "VB") &&
+        EqualsIgnoringAsciiCase(control.class_name, "PictureBox"))) {
     return std::nullopt;
   }
   for (const ClassEvents& c : kClasses) {
     if (c.pascal_class != cls) continue;
     for (const GroupEvent& e : kGroupEvents) {
-      if ((c.groups & e.group) != 0 && SameText(e.vb, vb_event)) {
+      if ((c.groups & e.group) != 0 &&
+          EqualsIgnoringAsciiCase(e.vb, vb_event)) {
         return e.mapping;
       }
     }
@@ -170,7 +163,8 @@ std::string_view HandlerParameters(HandlerKind kind) {
 
 std::string HandlerMethodName(std::string_view component,
                               std::string_view pascal_event) {
-  if (pascal_event.size() > 2 && SameText(pascal_event.substr(0, 2), "On")) {
+  if (pascal_event.size() > 2 &&
+      EqualsIgnoringAsciiCase(pascal_event.substr(0, 2), "On")) {
     pascal_event.remove_prefix(2);
   }
   return std::string(component) + std::string(pascal_event);

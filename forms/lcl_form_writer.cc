@@ -12,21 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
+
 namespace quorlan::forms {
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
-
 bool IsClass(const Control& c, std::string_view name) {
-  return SameText(c.library, "VB") && SameText(c.class_name, name);
+  return EqualsIgnoringAsciiCase(c.library, "VB") &&
+         EqualsIgnoringAsciiCase(c.class_name, name);
 }
 
 bool IsMenu(const Control& c) { return IsClass(c, "Menu"); }
@@ -227,11 +220,11 @@ std::optional<int> ShortCutValue(std::string_view s) {
       }
       if (n < 1 || n > 16) return std::nullopt;
       key = 0x6F + n;  // VK_F1 = $70
-    } else if (SameText(name, "DEL")) {
+    } else if (EqualsIgnoringAsciiCase(name, "DEL")) {
       key = 0x2E;
-    } else if (SameText(name, "INSERT")) {
+    } else if (EqualsIgnoringAsciiCase(name, "INSERT")) {
       key = 0x2D;
-    } else if (SameText(name, "BKSP")) {
+    } else if (EqualsIgnoringAsciiCase(name, "BKSP")) {
       key = 0x08;
     } else {
       return std::nullopt;
@@ -333,7 +326,7 @@ class Writer {
     CollectNames(model.form, names);
     std::set<std::string> taken;
     for (std::string& name : names) {
-      for (char& ch : name) ch = Lower(ch);
+      for (char& ch : name) ch = AsciiLower(ch);
       taken.insert(std::move(name));
     }
     for (int n = 1;; ++n) {
@@ -494,10 +487,10 @@ class Writer {
     std::string component = is_form ? c.name : ComponentName(c);
     for (size_t i = 0; i < options_.events.size(); ++i) {
       const EventBinding& e = options_.events[i];
-      bool match =
-          is_form
-              ? (SameText(e.control, c.name) || SameText(e.control, "Form"))
-              : (SameText(e.control, component) || SameText(e.control, c.name));
+      bool match = is_form ? (EqualsIgnoringAsciiCase(e.control, c.name) ||
+                              EqualsIgnoringAsciiCase(e.control, "Form"))
+                           : (EqualsIgnoringAsciiCase(e.control, component) ||
+                              EqualsIgnoringAsciiCase(e.control, c.name));
       if (!match) continue;
       used_[i] = true;
       Out(depth, e.event + " = " + e.method);
@@ -509,7 +502,7 @@ class Writer {
       if (p.value.kind != PropertyValue::Kind::kFrxReference) continue;
       bool used = false;
       for (std::string_view name : consumed)
-        used = used || SameText(name, p.name);
+        used = used || EqualsIgnoringAsciiCase(name, p.name);
       if (used) continue;
       Warn(p.line, (c.name.empty() ? std::string("form") : ComponentName(c)) +
                        "." + p.name + ": data in " + p.value.text +
@@ -557,7 +550,7 @@ class Writer {
            ComponentName(c) + ": a diagonal Line has no counterpart: skipped");
       return;
     }
-    if (!SameText(c.library, "VB") || cls == "TPanel") {
+    if (!EqualsIgnoringAsciiCase(c.library, "VB") || cls == "TPanel") {
       if (!IsClass(c, "PictureBox")) {
         Warn(c.line, ComponentName(c) + ": " + c.library + "." + c.class_name +
                          " has no counterpart: written as a TPanel");
@@ -841,7 +834,7 @@ void CollectComponents(const Control& parent, FormDialect dialect,
 }  // namespace
 
 std::string_view PascalControlClass(const Control& c, FormDialect) {
-  if (!SameText(c.library, "VB")) return "TPanel";
+  if (!EqualsIgnoringAsciiCase(c.library, "VB")) return "TPanel";
   struct Row {
     std::string_view vb;
     std::string_view pascal;
@@ -855,20 +848,20 @@ std::string_view PascalControlClass(const Control& c, FormDialect) {
       {"VScrollBar", "TScrollBar"}, {"Shape", "TShape"},
       {"Menu", "TMenuItem"},
   };
-  if (SameText(c.class_name, "TextBox")) {
+  if (EqualsIgnoringAsciiCase(c.class_name, "TextBox")) {
     return c.Flag("MultiLine", false) ? "TMemo" : "TEdit";
   }
-  if (SameText(c.class_name, "PictureBox")) {
+  if (EqualsIgnoringAsciiCase(c.class_name, "PictureBox")) {
     // A PictureBox holding controls is a container: a panel keeps them.
     return c.children.empty() ? "TImage" : "TPanel";
   }
-  if (SameText(c.class_name, "Line")) {
+  if (EqualsIgnoringAsciiCase(c.class_name, "Line")) {
     bool straight = c.Number("X1", 0) == c.Number("X2", 0) ||
                     c.Number("Y1", 0) == c.Number("Y2", 0);
     return straight ? "TShape" : "";
   }
   for (const Row& row : kRows) {
-    if (SameText(c.class_name, row.vb)) return row.pascal;
+    if (EqualsIgnoringAsciiCase(c.class_name, row.vb)) return row.pascal;
   }
   return "TPanel";
 }
