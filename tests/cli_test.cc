@@ -16,8 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: quorlan [-s|--string-functions] [--structured] [--proc-table FILE]\n"
-    "               [-q|--quiet] [--codepage N] [--report FILE.json|FILE.html]\n"
+    "usage: quorlan [-s|--string-functions] [--structured] [--proc-table "
+    "FILE]\n"
+    "               [-q|--quiet] [--codepage N] [--report "
+    "FILE.json|FILE.html]\n"
     "               [--] PROJECT.vbp...\n"
     "       quorlan --help | --version\n";
 
@@ -178,6 +180,32 @@ TEST_F(CliTest, AFileThatCannotBeReadExitsWithOne) {
   EXPECT_EQ(run.err, "error: A general conversion error occured!!\n" +
                          (dir_ / "Gone.bas").string() +
                          ": No such file or directory\nDone with errors.\n");
+}
+
+TEST_F(CliTest, StructuredTranslationReportsWhatItLeavesInTheCompilersForm) {
+  WriteAll(dir_ / "P.vbp",
+           "Type=Exe\r\nModule=M; M.bas\r\nStartup=\"Sub Main\"\r\n");
+  WriteAll(dir_ / "M.bas",
+           "Attribute VB_Name = \"M\"\r\nSub Main()\r\n    GoSub Work\r\n"
+           "    Exit Sub\r\nWork:\r\n    Debug.Print \"x\"\r\n    Return\r\n"
+           "End Sub\r\n");
+  WriteAll(dir_ / "proc.txt", "");
+  Outcome run = Quorlan("-q --structured --proc-table proc.txt P.vbp");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string m = (dir_ / "M.bas").string();
+  EXPECT_EQ(run.err, m + ":3:5: warning: GoSub is not translated\n" + m +
+                         ":7:5: warning: Return (of GoSub) is not translated\n"
+                         "Done!\n");
+  EXPECT_EQ(run.out, (dir_ / "P.vbp").string() +
+                         "\n-------------------\n0 forms.\n1 modules.\n"
+                         "M.bas: 8 lines converted.\n");
+  for (const char* written : {"M.pas", "Pprj.dpr", "VBRuntime.pas"}) {
+    EXPECT_TRUE(fs::exists(dir_ / written)) << written;
+  }
+  // The untranslated statements stay in the unit as comments with their VB
+  // text.
+  std::string unit = ReadAll(dir_ / "M.pas");
+  EXPECT_NE(unit.find("GoSub Work"), std::string::npos) << unit;
 }
 
 }  // namespace
