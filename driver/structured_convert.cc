@@ -95,7 +95,9 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   auto read = [&](size_t i) {
     feedback_.PumpEvents();
     sources[i].path = paths[i].source;
-    errors[i].clear();
+    // A module that could not be read for its symbols is not read again:
+    // it is reported once, and left out as the other units saw it.
+    if (!errors[i].empty()) return;
     if (!ReadSource(paths[i].source, &sources[i].text, &errors[i])) {
       sources[i].text.clear();
     }

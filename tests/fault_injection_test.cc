@@ -129,11 +129,21 @@ class FaultInjectionTest : public ::testing::Test {
   }
 
   // Converts /work/Project1.vbp; returns whether an error was shown.
-  bool Convert() {
-    ProjectConvert conversion(feedback_, fs_, {kProcTable});
+  bool Convert(bool structured = false) {
+    ProjectConvert conversion(feedback_, fs_, Options(structured));
     conversion.VBPConvert("/work/Project1.vbp");
     return conversion.had_errors();
   }
+
+  static ConvertOptions Options(bool structured) {
+    ConvertOptions options;
+    options.proc_table_path = kProcTable;
+    options.structured = structured;
+    return options;
+  }
+
+  // Makes each read, create and rename of a conversion fail in turn.
+  void SweepEveryFault(bool structured);
 
   const std::string& File(const std::string& path) {
     static const std::string missing = "<missing>";
@@ -322,10 +332,12 @@ TEST_F(FaultInjectionTest, FailedListingDuringTheLetterCaseLookupIsReported) {
 // Each read, create and rename of a conversion made to fail in turn: one
 // report naming the file and the system's text, and every file afterwards
 // either as it was before or as a clean run writes it, never anything else.
-TEST_F(FaultInjectionTest, EveryReadCreateAndRenameFailingInTurn) {
+// The structured translator reads every module twice: a module that cannot
+// be read in either pass is reported once and not translated.
+void FaultInjectionTest::SweepEveryFault(bool structured) {
   memory_.AddFile("/work/Module2.pas", "earlier unit 2");
   const std::map<std::string, std::string> before = memory_.files();
-  ASSERT_FALSE(Convert());
+  ASSERT_FALSE(Convert(structured));
   const std::map<std::string, std::string> clean = memory_.files();
   const auto clean_calls = fs_.calls;
   const auto clean_renames = fs_.renamed_to;
@@ -345,7 +357,7 @@ TEST_F(FaultInjectionTest, EveryReadCreateAndRenameFailingInTurn) {
     FaultyFileSystem fs(memory_);
     fs.faults = {{operation, "", n, "Input/output error", 5}};
     feedback_ = RecordingFeedback();
-    ProjectConvert conversion(feedback_, fs, {kProcTable});
+    ProjectConvert conversion(feedback_, fs, Options(structured));
     conversion.VBPConvert("/work/Project1.vbp");
 
     ASSERT_EQ(fs.hits.size(), 1u);
@@ -362,12 +374,24 @@ TEST_F(FaultInjectionTest, EveryReadCreateAndRenameFailingInTurn) {
       bool as_clean = clean.count(p) && clean.at(p) == content;
       bool whole_unit = table_lost && clean.count(p) && p.ends_with(".pas") &&
                         content.ends_with("end.\r\n\r\n");
-      EXPECT_TRUE(as_before || as_clean || whole_unit)
+      // The structured translator's program file names only the units it
+      // wrote, so that it compiles.
+      bool whole_program =
+          structured && p.ends_with("prj.dpr") && content.ends_with("end.\r\n");
+      EXPECT_TRUE(as_before || as_clean || whole_unit || whole_program)
           << p << " holds: " << content;
     }
   }
   EXPECT_GT(count[static_cast<int>(Operation::kRead)], 2);
   EXPECT_GT(count[static_cast<int>(Operation::kCreate)], 2);
+}
+
+TEST_F(FaultInjectionTest, EveryReadCreateAndRenameFailingInTurn) {
+  SweepEveryFault(/*structured=*/false);
+}
+
+TEST_F(FaultInjectionTest, EveryFaultInTurnWithTheStructuredTranslator) {
+  SweepEveryFault(/*structured=*/true);
 }
 
 }  // namespace
