@@ -83,8 +83,9 @@ class SourcesUntouchedTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << content;
   }
 
-  // Converts every project file under the copy and checks that only the
-  // outputs each conversion may write were written.
+  // Converts every project file under the copy, with the line rules and
+  // with the structured translator, and checks that only the outputs each
+  // conversion may write were written.
   void ConvertAllAndCheck() {
     std::vector<std::string> projects;
     for (const auto& entry : fs::recursive_directory_iterator(root_)) {
@@ -97,11 +98,22 @@ class SourcesUntouchedTest : public ::testing::Test {
     std::sort(projects.begin(), projects.end());
 
     for (const std::string& project : projects) {
-      SCOPED_TRACE(project);
+      for (bool structured : {false, true}) {
+        SCOPED_TRACE(project + (structured ? " (structured)" : ""));
+        CheckOneConversion(project, structured);
+      }
+    }
+  }
+
+  void CheckOneConversion(const std::string& project, bool structured) {
+    {
       WatchingFileSystem host;
       const auto before = Snapshot(root_, host);
       RecordingFeedback feedback;
-      ProjectConvert conversion(feedback, host, {root_ + "/proc.txt"});
+      ConvertOptions options;
+      options.proc_table_path = root_ + "/proc.txt";
+      options.structured = structured;
+      ProjectConvert conversion(feedback, host, options);
       conversion.VBPConvert(project);
 
       // What this project may write: a unit and form file per form, a unit
@@ -125,6 +137,7 @@ class SourcesUntouchedTest : public ::testing::Test {
               ToHostPath(relative ? GetFileName(module) : module) + ".pas");
       }
       allow(project.substr(0, project.rfind('.')) + "prj.dpr");
+      if (structured) allow(folder + "/VBRuntime.pas");
 
       for (const std::string& path : host.renamed_to)
         EXPECT_TRUE(outputs.count(Normal(path))) << "replaced " << path;
