@@ -106,60 +106,57 @@ class SourcesUntouchedTest : public ::testing::Test {
   }
 
   void CheckOneConversion(const std::string& project, bool structured) {
-    {
-      WatchingFileSystem host;
-      const auto before = Snapshot(root_, host);
-      RecordingFeedback feedback;
-      ConvertOptions options;
-      options.proc_table_path = root_ + "/proc.txt";
-      options.structured = structured;
-      ProjectConvert conversion(feedback, host, options);
-      conversion.VBPConvert(project);
+    WatchingFileSystem host;
+    const auto before = Snapshot(root_, host);
+    RecordingFeedback feedback;
+    ConvertOptions options;
+    options.proc_table_path = root_ + "/proc.txt";
+    options.structured = structured;
+    ProjectConvert conversion(feedback, host, options);
+    conversion.VBPConvert(project);
 
-      // What this project may write: a unit and form file per form, a unit
-      // per module and the program file, wherever the letter-case lookup
-      // places them.
-      std::set<std::string> outputs;
-      auto allow = [&](const std::string& path) {
-        outputs.insert(Normal(path));
-        outputs.insert(Normal(ResolvePath(host, path)));
-      };
-      const std::string& folder = conversion.ProjectFolder;
-      for (const std::string& form : conversion.FormList) {
-        allow(folder + "/" + ToHostPath(form) + ".dfm");
-        allow(folder + "/" + ToHostPath(form) + ".pas");
-      }
-      for (const std::string& module : conversion.ModuleList) {
-        // A relative entry is written into the project folder.
-        bool relative = module.find(".\\") != std::string::npos ||
-                        module.find("./") != std::string::npos;
-        allow(folder + "/" +
-              ToHostPath(relative ? GetFileName(module) : module) + ".pas");
-      }
-      allow(project.substr(0, project.rfind('.')) + "prj.dpr");
-      if (structured) allow(folder + "/VBRuntime.pas");
+    // What this project may write: a unit and form file per form, a unit
+    // per module and the program file, wherever the letter-case lookup
+    // places them.
+    std::set<std::string> outputs;
+    auto allow = [&](const std::string& path) {
+      outputs.insert(Normal(path));
+      outputs.insert(Normal(ResolvePath(host, path)));
+    };
+    const std::string& folder = conversion.ProjectFolder;
+    for (const std::string& form : conversion.FormList) {
+      allow(folder + "/" + ToHostPath(form) + ".dfm");
+      allow(folder + "/" + ToHostPath(form) + ".pas");
+    }
+    for (const std::string& module : conversion.ModuleList) {
+      // A relative entry is written into the project folder.
+      bool relative = module.find(".\\") != std::string::npos ||
+                      module.find("./") != std::string::npos;
+      allow(folder + "/" + ToHostPath(relative ? GetFileName(module) : module) +
+            ".pas");
+    }
+    allow(project.substr(0, project.rfind('.')) + "prj.dpr");
+    if (structured) allow(folder + "/VBRuntime.pas");
 
-      for (const std::string& path : host.renamed_to)
-        EXPECT_TRUE(outputs.count(Normal(path))) << "replaced " << path;
-      for (const std::string& path : host.created) {
-        EXPECT_FALSE(before.count(Normal(path))) << "created over " << path;
-        EXPECT_FALSE(outputs.count(Normal(path)))
-            << "written in place: " << path;
-      }
-      for (const std::string& path : host.removed)
-        EXPECT_FALSE(before.count(Normal(path))) << "removed " << path;
+    for (const std::string& path : host.renamed_to)
+      EXPECT_TRUE(outputs.count(Normal(path))) << "replaced " << path;
+    for (const std::string& path : host.created) {
+      EXPECT_FALSE(before.count(Normal(path))) << "created over " << path;
+      EXPECT_FALSE(outputs.count(Normal(path))) << "written in place: " << path;
+    }
+    for (const std::string& path : host.removed)
+      EXPECT_FALSE(before.count(Normal(path))) << "removed " << path;
 
-      const auto after = Snapshot(root_, host);
-      for (const auto& [path, state] : before) {
-        if (outputs.count(path)) continue;
-        ASSERT_TRUE(after.count(path)) << "gone: " << path;
-        EXPECT_EQ(after.at(path).content, state.content) << path;
-        EXPECT_EQ(after.at(path).stamp, state.stamp) << path;
-      }
-      for (const auto& [path, state] : after) {
-        EXPECT_TRUE(before.count(path) || outputs.count(path))
-            << "left behind: " << path;
-      }
+    const auto after = Snapshot(root_, host);
+    for (const auto& [path, state] : before) {
+      if (outputs.count(path)) continue;
+      ASSERT_TRUE(after.count(path)) << "gone: " << path;
+      EXPECT_EQ(after.at(path).content, state.content) << path;
+      EXPECT_EQ(after.at(path).stamp, state.stamp) << path;
+    }
+    for (const auto& [path, state] : after) {
+      EXPECT_TRUE(before.count(path) || outputs.count(path))
+          << "left behind: " << path;
     }
   }
 
