@@ -104,15 +104,16 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   // Pass 1: the symbols of every module, so that each unit sees the whole
   // project. Only the modules in the window are held; pass 2 reads each
   // module again.
-  RunInOrder<vb6::Module>(
+  using Parsed = pascal::ProjectTranslator::Parsed;
+  RunInOrder<Parsed>(
       n, threads, window, read,
       [&](size_t i) {
         return errors[i].empty()
                    ? pascal::ProjectTranslator::ParseForSymbols(sources[i])
-                   : vb6::Module();
+                   : Parsed();
       },
-      [&](size_t i, const vb6::Module& tree) {
-        if (errors[i].empty()) translator.AddParsed(tree);
+      [&](size_t i, const Parsed& parsed) {
+        if (errors[i].empty()) translator.AddParsed(parsed);
         Release(sources[i]);
       });
 
