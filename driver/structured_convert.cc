@@ -46,13 +46,23 @@ long long LoggedLines(std::string_view text) {
 
 // `text` with every line end CR LF, as every output file has.
 std::string WithCrLf(std::string_view text) {
+  // Copied a line at a time into a buffer of the final size: a unit is
+  // hundreds of kilobytes.
   std::string out;
-  out.reserve(text.size() + text.size() / 32);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-    out += text[i];
+  out.reserve(text.size() +
+              static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
+  size_t start = 0;
+  for (;;) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      out.append(text.substr(start));
+      return out;
+    }
+    out.append(text.substr(start, end - start));
+    if (end == 0 || text[end - 1] != '\r') out += '\r';
+    out += '\n';
+    start = end + 1;
   }
-  return out;
 }
 
 // The program name for a project file: its name without the extension,
