@@ -157,11 +157,19 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         feedback_.LogLine(Shown(GetFileName(module.cfilename)) + ": " +
                           std::to_string(LoggedLines(source.text)) +
                           " lines converted.");
+        // Nearly every diagnostic names the module itself: its shown name
+        // is made once.
+        const std::string shown_source = Shown(source.path);
+        std::string shown_other;
         for (const vb6::Diagnostic& d : unit.diagnostics) {
           Icon icon = IconFor(d.severity);
           if (icon == Icon::kError) had_errors_ = true;
-          feedback_.ShowDiagnostic(Shown(d.file.empty() ? source.path : d.file),
-                                   d.line, d.column, icon, d.text);
+          std::string_view shown = shown_source;
+          if (!d.file.empty() && d.file != source.path) {
+            shown_other = Shown(d.file);
+            shown = shown_other;
+          }
+          feedback_.ShowDiagnostic(shown, d.line, d.column, icon, d.text);
         }
         NoteTranslation(static_cast<size_t>(unit.statements),
                         static_cast<size_t>(unit.untranslated), source.text, 0);
