@@ -113,7 +113,13 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
 
   // Pass 1: the symbols of every module, so that each unit sees the whole
   // project. Only the modules in the window are held; pass 2 reads each
-  // module again.
+  // module again. Pass 1 shows nothing, so the forms are converted on this
+  // thread in its course, a share after each module, while the workers
+  // parse the next modules; they come out in order before every module.
+  size_t forms_done = 0;
+  auto forms_until = [&](size_t end) {
+    while (forms_done < end) ConvertListedForm(forms_done++, count);
+  };
   using Parsed = pascal::ProjectTranslator::Parsed;
   RunInOrder<Parsed>(
       n, threads, window, read,
@@ -125,7 +131,9 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
       [&](size_t i, const Parsed& parsed) {
         if (errors[i].empty()) translator.AddParsed(parsed);
         Release(sources[i]);
+        forms_until((i + 1) * FormList.size() / n);
       });
+  forms_until(FormList.size());
 
   // Pass 2: the units, each written as soon as it and those before it are
   // translated.
