@@ -371,18 +371,18 @@ std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
 }
 
 void SymbolTable::AddModule(const vb6::Module& module) {
-  AddModule(module, ProcedureFactsOf(module));
+  AddModule(module, {});
 }
 
 void SymbolTable::AddModule(const vb6::Module& module,
                             const std::vector<ProcedureFacts>& given) {
+  std::string module_key = Lower(module.name);
+  if (module_index_.count(module_key)) return;
   std::vector<ProcedureFacts> found;
   if (given.size() != module.procedures.size())
     found = ProcedureFactsOf(module);
   const std::vector<ProcedureFacts>& facts =
       given.size() == module.procedures.size() ? given : found;
-  std::string module_key = Lower(module.name);
-  if (module_index_.count(module_key)) return;
   module_index_.emplace(module_key, modules_.size());
   modules_.emplace_back();
   ModuleSymbols* ms = &modules_.back();
