@@ -2,10 +2,14 @@
 # Converts one project with two quorlan binaries and compares everything they
 # write: the output files, the log and the messages. Used to check that a
 # speed change leaves the conversion's output as it was.
-#   bench/same_output.sh OLD_QUORLAN NEW_QUORLAN PROJECT.vbp
+#   bench/same_output.sh OLD_QUORLAN NEW_QUORLAN PROJECT.vbp [OPTION...]
+# Options after the project are passed to both binaries, e.g. --structured.
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: $0 OLD_QUORLAN NEW_QUORLAN PROJECT.vbp" >&2; exit 2; }
+[ $# -ge 3 ] ||
+  { echo "usage: $0 OLD_QUORLAN NEW_QUORLAN PROJECT.vbp [OPTION...]" >&2; exit 2; }
 old="$1" new="$2" vbp="$3"
+shift 3
+options=("$@")
 folder="$(cd "$(dirname "$vbp")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -16,7 +20,7 @@ outputs() {
 }
 run() {  # run BINARY NAME
   outputs -delete
-  "$1" -q "$vbp" >"$work/$2.log" 2>"$work/$2.messages" || true
+  "$1" -q "${options[@]}" -- "$vbp" >"$work/$2.log" 2>"$work/$2.messages" || true
   mkdir "$work/$2"
   (cd "$folder" && outputs -printf '%P\0' | xargs -0 -r cp --parents -t "$work/$2")
   outputs -delete

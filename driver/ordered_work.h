@@ -18,10 +18,11 @@ namespace quorlan {
 /// then `consume(i, result)` on the calling thread, in order. At most
 /// `window` items are prepared and not yet consumed at any time, which
 /// bounds the memory their data holds. `produce` must not touch what
-/// `prepare` and `consume` use for other items. Consumed results are
-/// destroyed on the worker threads, which takes freeing a big result (a
-/// syntax tree) off the calling thread. With `threads` 0 everything runs on
-/// the calling thread.
+/// `prepare` and `consume` use for other items. Each consumed result is
+/// destroyed on the worker thread that produced it, which takes freeing a
+/// big result (a syntax tree) off the calling thread and gives its memory
+/// back to the allocator arena it came from, without contending for another
+/// thread's. With `threads` 0 everything runs on the calling thread.
 template <typename Result, typename Prepare, typename Produce, typename Consume>
 void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
                 Produce produce, Consume consume) {
@@ -37,21 +38,25 @@ void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<std::optional<Result>> results(n);
-  size_t prepared = 0;  // items 0 .. prepared - 1 may be produced
-  size_t taken = 0;     // the next item a worker takes
+  std::vector<size_t> producer(n);  // the worker that produced each item
+  size_t prepared = 0;              // items 0 .. prepared - 1 may be produced
+  size_t taken = 0;                 // the next item a worker takes
   bool done = false;
-  std::vector<Result> retired;  // consumed, to be destroyed by a worker
+  // Consumed, to be destroyed by the worker that produced them.
+  std::vector<std::vector<Result>> retired(threads);
 
-  auto work = [&] {
+  auto work = [&](size_t self) {
+    std::vector<Result>& mine = retired[self];
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-      changed.wait(
-          lock, [&] { return done || taken < prepared || !retired.empty(); });
-      if (!retired.empty()) {
-        std::optional<Result> old(std::move(retired.back()));
-        retired.pop_back();
-        lock.unlock();
-        old.reset();  // outside the lock
+      changed.wait(lock,
+                   [&] { return done || taken < prepared || !mine.empty(); });
+      if (!mine.empty()) {
+        {
+          [[maybe_unused]] Result old(std::move(mine.back()));
+          mine.pop_back();
+          lock.unlock();
+        }  // destroyed outside the lock
         lock.lock();
         continue;
       }
@@ -61,12 +66,13 @@ void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
       Result result = produce(i);
       lock.lock();
       results[i] = std::move(result);
+      producer[i] = self;
       changed.notify_all();
     }
   };
   std::vector<std::thread> workers;
   workers.reserve(threads);
-  for (size_t t = 0; t < threads; ++t) workers.emplace_back(work);
+  for (size_t t = 0; t < threads; ++t) workers.emplace_back(work, t);
 
   for (size_t i = 0; i < n; ++i) {
     while (prepared < n && prepared < i + window) {
@@ -84,8 +90,8 @@ void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
     }
     consume(i, *result);
     std::lock_guard<std::mutex> lock(mutex);
-    retired.push_back(std::move(*result));
-    changed.notify_one();
+    retired[producer[i]].push_back(std::move(*result));
+    changed.notify_all();  // the producer, whichever worker waits
   }
   {
     std::lock_guard<std::mutex> lock(mutex);

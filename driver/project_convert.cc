@@ -61,17 +61,12 @@ void ProjectConvert::VBPConvert(std::string project_file) {
     feedback_.LogLine(std::to_string(FormList.size()) + " forms.");
     feedback_.LogLine(std::to_string(ModuleList.size()) + " modules.");
     size_t count = FormList.size() + ModuleList.size();
-    for (size_t i = 0; i < FormList.size(); ++i) {
-      buffers_.Clear();
-      std::string entry = FormList[i] + ".frm";
-      feedback_.StartFile(i + 1, count, Shown(ToHostPath(entry)));
-      ConvertForm(entry, ProjectFolder, i + 1);
-    }
     if (options_.structured) {
       ConvertModulesStructured(count);
       AccountForOtherEntries();
       WriteStructuredProgramFile();
     } else {
+      for (size_t i = 0; i < FormList.size(); ++i) ConvertListedForm(i, count);
       for (size_t i = 0; i < ModuleList.size(); ++i) {
         buffers_.Clear();
         std::string entry = ModuleList[i] + ".bas";
@@ -92,6 +87,13 @@ void ProjectConvert::VBPConvert(std::string project_file) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
           .count();
   feedback_.ShowStatus(had_errors_ ? kDoneWithErrors : kDone);
+}
+
+void ProjectConvert::ConvertListedForm(size_t i, size_t count) {
+  buffers_.Clear();
+  std::string entry = FormList[i] + ".frm";
+  feedback_.StartFile(i + 1, count, Shown(ToHostPath(entry)));
+  ConvertForm(entry, ProjectFolder, i + 1);
 }
 
 bool ProjectConvert::ReadProjectFile() {

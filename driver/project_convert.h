@@ -85,9 +85,12 @@ class ProjectConvert {
   /// The program file's path: the project file's, with "prj.dpr" in place of
   /// its extension.
   std::string ProgramFilePath() const;
-  /// Translates every module with the structured translator and writes the
-  /// units; reports its own failures.
+  /// Converts the forms with the line rules and translates every module
+  /// with the structured translator, writing the units; reports its own
+  /// failures. The forms are converted while the modules' symbols are read.
   void ConvertModulesStructured(size_t count);
+  /// Converts form `i` of FormList, the `i + 1`-th of `count` files.
+  void ConvertListedForm(size_t i, size_t count);
   /// The structured translator's program file and runtime unit.
   void WriteStructuredProgramFile();
   /// Converts one form; reports its own failures.

@@ -46,13 +46,23 @@ long long LoggedLines(std::string_view text) {
 
 // `text` with every line end CR LF, as every output file has.
 std::string WithCrLf(std::string_view text) {
+  // Copied a line at a time into a buffer of the final size: a unit is
+  // hundreds of kilobytes.
   std::string out;
-  out.reserve(text.size() + text.size() / 32);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-    out += text[i];
+  out.reserve(text.size() +
+              static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
+  size_t start = 0;
+  for (;;) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      out.append(text.substr(start));
+      return out;
+    }
+    out.append(text.substr(start, end - start));
+    if (end == 0 || text[end - 1] != '\r') out += '\r';
+    out += '\n';
+    start = end + 1;
   }
-  return out;
 }
 
 // The program name for a project file: its name without the extension,
@@ -105,18 +115,27 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
 
   // Pass 1: the symbols of every module, so that each unit sees the whole
   // project. Only the modules in the window are held; pass 2 reads each
-  // module again.
-  RunInOrder<vb6::Module>(
+  // module again. Pass 1 shows nothing, so the forms are converted on this
+  // thread in its course, a share after each module, while the workers
+  // parse the next modules; they come out in order before every module.
+  size_t forms_done = 0;
+  auto forms_until = [&](size_t end) {
+    while (forms_done < end) ConvertListedForm(forms_done++, count);
+  };
+  using Parsed = pascal::ProjectTranslator::Parsed;
+  RunInOrder<Parsed>(
       n, threads, window, read,
       [&](size_t i) {
         return errors[i].empty()
                    ? pascal::ProjectTranslator::ParseForSymbols(sources[i])
-                   : vb6::Module();
+                   : Parsed();
       },
-      [&](size_t i, const vb6::Module& tree) {
-        if (errors[i].empty()) translator.AddParsed(tree);
+      [&](size_t i, const Parsed& parsed) {
+        if (errors[i].empty()) translator.AddParsed(parsed);
         Release(sources[i]);
+        forms_until((i + 1) * FormList.size() / n);
       });
+  forms_until(FormList.size());
 
   // Pass 2: the units, each written as soon as it and those before it are
   // translated.
@@ -148,11 +167,19 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         feedback_.LogLine(Shown(GetFileName(module.cfilename)) + ": " +
                           std::to_string(LoggedLines(source.text)) +
                           " lines converted.");
+        // Nearly every diagnostic names the module itself: its shown name
+        // is made once.
+        const std::string shown_source = Shown(source.path);
+        std::string shown_other;
         for (const vb6::Diagnostic& d : unit.diagnostics) {
           Icon icon = IconFor(d.severity);
           if (icon == Icon::kError) had_errors_ = true;
-          feedback_.ShowDiagnostic(Shown(d.file.empty() ? source.path : d.file),
-                                   d.line, d.column, icon, d.text);
+          std::string_view shown = shown_source;
+          if (!d.file.empty() && d.file != source.path) {
+            shown_other = Shown(d.file);
+            shown = shown_other;
+          }
+          feedback_.ShowDiagnostic(shown, d.line, d.column, icon, d.text);
         }
         NoteTranslation(static_cast<size_t>(unit.statements),
                         static_cast<size_t>(unit.untranslated), source.text, 0);

@@ -3421,14 +3421,18 @@ void ProjectTranslator::AddSymbols(const SourceModule& module) {
   AddParsed(ParseForSymbols(module));
 }
 
-vb6::Module ProjectTranslator::ParseForSymbols(const SourceModule& module) {
+ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
+    const SourceModule& module) {
   // Parse errors are left for Translate to report.
   std::vector<vb6::Diagnostic> ignored;
-  return ParseSource(module, &ignored);
+  Parsed parsed;
+  parsed.tree = ParseSource(module, &ignored);
+  parsed.procedures = ProcedureFactsOf(parsed.tree);
+  return parsed;
 }
 
-void ProjectTranslator::AddParsed(const vb6::Module& tree) {
-  symbols_.AddModule(tree);
+void ProjectTranslator::AddParsed(const Parsed& parsed) {
+  symbols_.AddModule(parsed.tree, parsed.procedures);
 }
 
 GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {

@@ -49,8 +49,14 @@ class ProjectTranslator {
   /// Pass 1 in two steps, for a caller that parses several modules at once:
   /// ParseForSymbols reads nothing but `module` and may run on any thread;
   /// AddParsed adds the tree's declarations, in project order.
-  static vb6::Module ParseForSymbols(const SourceModule& module);
-  void AddParsed(const vb6::Module& tree);
+  /// ParseForSymbols also finds what each procedure writes, which takes
+  /// that walk off the thread that adds the symbols.
+  struct Parsed {
+    vb6::Module tree;
+    std::vector<ProcedureFacts> procedures;
+  };
+  static Parsed ParseForSymbols(const SourceModule& module);
+  void AddParsed(const Parsed& parsed);
 
   /// Pass 2: parses `module` again and writes its unit, seeing the symbols
   /// of every module added.

@@ -353,9 +353,36 @@ void SymbolTable::ApplyRank(const std::string& name, int rank) {
     const_cast<Symbol*>(s)->type.rank = known;
 }
 
+std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
+  std::vector<ProcedureFacts> out(module.procedures.size());
+  for (size_t i = 0; i < module.procedures.size(); ++i) {
+    const vb6::Procedure& proc = module.procedures[i];
+    ProcedureFacts& facts = out[i];
+    CollectWrites(proc.body, &facts.writes, true);
+    facts.ranks = ReDimRanks(proc.body);
+    for (const auto& [name, rank] : facts.ranks) facts.resized.insert(name);
+    for (const auto& st : proc.body) {
+      if (!st) continue;
+      if (const auto* e = std::get_if<vb6::EraseStmt>(&st->node))
+        for (const auto& a : e->arrays) facts.resized.insert(RootName(a.get()));
+    }
+  }
+  return out;
+}
+
 void SymbolTable::AddModule(const vb6::Module& module) {
+  AddModule(module, {});
+}
+
+void SymbolTable::AddModule(const vb6::Module& module,
+                            const std::vector<ProcedureFacts>& given) {
   std::string module_key = Lower(module.name);
   if (module_index_.count(module_key)) return;
+  std::vector<ProcedureFacts> found;
+  if (given.size() != module.procedures.size())
+    found = ProcedureFactsOf(module);
+  const std::vector<ProcedureFacts>& facts =
+      given.size() == module.procedures.size() ? given : found;
   module_index_.emplace(module_key, modules_.size());
   modules_.emplace_back();
   ModuleSymbols* ms = &modules_.back();
@@ -471,7 +498,11 @@ void SymbolTable::AddModule(const vb6::Module& module) {
       add(s);
     }
   }
-  for (const vb6::Procedure& proc : module.procedures) {
+  for (size_t proc_index = 0; proc_index < module.procedures.size();
+       ++proc_index) {
+    const vb6::Procedure& proc = module.procedures[proc_index];
+    const std::set<std::string>& writes = facts[proc_index].writes;
+    const std::set<std::string>& resized = facts[proc_index].resized;
     Symbol s;
     s.kind = SymbolKind::kProcedure;
     s.name = proc.name;
@@ -488,18 +519,6 @@ void SymbolTable::AddModule(const vb6::Module& module) {
         s.type.dynamic = true;
       }
     }
-    std::set<std::string> writes;
-    CollectWrites(proc.body, &writes, true);
-    std::set<std::string> resized;
-    for (const auto& [name, rank] : ReDimRanks(proc.body)) resized.insert(name);
-    std::function<void(const vb6::Block&)> erased = [&](const vb6::Block& b) {
-      for (const auto& st : b) {
-        if (!st) continue;
-        if (const auto* e = std::get_if<vb6::EraseStmt>(&st->node))
-          for (const auto& a : e->arrays) resized.insert(RootName(a.get()));
-      }
-    };
-    erased(proc.body);
     for (const vb6::Parameter& p : proc.parameters) {
       ParamInfo info;
       info.assigned = writes.count(Lower(p.name)) > 0;
@@ -528,8 +547,10 @@ void SymbolTable::AddModule(const vb6::Module& module) {
   }
   // Dim a() leaves the rank open: the ReDims decide it. A ReDim with a
   // lower bound other than 0 gives the array a companion lower bound.
-  for (const vb6::Procedure& proc : module.procedures) {
-    for (const auto& [name, rank] : ReDimRanks(proc.body))
+  for (size_t proc_index = 0; proc_index < module.procedures.size();
+       ++proc_index) {
+    const vb6::Procedure& proc = module.procedures[proc_index];
+    for (const auto& [name, rank] : facts[proc_index].ranks)
       ApplyRank(name, rank);
     std::function<void(const vb6::Block&)> walk = [&](const vb6::Block& b) {
       for (const auto& st : b) {

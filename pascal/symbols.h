@@ -107,6 +107,19 @@ struct ModuleSymbols {
   std::map<std::string, Symbol> symbols;  // by lower-case name
 };
 
+/// What one procedure's body does to names, found from its tree alone (all
+/// lower case): the names it may write (CollectWrites with built-ins
+/// skipped), the names ReDim or Erase resize, and the ranks of its ReDims.
+struct ProcedureFacts {
+  std::set<std::string> writes;
+  std::set<std::string> resized;
+  std::map<std::string, int> ranks;
+};
+
+/// The facts of each procedure of `module`, in order. Reads nothing but the
+/// tree, so it may run on any thread.
+std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module);
+
 /// The symbol table of a whole project. It owns everything it holds: the
 /// syntax trees it was built from may be dropped, so that a project can be
 /// read one module at a time.
@@ -125,6 +138,12 @@ class SymbolTable {
   /// Adds one module (in project order). A module whose name is already
   /// there is ignored.
   void AddModule(const vb6::Module& module);
+
+  /// AddModule with the procedures' facts already found
+  /// (ProcedureFactsOf(module)); facts that do not match the module's
+  /// procedures are found again.
+  void AddModule(const vb6::Module& module,
+                 const std::vector<ProcedureFacts>& facts);
 
   /// True when some ReDim in the project gives the one-dimensional array
   /// `name` (lower case) a lower bound other than 0.

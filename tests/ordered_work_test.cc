@@ -6,6 +6,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace quorlan {
@@ -54,6 +55,58 @@ TEST(OrderedWorkTest, ConsumesEveryItemInOrderWithinTheWindow) {
     EXPECT_EQ(consumed, expected);
     EXPECT_EQ(bad_reads, 0);  // produced only once prepared
     EXPECT_LE(most_live, std::max<size_t>(c.window, 1));
+  }
+}
+
+// A result that counts, when it is destroyed, whether that happened on the
+// thread that made it (memory is given back to the arena it came from);
+// moved-from husks count nothing.
+class Tracked {
+ public:
+  Tracked() = default;
+  Tracked(std::atomic<int>* destroyed, std::atomic<int>* elsewhere)
+      : maker_(std::this_thread::get_id()),
+        destroyed_(destroyed),
+        elsewhere_(elsewhere) {}
+  Tracked(Tracked&& other) noexcept
+      : maker_(other.maker_),
+        destroyed_(std::exchange(other.destroyed_, nullptr)),
+        elsewhere_(other.elsewhere_) {}
+  Tracked& operator=(Tracked&& other) noexcept {
+    Swap(other);
+    return *this;
+  }
+  ~Tracked() {
+    if (destroyed_ == nullptr) return;
+    ++*destroyed_;
+    if (std::this_thread::get_id() != maker_) ++*elsewhere_;
+  }
+
+ private:
+  void Swap(Tracked& other) {
+    std::swap(maker_, other.maker_);
+    std::swap(destroyed_, other.destroyed_);
+    std::swap(elsewhere_, other.elsewhere_);
+  }
+  std::thread::id maker_;
+  std::atomic<int>* destroyed_ = nullptr;
+  std::atomic<int>* elsewhere_ = nullptr;
+};
+
+TEST(OrderedWorkTest, DestroysEachResultOnceOnTheThreadThatMadeIt) {
+  for (size_t threads : {size_t{0}, size_t{1}, size_t{3}}) {
+    SCOPED_TRACE(testing::Message() << threads << " threads");
+    std::atomic<int> destroyed{0}, elsewhere{0};
+    RunInOrder<Tracked>(
+        60, threads, 4, [](size_t) {},
+        [&](size_t i) {
+          std::this_thread::sleep_for(
+              std::chrono::microseconds((i * 53) % 150));
+          return Tracked(&destroyed, &elsewhere);
+        },
+        [](size_t, const Tracked&) {});
+    EXPECT_EQ(destroyed, 60);
+    EXPECT_EQ(elsewhere, 0);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "apps/cli/terminal_feedback.h"
 
+#include <charconv>
+
 namespace quorlan {
 namespace {
 
@@ -82,12 +84,25 @@ void TerminalFeedback::ShowDiagnostic(std::string_view path, int line,
                                       std::string_view text) {
   std::fflush(out_);
   ClearStatusLine();
-  std::string shown(path);
-  shown += ':' + std::to_string(line) + ':' + std::to_string(column) + ": ";
+  // Built in one buffer kept from call to call: a project may give hundreds
+  // of thousands of these.
+  std::string& shown = diagnostic_;
+  shown.assign(path);
+  char number[16];
+  shown += ':';
+  shown.append(number, std::to_chars(number, number + sizeof number, line).ptr);
+  shown += ':';
+  shown.append(number,
+               std::to_chars(number, number + sizeof number, column).ptr);
+  shown += ": ";
   shown += icon == Icon::kError     ? "error: "
            : icon == Icon::kWarning ? "warning: "
                                     : "note: ";
-  for (char c : text) shown += (c == '\r' || c == '\n') ? ' ' : c;
+  size_t start = shown.size();
+  shown += text;
+  for (size_t i = start; i < shown.size(); ++i) {
+    if (shown[i] == '\r' || shown[i] == '\n') shown[i] = ' ';
+  }
   shown += '\n';
   // Not flushed: a file of thousands of warnings would cost a system call
   // each. The next log line, message or status line flushes them.

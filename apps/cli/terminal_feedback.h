@@ -42,7 +42,8 @@ class TerminalFeedback : public Feedback {
   std::FILE* out_;
   std::FILE* err_;
   std::string last_status_;
-  std::string progress_;  // "[3/41] Forms/Main.frm" while a file converts
+  std::string progress_;    // "[3/41] Forms/Main.frm" while a file converts
+  std::string diagnostic_;  // the line ShowDiagnostic prints, reused
   bool status_drawn_ = false;
   std::chrono::steady_clock::time_point next_draw_{};
 };
