@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace quorlan::vb6 {
@@ -375,6 +377,18 @@ class Printer {
       if (item.separator == OutputSeparator::kComma) out += " ,";
     }
   }
+  // "(head e1 e2 ...)": the expressions printed after the head, each after
+  // one space.
+  void Node(std::string_view head,
+            std::initializer_list<const Expression*> exprs) {
+    out += '(';
+    out += head;
+    for (const Expression* e : exprs) {
+      out += ' ';
+      Expr(e);
+    }
+    out += ')';
+  }
   void StmtNode(const AssignStmt& s) {
     out += s.has_let ? "(Let " : "(Assign ";
     Expr(s.target.get());
@@ -383,11 +397,7 @@ class Printer {
     out += ")";
   }
   void StmtNode(const SetStmt& s) {
-    out += "(Set ";
-    Expr(s.target.get());
-    out += " ";
-    Expr(s.value.get());
-    out += ")";
+    Node("Set", {s.target.get(), s.value.get()});
   }
   void StmtNode(const CallStmt& s) {
     out += "(CallStmt ";
@@ -596,9 +606,7 @@ class Printer {
     out += ")";
   }
   void StmtNode(const DebugAssertStmt& s) {
-    out += "(DebugAssert ";
-    Expr(s.condition.get());
-    out += ")";
+    Node("DebugAssert", {s.condition.get()});
   }
   void StmtNode(const PrintFileStmt& s) {
     out += "(PrintFile ";
@@ -622,36 +630,16 @@ class Printer {
     out += ")";
   }
   void StmtNode(const LineInputStmt& s) {
-    out += "(LineInput ";
-    Expr(s.file_number.get());
-    out += " ";
-    Expr(s.target.get());
-    out += ")";
+    Node("LineInput", {s.file_number.get(), s.target.get()});
   }
   void StmtNode(const GetStmt& s) {
-    out += "(Get ";
-    Expr(s.file_number.get());
-    out += " ";
-    Expr(s.record.get());
-    out += " ";
-    Expr(s.variable.get());
-    out += ")";
+    Node("Get", {s.file_number.get(), s.record.get(), s.variable.get()});
   }
   void StmtNode(const PutStmt& s) {
-    out += "(Put ";
-    Expr(s.file_number.get());
-    out += " ";
-    Expr(s.record.get());
-    out += " ";
-    Expr(s.variable.get());
-    out += ")";
+    Node("Put", {s.file_number.get(), s.record.get(), s.variable.get()});
   }
   void StmtNode(const SeekStmt& s) {
-    out += "(Seek ";
-    Expr(s.file_number.get());
-    out += " ";
-    Expr(s.position.get());
-    out += ")";
+    Node("Seek", {s.file_number.get(), s.position.get()});
   }
   void StmtNode(const RaiseEventStmt& s) {
     out += "(RaiseEvent " + s.name;
@@ -679,17 +667,9 @@ class Printer {
     out += ")";
   }
   void StmtNode(const NameStmt& s) {
-    out += "(Name ";
-    Expr(s.old_path.get());
-    out += " ";
-    Expr(s.new_path.get());
-    out += ")";
+    Node("Name", {s.old_path.get(), s.new_path.get()});
   }
-  void StmtNode(const ErrorStmt& s) {
-    out += "(Error ";
-    Expr(s.number.get());
-    out += ")";
-  }
+  void StmtNode(const ErrorStmt& s) { Node("Error", {s.number.get()}); }
   void StmtNode(const LocalDeclStmt& s) { Decl(s.declaration); }
   void StmtNode(const PrintMethodStmt& s) {
     out += "(PrintMethod ";
