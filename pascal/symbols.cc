@@ -201,8 +201,10 @@ class WriteCollector {
 
 }  // namespace
 
-std::map<std::string, int> ReDimRanks(const vb6::Block& block) {
-  std::map<std::string, int> ranks;
+// Calls `visit` for every ReDim statement of `block`, those in nested blocks
+// included, in source order.
+void ForEachReDim(const vb6::Block& block,
+                  const std::function<void(const vb6::ReDimStmt&)>& visit) {
   std::function<void(const vb6::Block&)> walk = [&](const vb6::Block& b) {
     for (const auto& st : b) {
       if (!st) continue;
@@ -210,13 +212,7 @@ std::map<std::string, int> ReDimRanks(const vb6::Block& block) {
           [&](const auto& n) {
             using N = std::decay_t<decltype(n)>;
             if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
-              for (const auto& item : n.items) {
-                if (!item.target ||
-                    !std::holds_alternative<vb6::NameExpr>(item.target->node))
-                  continue;
-                int& r = ranks[RootName(item.target.get())];
-                r = std::max(r, static_cast<int>(item.bounds.size()));
-              }
+              visit(n);
             } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
               for (const auto& br : n.branches) walk(br.body);
               walk(n.else_body);
@@ -234,6 +230,19 @@ std::map<std::string, int> ReDimRanks(const vb6::Block& block) {
     }
   };
   walk(block);
+}
+
+std::map<std::string, int> ReDimRanks(const vb6::Block& block) {
+  std::map<std::string, int> ranks;
+  ForEachReDim(block, [&](const vb6::ReDimStmt& redim) {
+    for (const auto& item : redim.items) {
+      if (!item.target ||
+          !std::holds_alternative<vb6::NameExpr>(item.target->node))
+        continue;
+      int& r = ranks[RootName(item.target.get())];
+      r = std::max(r, static_cast<int>(item.bounds.size()));
+    }
+  });
   return ranks;
 }
 
@@ -552,38 +561,16 @@ void SymbolTable::AddModule(const vb6::Module& module,
     const vb6::Procedure& proc = module.procedures[proc_index];
     for (const auto& [name, rank] : facts[proc_index].ranks)
       ApplyRank(name, rank);
-    std::function<void(const vb6::Block&)> walk = [&](const vb6::Block& b) {
-      for (const auto& st : b) {
-        if (!st) continue;
-        std::visit(
-            [&](const auto& n) {
-              using N = std::decay_t<decltype(n)>;
-              if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
-                for (const auto& item : n.items) {
-                  if (item.bounds.size() != 1) continue;
-                  std::optional<int64_t> lower = module.options.base;
-                  if (item.bounds[0].lower)
-                    lower = EvaluateInteger(mod, *item.bounds[0].lower);
-                  if (!lower || *lower != 0)
-                    lower_redims_.insert(RootName(item.target.get()));
-                }
-              } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
-                for (const auto& br : n.branches) walk(br.body);
-                walk(n.else_body);
-              } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
-                for (const auto& c : n.clauses) walk(c.body);
-              } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
-                                   std::is_same_v<N, vb6::ForEachStmt> ||
-                                   std::is_same_v<N, vb6::DoLoopStmt> ||
-                                   std::is_same_v<N, vb6::WhileStmt> ||
-                                   std::is_same_v<N, vb6::WithStmt>) {
-                walk(n.body);
-              }
-            },
-            st->node);
+    ForEachReDim(proc.body, [&](const vb6::ReDimStmt& n) {
+      for (const auto& item : n.items) {
+        if (item.bounds.size() != 1) continue;
+        std::optional<int64_t> lower = module.options.base;
+        if (item.bounds[0].lower)
+          lower = EvaluateInteger(mod, *item.bounds[0].lower);
+        if (!lower || *lower != 0)
+          lower_redims_.insert(RootName(item.target.get()));
       }
-    };
-    walk(proc.body);
+    });
   }
   // Ranks ReDims of earlier modules gave to names declared here.
   for (auto& [key, symbol] : ms->symbols) {
