@@ -1,9 +1,6 @@
 #include "driver/code_page.h"
 
-#include <iconv.h>
-
-#include <cerrno>
-
+#include "base/charset.h"
 #include "core/report.h"
 
 namespace quorlan {
@@ -24,22 +21,9 @@ bool IsKnownCodePage(int page) {
 }
 
 bool CodePageToUtf8(std::string_view bytes, int page, std::string* utf8) {
-  if (!IsKnownCodePage(page)) return false;
-  std::string from = "CP" + std::to_string(page);
-  iconv_t cd = ::iconv_open("UTF-8", from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  // One byte of these pages gives at most three bytes of UTF-8.
-  utf8->assign(bytes.size() * 3 + 4, '\0');
-  char* in = const_cast<char*>(bytes.data());
-  size_t in_left = bytes.size();
-  char* out = utf8->data();
-  size_t out_left = utf8->size();
-  bool ok =
-      ::iconv(cd, &in, &in_left, &out, &out_left) != static_cast<size_t>(-1) &&
-      ::iconv(cd, nullptr, nullptr, &out, &out_left) != static_cast<size_t>(-1);
-  ::iconv_close(cd);
-  utf8->resize(utf8->size() - out_left);
-  return ok && in_left == 0;
+  return IsKnownCodePage(page) &&
+         ConvertToUtf8(bytes, "CP" + std::to_string(page),
+                       /*replace_invalid=*/false, utf8);
 }
 
 std::string ShownName(std::string_view name, int page) {

@@ -1,11 +1,10 @@
 #include "pascal/pascal_names.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <set>
+
+#include "base/charset.h"
 
 namespace quorlan::pascal {
 namespace {
@@ -122,35 +121,6 @@ std::string IconvName(int code_page) {
   }
 }
 
-// Runs iconv over all of `bytes`; a byte that does not decode is replaced by
-// U+FFFD and skipped. Returns false when the converter cannot be opened.
-bool IconvDecode(std::string_view bytes, const std::string& from,
-                 std::string* out) {
-  iconv_t cd = iconv_open("UTF-8", from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  std::string result;
-  char* in = const_cast<char*>(bytes.data());
-  size_t in_left = bytes.size();
-  char buffer[1024];
-  while (in_left > 0) {
-    char* dst = buffer;
-    size_t dst_left = sizeof(buffer);
-    size_t rc = iconv(cd, &in, &in_left, &dst, &dst_left);
-    result.append(buffer, dst - buffer);
-    if (rc == static_cast<size_t>(-1)) {
-      if (errno == E2BIG) continue;
-      // EILSEQ or EINVAL (a cut-off sequence): replace one byte.
-      result += "\xEF\xBF\xBD";
-      ++in;
-      --in_left;
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
-  }
-  iconv_close(cd);
-  *out = std::move(result);
-  return true;
-}
-
 }  // namespace
 
 std::string Lower(std::string_view text) {
@@ -247,8 +217,11 @@ std::string DecodeCodePage(std::string_view bytes, int code_page) {
                   [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
     return std::string(bytes);
   std::string out;
-  if (IconvDecode(bytes, IconvName(code_page), &out)) return out;
-  if (IconvDecode(bytes, "WINDOWS-1252", &out)) return out;
+  if (ConvertToUtf8(bytes, IconvName(code_page), /*replace_invalid=*/true,
+                    &out))
+    return out;
+  if (ConvertToUtf8(bytes, "WINDOWS-1252", /*replace_invalid=*/true, &out))
+    return out;
   // No iconv at all: Latin-1 is a plain mapping.
   out.clear();
   for (char c : bytes) out += ToUtf8(static_cast<unsigned char>(c));

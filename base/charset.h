@@ -1,0 +1,21 @@
+// Conversion of text in another character set to UTF-8, with the system's
+// iconv.
+#ifndef QUORLAN_BASE_CHARSET_H_
+#define QUORLAN_BASE_CHARSET_H_
+
+#include <string>
+#include <string_view>
+
+namespace quorlan {
+
+/// Converts `bytes` from the iconv character set `from` ("CP1252", "GBK")
+/// to UTF-8 in `*utf8`. With `replace_invalid` a byte that does not decode
+/// becomes U+FFFD and the conversion goes on; without, it fails the
+/// conversion. False when iconv cannot convert from `from`, or (strictly)
+/// on a byte that does not decode; `*utf8` is unspecified then.
+bool ConvertToUtf8(std::string_view bytes, const std::string& from,
+                   bool replace_invalid, std::string* utf8);
+
+}  // namespace quorlan
+
+#endif  // QUORLAN_BASE_CHARSET_H_
