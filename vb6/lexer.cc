@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "base/text.h"
+
 namespace quorlan::vb6 {
 namespace {
 
@@ -48,19 +50,10 @@ bool IsHexDigit(char c) {
 bool IsAsciiLetter(char c) { return HasClass(c, kLetterClass); }
 bool IsWordStart(char c) { return HasClass(c, kWordStartClass); }
 bool IsWordChar(char c) { return HasClass(c, kWordClass); }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
 
 bool StartsWithWord(std::string_view text, std::string_view word) {
   if (text.size() < word.size()) return false;
-  if (!EqualsIgnoreCase(text.substr(0, word.size()), word)) return false;
+  if (!EqualsIgnoringAsciiCase(text.substr(0, word.size()), word)) return false;
   return text.size() == word.size() || !IsWordChar(text[word.size()]);
 }
 
@@ -437,7 +430,7 @@ void Lexer::LexWord(Token* token) {
 
 void Lexer::LexHexOrOctal(Token* token) {
   size_t start = pos_;
-  bool hex = Lower(source_[pos_ + 1]) == 'h';
+  bool hex = AsciiLower(source_[pos_ + 1]) == 'h';
   pos_ += 2;
   uint64_t value = 0;
   bool overflow = false;
@@ -445,7 +438,7 @@ void Lexer::LexHexOrOctal(Token* token) {
          (hex ? IsHexDigit(source_[pos_])
               : (source_[pos_] >= '0' && source_[pos_] <= '7'))) {
     char c = source_[pos_];
-    int digit = IsDigit(c) ? c - '0' : Lower(c) - 'a' + 10;
+    int digit = IsDigit(c) ? c - '0' : AsciiLower(c) - 'a' + 10;
     value = value * (hex ? 16 : 8) + digit;
     if (value > 0xFFFFFFFFull) overflow = true;
     if (overflow) value &= 0xFFFFFFFFull;
@@ -485,14 +478,14 @@ void Lexer::LexNumber(Token* token) {
       ++pos_;
       while (pos_ < source_.size() && IsDigit(source_[pos_])) ++pos_;
     } else if (!IsWordStart(after) ||
-               ((Lower(after) == 'e' || Lower(after) == 'd'))) {
+               ((AsciiLower(after) == 'e' || AsciiLower(after) == 'd'))) {
       // "1." and "1.E3": a trailing dot makes a Double
       is_float = true;
       ++pos_;
     }
   }
   if (pos_ < source_.size() &&
-      (Lower(source_[pos_]) == 'e' || Lower(source_[pos_]) == 'd')) {
+      (AsciiLower(source_[pos_]) == 'e' || AsciiLower(source_[pos_]) == 'd')) {
     size_t e = pos_ + 1;
     if (e < source_.size() && (source_[e] == '+' || source_[e] == '-')) ++e;
     if (e < source_.size() && IsDigit(source_[e])) {
@@ -511,14 +504,14 @@ void Lexer::LexNumber(Token* token) {
   if (n < sizeof digits) {
     for (size_t i = 0; i < n; ++i) {
       char c = source_[start + i];
-      digits[i] = Lower(c) == 'd' ? 'e' : c;
+      digits[i] = AsciiLower(c) == 'd' ? 'e' : c;
     }
     digits[n] = '\0';
     value = std::strtod(digits, nullptr);
   } else {
     std::string long_digits(source_.substr(start, n));
     for (char& c : long_digits) {
-      if (Lower(c) == 'd') c = 'e';
+      if (AsciiLower(c) == 'd') c = 'e';
     }
     value = std::strtod(long_digits.c_str(), nullptr);
   }
@@ -729,9 +722,9 @@ void Lexer::Read(Token* out) {
     }
   } else if (c == '"') {
     LexString(&token);
-  } else if (c == '&' && (Lower(next) == 'h' || Lower(next) == 'o') &&
+  } else if (c == '&' && (AsciiLower(next) == 'h' || AsciiLower(next) == 'o') &&
              pos_ + 2 < source_.size() &&
-             (Lower(next) == 'h'
+             (AsciiLower(next) == 'h'
                   ? IsHexDigit(source_[pos_ + 2])
                   : (source_[pos_ + 2] >= '0' && source_[pos_ + 2] <= '7'))) {
     LexHexOrOctal(&token);

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/text.h"
 #include "vb6/lexer.h"
 #include "vb6/token.h"
 
@@ -19,16 +20,6 @@ constexpr int kMaxExpressionNodes = 3000;
 // How far the statement head looks for "name (...) =" (an indexed
 // assignment written with a blank before the parenthesis).
 constexpr size_t kMaxLookahead = 200;
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
 
 struct SyntaxError {
   Position pos;
@@ -139,7 +130,7 @@ int MonthFromName(std::string_view word) {
   for (int i = 0; i < 12; ++i) {
     std::string_view m = kMonths[i];
     if (word.size() <= m.size() &&
-        EqualsIgnoreCase(word, m.substr(0, word.size()))) {
+        EqualsIgnoringAsciiCase(word, m.substr(0, word.size()))) {
       return i + 1;
     }
   }
@@ -182,7 +173,7 @@ void ParseDateText(DateLiteral* d) {
       Item item{false, 0, 0, {}, ' '};
       while (i < s.size() &&
              ((s[i] >= 'a' && s[i] <= 'z') || (s[i] >= 'A' && s[i] <= 'Z'))) {
-        item.word.push_back(Lower(s[i]));
+        item.word.push_back(AsciiLower(s[i]));
         ++i;
       }
       items.push_back(item);
@@ -271,7 +262,7 @@ class CompileConstants {
  public:
   void Set(std::string_view name, int64_t value) {
     for (auto& [n, v] : values_) {
-      if (EqualsIgnoreCase(n, name)) {
+      if (EqualsIgnoringAsciiCase(n, name)) {
         v = value;
         return;
       }
@@ -280,13 +271,13 @@ class CompileConstants {
   }
   bool Has(std::string_view name) const {
     for (const auto& [n, v] : values_) {
-      if (EqualsIgnoreCase(n, name)) return true;
+      if (EqualsIgnoringAsciiCase(n, name)) return true;
     }
     return false;
   }
   int64_t Get(std::string_view name) const {
     for (const auto& [n, v] : values_) {
-      if (EqualsIgnoreCase(n, name)) return v;
+      if (EqualsIgnoringAsciiCase(n, name)) return v;
     }
     return 0;  // an unknown name is Empty, which counts as 0
   }
@@ -1485,7 +1476,7 @@ StatementPtr Parser::ParseStatementInner() {
         Take();
         return MakeStmt(pos, DebugPrintStmt{ParseOutputList()});
       }
-      if (IsWord(Peek(2)) && EqualsIgnoreCase(Peek(2).text, "Assert") &&
+      if (IsWord(Peek(2)) && EqualsIgnoringAsciiCase(Peek(2).text, "Assert") &&
           Peek(2).suffix == TypeSuffix::kNone) {
         Take();
         Take();
@@ -1598,7 +1589,7 @@ StatementPtr Parser::ParseAssignOrCall(const Position& pos) {
   if (auto* member = std::get_if<MemberExpr>(&head->node);
       member != nullptr && member->object != nullptr &&
       member->suffix == TypeSuffix::kNone &&
-      EqualsIgnoreCase(member->name, "Print") && !Is(TokenKind::kEq)) {
+      EqualsIgnoringAsciiCase(member->name, "Print") && !Is(TokenKind::kEq)) {
     return MakeStmt(
         pos, PrintMethodStmt{std::move(member->object), ParseOutputList()});
   }
@@ -1607,7 +1598,7 @@ StatementPtr Parser::ParseAssignOrCall(const Position& pos) {
     ExprPtr value = ParseExpr();
     if (auto* call = std::get_if<CallExpr>(&head->node)) {
       auto* name = std::get_if<NameExpr>(&call->callee->node);
-      if (name != nullptr && EqualsIgnoreCase(name->name, "Mid") &&
+      if (name != nullptr && EqualsIgnoringAsciiCase(name->name, "Mid") &&
           (name->suffix == TypeSuffix::kNone ||
            name->suffix == TypeSuffix::kString)) {
         size_t n = call->arguments.size();
@@ -2599,7 +2590,7 @@ void Parser::ParseModuleItem(Module* module) {
   Position pos = HerePos();
   if (IsKw(Keyword::kAttribute) && IsWord(Peek(1))) {
     AttributeLine a = ParseAttribute();
-    if (EqualsIgnoreCase(a.name, "VB_Name") && a.value != nullptr) {
+    if (EqualsIgnoringAsciiCase(a.name, "VB_Name") && a.value != nullptr) {
       if (auto* s = std::get_if<StringLiteral>(&a.value->node))
         module->name = s->value;
     }
@@ -2741,8 +2732,8 @@ ModuleKind KindFromFileName(std::string_view name) {
   size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return ModuleKind::kBas;
   std::string_view ext = name.substr(dot + 1);
-  if (EqualsIgnoreCase(ext, "cls")) return ModuleKind::kCls;
-  if (EqualsIgnoreCase(ext, "frm")) return ModuleKind::kFrm;
+  if (EqualsIgnoringAsciiCase(ext, "cls")) return ModuleKind::kCls;
+  if (EqualsIgnoringAsciiCase(ext, "frm")) return ModuleKind::kFrm;
   return ModuleKind::kBas;
 }
 
@@ -2764,7 +2755,7 @@ VbType TypeFromName(std::string_view name) {
   };
   if (name.empty()) return VbType::kNone;
   for (const Entry& e : kTypes) {
-    if (EqualsIgnoreCase(e.name, name)) return e.type;
+    if (EqualsIgnoringAsciiCase(e.name, name)) return e.type;
   }
   return VbType::kUserDefined;
 }
