@@ -1,9 +1,5 @@
 #include "forms/lcl_form_writer.h"
-
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -12,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/charset.h"
 #include "base/text.h"
 
 namespace quorlan::forms {
@@ -36,33 +33,17 @@ std::string ToUtf8(std::string_view bytes, const std::string& code_page,
                    bool* ok) {
   *ok = true;
   if (IsAscii(bytes)) return std::string(bytes);
-  iconv_t cd = iconv_open("UTF-8", code_page.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    *ok = false;
-    return std::string(bytes);
+  std::string out;
+  if (ConvertToUtf8(bytes, code_page, /*replace_invalid=*/false, &out)) {
+    return out;
   }
-  std::string out(bytes.size() * 4 + 4, '\0');
-  char* in = const_cast<char*>(bytes.data());
-  size_t in_left = bytes.size();
-  char* dst = out.data();
-  size_t out_left = out.size();
-  while (in_left > 0) {
-    if (iconv(cd, &in, &in_left, &dst, &out_left) == static_cast<size_t>(-1)) {
-      if (errno == E2BIG) break;  // cannot happen: 4 bytes a byte is enough
-      // A byte the code page does not define: U+FFFD, then go on.
-      *ok = false;
-      if (out_left < 3) break;
-      *dst++ = '\xEF';
-      *dst++ = '\xBF';
-      *dst++ = '\xBD';
-      out_left -= 3;
-      ++in;
-      --in_left;
-    }
+  // A byte the code page does not define becomes U+FFFD; a code page iconv
+  // does not know leaves the bytes as they are.
+  *ok = false;
+  if (ConvertToUtf8(bytes, code_page, /*replace_invalid=*/true, &out)) {
+    return out;
   }
-  iconv_close(cd);
-  out.resize(out.size() - out_left);
-  return out;
+  return std::string(bytes);
 }
 
 // The code points of UTF-8 text (invalid bytes become U+FFFD).
