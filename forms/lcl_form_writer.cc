@@ -1,4 +1,5 @@
 #include "forms/lcl_form_writer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
