@@ -208,11 +208,13 @@ void ProjectConvert::WriteStructuredProgramFile() {
   }
   program.main_unit = structured_main_unit_;
 
-  const std::string& folder = ProjectFolder;
+  // Each is saved, and its failure reported, on its own.
   std::string error;
   if (!SaveExact(ProgramFilePath(), WithCrLf(pascal::GenerateProgram(program)),
-                 &error) ||
-      !SaveExact(folder + "/VBRuntime.pas", VBRuntimeFile(), &error)) {
+                 &error)) {
+    ReportGeneralError(error);
+  }
+  if (!SaveExact(ProjectFolder + "/VBRuntime.pas", VBRuntimeFile(), &error)) {
     ReportGeneralError(error);
   }
 }
