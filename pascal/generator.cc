@@ -12,7 +12,10 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "forms/form_model.h"
+#include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
+#include "pascal/form_units.h"
 #include "pascal/pascal_names.h"
 #include "vb6/parser.h"
 
@@ -310,7 +313,24 @@ class UnitWriter {
 
   GeneratedUnit Run();
 
+  /// Makes the unit a form unit: `model` is the form's description, `info`
+  /// its entry in the symbol table. Both outlive the writer.
+  void SetForm(const forms::FormModel* model, const FormInfo* info) {
+    form_model_ = model;
+    form_ = info;
+  }
+  /// The event bindings of the form's methods, for its form files.
+  const std::vector<forms::EventBinding>& form_bindings() const {
+    return form_bindings_;
+  }
+
  private:
+  // ---- forms (a form unit: the class, its event methods, its controls)
+  void WriteFormClass(std::string* interface_text, std::string* methods);
+  const forms::FormModel* form_model_ = nullptr;
+  const FormInfo* form_ = nullptr;
+  std::vector<forms::EventBinding> form_bindings_;
+
   // ---- output helpers
   void Line(std::string_view text) {
     body_.append(static_cast<size_t>(std::max(indent_, 0)) * 2, ' ');
@@ -3335,11 +3355,24 @@ GeneratedUnit UnitWriter::Run() {
   // Range and overflow checks give VB's errors 9 (Subscript out of range)
   // and 6 (Overflow) instead of silent wrong values.
   out += "{$R+}{$Q+}\n";
+  std::string form_interface, form_methods;
+  if (form_ != nullptr) WriteFormClass(&form_interface, &form_methods);
   out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
-  out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime";
+  out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, ";
+  if (form_ != nullptr) {
+    // The library's units first, so that VBRuntime's names win.
+    out += "Forms, Controls, Graphics, ";
+    for (const std::string& u :
+         forms::FormControlUnits(*form_model_, forms::FormDialect::kLazarus))
+      out += u + ", ";
+  }
+  out += "VBRuntime";
+  if (form_ != nullptr) out += ", VBForms";
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
-  out += ";\n\n" + interface_;
+  out += ";\n\n" + form_interface + interface_;
   out += "\nimplementation\n\n";
+  if (form_ != nullptr)
+    out += "{$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}\n\n";
   std::vector<std::string> others;
   // Only the units this one refers to (a project of many modules would
   // otherwise list them all in every unit).
@@ -3363,10 +3396,86 @@ GeneratedUnit UnitWriter::Run() {
   if (!statics_.empty()) out += "var\n" + statics_ + "\n";
   if (!forwards_.empty()) out += forwards_ + "\n";
   out += procedures_;
+  out += form_methods;
   if (!initialization_.empty()) out += "initialization\n" + initialization_;
   out += "end.\n";
   unit_.pascal = std::move(out);
   return std::move(unit_);
+}
+
+// ---------------------------------------------------------------------------
+// Form units: the form class with a published field per component and one
+// method per VB event procedure. The VB procedures stay unit-level
+// procedures (as in a module); each method calls its procedure, turning
+// the library's event parameters into VB's and back.
+
+void UnitWriter::WriteFormClass(std::string* interface_text,
+                                std::string* methods) {
+  std::string form_var = PascalName(unit_.unit_name);
+  std::string form_class = "T" + unit_.unit_name;
+  // Code of the form runs on the form variable: it is set before any VB
+  // code runs (Form_Initialize, then Form_Load).
+  std::string prologue = form_var + " := Self;";
+  const Symbol* load = nullptr;
+  for (const vb6::Procedure& proc : module_.procedures) {
+    const Symbol* sym = symbols_.LookupIn(module_.name, proc.name);
+    if (sym == nullptr || sym->kind != SymbolKind::kProcedure ||
+        proc.kind != vb6::ProcedureKind::kSub)
+      continue;
+    std::string lower = Lower(proc.name);
+    if ((lower == "form_initialize" || lower == "mdiform_initialize") &&
+        proc.parameters.empty())
+      prologue += "\n  " + sym->pascal + ";";
+    if (lower == "form_load" || lower == "mdiform_load") load = sym;
+  }
+  std::vector<std::string> declarations;
+  auto add = [&](const FormHandler& h) {
+    declarations.push_back(h.declaration);
+    *methods += "\n" + h.body;
+    form_bindings_.insert(form_bindings_.end(), h.bindings.begin(),
+                          h.bindings.end());
+  };
+  if (load == nullptr) {
+    // No Form_Load: OnCreate still sets the form variable.
+    FormHandler h;
+    h.method = "FormCreate";
+    h.declaration = "procedure FormCreate(Sender: TObject);";
+    h.body = "procedure " + form_class +
+             ".FormCreate(Sender: TObject);\nbegin\n  " + prologue + "\nend;\n";
+    h.bindings.push_back({"Form", "OnCreate", "FormCreate"});
+    add(h);
+  }
+  for (const vb6::Procedure& proc : module_.procedures) {
+    const Symbol* sym = symbols_.LookupIn(module_.name, proc.name);
+    if (sym == nullptr || sym->kind != SymbolKind::kProcedure ||
+        proc.kind != vb6::ProcedureKind::kSub || sym->pos.line != proc.pos.line)
+      continue;
+    std::string lower = Lower(proc.name);
+    if (lower == "form_initialize" || lower == "mdiform_initialize") continue;
+    FormHandlerInput in;
+    in.model = form_model_;
+    in.form_class = form_class;
+    in.form_var = form_var;
+    in.vb_name = proc.name;
+    in.pascal_name = sym->pascal;
+    for (const ParamInfo& p : sym->params)
+      in.params.push_back({p.name, PascalType(p.type)});
+    if (sym == load) in.prologue = prologue;
+    std::string warning;
+    std::optional<FormHandler> h = MakeFormHandler(in, &warning);
+    if (h) {
+      add(*h);
+    } else if (!warning.empty()) {
+      Warn(proc.pos, warning);
+    }
+  }
+  std::string& out = *interface_text;
+  out += "type\n  " + form_class + " = class(TForm)\n";
+  for (const forms::FormComponent& c :
+       forms::FormComponents(*form_model_, forms::FormDialect::kLazarus))
+    out += "    " + c.name + ": " + c.pascal_class + ";\n";
+  for (const std::string& d : declarations) out += "    " + d + "\n";
+  out += "  end;\n\nvar\n  " + form_var + ": " + form_class + ";\n\n";
 }
 
 }  // namespace
@@ -3405,6 +3514,56 @@ vb6::Module ParseSource(const SourceModule& source,
   return module;
 }
 
+// The unit of a form: the module's unit made a form unit, and its form
+// files. The form description's diagnostics come with the .frm's lines.
+GeneratedUnit GenerateFormUnit(const vb6::Module& module,
+                               const SourceModule& source,
+                               const SymbolTable& symbols,
+                               const GeneratorOptions& options) {
+  forms::FormReadResult form = forms::ReadFormDescription(source.text);
+  // The form file names the class after the VB_Name, as the unit does.
+  if (!module.name.empty()) form.model.form.name = module.name;
+  FormInfo fallback;
+  const FormInfo* info = symbols.FindForm(module.name);
+  if (info == nullptr) {
+    fallback = FormInfoOf(form.model, module.name);
+    info = &fallback;
+  }
+  UnitWriter writer(module, source.text, symbols, options);
+  writer.SetForm(&form.model, info);
+  GeneratedUnit unit = writer.Run();
+  unit.form_name = module.name;
+  auto note = [&](const forms::Diagnostic& d) {
+    vb6::Diagnostic out;
+    out.file = source.path;
+    out.line = d.line;
+    out.column = 1;
+    out.severity = d.severity == forms::Severity::kError
+                       ? vb6::Severity::kError
+                       : vb6::Severity::kWarning;
+    out.text = d.text;
+    unit.diagnostics.push_back(std::move(out));
+  };
+  for (const forms::Diagnostic& d : form.diagnostics) note(d);
+  forms::FormWriterOptions fo;
+  fo.events = writer.form_bindings();
+  fo.code_page = CodePageIconvName(options.code_page);
+  fo.frx = source.frx;
+  for (forms::FormDialect dialect :
+       {forms::FormDialect::kLazarus, forms::FormDialect::kDelphi}) {
+    fo.dialect = dialect;
+    forms::FormFile file = forms::WriteFormFile(form.model, fo);
+    // Both dialects meet the same faults: they are reported once.
+    if (dialect == forms::FormDialect::kLazarus) {
+      for (const forms::Diagnostic& d : file.diagnostics) note(d);
+      unit.lfm = std::move(file.text);
+    } else {
+      unit.dfm = std::move(file.text);
+    }
+  }
+  return unit;
+}
+
 // The unit with the parser's diagnostics first (what the parser could not
 // read is counted where the generator meets it).
 GeneratedUnit Finish(GeneratedUnit unit,
@@ -3428,16 +3587,24 @@ ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
   Parsed parsed;
   parsed.tree = ParseSource(module, &ignored);
   parsed.procedures = ProcedureFactsOf(parsed.tree);
+  if (module.kind == ModuleKind::kForm) {
+    forms::FormReadResult form = forms::ReadFormDescription(module.text);
+    parsed.form = FormInfoOf(form.model, parsed.tree.name);
+  }
   return parsed;
 }
 
 void ProjectTranslator::AddParsed(const Parsed& parsed) {
   symbols_.AddModule(parsed.tree, parsed.procedures);
+  if (parsed.form) symbols_.AddForm(*parsed.form);
 }
 
 GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {
   std::vector<vb6::Diagnostic> diagnostics;
   vb6::Module tree = ParseSource(module, &diagnostics);
+  if (module.kind == ModuleKind::kForm)
+    return Finish(GenerateFormUnit(tree, module, symbols_, options_),
+                  std::move(diagnostics));
   return Finish(GenerateUnit(tree, module.text, symbols_, options_),
                 std::move(diagnostics));
 }
@@ -3451,11 +3618,19 @@ std::vector<GeneratedUnit> TranslateModules(
   for (size_t i = 0; i < modules.size(); ++i)
     parsed.push_back(ParseSource(modules[i], &diagnostics[i]));
   SymbolTable symbols;
-  for (const vb6::Module& m : parsed) symbols.AddModule(m);
+  for (size_t i = 0; i < parsed.size(); ++i) {
+    symbols.AddModule(parsed[i]);
+    if (modules[i].kind == ModuleKind::kForm) {
+      forms::FormReadResult form = forms::ReadFormDescription(modules[i].text);
+      symbols.AddForm(FormInfoOf(form.model, parsed[i].name));
+    }
+  }
   std::vector<GeneratedUnit> units;
   for (size_t i = 0; i < parsed.size(); ++i) {
     units.push_back(
-        Finish(GenerateUnit(parsed[i], modules[i].text, symbols, options),
+        Finish(modules[i].kind == ModuleKind::kForm
+                   ? GenerateFormUnit(parsed[i], modules[i], symbols, options)
+                   : GenerateUnit(parsed[i], modules[i].text, symbols, options),
                std::move(diagnostics[i])));
   }
   return units;

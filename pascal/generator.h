@@ -3,6 +3,7 @@
 #ifndef QUORLAN_PASCAL_GENERATOR_H_
 #define QUORLAN_PASCAL_GENERATOR_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,18 @@ struct GeneratorOptions {
   int code_page = 1252;
 };
 
+/// What a source file is: a standard module (.bas), a form (.frm) or a
+/// class module (.cls).
+enum class ModuleKind { kModule, kForm, kClass };
+
 /// A VB module as read from disk: `path` names it in diagnostics.
 struct SourceModule {
   std::string path;
   std::string text;
+  ModuleKind kind = ModuleKind::kModule;
+  /// A form's .frx bytes when the caller has them (list items are read
+  /// from it); empty otherwise.
+  std::string frx{};
 };
 
 struct GeneratedUnit {
@@ -31,6 +40,11 @@ struct GeneratedUnit {
   int untranslated = 0;   // written as comments
   bool ok = true;         // false when the module could not be parsed
   bool has_main = false;  // the module has a Sub Main without parameters
+  /// Forms: the form's VB_Name ("" for other modules) and its form files
+  /// for Lazarus (.lfm) and Delphi (.dfm), with LF line ends.
+  std::string form_name;
+  std::string lfm;
+  std::string dfm;
 };
 
 /// Translates a project one module at a time, so that only one syntax
@@ -54,6 +68,7 @@ class ProjectTranslator {
   struct Parsed {
     vb6::Module tree;
     std::vector<ProcedureFacts> procedures;
+    std::optional<FormInfo> form;  // a form's controls
   };
   static Parsed ParseForSymbols(const SourceModule& module);
   void AddParsed(const Parsed& parsed);

@@ -778,4 +778,24 @@ std::optional<int64_t> SymbolTable::Evaluate(std::string_view module,
   return std::nullopt;
 }
 
+// ---------------------------------------------------------------------------
+// Forms
+
+const FormControlInfo* FormInfo::FindControl(std::string_view name) const {
+  for (const FormControlInfo& c : controls) {
+    if (Lower(c.name) == Lower(name)) return &c;
+  }
+  return nullptr;
+}
+
+void SymbolTable::AddForm(FormInfo form) {
+  std::string key = Lower(form.name);
+  forms_.emplace(std::move(key), std::move(form));
+}
+
+const FormInfo* SymbolTable::FindForm(std::string_view name) const {
+  auto it = forms_.find(Lower(name));
+  return it == forms_.end() ? nullptr : &it->second;
+}
+
 }  // namespace quorlan::pascal

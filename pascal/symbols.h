@@ -107,6 +107,24 @@ struct ModuleSymbols {
   std::map<std::string, Symbol> symbols;  // by lower-case name
 };
 
+/// A control of a form as code sees it: one entry for a whole control
+/// array (its members are Name_Index components, the Index in their Tag).
+struct FormControlInfo {
+  std::string name;          // VB name: Text1, Command1
+  std::string vb_class;      // TextBox, CommandButton, Menu
+  std::string pascal_class;  // TEdit, TButton, TMenuItem
+  bool is_array = false;     // used as Command1(i)
+};
+
+/// A form of the project: its VB_Name and its controls.
+struct FormInfo {
+  std::string name;
+  std::string scale_mode = "twips";  // only twips and pixels are kept
+  std::vector<FormControlInfo> controls;
+  /// The control named `name` (any case); null when the form has none.
+  const FormControlInfo* FindControl(std::string_view name) const;
+};
+
 /// What one procedure's body does to names, found from its tree alone (all
 /// lower case): the names it may write (CollectWrites with built-ins
 /// skipped), the names ReDim or Erase resize, and the ranks of its ReDims.
@@ -190,6 +208,12 @@ class SymbolTable {
 
   const std::deque<ModuleSymbols>& modules() const { return modules_; }
 
+  /// Records a form (its module is added with AddModule). A second form
+  /// of the same name is ignored.
+  void AddForm(FormInfo form);
+  /// The form of that VB_Name (any case), or null.
+  const FormInfo* FindForm(std::string_view name) const;
+
  private:
   std::optional<int64_t> Evaluate(std::string_view module,
                                   const vb6::Expression& expr, int depth) const;
@@ -201,6 +225,7 @@ class SymbolTable {
   std::unordered_map<std::string, Symbol*> public_;  // first public by name
   std::unordered_map<std::string, int> redim_ranks_;
   std::set<std::string> lower_redims_;
+  std::map<std::string, FormInfo> forms_;  // by lower-case name
 };
 
 /// A deep copy of an expression (positions keep line and column, not the

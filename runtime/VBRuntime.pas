@@ -700,6 +700,13 @@ function VBFileDateTime(const Path: string): TDateTime;
 function VBGetAttr(const Path: string): Integer;
 procedure VBSetAttr(const Path: string; Attributes: Integer);
 
+{ ---- For VBForms (form units): Print on a form ---- }
+
+/// The text of a print list as Debug.Print writes it, from column Column
+/// (updated); a line that ends gets #10.
+function VBPrintListText(const Items: array of Variant; const Seps: string;
+  var Column: LongInt): string;
+
 implementation
 
 const
@@ -6022,6 +6029,14 @@ begin
   if (Attributes and vbArchive) <> 0 then
     A := A or faArchive;
   FileSetAttr(Path, A);
+end;
+
+{ ---- For VBForms (form units): Print on a form ---- }
+
+function VBPrintListText(const Items: array of Variant; const Seps: string;
+  var Column: LongInt): string;
+begin
+  Result := PrintListText(Items, Seps, Column, #10);
 end;
 
 initialization
