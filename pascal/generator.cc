@@ -203,6 +203,31 @@ std::string RuntimeArrayName(VbType base) {
 
 std::string PascalName(std::string_view name) { return PascalIdentifier(name); }
 
+// App's read-only members that the program file sets from the project
+// file (MajorVer=, VersionCompanyName=, ...).
+struct AppMember {
+  std::string_view vb;  // lower case
+  std::string_view pascal;
+  VbType type;
+};
+const AppMember* FindAppMember(std::string_view lower) {
+  static constexpr AppMember kMembers[] = {
+      {"major", "VBAppMajor", VbType::kInteger},
+      {"minor", "VBAppMinor", VbType::kInteger},
+      {"revision", "VBAppRevision", VbType::kInteger},
+      {"companyname", "VBAppCompanyName", VbType::kString},
+      {"productname", "VBAppProductName", VbType::kString},
+      {"filedescription", "VBAppFileDescription", VbType::kString},
+      {"legalcopyright", "VBAppLegalCopyright", VbType::kString},
+      {"legaltrademarks", "VBAppLegalTrademarks", VbType::kString},
+      {"comments", "VBAppComments", VbType::kString},
+  };
+  for (const AppMember& m : kMembers) {
+    if (m.vb == lower) return &m;
+  }
+  return nullptr;
+}
+
 std::string ScalarPascalType(const TypeInfo& t) {
   switch (t.base) {
     case VbType::kInteger:
@@ -980,6 +1005,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     if (!shadowed && lower == "app") {
       if (member == "path") return Scalar("VBAppPath", VbType::kString);
       if (member == "exename") return Scalar("VBAppEXEName", VbType::kString);
+      if (const AppMember* a = FindAppMember(member))
+        return Scalar(std::string(a->pascal), a->type);
       if (member == "title") {
         Value v = Scalar("VBProjectName", VbType::kString);
         v.lvalue = true;
@@ -3662,6 +3689,7 @@ std::string GenerateProgram(const ProgramOptions& options) {
     out += ",\n  " + PascalName(u.name) + " in " + PascalStringLiteral(u.path);
   out += ";\n\nbegin\n";
   out += "  VBProjectName := " + PascalStringLiteral(name) + ";\n";
+  for (const std::string& s : options.start_statements) out += "  " + s + ";\n";
   if (!options.main_unit.empty())
     out += "  VBRunMain(" + PascalName(options.main_unit) + ".Main);\n";
   out += "end.\n";

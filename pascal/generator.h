@@ -112,6 +112,9 @@ struct ProgramOptions {
   /// The unit holding Sub Main; empty when the project has none (the
   /// program then only initialises its units).
   std::string main_unit;
+  /// Statements run before Sub Main (App's version from the project file),
+  /// each written as given with ";" after it.
+  std::vector<std::string> start_statements;
 };
 
 /// The program file (.dpr): a console program that runs Sub Main through

@@ -594,6 +594,23 @@ procedure VBBeep;
 function VBAppPath: string;
 function VBAppEXEName: string;
 
+{ ---- App: the project's version and names, set by the program file ---- }
+
+var
+  /// App.Major, App.Minor, App.Revision: MajorVer, MinorVer and
+  /// RevisionVer of the project file.
+  VBAppMajor: SmallInt = 0;
+  VBAppMinor: SmallInt = 0;
+  VBAppRevision: SmallInt = 0;
+  /// App.CompanyName, App.ProductName, ...: the project file's
+  /// VersionCompanyName, VersionProductName, ...
+  VBAppCompanyName: string = '';
+  VBAppProductName: string = '';
+  VBAppFileDescription: string = '';
+  VBAppLegalCopyright: string = '';
+  VBAppLegalTrademarks: string = '';
+  VBAppComments: string = '';
+
 { ---- Files ---- }
 
 /// FreeFile: the lowest unused file number (1..255, or 256..511 with
