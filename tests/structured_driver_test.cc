@@ -182,6 +182,30 @@ TEST_F(StructuredFormsTest, EachFormGetsItsUnitAndFormFilesBesideIt) {
             static_cast<long>(feedback_.log.size()));
 }
 
+// The list items of a ListBox live in the form's .frx, found without
+// regard to letter case as the sources are.
+TEST_F(StructuredFormsTest, TheFrxBesideTheFormIsReadForItsLists) {
+  AddProject("Startup=\"frmA\"");
+  std::string form = FormText("frmA");
+  form.insert(form.find("End\r\nAttribute"),
+              "   Begin VB.ListBox lstA \r\n"
+              "      Height          =   900\r\n"
+              "      ItemData        =   \"frmA.frx\":0000\r\n"
+              "      Left            =   120\r\n"
+              "      List            =   \"frmA.frx\":0004\r\n"
+              "      Top             =   600\r\n"
+              "      Width           =   1500\r\n"
+              "   End\r\n");
+  fs_.AddFile("/w/frmA.frm", form);
+  // ItemData: two zeros; List: 2 items, "Tea" and "Milk".
+  fs_.AddFile("/w/FRMA.FRX",
+              std::string("\0\0\0\0\x02\0\x03\0Tea\x04\0Milk", 17));
+  EXPECT_FALSE(Convert());
+  EXPECT_NE(Find("/w/frmA.lfm", "'Tea'"), std::string::npos)
+      << File("/w/frmA.lfm");
+  EXPECT_NE(Find("/w/frmA.lfm", "'Milk'"), std::string::npos);
+}
+
 TEST_F(StructuredFormsTest, TheProgramCreatesTheStartupFormFirst) {
   AddProject("Startup=\"FRMB\"");  // VB names match without regard to case
   EXPECT_FALSE(Convert());
