@@ -83,13 +83,36 @@ std::string ProgramName(std::string_view project_file) {
   return name;
 }
 
+// A module or class entry the structured translator converts.
+struct StructuredEntry {
+  std::string entry;  // path as the project file holds it, with extension
+  pascal::ModuleKind kind = pascal::ModuleKind::kModule;
+};
+
+// The modules, then the class modules (the line rules leave classes out;
+// this translator reads them with the modules, so that every unit sees
+// every class).
+std::vector<StructuredEntry> StructuredEntries(
+    const std::vector<std::string>& modules,
+    const std::vector<ProjectConvert::OtherEntry>& others) {
+  std::vector<StructuredEntry> out;
+  for (const std::string& m : modules) out.push_back({m + ".bas"});
+  for (const ProjectConvert::OtherEntry& o : others) {
+    if (o.kind == "class") out.push_back({o.path, pascal::ModuleKind::kClass});
+  }
+  return out;
+}
+
 }  // namespace
 
 void ProjectConvert::ConvertModulesStructured(size_t count) {
   pascal::GeneratorOptions options;
   options.code_page = chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
   pascal::ProjectTranslator translator(options);
-  const size_t n = ModuleList.size();
+  const std::vector<StructuredEntry> entries =
+      StructuredEntries(ModuleList, OtherList);
+  const size_t n = entries.size();
+  count += n - ModuleList.size();
   // Modules are read, and their results given, on this thread in project
   // order; parsing and translating run on worker threads. The symbol table
   // is only read while units are translated.
@@ -97,14 +120,15 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
       std::min<size_t>(std::thread::hardware_concurrency(), kMaxWorkerThreads);
   const size_t window = threads + 2;
   std::vector<ModulePaths> paths;
-  for (const std::string& module : ModuleList) {
-    paths.push_back(ModulePathsFor(module + ".bas", ProjectFolder));
+  for (const StructuredEntry& e : entries) {
+    paths.push_back(ModulePathsFor(e.entry, ProjectFolder));
   }
   std::vector<pascal::SourceModule> sources(n);
   std::vector<std::string> errors(n);
   auto read = [&](size_t i) {
     feedback_.PumpEvents();
     sources[i].path = paths[i].source;
+    sources[i].kind = entries[i].kind;
     // A module that could not be read for its symbols is not read again:
     // it is reported once, and left out as the other units saw it.
     if (!errors[i].empty()) return;
@@ -136,6 +160,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         forms_until((i + 1) * FormList.size() / n);
       });
   forms_until(FormList.size());
+  WriteClassTypesUnit(translator, options);
 
   // Pass 2: the units, each written as soon as it and those before it are
   // translated.
@@ -154,8 +179,10 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         const ModulePaths& module = paths[i];
         const pascal::SourceModule& source = sources[i];
         feedback_.StartFile(FormList.size() + i + 1, count,
-                            Shown(ToHostPath(ModuleList[i] + ".bas")));
-        BeginEntry("module", module.source);
+                            Shown(ToHostPath(entries[i].entry)));
+        BeginEntry(
+            entries[i].kind == pascal::ModuleKind::kClass ? "class" : "module",
+            module.source);
         std::string error = errors[i];
         if (!error.empty()) {
           ReportGeneralError(error);
@@ -198,6 +225,25 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         EndEntry();
         Release(sources[i]);
       });
+}
+
+void ProjectConvert::WriteClassTypesUnit(
+    const pascal::ProjectTranslator& translator,
+    const pascal::GeneratorOptions& options) {
+  pascal::GeneratedUnit unit =
+      pascal::GenerateClassTypes(translator.symbols(), options);
+  if (unit.pascal.empty()) return;
+  for (const vb6::Diagnostic& d : unit.diagnostics) {
+    feedback_.ShowDiagnostic(Shown(unit.unit_name + ".pas"), d.line, d.column,
+                             IconFor(d.severity), d.text);
+  }
+  std::string error;
+  std::string name = unit.unit_name + ".pas";
+  if (SaveExact(ProjectFolder + "/" + name, WithCrLf(unit.pascal), &error)) {
+    structured_units_.push_back({unit.unit_name, name});
+  } else {
+    ReportGeneralError(error);
+  }
 }
 
 void ProjectConvert::WriteStructuredProgramFile() {

@@ -136,7 +136,16 @@ class SourcesUntouchedTest : public ::testing::Test {
             ".pas");
     }
     allow(project.substr(0, project.rfind('.')) + "prj.dpr");
-    if (structured) allow(folder + "/VBRuntime.pas");
+    if (structured) {
+      allow(folder + "/VBRuntime.pas");
+      // The structured translator writes a unit per class too, and the
+      // unit of the classes' interfaces.
+      for (const ProjectConvert::OtherEntry& other : conversion.OtherList) {
+        if (other.kind == "class")
+          allow(ModulePathsFor(other.path, folder).output);
+      }
+      allow(folder + "/ProjectClasses.pas");
+    }
 
     for (const std::string& path : host.renamed_to)
       EXPECT_TRUE(outputs.count(Normal(path))) << "replaced " << path;
