@@ -17,6 +17,10 @@
 #include "driver/reporting_feedback.h"
 
 namespace quorlan {
+namespace pascal {
+class ProjectTranslator;
+struct GeneratorOptions;
+}  // namespace pascal
 
 /// The uses clause of every unit head.
 inline constexpr std::string_view kUnitUses =
@@ -94,6 +98,10 @@ class ProjectConvert {
   void ConvertModulesStructured(size_t count);
   /// Converts form `i` of FormList, the `i + 1`-th of `count` files.
   void ConvertListedForm(size_t i, size_t count);
+  /// The unit of the class interfaces, when the project has classes; it
+  /// is listed first in the program file.
+  void WriteClassTypesUnit(const pascal::ProjectTranslator& translator,
+                           const pascal::GeneratorOptions& options);
   /// The structured translator's program file and runtime unit.
   void WriteStructuredProgramFile();
   /// For a project with forms: the GUI program file, the Lazarus project

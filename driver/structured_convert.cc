@@ -86,10 +86,10 @@ std::string ProgramName(std::string_view project_file) {
   return name;
 }
 
-// One file the structured translator reads: a form or a module.
+// One file the structured translator reads: a form, a module or a class.
 struct StructuredSource {
   pascal::ModuleKind kind = pascal::ModuleKind::kModule;
-  std::string kind_name;  // for the report: "form", "module"
+  std::string kind_name;  // for the report: "form", "module", "class"
   std::string listed;     // the entry's path in the project, for feedback
   std::string source;     // the file to read
   std::string logged;     // the name the log line begins with
@@ -142,6 +142,21 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
     e.logged = std::string(GetFileName(module_paths.cfilename));
     e.output = module_paths.output;
   }
+  // The class modules last: the line rules leave them out, so they were
+  // not counted; they are read with the modules so that every unit sees
+  // every class.
+  for (const OtherEntry& other : OtherList) {
+    if (other.kind != "class") continue;
+    ModulePaths class_paths = ModulePathsFor(other.path, ProjectFolder);
+    StructuredSource& e = entries.emplace_back();
+    e.kind = pascal::ModuleKind::kClass;
+    e.kind_name = "class";
+    e.listed = ToHostPath(other.path);
+    e.source = class_paths.source;
+    e.logged = std::string(GetFileName(class_paths.cfilename));
+    e.output = class_paths.output;
+    ++count;
+  }
   const size_t n = entries.size();
   // Files are read, and their results given, on this thread in project
   // order; parsing and translating run on worker threads. The symbol table
@@ -185,6 +200,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         if (errors[i].empty()) translator.AddParsed(parsed);
         Release(sources[i]);
       });
+  WriteClassTypesUnit(translator, options);
 
   // Pass 2: the units, each written as soon as it and those before it are
   // translated.
@@ -255,6 +271,25 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         EndEntry();
         Release(sources[i]);
       });
+}
+
+void ProjectConvert::WriteClassTypesUnit(
+    const pascal::ProjectTranslator& translator,
+    const pascal::GeneratorOptions& options) {
+  pascal::GeneratedUnit unit =
+      pascal::GenerateClassTypes(translator.symbols(), options);
+  if (unit.pascal.empty()) return;
+  for (const vb6::Diagnostic& d : unit.diagnostics) {
+    feedback_.ShowDiagnostic(Shown(unit.unit_name + ".pas"), d.line, d.column,
+                             IconFor(d.severity), d.text);
+  }
+  std::string error;
+  std::string name = unit.unit_name + ".pas";
+  if (SaveExact(ProjectFolder + "/" + name, WithCrLf(unit.pascal), &error)) {
+    structured_units_.push_back({unit.unit_name, name, ""});
+  } else {
+    ReportGeneralError(error);
+  }
 }
 
 void ProjectConvert::WriteStructuredProgramFile() {

@@ -48,6 +48,10 @@ struct Value {
   bool literal = false;     // a literal number or string
   bool nothing = false;     // the Nothing literal
   bool arithmetic = false;  // + - * or negation of integers (may overflow)
+  /// Objects: the text is a Pascal class reference (Self, TFoo.Create), not
+  /// an interface; `fresh` when it is a new object nobody holds yet.
+  bool instance = false;
+  bool fresh = false;
   /// Arrays: VB's lower bound of the first dimension as Pascal text. Fixed
   /// arrays are declared with VB's bounds; a one-dimensional dynamic array
   /// is held from index 0, with its lower bound in a companion variable
@@ -229,6 +233,7 @@ const AppMember* FindAppMember(std::string_view lower) {
 }
 
 std::string ScalarPascalType(const TypeInfo& t) {
+  if (t.is_class) return "I" + t.name;
   switch (t.base) {
     case VbType::kInteger:
       return "SmallInt";
@@ -260,6 +265,7 @@ std::string PascalType(const TypeInfo& t) {
   if (t.dynamic) {
     if (t.rank == 1) {
       if (t.base == VbType::kUserDefined) return "TVBArrayOf" + t.name;
+      if (t.is_class) return "TVBArrayOfI" + t.name;
       return RuntimeArrayName(t.base);
     }
     std::string s;
@@ -298,6 +304,178 @@ std::string ZeroValue(const TypeInfo& t) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Class modules: names and signatures shared by the interface unit and the
+// class units. Class Foo is the interface IFoo (in the interface unit) and
+// the class TFoo (in unit Foo); each event E is a handler type TFooEEvent.
+
+std::string ClassType(std::string_view cls) { return "T" + std::string(cls); }
+std::string InterfaceType(std::string_view cls) {
+  return "I" + std::string(cls);
+}
+std::string EventType(std::string_view cls, std::string_view event) {
+  return "T" + std::string(cls) + std::string(event) + "Event";
+}
+
+// The parameter list of a class member, "" when it has none. Members keep
+// one signature whatever their bodies do: ByRef is var, ByVal a value.
+std::string MemberParams(const std::vector<ParamInfo>& params) {
+  std::string text;
+  for (const ParamInfo& p : params) {
+    if (!text.empty()) text += "; ";
+    std::string name = PascalName(p.name);
+    if (p.param_array) {
+      text += "const " + name + ": array of Variant";
+    } else if (p.type.IsArray()) {
+      text += p.resized
+                  ? "var " + name + ": " + PascalType(p.type) + "; var " +
+                        name + "__lo: LongInt"
+                  : "var " + name + ": array of " + ScalarPascalType(p.type) +
+                        "; " + name + "__lo: LongInt";
+    } else {
+      text += (p.by_ref ? "var " : "") + name + ": " + PascalType(p.type);
+    }
+  }
+  return text.empty() ? "" : "(" + text + ")";
+}
+
+// "function Get_Name: string;", with `owner` ("TFoo.") before the name.
+std::string MemberHeader(const std::string& owner, const std::string& name,
+                         const std::vector<ParamInfo>& params,
+                         const TypeInfo* result) {
+  std::string text = result ? "function " : "procedure ";
+  text += owner + name + MemberParams(params);
+  if (result) text += ": " + PascalType(*result);
+  return text + ";";
+}
+
+bool IsProperty(const Symbol& s) { return s.has_get || s.has_let || s.has_set; }
+
+// The accessor a property procedure of `s` is written as.
+Symbol Accessor(const Symbol& s, vb6::ProcedureKind kind) {
+  Symbol a = s;
+  switch (kind) {
+    case vb6::ProcedureKind::kPropertyGet:
+      a.pascal = "Get_" + s.name;
+      a.is_function = true;
+      break;
+    case vb6::ProcedureKind::kPropertyLet:
+      a.pascal = "Let_" + s.name;
+      a.params = s.let_params;
+      a.is_function = false;
+      break;
+    default:
+      a.pascal = "Set_" + s.name;
+      a.params = s.set_params;
+      a.is_function = false;
+      break;
+  }
+  return a;
+}
+
+// True when the interface declares a Pascal property for the property
+// procedures of `s`: its accessors agree on the index parameters and on
+// the value's type, and none is optional.
+bool DeclaresProperty(const Symbol& s) {
+  if (!IsProperty(s)) return false;
+  const std::vector<ParamInfo>* w = s.has_let   ? &s.let_params
+                                    : s.has_set ? &s.set_params
+                                                : nullptr;
+  auto plain = [](const std::vector<ParamInfo>& ps, size_t n) {
+    for (size_t i = 0; i < n && i < ps.size(); ++i)
+      if (ps[i].optional || ps[i].param_array || ps[i].type.IsArray())
+        return false;
+    return true;
+  };
+  if (w != nullptr && (w->empty() || !plain(*w, w->size()))) return false;
+  if (s.has_get && !plain(s.params, s.params.size())) return false;
+  if (s.has_get && w != nullptr) {
+    if (w->size() != s.params.size() + 1) return false;
+    for (size_t i = 0; i < s.params.size(); ++i)
+      if (PascalType((*w)[i].type) != PascalType(s.params[i].type))
+        return false;
+    if (PascalType(w->back().type) != PascalType(s.type)) return false;
+  }
+  return true;
+}
+
+// The members of interface IFoo for class `cls`, one declaration a line.
+std::vector<std::string> InterfaceMembers(const ModuleSymbols& cls) {
+  std::vector<std::string> out;
+  for (const std::string& key : cls.member_order) {
+    auto it = cls.symbols.find(key);
+    if (it == cls.symbols.end() || !it->second.member_public) continue;
+    const Symbol& s = it->second;
+    if (s.kind == SymbolKind::kVariable) {
+      if (s.type.IsArray()) continue;  // VB has no public arrays in classes
+      std::string type = PascalType(s.type);
+      std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
+      out.push_back("function Get_" + s.name + ": " + type + ";");
+      out.push_back("procedure " + setter + "(Value: " + type + ");");
+      out.push_back("property " + s.pascal + ": " + type + " read Get_" +
+                    s.name + " write " + setter + ";");
+    } else if (s.kind == SymbolKind::kProcedure && !IsProperty(s)) {
+      out.push_back(MemberHeader("", s.pascal, s.params,
+                                 s.is_function ? &s.type : nullptr));
+    } else if (s.kind == SymbolKind::kProcedure) {
+      std::string index;
+      if (s.has_get) {
+        out.push_back(MemberHeader("", "Get_" + s.name, s.params, &s.type));
+        for (const ParamInfo& p : s.params)
+          index += (index.empty() ? "" : "; ") + PascalName(p.name) + ": " +
+                   PascalType(p.type);
+      }
+      if (s.has_let)
+        out.push_back(MemberHeader("", "Let_" + s.name, s.let_params, nullptr));
+      if (s.has_set)
+        out.push_back(MemberHeader("", "Set_" + s.name, s.set_params, nullptr));
+      if (!DeclaresProperty(s)) continue;
+      const std::vector<ParamInfo>& w = s.has_let ? s.let_params : s.set_params;
+      if (!s.has_get) {
+        for (size_t i = 0; i + 1 < w.size(); ++i)
+          index += (index.empty() ? "" : "; ") + PascalName(w[i].name) + ": " +
+                   PascalType(w[i].type);
+      }
+      std::string type =
+          s.has_get ? PascalType(s.type) : PascalType(w.back().type);
+      std::string line = "property " + ClassMemberIdentifier(s.name);
+      if (!index.empty()) line += "[" + index + "]";
+      line += ": " + type;
+      if (s.has_get) line += " read Get_" + s.name;
+      if (s.has_let || s.has_set)
+        line += std::string(" write ") + (s.has_let ? "Let_" : "Set_") + s.name;
+      out.push_back(line + ";");
+    }
+  }
+  for (const std::string& key : cls.event_order) {
+    const Symbol& e = cls.events.at(key);
+    std::string type = EventType(cls.name, e.name);
+    out.push_back("procedure Advise_" + e.name + "(const Handler: " + type +
+                  ");");
+    out.push_back("procedure Unadvise_" + e.name + "(const Handler: " + type +
+                  ");");
+  }
+  return out;
+}
+
+// A GUID of the class's own, the same in every translation: Supports and
+// QueryInterface tell interfaces apart by it.
+std::string ClassGuid(std::string_view cls) {
+  uint64_t a = 1469598103934665603ull, b = 1099511628211ull * 7;
+  for (char c : Lower(cls)) {
+    a = (a ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    b = (b ^ static_cast<unsigned char>(c)) * 14029467366897019727ull;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "{%08X-%04X-%04X-%04X-%012llX}",
+                static_cast<unsigned>(a >> 32),
+                static_cast<unsigned>((a >> 16) & 0xFFFF),
+                static_cast<unsigned>(0x4000 | (a & 0x0FFF)),
+                static_cast<unsigned>(0x8000 | ((b >> 48) & 0x3FFF)),
+                static_cast<unsigned long long>(b & 0xFFFFFFFFFFFFull));
+  return buf;
+}
+
 struct Local {
   std::string name;  // VB spelling
   std::string pascal;
@@ -332,6 +510,7 @@ class UnitWriter {
     }
     unit_.unit_name = module.name.empty() ? "Module1" : module.name;
     own_ = symbols_.FindModule(module.name);
+    class_ = own_ != nullptr && own_->is_class;
     comments_.reserve(module.comments.size());
     for (const vb6::Comment& c : module.comments) comments_.push_back(&c);
   }
@@ -533,6 +712,41 @@ class UnitWriter {
   std::string GlobalLower(const Symbol& s, const std::string& prefix);
   bool ParamResized(const Symbol& proc, size_t index) const;
   std::set<std::string> writes_;  // names the procedure writes
+
+  // ---- class modules
+  bool class_ = false;                        // this module is a class module
+  std::string class_private_, class_public_;  // TFoo's member declarations
+  bool no_auto_ = false;  // a Set target: As New makes no object
+  Symbol accessor_;       // the property procedure being written
+  const ModuleSymbols* ClassOf(const TypeInfo& t) const {
+    if (!t.is_class || t.IsArray()) return nullptr;
+    return symbols_.FindClass(t.name);
+  }
+  TypeInfo OwnClassType() const {
+    TypeInfo t = ScalarType(VbType::kObject);
+    t.name = module_.name;
+    t.is_class = true;
+    return t;
+  }
+  bool Implements(const ModuleSymbols& cls, const std::string& name) const;
+  bool MayBeObject(const Expression& e);
+  Value AutoNew(Value v);
+  Value NewObject(const vb6::Position& pos, const std::string& name);
+  Value ConvertToClass(const Value& v, const TypeInfo& to);
+  std::optional<Value> ClassBase(const vb6::MemberExpr& m);
+  Value ClassMember(const vb6::Position& pos, const Value& base,
+                    const std::string& name,
+                    const std::vector<vb6::Argument>& args);
+  std::string SetObjectText(const Value& target, const Value& v);
+  bool ClassAssign(const Statement& s, const Expression& target,
+                   const Expression& value);
+  void AssignMember(const vb6::Position& pos, const Value& base,
+                    const std::string& name,
+                    const std::vector<vb6::Argument>* args,
+                    const Expression& value, bool is_set);
+  void RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
+  Value ObjectCompare(const Value& l, const Value& r);
+  void WriteClass();
 };
 
 // ---------------------------------------------------------------------------
@@ -695,6 +909,12 @@ std::string UnitWriter::Condition(const Value& v) {
 }
 
 Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
+  if (to.is_class && !to.IsArray() && !v.type.IsArray())
+    return ConvertToClass(v, to);
+  if (v.instance && !to.IsArray() && IsVariantLike(to.base)) {
+    // A Variant holds the object's interface, not the Pascal object.
+    return Convert(ConvertToClass(v, v.type), to);
+  }
   if (to.IsArray() || v.type.IsArray()) {
     Value r = v;
     if (!to.IsArray() && IsVariantLike(to.base)) r.text = ToVariantText(v);
@@ -844,10 +1064,17 @@ Value UnitWriter::Expr(const Expression& e) {
         } else if constexpr (std::is_same_v<N, vb6::BangExpr>) {
           return Invalid(e.pos, "the ! member access needs an object");
         } else if constexpr (std::is_same_v<N, vb6::NewExpr>) {
-          return Invalid(e.pos,
-                         "New " + n.type_name + ": classes are not translated");
+          return NewObject(e.pos, n.type_name);
         } else if constexpr (std::is_same_v<N, vb6::TypeOfExpr>) {
-          return Invalid(e.pos, "TypeOf ... Is needs an object");
+          const ModuleSymbols* cls = symbols_.FindClass(n.type_name);
+          if (cls == nullptr || !n.object)
+            return Invalid(e.pos, "TypeOf ... Is needs a class of the project");
+          Value v = Expr(*n.object);
+          if (!v.type.is_class || v.type.IsArray())
+            return Invalid(e.pos, "TypeOf ... Is needs a typed object");
+          return Scalar("Supports(" + ConvertToClass(v, v.type).text + ", " +
+                            InterfaceType(cls->name) + ")",
+                        VbType::kBoolean);
         } else if constexpr (std::is_same_v<N, vb6::AddressOfExpr>) {
           return Scalar("@" + PascalName(n.name), VbType::kLong);
         } else {
@@ -862,6 +1089,11 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
     Value v = Make(l->pascal, l->type);
     v.lower = l->lower;
     v.lvalue = !l->is_const;
+    return AutoNew(v);
+  }
+  if (class_ && Lower(n.name) == "me") {
+    Value v = Make("Self", OwnClassType());
+    v.instance = true;
     return v;
   }
   if (proc_sym_ && proc_sym_->is_function && proc_lower_ == Lower(n.name)) {
@@ -876,7 +1108,7 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
         Value v = Make(s->pascal, s->type);
         v.lower = GlobalLower(*s, "");
         v.lvalue = true;
-        return v;
+        return AutoNew(v);
       }
       case SymbolKind::kConstant:
         // A constant of another unit inside a constant: Pascal's interface
@@ -932,6 +1164,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
   if (!m.object) {
     if (with_.empty()) return Invalid(e.pos, "." + m.name + " outside With");
     Value base = with_.back();
+    if (ClassOf(base.type)) return ClassMember(e.pos, base, m.name, {});
     vb6::Expression fake;  // resolved below through the record's fields
     (void)fake;
     if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
@@ -1024,6 +1257,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     }
   }
   Value base = Expr(*m.object);
+  if (ClassOf(base.type)) return ClassMember(e.pos, base, m.name, {});
   if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
     const Symbol* rec = Find(base.type.name);
     if (rec && rec->kind == SymbolKind::kRecord) {
@@ -1119,6 +1353,10 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
         }
       }
     }
+  }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&c.callee->node)) {
+    if (std::optional<Value> object = ClassBase(*m))
+      return ClassMember(e.pos, *object, m->name, c.arguments);
   }
   Value base = Expr(*c.callee);
   if (base.type.IsArray() || IsVariantLike(base.type.base))
@@ -1240,7 +1478,7 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       texts.push_back(ConvertText(v, p.type));
     }
   }
-  std::string text = PascalName(sym.name);
+  std::string text = sym.pascal.empty() ? PascalName(sym.name) : sym.pascal;
   if (!texts.empty()) {
     text += "(";
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -1402,6 +1640,33 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
     return Scalar("VBArray(" + list(0) + ")", VbType::kVariant);
   if (name == "switch")
     return Scalar("VBSwitch(" + list(0) + ")", VbType::kVariant);
+  if (name == "typename" && args.size() == 1 && args[0].value &&
+      MayBeObject(*args[0].value)) {
+    // An object's TypeName is its class's name, found at run time.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    Value v = Expr(*args[0].value);
+    if (v.type.is_class && !v.type.IsArray()) {
+      *handled = true;
+      return Scalar("VBObjectTypeName(" + ConvertToClass(v, v.type).text + ")",
+                    VbType::kString);
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
+  if (name == "createobject" && !args.empty() && args[0].value) {
+    // CreateObject("Project.Class") of a class of the project is New.
+    if (const auto* lit =
+            std::get_if<vb6::StringLiteral>(&args[0].value->node)) {
+      std::string cls = lit->value.substr(lit->value.rfind('.') + 1);
+      if (lit->value.find('.') != std::string::npos &&
+          symbols_.FindClass(cls)) {
+        *handled = true;
+        return NewObject(pos, cls);
+      }
+    }
+  }
   if (name == "choose") {
     if (args.empty() || !args[0].value)
       return Invalid(pos, "Choose without an index");
@@ -1645,6 +1910,8 @@ Value UnitWriter::Binary(const vb6::BinaryExpr& b) {
     case BinaryOp::kGe:
       return Compare(l, b.op, r);
     case BinaryOp::kIs:
+      if (l.type.is_class || r.type.is_class || l.instance || r.instance)
+        return ObjectCompare(l, r);
       return Compare(l, BinaryOp::kEq, r);
     case BinaryOp::kLike:
       return Scalar(
@@ -2044,7 +2311,7 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::ResumeStmt>) {
           Untranslated(s.pos, "Resume in this place is not translated");
         } else if constexpr (std::is_same_v<N, vb6::RaiseEventStmt>) {
-          Untranslated(s.pos, "RaiseEvent is not translated");
+          RaiseEvent(s, n);
         } else if constexpr (std::is_same_v<N, vb6::InvalidStmt>) {
           // The parser reported it already.
           ++unit_.untranslated;
@@ -2092,7 +2359,7 @@ void UnitWriter::Stmt(const Statement& s) {
 
 void UnitWriter::Assign(const Statement& s, const Expression& target,
                         const Expression& value) {
-  (void)s;
+  if (ClassAssign(s, target, value)) return;
   Value t = Expr(target);
   if (!t.lvalue) {
     Warn(target.pos, "cannot assign to this expression");
@@ -2194,6 +2461,8 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
       }
       text = symbols_.FindModule(left->name)->name + "." +
              CallProcedure(*sym, c.arguments, s.pos, true).text;
+    } else if (std::optional<Value> object = ClassBase(*m)) {
+      text = ClassMember(s.pos, *object, m->name, c.arguments).text;
     } else {
       Warn(s.pos,
            "late-bound call ." + m->name + " (the object's type is not known)");
@@ -3000,9 +3269,16 @@ void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
 
 void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   const Symbol* sym = symbols_.LookupIn(module_.name, proc.name);
-  if (proc.kind == vb6::ProcedureKind::kPropertyLet ||
-      proc.kind == vb6::ProcedureKind::kPropertySet ||
-      (sym && sym->pos.line != proc.pos.line)) {
+  bool property = proc.kind == vb6::ProcedureKind::kPropertyGet ||
+                  proc.kind == vb6::ProcedureKind::kPropertyLet ||
+                  proc.kind == vb6::ProcedureKind::kPropertySet;
+  if (class_ && property && sym && IsProperty(*sym)) {
+    // Each property procedure of a class is its own accessor method.
+    accessor_ = Accessor(*sym, proc.kind);
+    sym = &accessor_;
+  } else if (proc.kind == vb6::ProcedureKind::kPropertyLet ||
+             proc.kind == vb6::ProcedureKind::kPropertySet ||
+             (sym && sym->pos.line != proc.pos.line)) {
     body_.clear();
     FlushComments(proc.end_pos.line, true);
     Untranslated(proc.pos,
@@ -3178,7 +3454,11 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
 
   // Assemble: header, labels, consts, vars, initialisation, statements.
   std::string out = leading;
-  std::string header = ProcHeader(proc, sym);
+  std::string header =
+      class_ && sym
+          ? MemberHeader(ClassType(module_.name) + ".", sym->pascal,
+                         sym->params, sym->is_function ? &sym->type : nullptr)
+          : ProcHeader(proc, sym);
   out += header + "\n";
   if (!labels_.empty()) {
     out += "label\n ";
@@ -3235,6 +3515,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     } else if (rt.base == VbType::kString) {
       init = "  Result := " + (rt.fixed_length ? ZeroValue(rt) : "''") + ";\n" +
              init;
+    } else if (rt.is_class) {
+      init = "  Result := nil;\n" + init;
     } else if (IsVariantLike(rt.base)) {
       init = "  Result := Unassigned;\n" + init;
     } else {
@@ -3248,7 +3530,14 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   }
   out += "begin\n" + init + statements + "end;\n\n";
   procedures_ += out;
-  if (sym && sym->is_public) {
+  if (class_ && sym) {
+    std::string decl = "    " +
+                       MemberHeader("", sym->pascal, sym->params,
+                                    sym->is_function ? &sym->type : nullptr) +
+                       "\n";
+    (proc.visibility != vb6::Visibility::kPrivate ? class_public_
+                                                  : class_private_) += decl;
+  } else if (sym && sym->is_public) {
     interface_ += header + "\n";
   } else {
     forwards_ += header + " forward;\n";
@@ -3283,6 +3572,11 @@ bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
 
 void UnitWriter::WriteModuleDeclarations() {
   for (const vb6::Declaration& decl : module_.declarations) {
+    // A class's variables are its fields and its events are written with
+    // the class (WriteClass).
+    if (class_ && (std::holds_alternative<vb6::VariableDecl>(decl.node) ||
+                   std::holds_alternative<vb6::EventDecl>(decl.node)))
+      continue;
     body_.clear();
     indent_ = 0;
     FlushComments(decl.pos.line);
@@ -3362,6 +3656,9 @@ void UnitWriter::WriteModuleDeclarations() {
         decl.node);
     FlushComments(decl.pos.line, true);
     if (body_ == "var\n" || body_ == "const\n") body_.clear();
+    // The class's fields may be of its records: they come before it.
+    if (class_ && std::holds_alternative<vb6::TypeDecl>(decl.node))
+      is_public = true;
     (is_public ? interface_ : implementation_decls_) += body_;
     body_.clear();
   }
@@ -3370,6 +3667,7 @@ void UnitWriter::WriteModuleDeclarations() {
 GeneratedUnit UnitWriter::Run() {
   WriteModuleDeclarations();
   for (const vb6::Procedure& proc : module_.procedures) WriteProcedure(proc);
+  if (class_) WriteClass();
   body_.clear();
   indent_ = 0;
   FlushComments(1 << 30);
@@ -3395,6 +3693,7 @@ GeneratedUnit UnitWriter::Run() {
   }
   out += "VBRuntime";
   if (form_ != nullptr) out += ", VBForms";
+  if (symbols_.has_classes()) out += ", " + options_.class_types_unit;
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
   out += ";\n\n" + form_interface + interface_;
   out += "\nimplementation\n\n";
@@ -3505,6 +3804,520 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
   out += "  end;\n\nvar\n  " + form_var + ": " + form_class + ";\n\n";
 }
 
+// ---------------------------------------------------------------------------
+// Class modules
+//
+// Objects are reference counted through their interfaces, as VB's are: a
+// variable, field, parameter, element or result of class Foo is an IFoo,
+// so the object is freed (and Class_Terminate runs) when its last
+// reference goes. Temporaries that would hold a reference past their
+// statement are avoided: a new object passed on, and a Set that needs
+// another interface of the object, go through a variable or VBSetQuery.
+
+bool UnitWriter::Implements(const ModuleSymbols& cls,
+                            const std::string& name) const {
+  if (Lower(cls.name) == Lower(name)) return true;
+  for (const std::string& i : cls.implements)
+    if (Lower(i) == Lower(name)) return true;
+  return false;
+}
+
+bool UnitWriter::MayBeObject(const Expression& e) {
+  // Only a declared name, Me, New or a call can give an object; an
+  // undeclared name is left to the usual path, which reports it.
+  if (std::holds_alternative<vb6::NewExpr>(e.node)) return true;
+  std::string root = RootName(&e);
+  if (root.empty()) return true;
+  return FindLocal(root) != nullptr || Find(root) != nullptr ||
+         (class_ && root == "me");
+}
+
+Value UnitWriter::AutoNew(Value v) {
+  // Dim x As New Foo: every use of x makes the object when there is none.
+  if (!v.type.auto_new || no_auto_ || !v.lvalue) return v;
+  const ModuleSymbols* cls = ClassOf(v.type);
+  if (cls == nullptr) return v;
+  used_units_.insert(Lower(cls->name));
+  pre_.push_back(ClassType(cls->name) + ".Auto(" + v.text + ")");
+  v.type.auto_new = false;
+  return v;
+}
+
+Value UnitWriter::NewObject(const vb6::Position& pos, const std::string& name) {
+  const ModuleSymbols* cls = symbols_.FindClass(name);
+  if (cls == nullptr)
+    return Invalid(pos, "New " + name + ": not a class of the project");
+  used_units_.insert(Lower(cls->name));
+  TypeInfo t = ScalarType(VbType::kObject);
+  t.name = cls->name;
+  t.is_class = true;
+  Value v = Make(ClassType(cls->name) + ".Create", t);
+  v.instance = true;
+  v.fresh = true;
+  return v;
+}
+
+Value UnitWriter::ConvertToClass(const Value& v, const TypeInfo& to) {
+  if (v.nothing) return Make("nil", to);
+  const ModuleSymbols* from = ClassOf(v.type);
+  if (from != nullptr) {
+    bool same = Lower(from->name) == Lower(to.name);
+    if (v.fresh || (v.instance && !same && Implements(*from, to.name))) {
+      // A new object handed to a parameter would never be freed (a const
+      // parameter does not count it): it is held in a variable first.
+      std::string temp = NewTemp(to);
+      pre_.push_back(temp + " := " + v.text);
+      Value r = Make(temp, to);
+      r.lvalue = true;
+      return r;
+    }
+    if (same) {
+      Value r = v;
+      r.type = to;
+      return r;
+    }
+    std::string temp = NewTemp(to);
+    pre_.push_back("VBSetQuery(" + temp + ", " + v.text + ", " +
+                   InterfaceType(to.name) + ")");
+    return Make(temp, to);
+  }
+  if (IsVariantLike(v.type.base) && !v.type.IsArray()) {
+    std::string temp = NewTemp(to);
+    pre_.push_back("VBSetQueryVariant(" + temp + ", " + ToVariantText(v) +
+                   ", " + InterfaceType(to.name) + ")");
+    return Make(temp, to);
+  }
+  return Invalid(vb6::Position{}, "a " + PascalType(v.type) +
+                                      " is not an object of class " + to.name);
+}
+
+std::optional<Value> UnitWriter::ClassBase(const vb6::MemberExpr& m) {
+  if (!m.object) {
+    if (with_.empty() || !ClassOf(with_.back().type)) return std::nullopt;
+    return with_.back();
+  }
+  if (!MayBeObject(*m.object)) return std::nullopt;
+  size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+  bool was_failed = failed_;
+  Value base = Expr(*m.object);
+  if (ClassOf(base.type)) return base;
+  unit_.diagnostics.resize(diag_mark);
+  pre_.resize(pre_mark);
+  failed_ = was_failed;
+  return std::nullopt;
+}
+
+Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
+                              const std::string& name,
+                              const std::vector<vb6::Argument>& args) {
+  const ModuleSymbols* cls = ClassOf(base.type);
+  if (cls == nullptr) return Invalid(pos, "." + name + " of no object");
+  // Me's members are the Pascal object's own, private ones too.
+  bool own = base.instance && cls == own_;
+  auto it = cls->symbols.find(Lower(name));
+  if (it == cls->symbols.end() ||
+      (it->second.kind != SymbolKind::kVariable &&
+       it->second.kind != SymbolKind::kProcedure) ||
+      (!it->second.member_public && !own))
+    return Invalid(pos, "class " + cls->name + " has no public member " + name);
+  const Symbol& s = it->second;
+  std::string prefix = Paren(base, kPrimary) + ".";
+  if (s.kind == SymbolKind::kVariable) {
+    Value v = Make(prefix + s.pascal, s.type);
+    v.lvalue = own;  // otherwise the interface's property
+    v.lower = GlobalLower(s, prefix);
+    v = own ? AutoNew(v) : v;
+    return args.empty() ? v : Index(v, args);
+  }
+  if (IsProperty(s)) {
+    if (!s.has_get) return Invalid(pos, "property " + name + " has no Get");
+    Symbol getter = Accessor(s, vb6::ProcedureKind::kPropertyGet);
+    if (args.empty() && !own && DeclaresProperty(s))
+      return Make(prefix + ClassMemberIdentifier(s.name), s.type);
+    if (s.params.empty() && !args.empty()) {
+      Value v = CallProcedure(getter, {}, pos, false);
+      v.text = prefix + v.text;
+      return Index(v, args);
+    }
+    Value v = CallProcedure(getter, args, pos, false);
+    v.text = prefix + v.text;
+    return v;
+  }
+  Value v = CallProcedure(s, args, pos, false);
+  v.text = prefix + v.text;
+  return v;
+}
+
+Value UnitWriter::ObjectCompare(const Value& l, const Value& r) {
+  // x Is Nothing needs no call; two objects are the same when their
+  // IInterface is.
+  if (l.nothing || r.nothing) {
+    const Value& o = l.nothing ? r : l;
+    if (o.nothing) return Scalar("True", VbType::kBoolean);
+    std::string text =
+        o.type.is_class && !o.instance
+            ? Paren(o, kAdditive) + " = nil"
+            : "VBIs(" + ConvertToClass(o, o.type).text + ", nil)";
+    return Scalar(text, VbType::kBoolean, kRelational);
+  }
+  auto side = [&](const Value& v) {
+    if (v.type.is_class) return ConvertToClass(v, v.type).text;
+    return "IInterface(" + ToVariantText(v) + ")";
+  };
+  return Scalar("VBIs(" + side(l) + ", " + side(r) + ")", VbType::kBoolean);
+}
+
+std::string UnitWriter::SetObjectText(const Value& t, const Value& v) {
+  // Set t = v for an object variable t.
+  if (v.nothing) return t.text + " := nil";
+  const ModuleSymbols* from = ClassOf(v.type);
+  if (from != nullptr) {
+    if (Lower(from->name) == Lower(t.type.name) ||
+        (v.instance && Implements(*from, t.type.name)))
+      return t.text + " := " + v.text;
+    return "VBSetQuery(" + t.text + ", " + v.text + ", " +
+           InterfaceType(t.type.name) + ")";
+  }
+  if (IsVariantLike(v.type.base) && !v.type.IsArray())
+    return "VBSetQueryVariant(" + t.text + ", " + ToVariantText(v) + ", " +
+           InterfaceType(t.type.name) + ")";
+  failed_ = true;
+  Warn(vb6::Position{}, "type mismatch: a " + PascalType(v.type) +
+                            " is not an object of class " + t.type.name);
+  return "";
+}
+
+bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
+                             const Expression& value) {
+  bool is_set = std::holds_alternative<vb6::SetStmt>(s.node);
+  const Expression* head = &target;
+  const std::vector<vb6::Argument>* args = nullptr;
+  if (const auto* c = std::get_if<vb6::CallExpr>(&target.node)) {
+    if (!c->callee) return false;
+    head = c->callee.get();
+    args = &c->arguments;
+  }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&head->node)) {
+    std::optional<Value> base = ClassBase(*m);
+    if (!base) return false;
+    AssignMember(s.pos, *base, m->name, args, value, is_set);
+    return true;
+  }
+  if (const auto* n = std::get_if<vb6::NameExpr>(&head->node)) {
+    bool result =
+        proc_sym_ && proc_sym_->is_function && proc_lower_ == Lower(n->name);
+    if (class_ && !result && !FindLocal(n->name)) {
+      auto it = own_->symbols.find(Lower(n->name));
+      if (it != own_->symbols.end()) {
+        const Symbol& sym = it->second;
+        if (sym.kind == SymbolKind::kProcedure && IsProperty(sym)) {
+          Value me = Make("Self", OwnClassType());
+          me.instance = true;
+          AssignMember(s.pos, me, n->name, args, value, is_set);
+          return true;
+        }
+        if (sym.kind == SymbolKind::kVariable && sym.with_events && !args) {
+          // Setting a WithEvents variable moves its handlers to the new
+          // object.
+          Value v = ConvertToClass(Expr(value), sym.type);
+          if (failed_) return true;
+          Flush();
+          Line("WithEvents_" + sym.name + "(" + v.text + ");");
+          return true;
+        }
+      }
+    }
+  }
+  // A variable, field or element of a class type.
+  if (!MayBeObject(target)) return false;
+  size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+  bool was_failed = failed_;
+  no_auto_ = true;
+  Value t = Expr(target);
+  no_auto_ = false;
+  if (!ClassOf(t.type)) {
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+    return false;
+  }
+  if (!t.lvalue) {
+    Warn(target.pos, "cannot assign to this expression");
+    failed_ = true;
+    return true;
+  }
+  std::string text = SetObjectText(t, Expr(value));
+  if (failed_) return true;
+  Flush();
+  Line(text + ";");
+  return true;
+}
+
+void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
+                              const std::string& name,
+                              const std::vector<vb6::Argument>* args,
+                              const Expression& value, bool is_set) {
+  const ModuleSymbols* cls = ClassOf(base.type);
+  bool own = base.instance && cls == own_;
+  auto it = cls->symbols.find(Lower(name));
+  if (it == cls->symbols.end() ||
+      (it->second.kind != SymbolKind::kVariable &&
+       it->second.kind != SymbolKind::kProcedure) ||
+      (!it->second.member_public && !own)) {
+    Warn(pos, "class " + cls->name + " has no public member " + name);
+    failed_ = true;
+    return;
+  }
+  const Symbol& s = it->second;
+  std::string prefix = Paren(base, kPrimary) + ".";
+  if (s.kind == SymbolKind::kVariable) {
+    Value t = Make(prefix + s.pascal, s.type);
+    t.lvalue = true;
+    if (args && !args->empty()) t = Index(t, *args);
+    Value v = Expr(value);
+    std::string text;
+    if (ClassOf(t.type) && own) {
+      text = SetObjectText(t, v);
+    } else {
+      text = t.text + " := " + ConvertText(v, t.type);
+    }
+    if (failed_) return;
+    Flush();
+    Line(text + ";");
+    return;
+  }
+  if (!IsProperty(s)) {
+    Warn(pos, name + " is a method, not a property");
+    failed_ = true;
+    return;
+  }
+  bool use_set = s.has_set && (is_set || !s.has_let);
+  if (!use_set && !s.has_let) {
+    Warn(pos, "property " + name + " is read-only");
+    failed_ = true;
+    return;
+  }
+  Symbol setter = Accessor(s, use_set ? vb6::ProcedureKind::kPropertySet
+                                      : vb6::ProcedureKind::kPropertyLet);
+  // The value is the setter's last argument.
+  std::vector<vb6::Argument> call;
+  if (args) {
+    for (const vb6::Argument& a : *args) {
+      vb6::Argument copy;
+      copy.pos = a.pos;
+      copy.name = a.name;
+      if (a.value) copy.value = CloneExpression(*a.value);
+      call.push_back(std::move(copy));
+    }
+  }
+  vb6::Argument last;
+  last.pos = value.pos;
+  last.value = CloneExpression(value);
+  call.push_back(std::move(last));
+  Value v = CallProcedure(setter, call, pos, true);
+  if (failed_) return;
+  Flush();
+  Line(prefix + v.text + ";");
+}
+
+void UnitWriter::RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n) {
+  auto it = class_ ? own_->events.find(Lower(n.name))
+                   : std::map<std::string, Symbol>::const_iterator();
+  if (!class_ || it == own_->events.end())
+    return Untranslated(
+        s.pos, "RaiseEvent " + n.name + ": no such event in this class");
+  Value v = CallProcedure(it->second, n.arguments, s.pos, true);
+  if (failed_) return;
+  Flush();
+  Line(v.text + ";");
+}
+
+void UnitWriter::WriteClass() {
+  const ModuleSymbols& cls = *own_;
+  const std::string type = ClassType(cls.name);
+  const std::string intf = InterfaceType(cls.name);
+  std::string fields, publics, privates, resolutions, methods;
+  auto method = [&](const std::string& header, const std::string& body) {
+    methods += header + "\nbegin\n" + body + "end;\n\n";
+  };
+  std::string create_body = "  inherited Create;\n";
+  std::string destroy_body;
+  bool has_init = false, has_term = false;
+  for (const vb6::Procedure& p : module_.procedures) {
+    if (p.kind != vb6::ProcedureKind::kSub || !p.parameters.empty()) continue;
+    if (Lower(p.name) == "class_initialize") has_init = true;
+    if (Lower(p.name) == "class_terminate") has_term = true;
+  }
+  if (has_term) destroy_body += "  Class_Terminate;\n";
+  for (const std::string& key : cls.member_order) {
+    auto it = cls.symbols.find(key);
+    if (it == cls.symbols.end() || it->second.kind != SymbolKind::kVariable)
+      continue;
+    const Symbol& s = it->second;
+    NoteType(s.type);
+    fields += "    " + s.pascal + ": " + PascalType(s.type) + ";\n";
+    std::string lower = GlobalLower(s, "");
+    if (lower.ends_with("__lo")) fields += "    " + lower + ": LongInt;\n";
+    if (s.type.fixed_length && !s.type.IsArray())
+      create_body += "  " + s.pascal + " := " + ZeroValue(s.type) + ";\n";
+    if (s.member_public && !s.type.IsArray()) {
+      // A public variable is a property of the interface.
+      std::string t = PascalType(s.type);
+      std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
+      publics += "    function Get_" + s.name + ": " + t + ";\n";
+      publics += "    procedure " + setter + "(Value: " + t + ");\n";
+      method("function " + type + ".Get_" + s.name + ": " + t + ";",
+             "  Result := " + s.pascal + ";\n");
+      method("procedure " + type + "." + setter + "(Value: " + t + ");",
+             "  " + s.pascal + " := " +
+                 (s.type.fixed_length
+                      ? "VBFixStr(Value, " +
+                            std::to_string(s.type.fixed_length) + ")"
+                      : std::string("Value")) +
+                 ";\n");
+    }
+    const ModuleSymbols* source = ClassOf(s.type);
+    if (s.with_events && source != nullptr) {
+      // Handlers are the procedures named Variable_Event.
+      std::string unadvise, advise;
+      for (const std::string& ev : source->event_order) {
+        const Symbol& e = source->events.at(ev);
+        std::string handler = Lower(s.name) + "_" + ev;
+        auto h = cls.symbols.find(handler);
+        if (h == cls.symbols.end() || h->second.kind != SymbolKind::kProcedure)
+          continue;
+        unadvise += "    " + s.pascal + ".Unadvise_" + e.name + "(" +
+                    h->second.pascal + ");\n";
+        advise += "    " + s.pascal + ".Advise_" + e.name + "(" +
+                  h->second.pascal + ");\n";
+      }
+      std::string t = PascalType(s.type);
+      privates +=
+          "    procedure WithEvents_" + s.name + "(Value: " + t + ");\n";
+      std::string body;
+      if (!unadvise.empty())
+        body += "  if " + s.pascal + " <> nil then\n  begin\n" + unadvise +
+                "  end;\n";
+      body += "  " + s.pascal + " := Value;\n";
+      if (!advise.empty())
+        body += "  if " + s.pascal + " <> nil then\n  begin\n" + advise +
+                "  end;\n";
+      method(
+          "procedure " + type + ".WithEvents_" + s.name + "(Value: " + t + ");",
+          body);
+      destroy_body += "  WithEvents_" + s.name + "(nil);\n";
+    }
+  }
+  if (has_init) create_body += "  Class_Initialize;\n";
+  // Events: a list of handlers each, and the methods that add, remove and
+  // call them.
+  for (const std::string& key : cls.event_order) {
+    const Symbol& e = cls.events.at(key);
+    std::string et = EventType(cls.name, e.name);
+    std::string list = "FEvent_" + e.name;
+    fields += "    " + list + ": " + et + "List;\n";
+    std::string args;
+    for (const ParamInfo& p : e.params)
+      args += (args.empty() ? "" : ", ") + PascalName(p.name);
+    std::string raise = MemberHeader("", e.pascal, e.params, nullptr);
+    privates += "    " + raise + "\n";
+    methods += MemberHeader(type + ".", e.pascal, e.params, nullptr) +
+               "\nvar\n  _Handlers: " + et + "List;\n  _I: Integer;\nbegin\n" +
+               "  // A handler may remove itself: the list is copied first.\n" +
+               "  _Handlers := Copy(" + list + ");\n" +
+               "  for _I := 0 to High(_Handlers) do\n    _Handlers[_I](" +
+               args + ");\nend;\n\n";
+    publics +=
+        "    procedure Advise_" + e.name + "(const Handler: " + et + ");\n";
+    publics +=
+        "    procedure Unadvise_" + e.name + "(const Handler: " + et + ");\n";
+    method("procedure " + type + ".Advise_" + e.name + "(const Handler: " + et +
+               ");",
+           "  SetLength(" + list + ", Length(" + list + ") + 1);\n  " + list +
+               "[High(" + list + ")] := Handler;\n");
+    methods +=
+        "procedure " + type + ".Unadvise_" + e.name + "(const Handler: " + et +
+        ");\nvar\n  _I, _K: Integer;\n" + "begin\n  for _I := 0 to High(" +
+        list + ") do\n" + "    if VBSameMethod(TMethod(" + list +
+        "[_I]), TMethod(Handler)) then\n    begin\n" +
+        "      for _K := _I to High(" + list + ") - 1 do\n        " + list +
+        "[_K] := " + list + "[_K + 1];\n" + "      SetLength(" + list +
+        ", Length(" + list + ") - 1);\n      Exit;\n    end;\n" + "end;\n\n";
+  }
+  // Implements Other: Other's members are this class's Other_Member
+  // procedures (method resolution clauses); Other's events are not.
+  std::string bases = "TVBObject, " + intf;
+  for (const std::string& name : cls.implements) {
+    const ModuleSymbols* other = symbols_.FindClass(name);
+    if (other == nullptr || other == own_) {
+      Warn(module_.procedures.empty() ? vb6::Position{}
+                                      : module_.procedures.front().pos,
+           "Implements " + name + ": not a class of the project");
+      continue;
+    }
+    std::string oi = InterfaceType(other->name);
+    bases += ", " + oi;
+    auto resolve = [&](const std::string& kind, const std::string& member,
+                       const std::string& own_member) {
+      resolutions +=
+          "    " + kind + " " + oi + "." + member + " = " + own_member + ";\n";
+    };
+    for (const std::string& key : other->member_order) {
+      const Symbol& m = other->symbols.at(key);
+      if (!m.member_public) continue;
+      auto mine = cls.symbols.find(Lower(other->name) + "_" + key);
+      if (mine == cls.symbols.end()) {
+        Warn(vb6::Position{}, "class " + cls.name + " implements " +
+                                  other->name + " but has no " + other->name +
+                                  "_" + m.name);
+        continue;
+      }
+      const Symbol& my = mine->second;
+      if (m.kind == SymbolKind::kVariable) {
+        resolve("function", "Get_" + m.name, "Get_" + my.name);
+        resolve("procedure", (m.type.is_class ? "Set_" : "Let_") + m.name,
+                (m.type.is_class && my.has_set ? "Set_" : "Let_") + my.name);
+      } else if (IsProperty(m)) {
+        if (m.has_get) resolve("function", "Get_" + m.name, "Get_" + my.name);
+        if (m.has_let) resolve("procedure", "Let_" + m.name, "Let_" + my.name);
+        if (m.has_set) resolve("procedure", "Set_" + m.name, "Set_" + my.name);
+      } else {
+        resolve(m.is_function ? "function" : "procedure", m.pascal, my.pascal);
+      }
+    }
+    for (const std::string& key : other->event_order) {
+      const Symbol& e = other->events.at(key);
+      std::string et = EventType(other->name, e.name);
+      for (const char* what : {"Advise_", "Unadvise_"}) {
+        std::string stub = other->name + "_" + what + e.name;
+        privates += "    procedure " + stub + "(const Handler: " + et + ");\n";
+        method(
+            "procedure " + type + "." + stub + "(const Handler: " + et + ");",
+            "");
+        resolve("procedure", what + e.name, stub);
+      }
+    }
+  }
+  method("constructor " + type + ".Create;", create_body);
+  method("destructor " + type + ".Destroy;",
+         destroy_body + "  inherited Destroy;\n");
+  method("class procedure " + type + ".Auto(var Ref: " + intf + ");",
+         "  if Ref = nil then\n    Ref := " + type + ".Create;\n");
+
+  std::string decl = "type\n  " + type + " = class(" + bases + ")\n";
+  decl += "  private\n" + fields + class_private_ + privates;
+  decl +=
+      "  public\n    constructor Create;\n    destructor Destroy; override;\n";
+  decl +=
+      "    /// Dim x As New " + cls.name + ": makes the object on first use.\n";
+  decl += "    class procedure Auto(var Ref: " + intf + "); static;\n";
+  decl += class_public_ + publics;
+  if (!resolutions.empty()) decl += "  private\n" + resolutions;
+  decl += "  end;\n\n";
+  interface_ += decl;
+  procedures_ = methods + procedures_;
+}
+
 }  // namespace
 
 GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
@@ -3528,6 +4341,7 @@ namespace {
 vb6::Module ParseSource(const SourceModule& source,
                         std::vector<vb6::Diagnostic>* diagnostics) {
   vb6::ParseOptions po;
+  if (source.kind == ModuleKind::kClass) po.kind = vb6::ModuleKind::kCls;
   vb6::Module module =
       vb6::ParseModule(source.text, source.path, po, diagnostics);
   if (module.name.empty()) {
@@ -3667,6 +4481,64 @@ GeneratedUnit TranslateModuleText(std::string_view vb_text,
                                   const GeneratorOptions& options) {
   std::vector<SourceModule> modules = {{"Module1.bas", std::string(vb_text)}};
   return std::move(TranslateModules(modules, options)[0]);
+}
+
+GeneratedUnit GenerateClassTypes(const SymbolTable& symbols,
+                                 const GeneratorOptions& options) {
+  GeneratedUnit unit;
+  unit.unit_name = options.class_types_unit;
+  if (!symbols.has_classes()) return unit;
+  std::vector<const ModuleSymbols*> classes;
+  for (const ModuleSymbols& m : symbols.modules())
+    if (m.is_class) classes.push_back(&m);
+  std::string out = "\xEF\xBB\xBF{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n";
+  out += "unit " + options.class_types_unit + ";\n\n";
+  out += "// The interfaces of the project's classes: every object is held\n";
+  out += "// through one, reference counted.\n\ninterface\n\nuses\n";
+  out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;";
+  out += "\n\ntype\n";
+  for (const ModuleSymbols* c : classes)
+    out += "  " + InterfaceType(c->name) + " = interface;\n";
+  for (const ModuleSymbols* c : classes)
+    out += "  TVBArrayOf" + InterfaceType(c->name) + " = array of " +
+           InterfaceType(c->name) + ";\n";
+  for (const ModuleSymbols* c : classes) {
+    for (const std::string& key : c->event_order) {
+      const Symbol& e = c->events.at(key);
+      std::string et = EventType(c->name, e.name);
+      out +=
+          "  " + et + " = procedure" + MemberParams(e.params) + " of object;\n";
+      out += "  " + et + "List = array of " + et + ";\n";
+    }
+  }
+  for (const ModuleSymbols* c : classes) {
+    out += "\n  " + InterfaceType(c->name) + " = interface\n    ['" +
+           ClassGuid(c->name) + "']\n";
+    for (const std::string& line : InterfaceMembers(*c))
+      out += "    " + line + "\n";
+    out += "  end;\n";
+    // Records of the modules cannot be named here: their units use this
+    // one.
+    for (const std::string& key : c->member_order) {
+      const Symbol& s = c->symbols.at(key);
+      bool record = s.member_public && s.type.base == VbType::kUserDefined;
+      for (const ParamInfo& p : s.params)
+        record =
+            record || (s.member_public && p.type.base == VbType::kUserDefined);
+      if (record) {
+        vb6::Diagnostic d;
+        d.line = s.pos.line;
+        d.column = s.pos.column;
+        d.severity = vb6::Severity::kWarning;
+        d.text = "public member " + c->name + "." + s.name +
+                 " uses a user-defined type: its interface will not compile";
+        unit.diagnostics.push_back(std::move(d));
+      }
+    }
+  }
+  out += "\nimplementation\n\nend.\n";
+  unit.pascal = std::move(out);
+  return unit;
 }
 
 std::string GenerateProgram(const ProgramOptions& options) {

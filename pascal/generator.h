@@ -16,6 +16,9 @@ namespace quorlan::pascal {
 struct GeneratorOptions {
   /// Windows code page of the VB sources (string literals and comments).
   int code_page = 1252;
+  /// The unit that declares the interfaces of the project's classes (every
+  /// unit uses it when the project has class modules).
+  std::string class_types_unit = "ProjectClasses";
 };
 
 /// What a source file is: a standard module (.bas), a form (.frm) or a
@@ -100,6 +103,15 @@ GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
 /// TranslateModules for a single module given as text.
 GeneratedUnit TranslateModuleText(std::string_view vb_text,
                                   const GeneratorOptions& options = {});
+
+/// The unit that declares one interface per class module of the project
+/// (IFoo for class Foo: its public members, properties and events), the
+/// event handler types and the arrays of objects; each class unit holds
+/// the class that implements it. The interfaces live together so that
+/// classes that refer to each other need no cycle between units. Empty
+/// pascal when the project has no class.
+GeneratedUnit GenerateClassTypes(const SymbolTable& symbols,
+                                 const GeneratorOptions& options);
 
 struct ProgramUnit {
   std::string name;  // unit name

@@ -724,6 +724,38 @@ procedure VBSetAttr(const Path: string; Attributes: Integer);
 function VBPrintListText(const Items: array of Variant; const Seps: string;
   var Column: LongInt): string;
 
+// ---- Class modules: the base of every VB object, object identity, the
+// type name of an object, QueryInterface for Set, event handler lists.
+type
+  /// What every object of a project class answers: its VB class name.
+  IVBObject = interface
+    ['{6F1C2A3E-5B0D-4C1E-9A7F-3D2B8E4C1A01}']
+    function VBClassName: string;
+  end;
+
+  /// The base class of the project's classes: reference counted, so that
+  /// the object is freed (and Class_Terminate runs) when the last
+  /// reference to it goes, as in VB.
+  TVBObject = class(TInterfacedObject, IVBObject)
+  public
+    /// The class's VB name: its Pascal name without the leading T.
+    function VBClassName: string; virtual;
+  end;
+
+/// A Is B: the same object (or both Nothing).
+function VBIs(const A, B: IInterface): Boolean;
+/// TypeName of an object reference: its class name, "Nothing" for nil.
+function VBObjectTypeName(const A: IInterface): string;
+/// Set Dest = Src where Dest is declared with another interface: Dest gets
+/// Src's IID interface, nil for Nothing; error 13 (Type mismatch) when the
+/// object has no such interface. A statement, so that no temporary
+/// reference outlives it.
+procedure VBSetQuery(var Dest; const Src: IInterface; const IID: TGUID);
+/// Set Dest = V for a Variant V holding an object or Nothing (Empty).
+procedure VBSetQueryVariant(var Dest; const V: Variant; const IID: TGUID);
+/// True when two event handlers are the same method of the same object.
+function VBSameMethod(const A, B: TMethod): Boolean;
+
 implementation
 
 const
@@ -6054,6 +6086,67 @@ function VBPrintListText(const Items: array of Variant; const Seps: string;
   var Column: LongInt): string;
 begin
   Result := PrintListText(Items, Seps, Column, #10);
+end;
+
+// ---- Class modules
+
+function TVBObject.VBClassName: string;
+begin
+  Result := ClassName;
+  if (Length(Result) > 1) and (Result[1] = 'T') then
+    Delete(Result, 1, 1);
+end;
+
+function VBIs(const A, B: IInterface): Boolean;
+var
+  X, Y: IInterface;
+begin
+  // Two references to one object may be different interfaces of it; its
+  // IInterface is the same for all of them.
+  if A <> nil then
+    A.QueryInterface(IInterface, X);
+  if B <> nil then
+    B.QueryInterface(IInterface, Y);
+  Result := Pointer(X) = Pointer(Y);
+end;
+
+function VBObjectTypeName(const A: IInterface): string;
+var
+  O: IVBObject;
+begin
+  if A = nil then
+    Result := 'Nothing'
+  else if A.QueryInterface(IVBObject, O) = 0 then
+    Result := O.VBClassName
+  else
+    Result := 'Object';
+end;
+
+procedure VBSetQuery(var Dest; const Src: IInterface; const IID: TGUID);
+var
+  Found: IInterface;
+begin
+  if (Src <> nil) and (Src.QueryInterface(IID, Found) <> 0) then
+    VBRaiseError(13);
+  // Found holds the interface IID names (QueryInterface stored it so).
+  IInterface(Dest) := Found;
+end;
+
+procedure VBSetQueryVariant(var Dest; const V: Variant; const IID: TGUID);
+begin
+  case VarType(V) of
+    varEmpty:
+      IInterface(Dest) := nil;
+    varUnknown, varDispatch:
+      VBSetQuery(Dest, IInterface(TVarData(V).VUnknown), IID);
+  else
+    VBRaiseError(13);
+  end;
+end;
+
+function VBSameMethod(const A, B: TMethod): Boolean;
+begin
+  Result := (A.Code = B.Code) and (A.Data = B.Data);
 end;
 
 initialization

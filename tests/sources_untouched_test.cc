@@ -142,6 +142,13 @@ class SourcesUntouchedTest : public ::testing::Test {
       allow(folder + "/VBRuntime.pas");
       allow(folder + "/VBForms.pas");
       allow(project.substr(0, project.rfind('.')) + "prj.lpi");
+      // The structured translator writes a unit per class too, and the
+      // unit of the classes' interfaces.
+      for (const ProjectConvert::OtherEntry& other : conversion.OtherList) {
+        if (other.kind == "class")
+          allow(ModulePathsFor(other.path, folder).output);
+      }
+      allow(folder + "/ProjectClasses.pas");
     }
 
     for (const std::string& path : host.renamed_to)
