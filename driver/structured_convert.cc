@@ -111,17 +111,17 @@ bool SameText(std::string_view a, std::string_view b) {
   return pascal::Lower(a) == pascal::Lower(b);
 }
 
-}  // namespace
-
-void ProjectConvert::ConvertModulesStructured(size_t count) {
-  pascal::GeneratorOptions options;
-  options.code_page = chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
-  pascal::ProjectTranslator translator(options);
+// What the structured translator reads, in the order the log shows it.
+std::vector<StructuredSource> ListSources(
+    const std::vector<std::string>& forms,
+    const std::vector<std::string>& modules,
+    const std::vector<ProjectConvert::OtherEntry>& others,
+    const std::string& folder) {
   // The forms, then the modules, as the log has always listed them; each
   // form's unit and form files lie beside its .frm, under its base name.
   std::vector<StructuredSource> entries;
-  for (const std::string& form : FormList) {
-    FormPaths form_paths = FormPathsFor(form + ".frm", ProjectFolder);
+  for (const std::string& form : forms) {
+    FormPaths form_paths = FormPathsFor(form + ".frm", folder);
     StructuredSource& e = entries.emplace_back();
     e.kind = pascal::ModuleKind::kForm;
     e.kind_name = "form";
@@ -133,8 +133,8 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
     e.lfm = Rebased(form_paths.pas, ".lfm");
     e.dfm = form_paths.dfm;
   }
-  for (const std::string& module : ModuleList) {
-    ModulePaths module_paths = ModulePathsFor(module + ".bas", ProjectFolder);
+  for (const std::string& module : modules) {
+    ModulePaths module_paths = ModulePathsFor(module + ".bas", folder);
     StructuredSource& e = entries.emplace_back();
     e.kind_name = "module";
     e.listed = ToHostPath(module + ".bas");
@@ -142,12 +142,11 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
     e.logged = std::string(GetFileName(module_paths.cfilename));
     e.output = module_paths.output;
   }
-  // The class modules last: the line rules leave them out, so they were
-  // not counted; they are read with the modules so that every unit sees
+  // The class modules last, read with the modules so that every unit sees
   // every class.
-  for (const OtherEntry& other : OtherList) {
+  for (const ProjectConvert::OtherEntry& other : others) {
     if (other.kind != "class") continue;
-    ModulePaths class_paths = ModulePathsFor(other.path, ProjectFolder);
+    ModulePaths class_paths = ModulePathsFor(other.path, folder);
     StructuredSource& e = entries.emplace_back();
     e.kind = pascal::ModuleKind::kClass;
     e.kind_name = "class";
@@ -155,8 +154,20 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
     e.source = class_paths.source;
     e.logged = std::string(GetFileName(class_paths.cfilename));
     e.output = class_paths.output;
-    ++count;
   }
+  return entries;
+}
+
+}  // namespace
+
+void ProjectConvert::ConvertModulesStructured(size_t count) {
+  pascal::GeneratorOptions options;
+  options.code_page = chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
+  pascal::ProjectTranslator translator(options);
+  std::vector<StructuredSource> entries =
+      ListSources(FormList, ModuleList, OtherList, ProjectFolder);
+  // The line rules leave the classes out: they were not counted.
+  count += entries.size() - FormList.size() - ModuleList.size();
   const size_t n = entries.size();
   // Files are read, and their results given, on this thread in project
   // order; parsing and translating run on worker threads. The symbol table
