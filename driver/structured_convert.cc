@@ -107,6 +107,11 @@ std::string Rebased(std::string_view path, std::string_view ending) {
   return out;
 }
 
+// A Win32 .res file without resources: its one empty header entry (data
+// size 0, header size 32, type and name 0 as numbers).
+constexpr char kEmptyResource[32] = {0,  0,  0, 0, 0x20, 0,  0, 0,
+                                     -1, -1, 0, 0, -1,   -1, 0, 0};
+
 bool SameText(std::string_view a, std::string_view b) {
   return pascal::Lower(a) == pascal::Lower(b);
 }
@@ -448,6 +453,11 @@ void ProjectConvert::WriteStructuredGuiProgram() {
       {lpi, WithCrLf(forms::WriteLazarusProject(program))},
       {ProjectFolder + "/VBRuntime.pas", std::string(VBRuntimeFile())},
       {ProjectFolder + "/VBForms.pas", std::string(VBFormsFile())},
+      // Delphi's compiler wants the resource file the program names; the
+      // IDE fills it in (icon, version) when it saves the project. This
+      // one holds only the empty entry every .res file begins with.
+      {Rebased(path, ".res"),
+       std::string(kEmptyResource, sizeof kEmptyResource)},
   };
   for (const auto& [file, text] : files) {
     if (!SaveExact(file, text, &error)) ReportGeneralError(error);

@@ -142,6 +142,7 @@ class SourcesUntouchedTest : public ::testing::Test {
       allow(folder + "/VBRuntime.pas");
       allow(folder + "/VBForms.pas");
       allow(project.substr(0, project.rfind('.')) + "prj.lpi");
+      allow(project.substr(0, project.rfind('.')) + "prj.res");
       // The structured translator writes a unit per class too, and the
       // unit of the classes' interfaces.
       for (const ProjectConvert::OtherEntry& other : conversion.OtherList) {

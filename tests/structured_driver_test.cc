@@ -231,6 +231,10 @@ TEST_F(StructuredFormsTest, TheProgramCreatesTheStartupFormFirst) {
             std::string::npos);
   EXPECT_TRUE(Has("/w/VBRuntime.pas"));
   EXPECT_TRUE(Has("/w/VBForms.pas"));
+  // Delphi's {$R *.res}: a resource file with only its empty first entry.
+  EXPECT_EQ(File("/w/Pprj.res"),
+            std::string("\0\0\0\0\x20\0\0\0\xff\xff\0\0\xff\xff\0\0", 16) +
+                std::string(16, '\0'));
 }
 
 TEST_F(StructuredFormsTest, SubMainRunsAndCreatesNoForm) {
