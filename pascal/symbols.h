@@ -213,6 +213,7 @@ class SymbolTable {
   void AddForm(FormInfo form);
   /// The form of that VB_Name (any case), or null.
   const FormInfo* FindForm(std::string_view name) const;
+  bool HasForms() const { return !forms_.empty(); }
 
  private:
   std::optional<int64_t> Evaluate(std::string_view module,
