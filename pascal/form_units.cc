@@ -226,8 +226,8 @@ std::string_view DefaultMember(std::string_view vb_class) {
   if (lower == "textbox" || lower == "combobox" || lower == "listbox")
     return "Text";
   if (lower == "label" || lower == "frame") return "Caption";
-  if (lower == "checkbox" || lower == "optionbutton" ||
-      lower == "hscrollbar" || lower == "vscrollbar")
+  if (lower == "checkbox" || lower == "optionbutton" || lower == "hscrollbar" ||
+      lower == "vscrollbar")
     return "Value";
   if (lower == "timer") return "Enabled";
   return "";
@@ -255,8 +255,8 @@ enum ClassBit : unsigned {
 
 constexpr unsigned kVisual = ~(unsigned{kTimer} | kMenu);
 constexpr unsigned kWithText = kTextBox | kComboBox;
-constexpr unsigned kWithCaption = kForm | kLabel | kButton | kCheckBox |
-                                  kOption | kFrame | kMenu;
+constexpr unsigned kWithCaption =
+    kForm | kLabel | kButton | kCheckBox | kOption | kFrame | kMenu;
 
 unsigned ClassBitOf(std::string_view vb_class) {
   struct Entry {
@@ -264,14 +264,22 @@ unsigned ClassBitOf(std::string_view vb_class) {
     unsigned bit;
   };
   static constexpr Entry kClasses[] = {
-      {"form", kForm},          {"mdiform", kForm},
-      {"textbox", kTextBox},    {"label", kLabel},
-      {"commandbutton", kButton}, {"checkbox", kCheckBox},
-      {"optionbutton", kOption}, {"frame", kFrame},
-      {"listbox", kListBox},    {"combobox", kComboBox},
-      {"timer", kTimer},        {"hscrollbar", kScrollBar},
-      {"vscrollbar", kScrollBar}, {"picturebox", kPicture},
-      {"image", kPicture},      {"shape", kPicture},
+      {"form", kForm},
+      {"mdiform", kForm},
+      {"textbox", kTextBox},
+      {"label", kLabel},
+      {"commandbutton", kButton},
+      {"checkbox", kCheckBox},
+      {"optionbutton", kOption},
+      {"frame", kFrame},
+      {"listbox", kListBox},
+      {"combobox", kComboBox},
+      {"timer", kTimer},
+      {"hscrollbar", kScrollBar},
+      {"vscrollbar", kScrollBar},
+      {"picturebox", kPicture},
+      {"image", kPicture},
+      {"shape", kPicture},
       {"menu", kMenu},
   };
   std::string lower = Lower(vb_class);
@@ -336,6 +344,8 @@ constexpr MemberRow kMembers[] = {
     {"value", kCheckBox, "VBCheckValue(%c)", "VBSetCheckValue(%c, %v)", kI},
     {"value", kOption, "%c.Checked", "%c.Checked := %v", kB},
     {"value", kScrollBar, "%c.Position", "%c.Position := %v", kI},
+    // A CommandButton's Value set to True clicks it (its Click runs).
+    {"value", kButton, "False", "if %v then %c.Click", kB},
     {"min", kScrollBar, "%c.Min", "%c.Min := %v", kI},
     {"max", kScrollBar, "%c.Max", "%c.Max := %v", kI},
     {"smallchange", kScrollBar, "%c.SmallChange", "%c.SmallChange := %v", kI},
@@ -392,10 +402,75 @@ std::optional<ControlMember> MapControlMember(std::string_view vb_class,
     m.is_method = row.is_method;
     m.min_args = row.min_args;
     m.max_args = row.max_args;
-    for (int i = 0; i < row.max_args; ++i) m.arg_types.push_back(row.arg_types[i]);
+    for (int i = 0; i < row.max_args; ++i)
+      m.arg_types.push_back(row.arg_types[i]);
     return m;
   }
   return std::nullopt;
+}
+
+bool FindFormConstant(std::string_view name, std::string* pascal) {
+  // VBForms declares them with VB's names (and values).
+  static constexpr std::string_view kNames[] = {
+      "vbTwips",          "vbPoints",
+      "vbPixels",         "vbModal",
+      "vbModeless",       "vbUnchecked",
+      "vbChecked",        "vbGrayed",
+      "vbBringToFront",   "vbSendToBack",
+      "vbDefault",        "vbArrow",
+      "vbCrosshair",      "vbIbeam",
+      "vbSizePointer",    "vbSizeNESW",
+      "vbSizeNS",         "vbSizeNWSE",
+      "vbSizeWE",         "vbUpArrow",
+      "vbHourglass",      "vbNoDrop",
+      "vbArrowHourglass", "vbArrowQuestion",
+      "vbSizeAll",        "vbLeftButton",
+      "vbRightButton",    "vbMiddleButton",
+      "vbShiftMask",      "vbCtrlMask",
+      "vbAltMask",        "vbMinimized",
+      "vbMaximized",      "vbFormControlMenu",
+      "vbFormCode",       "vbAppWindows",
+      "vbAppTaskManager", "vbKeyBack",
+      "vbKeyTab",         "vbKeyReturn",
+      "vbKeyShift",       "vbKeyControl",
+      "vbKeyEscape",      "vbKeySpace",
+      "vbKeyPageUp",      "vbKeyPageDown",
+      "vbKeyEnd",         "vbKeyHome",
+      "vbKeyLeft",        "vbKeyUp",
+      "vbKeyRight",       "vbKeyDown",
+      "vbKeyInsert",      "vbKeyDelete",
+      "vbKey0",           "vbKey1",
+      "vbKey2",           "vbKey3",
+      "vbKey4",           "vbKey5",
+      "vbKey6",           "vbKey7",
+      "vbKey8",           "vbKey9",
+      "vbKeyA",           "vbKeyB",
+      "vbKeyC",           "vbKeyD",
+      "vbKeyE",           "vbKeyF",
+      "vbKeyG",           "vbKeyH",
+      "vbKeyI",           "vbKeyJ",
+      "vbKeyK",           "vbKeyL",
+      "vbKeyM",           "vbKeyN",
+      "vbKeyO",           "vbKeyP",
+      "vbKeyQ",           "vbKeyR",
+      "vbKeyS",           "vbKeyT",
+      "vbKeyU",           "vbKeyV",
+      "vbKeyW",           "vbKeyX",
+      "vbKeyY",           "vbKeyZ",
+      "vbKeyF1",          "vbKeyF2",
+      "vbKeyF3",          "vbKeyF4",
+      "vbKeyF5",          "vbKeyF6",
+      "vbKeyF7",          "vbKeyF8",
+      "vbKeyF9",          "vbKeyF10",
+      "vbKeyF11",         "vbKeyF12"};
+  std::string lower = Lower(name);
+  for (std::string_view n : kNames) {
+    if (Lower(n) == lower) {
+      *pascal = std::string(n);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace quorlan::pascal

@@ -60,7 +60,7 @@ struct ControlMember {
   std::string read;   // "" when the member cannot be read
   std::string write;  // "" when it cannot be written
   vb6::VbType type = vb6::VbType::kVariant;  // of the value
-  bool is_method = false;  // a statement (AddItem, SetFocus)
+  bool is_method = false;                    // a statement (AddItem, SetFocus)
   int min_args = 0;
   int max_args = 0;
   std::vector<vb6::VbType> arg_types;  // one per argument
@@ -76,6 +76,11 @@ std::optional<ControlMember> MapControlMember(std::string_view vb_class,
 /// The property a control name alone stands for (Text1 = Text1.Text,
 /// Label1 = Label1.Caption); "" for a class without one.
 std::string_view DefaultMember(std::string_view vb_class);
+
+/// True when `name` is one of VB's constants of forms, controls, the mouse
+/// or the keys (vbChecked, vbModal, vbKeyReturn...) that VBForms declares;
+/// `*pascal` is then its name there.
+bool FindFormConstant(std::string_view name, std::string* pascal);
 
 /// `templ` with %c, %v, %a and %A replaced.
 std::string FillMember(std::string_view templ, std::string_view control,

@@ -3411,8 +3411,6 @@ GeneratedUnit UnitWriter::Run() {
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
   out += ";\n\n" + form_interface + interface_;
   out += "\nimplementation\n\n";
-  if (form_ != nullptr)
-    out += "{$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}\n\n";
   std::vector<std::string> others;
   // Only the units this one refers to (a project of many modules would
   // otherwise list them all in every unit).
@@ -3431,6 +3429,8 @@ GeneratedUnit UnitWriter::Run() {
     }
     out += ";\n\n";
   }
+  if (form_ != nullptr)
+    out += "{$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}\n\n";
   out += implementation_decls_;
   if (!implementation_decls_.empty()) out += "\n";
   if (!statics_.empty()) out += "var\n" + statics_ + "\n";
@@ -3465,9 +3465,10 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
         if (tag != nullptr &&
             tag->value.kind == forms::PropertyValue::Kind::kString &&
             !tag->value.text.empty())
-          prologue += "\n  VBSetTag(" +
-                      (is_form ? std::string("Self") : forms::ComponentName(c)) +
-                      ", " + Literal(tag->value.text) + ");";
+          prologue +=
+              "\n  VBSetTag(" +
+              (is_form ? std::string("Self") : forms::ComponentName(c)) + ", " +
+              Literal(tag->value.text) + ");";
         for (const forms::Control& child : c.children) tags(child, false);
       };
   tags(form_model_->form, true);
@@ -3550,10 +3551,9 @@ std::string UnitWriter::FormText(const FormInfo& form) {
 
 std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     const Expression& e) {
-  auto array_member = [&](const FormTarget& owner,
-                          const FormControlInfo& c,
-                          const std::vector<vb6::Argument>& args)
-      -> std::optional<FormTarget> {
+  auto array_member =
+      [&](const FormTarget& owner, const FormControlInfo& c,
+          const std::vector<vb6::Argument>& args) -> std::optional<FormTarget> {
     if (args.size() != 1 || !args[0].value) return std::nullopt;
     std::string index =
         ConvertText(Expr(*args[0].value), ScalarType(VbType::kLong));
@@ -3673,11 +3673,15 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
     if (v) *out = *v;
     return v.has_value();
   }
+  std::string constant;
+  if (FindFormConstant(n.name, &constant) && Find(n.name) == nullptr) {
+    *out = Scalar(constant, VbType::kLong);
+    return true;
+  }
   // A member of the form named alone in its own code: Caption = Me.Caption.
   if (form_ != nullptr && Find(n.name) == nullptr && !FindBuiltin(n.name)) {
     FormTarget me{FormText(*form_), form_, nullptr};
-    std::optional<ControlMember> m =
-        MapControlMember("Form", "TForm", n.name);
+    std::optional<ControlMember> m = MapControlMember("Form", "TForm", n.name);
     if (m && !m->is_method) {
       std::optional<Value> v = FormMemberRead(me, n.name, {}, e.pos);
       if (v) *out = *v;
@@ -3698,8 +3702,7 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
       }
       std::string_view member = DefaultMember(t->control->vb_class);
       if (member.empty()) {
-        *out = Invalid(e.pos, t->control->name + " (a " +
-                                  t->control->vb_class +
+        *out = Invalid(e.pos, t->control->name + " (a " + t->control->vb_class +
                                   ") has no default property that is mapped");
         return true;
       }
@@ -4039,7 +4042,10 @@ ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
 
 void ProjectTranslator::AddParsed(const Parsed& parsed) {
   symbols_.AddModule(parsed.tree, parsed.procedures);
-  if (parsed.form) symbols_.AddForm(*parsed.form);
+  if (parsed.form) {
+    symbols_.ExportFormMembers(parsed.tree);
+    symbols_.AddForm(*parsed.form);
+  }
 }
 
 GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {
@@ -4065,6 +4071,7 @@ std::vector<GeneratedUnit> TranslateModules(
     symbols.AddModule(parsed[i]);
     if (modules[i].kind == ModuleKind::kForm) {
       forms::FormReadResult form = forms::ReadFormDescription(modules[i].text);
+      symbols.ExportFormMembers(parsed[i]);
       symbols.AddForm(FormInfoOf(form.model, parsed[i].name));
     }
   }

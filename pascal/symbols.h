@@ -214,6 +214,10 @@ class SymbolTable {
   /// The form of that VB_Name (any case), or null.
   const FormInfo* FindForm(std::string_view name) const;
   bool HasForms() const { return !forms_.empty(); }
+  /// Marks the Public variables and procedures of an added form module
+  /// public, so that its unit declares them in its interface, without
+  /// making them global names: other modules reach them as frmMain.Name.
+  void ExportFormMembers(const vb6::Module& module);
 
  private:
   std::optional<int64_t> Evaluate(std::string_view module,
