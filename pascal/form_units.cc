@@ -1,5 +1,6 @@
 #include "pascal/form_units.h"
 
+#include <array>
 #include <functional>
 
 #include "forms/lcl_events.h"
@@ -205,6 +206,14 @@ std::string FillMember(std::string_view templ, std::string_view control,
         ++i;
         continue;
       }
+      if (k == 'A') {
+        if (!args.empty()) {
+          out += ", ";
+          out += args;
+        }
+        ++i;
+        continue;
+      }
     }
     out += templ[i];
   }
@@ -212,26 +221,256 @@ std::string FillMember(std::string_view templ, std::string_view control,
 }
 
 std::string_view DefaultMember(std::string_view vb_class) {
+  // Each VB class's default property; a control name alone stands for it.
   std::string lower = Lower(vb_class);
-  if (lower == "textbox" || lower == "combobox") return "Text";
-  if (lower == "label" || lower == "frame" || lower == "commandbutton" ||
-      lower == "menu")
-    return "Caption";
+  if (lower == "textbox" || lower == "combobox" || lower == "listbox")
+    return "Text";
+  if (lower == "label" || lower == "frame") return "Caption";
   if (lower == "checkbox" || lower == "optionbutton" || lower == "hscrollbar" ||
       lower == "vscrollbar")
     return "Value";
-  if (lower == "listbox") return "Text";
   if (lower == "timer") return "Enabled";
   return "";
 }
 
+namespace {
+
+// What a row applies to: the VB classes as bits.
+enum ClassBit : unsigned {
+  kForm = 1,
+  kTextBox = 2,
+  kLabel = 4,
+  kButton = 8,
+  kCheckBox = 16,
+  kOption = 32,
+  kFrame = 64,
+  kListBox = 128,
+  kComboBox = 256,
+  kTimer = 512,
+  kScrollBar = 1024,
+  kPicture = 2048,  // PictureBox, Image, Shape
+  kMenu = 4096,
+  kOther = 8192,  // written as a TPanel
+};
+
+constexpr unsigned kVisual = ~(unsigned{kTimer} | kMenu);
+constexpr unsigned kWithText = kTextBox | kComboBox;
+constexpr unsigned kWithCaption =
+    kForm | kLabel | kButton | kCheckBox | kOption | kFrame | kMenu;
+
+unsigned ClassBitOf(std::string_view vb_class) {
+  struct Entry {
+    std::string_view name;
+    unsigned bit;
+  };
+  static constexpr Entry kClasses[] = {
+      {"form", kForm},
+      {"mdiform", kForm},
+      {"textbox", kTextBox},
+      {"label", kLabel},
+      {"commandbutton", kButton},
+      {"checkbox", kCheckBox},
+      {"optionbutton", kOption},
+      {"frame", kFrame},
+      {"listbox", kListBox},
+      {"combobox", kComboBox},
+      {"timer", kTimer},
+      {"hscrollbar", kScrollBar},
+      {"vscrollbar", kScrollBar},
+      {"picturebox", kPicture},
+      {"image", kPicture},
+      {"shape", kPicture},
+      {"menu", kMenu},
+  };
+  std::string lower = Lower(vb_class);
+  for (const Entry& e : kClasses) {
+    if (e.name == lower) return e.bit;
+  }
+  return kOther;
+}
+
+struct MemberRow {
+  std::string_view name;  // lower case; Font members dotted ("font.bold")
+  unsigned classes;
+  std::string_view read;
+  std::string_view write;
+  VbType type;
+  bool is_method = false;
+  int min_args = 0;
+  int max_args = 0;
+  std::array<VbType, 4> arg_types = {};
+};
+
+constexpr VbType kB = VbType::kBoolean;
+constexpr VbType kI = VbType::kInteger;
+constexpr VbType kL = VbType::kLong;
+constexpr VbType kS = VbType::kString;
+constexpr VbType kF = VbType::kSingle;
+constexpr VbType kD = VbType::kDouble;
+constexpr VbType kN = VbType::kNone;
+
+// One row a member. Left/Top/Width/Height go through VBForms, which turns
+// VB's twips (or the form's ScaleMode) into the library's pixels.
+constexpr MemberRow kMembers[] = {
+    // clang-format off
+    {"caption", kWithCaption, "%c.Caption", "%c.Caption := %v", kS},
+    {"text", kWithText, "%c.Text", "%c.Text := %v", kS},
+    {"text", kListBox, "VBListText(%c)", "", kS},
+    {"enabled", ~0u, "%c.Enabled", "%c.Enabled := %v", kB},
+    {"visible", kVisual | kMenu, "%c.Visible", "%c.Visible := %v", kB},
+    {"left", kVisual, "VBGetLeft(%c)", "VBSetLeft(%c, %v)", kF},
+    {"top", kVisual, "VBGetTop(%c)", "VBSetTop(%c, %v)", kF},
+    {"width", kVisual, "VBGetWidth(%c)", "VBSetWidth(%c, %v)", kF},
+    {"height", kVisual, "VBGetHeight(%c)", "VBSetHeight(%c, %v)", kF},
+    {"scalewidth", kForm | kPicture, "VBScaleWidth(%c)", "", kF},
+    {"scaleheight", kForm | kPicture, "VBScaleHeight(%c)", "", kF},
+    {"scalemode", kForm, "VBScaleMode(%c)", "VBSetScaleMode(%c, %v)", kI},
+    {"backcolor", kVisual, "VBFromColor(%c.Color)", "%c.Color := VBToColor(%v)", kL},
+    {"forecolor", kVisual, "VBFromColor(%c.Font.Color)", "%c.Font.Color := VBToColor(%v)", kL},
+    {"font.name", kVisual, "%c.Font.Name", "%c.Font.Name := %v", kS},
+    {"fontname", kVisual, "%c.Font.Name", "%c.Font.Name := %v", kS},
+    {"font.size", kVisual, "%c.Font.Size", "%c.Font.Size := %v", kI},
+    {"fontsize", kVisual, "%c.Font.Size", "%c.Font.Size := %v", kI},
+    {"font.bold", kVisual, "VBFontStyle(%c.Font, fsBold)", "VBSetFontStyle(%c.Font, fsBold, %v)", kB},
+    {"fontbold", kVisual, "VBFontStyle(%c.Font, fsBold)", "VBSetFontStyle(%c.Font, fsBold, %v)", kB},
+    {"font.italic", kVisual, "VBFontStyle(%c.Font, fsItalic)", "VBSetFontStyle(%c.Font, fsItalic, %v)", kB},
+    {"fontitalic", kVisual, "VBFontStyle(%c.Font, fsItalic)", "VBSetFontStyle(%c.Font, fsItalic, %v)", kB},
+    {"font.underline", kVisual, "VBFontStyle(%c.Font, fsUnderline)", "VBSetFontStyle(%c.Font, fsUnderline, %v)", kB},
+    {"fontunderline", kVisual, "VBFontStyle(%c.Font, fsUnderline)", "VBSetFontStyle(%c.Font, fsUnderline, %v)", kB},
+    {"font.strikethrough", kVisual, "VBFontStyle(%c.Font, fsStrikeOut)", "VBSetFontStyle(%c.Font, fsStrikeOut, %v)", kB},
+    {"fontstrikethru", kVisual, "VBFontStyle(%c.Font, fsStrikeOut)", "VBSetFontStyle(%c.Font, fsStrikeOut, %v)", kB},
+    // CheckBox Value is 0/1/2 (vbUnchecked, vbChecked, vbGrayed); an
+    // OptionButton's is a Boolean; a scroll bar's its position.
+    {"value", kCheckBox, "VBCheckValue(%c)", "VBSetCheckValue(%c, %v)", kI},
+    {"value", kOption, "%c.Checked", "%c.Checked := %v", kB},
+    {"value", kScrollBar, "%c.Position", "%c.Position := %v", kI},
+    // A CommandButton's Value set to True clicks it (its Click runs).
+    {"value", kButton, "False", "if %v then %c.Click", kB},
+    {"min", kScrollBar, "%c.Min", "%c.Min := %v", kI},
+    {"max", kScrollBar, "%c.Max", "%c.Max := %v", kI},
+    {"smallchange", kScrollBar, "%c.SmallChange", "%c.SmallChange := %v", kI},
+    {"largechange", kScrollBar, "%c.LargeChange", "%c.LargeChange := %v", kI},
+    {"checked", kMenu, "%c.Checked", "%c.Checked := %v", kB},
+    {"listindex", kListBox | kComboBox, "%c.ItemIndex", "%c.ItemIndex := %v", kI},
+    {"listcount", kListBox | kComboBox, "%c.Items.Count", "", kI},
+    {"list", kListBox | kComboBox, "VBListItem(%c.Items, %a)", "VBSetListItem(%c.Items, %a, %v)", kS, false, 1, 1, {kI}},
+    {"sorted", kListBox | kComboBox, "%c.Sorted", "", kB},
+    {"selstart", kWithText, "%c.SelStart", "%c.SelStart := %v", kL},
+    {"sellength", kWithText, "%c.SelLength", "%c.SelLength := %v", kL},
+    {"seltext", kWithText, "%c.SelText", "%c.SelText := %v", kS},
+    {"maxlength", kTextBox, "%c.MaxLength", "%c.MaxLength := %v", kL},
+    {"locked", kTextBox, "%c.ReadOnly", "%c.ReadOnly := %v", kB},
+    {"interval", kTimer, "%c.Interval", "%c.Interval := %v", kL},
+    {"tabindex", kVisual & ~unsigned{kForm}, "%c.TabOrder", "%c.TabOrder := %v", kI},
+    {"tabstop", kVisual & ~unsigned{kForm}, "%c.TabStop", "%c.TabStop := %v", kB},
+    {"mousepointer", kVisual, "VBMousePointer(%c)", "VBSetMousePointer(%c, %v)", kI},
+    // VB's Tag is a String; the library's Tag holds an array member's
+    // Index, so the text is kept by VBForms.
+    {"tag", ~0u, "VBGetTag(%c)", "VBSetTag(%c, %v)", kS},
+    {"index", ~unsigned{kForm}, "%c.Tag", "", kI},
+    {"windowstate", kForm, "Ord(%c.WindowState)", "%c.WindowState := TWindowState(%v)", kI},
+    // Methods.
+    {"setfocus", kVisual, "", "%c.SetFocus", kN, true},
+    {"refresh", kVisual, "", "%c.Refresh", kN, true},
+    {"move", kVisual, "", "VBMove(%c%A)", kN, true, 1, 4, {kD, kD, kD, kD}},
+    {"zorder", kVisual, "", "VBZOrder(%c%A)", kN, true, 0, 1, {kI}},
+    {"additem", kListBox | kComboBox, "", "VBAddItem(%c.Items%A)", kN, true, 1, 2, {kS, kI}},
+    {"removeitem", kListBox | kComboBox, "", "VBRemoveItem(%c.Items, %a)", kN, true, 1, 1, {kI}},
+    {"clear", kListBox | kComboBox, "", "%c.Items.Clear", kN, true},
+    {"show", kForm, "", "VBShowForm(%c%A)", kN, true, 0, 1, {kI}},
+    {"hide", kForm, "", "%c.Hide", kN, true},
+    {"cls", kForm | kPicture, "", "VBCls(%c)", kN, true},
+    // clang-format on
+};
+
+}  // namespace
+
 std::optional<ControlMember> MapControlMember(std::string_view vb_class,
                                               std::string_view pascal_class,
                                               std::string_view member) {
-  (void)vb_class;
-  (void)pascal_class;
-  (void)member;
+  unsigned bit = ClassBitOf(vb_class);
+  // A PictureBox holding controls is a panel: Cls has nothing to draw on.
+  bool panel = pascal_class == "TPanel";
+  std::string lower = Lower(member);
+  for (const MemberRow& row : kMembers) {
+    if (row.name != lower || (row.classes & bit) == 0) continue;
+    if (lower == "cls" && bit == kPicture && !panel) continue;
+    ControlMember m;
+    m.read = std::string(row.read);
+    m.write = std::string(row.write);
+    m.type = row.type;
+    m.is_method = row.is_method;
+    m.min_args = row.min_args;
+    m.max_args = row.max_args;
+    for (int i = 0; i < row.max_args; ++i)
+      m.arg_types.push_back(row.arg_types[i]);
+    return m;
+  }
   return std::nullopt;
+}
+
+bool FindFormConstant(std::string_view name, std::string* pascal) {
+  // VBForms declares them with VB's names (and values).
+  static constexpr std::string_view kNames[] = {
+      "vbTwips",          "vbPoints",
+      "vbPixels",         "vbModal",
+      "vbModeless",       "vbUnchecked",
+      "vbChecked",        "vbGrayed",
+      "vbBringToFront",   "vbSendToBack",
+      "vbDefault",        "vbArrow",
+      "vbCrosshair",      "vbIbeam",
+      "vbSizePointer",    "vbSizeNESW",
+      "vbSizeNS",         "vbSizeNWSE",
+      "vbSizeWE",         "vbUpArrow",
+      "vbHourglass",      "vbNoDrop",
+      "vbArrowHourglass", "vbArrowQuestion",
+      "vbSizeAll",        "vbLeftButton",
+      "vbRightButton",    "vbMiddleButton",
+      "vbShiftMask",      "vbCtrlMask",
+      "vbAltMask",        "vbMinimized",
+      "vbMaximized",      "vbFormControlMenu",
+      "vbFormCode",       "vbAppWindows",
+      "vbAppTaskManager", "vbKeyBack",
+      "vbKeyTab",         "vbKeyReturn",
+      "vbKeyShift",       "vbKeyControl",
+      "vbKeyEscape",      "vbKeySpace",
+      "vbKeyPageUp",      "vbKeyPageDown",
+      "vbKeyEnd",         "vbKeyHome",
+      "vbKeyLeft",        "vbKeyUp",
+      "vbKeyRight",       "vbKeyDown",
+      "vbKeyInsert",      "vbKeyDelete",
+      "vbKey0",           "vbKey1",
+      "vbKey2",           "vbKey3",
+      "vbKey4",           "vbKey5",
+      "vbKey6",           "vbKey7",
+      "vbKey8",           "vbKey9",
+      "vbKeyA",           "vbKeyB",
+      "vbKeyC",           "vbKeyD",
+      "vbKeyE",           "vbKeyF",
+      "vbKeyG",           "vbKeyH",
+      "vbKeyI",           "vbKeyJ",
+      "vbKeyK",           "vbKeyL",
+      "vbKeyM",           "vbKeyN",
+      "vbKeyO",           "vbKeyP",
+      "vbKeyQ",           "vbKeyR",
+      "vbKeyS",           "vbKeyT",
+      "vbKeyU",           "vbKeyV",
+      "vbKeyW",           "vbKeyX",
+      "vbKeyY",           "vbKeyZ",
+      "vbKeyF1",          "vbKeyF2",
+      "vbKeyF3",          "vbKeyF4",
+      "vbKeyF5",          "vbKeyF6",
+      "vbKeyF7",          "vbKeyF8",
+      "vbKeyF9",          "vbKeyF10",
+      "vbKeyF11",         "vbKeyF12"};
+  std::string lower = Lower(name);
+  for (std::string_view n : kNames) {
+    if (Lower(n) == lower) {
+      *pascal = std::string(n);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace quorlan::pascal

@@ -54,14 +54,16 @@ std::optional<FormHandler> MakeFormHandler(const FormHandlerInput& input,
 
 /// How a member of a control (or of the form) reads and writes in Pascal.
 /// `read` and `write` are templates: %c is the control's Pascal text, %v
-/// the value (for write), %a the arguments (for read with arguments).
+/// the value (for write), %a the arguments, %A the arguments after a
+/// comma ("" when there are none).
 struct ControlMember {
   std::string read;   // "" when the member cannot be read
   std::string write;  // "" when it cannot be written
-  vb6::VbType type = vb6::VbType::kVariant;
-  bool is_method = false;  // a statement (AddItem, SetFocus)
+  vb6::VbType type = vb6::VbType::kVariant;  // of the value
+  bool is_method = false;                    // a statement (AddItem, SetFocus)
   int min_args = 0;
   int max_args = 0;
+  std::vector<vb6::VbType> arg_types;  // one per argument
 };
 
 /// The member `member` of a control whose VB class is `vb_class` and
@@ -75,7 +77,12 @@ std::optional<ControlMember> MapControlMember(std::string_view vb_class,
 /// Label1 = Label1.Caption); "" for a class without one.
 std::string_view DefaultMember(std::string_view vb_class);
 
-/// `templ` with %c, %v and %a replaced.
+/// True when `name` is one of VB's constants of forms, controls, the mouse
+/// or the keys (vbChecked, vbModal, vbKeyReturn...) that VBForms declares;
+/// `*pascal` is then its name there.
+bool FindFormConstant(std::string_view name, std::string* pascal);
+
+/// `templ` with %c, %v, %a and %A replaced.
 std::string FillMember(std::string_view templ, std::string_view control,
                        std::string_view value, std::string_view args = "");
 

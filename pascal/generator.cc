@@ -531,6 +531,33 @@ class UnitWriter {
  private:
   // ---- forms (a form unit: the class, its event methods, its controls)
   void WriteFormClass(std::string* interface_text, std::string* methods);
+  // A form or one of its controls that an expression names.
+  struct FormTarget {
+    std::string text;  // Pascal text of the object
+    const FormInfo* form = nullptr;
+    const FormControlInfo* control = nullptr;  // null: the form itself
+  };
+  std::optional<FormTarget> FormObject(const Expression& e);
+  std::string FormText(const FormInfo& form);
+  // The mapped member of `t` as a value (arguments for List(i)); nullopt
+  // when the member is not mapped. `*known` tells a mapped member that
+  // cannot be read.
+  std::optional<Value> FormMemberRead(const FormTarget& t,
+                                      std::string_view member,
+                                      const std::vector<vb6::Argument>& args,
+                                      const vb6::Position& pos);
+  // Hooks of Name, Member, Call, Assign, CallStatement and Print: true
+  // when the expression or statement is about a form or a control (then
+  // `*out` or the written line holds it, or failed_ is set).
+  bool FormName(const Expression& e, const vb6::NameExpr& n, Value* out);
+  bool FormValue(const Expression& e, Value* out);
+  bool FormAssign(const Expression& target, const Expression& value);
+  bool FormCallStatement(const Statement& s, const vb6::CallStmt& c,
+                         std::string* text);
+  void FormPrint(const Statement& s, const vb6::PrintMethodStmt& n);
+  std::string FormArgs(const ControlMember& m,
+                       const std::vector<vb6::Argument>& args,
+                       const vb6::Position& pos, bool* ok);
   const forms::FormModel* form_model_ = nullptr;
   const FormInfo* form_ = nullptr;
   std::vector<forms::EventBinding> form_bindings_;
@@ -1102,6 +1129,7 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
     v.lvalue = true;
     return v;
   }
+  if (Value form_value; FormName(e, n, &form_value)) return form_value;
   if (const Symbol* s = Find(n.name)) {
     switch (s->kind) {
       case SymbolKind::kVariable: {
@@ -1182,6 +1210,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     }
     return Invalid(e.pos, "late-bound member ." + m.name);
   }
+  if (Value form_value; FormValue(e, &form_value)) return form_value;
   if (const auto* left = std::get_if<vb6::NameExpr>(&m.object->node)) {
     bool shadowed =
         FindLocal(left->name) != nullptr || Find(left->name) != nullptr;
@@ -1306,6 +1335,7 @@ Value UnitWriter::Index(const Value& array,
 
 Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
   if (!c.callee) return Invalid(e.pos, "call without a name");
+  if (Value form_value; FormValue(e, &form_value)) return form_value;
   if (const auto* n = std::get_if<vb6::NameExpr>(&c.callee->node)) {
     if (Local* l = FindLocal(n->name)) {
       Value base = Make(l->pascal, l->type);
@@ -1985,6 +2015,7 @@ void UnitWriter::StmtGuarded(const Statement& s) {
                 std::holds_alternative<vb6::PutStmt>(s.node) ||
                 std::holds_alternative<vb6::ErrorStmt>(s.node) ||
                 std::holds_alternative<vb6::DebugPrintStmt>(s.node) ||
+                std::holds_alternative<vb6::PrintMethodStmt>(s.node) ||
                 std::holds_alternative<vb6::MidAssignStmt>(s.node) ||
                 std::holds_alternative<vb6::NameStmt>(s.node) ||
                 std::holds_alternative<vb6::EraseStmt>(s.node);
@@ -2103,6 +2134,8 @@ void UnitWriter::Stmt(const Statement& s) {
           }
         } else if constexpr (std::is_same_v<N, vb6::DebugPrintStmt>) {
           Print("VBDebugPrint(", n.items);
+        } else if constexpr (std::is_same_v<N, vb6::PrintMethodStmt>) {
+          FormPrint(s, n);
         } else if constexpr (std::is_same_v<N, vb6::PrintFileStmt>) {
           if (!n.file_number) return void(failed_ = true);
           Print("VBPrintFile(" +
@@ -2360,6 +2393,7 @@ void UnitWriter::Stmt(const Statement& s) {
 void UnitWriter::Assign(const Statement& s, const Expression& target,
                         const Expression& value) {
   if (ClassAssign(s, target, value)) return;
+  if (FormAssign(target, value)) return;
   Value t = Expr(target);
   if (!t.lvalue) {
     Warn(target.pos, "cannot assign to this expression");
@@ -2387,6 +2421,12 @@ void UnitWriter::Assign(const Statement& s, const Expression& target,
 void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
   if (!c.callee) return void(failed_ = true);
   std::string text;
+  if (FormCallStatement(s, c, &text)) {
+    if (failed_) return;
+    Flush();
+    Line(text + ";");
+    return;
+  }
   const vb6::Expression& callee = *c.callee;
   if (const auto* n = std::get_if<vb6::NameExpr>(&callee.node)) {
     const Symbol* sym = nullptr;
@@ -3697,8 +3737,6 @@ GeneratedUnit UnitWriter::Run() {
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
   out += ";\n\n" + form_interface + interface_;
   out += "\nimplementation\n\n";
-  if (form_ != nullptr)
-    out += "{$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}\n\n";
   std::vector<std::string> others;
   // Only the units this one refers to (a project of many modules would
   // otherwise list them all in every unit).
@@ -3717,6 +3755,8 @@ GeneratedUnit UnitWriter::Run() {
     }
     out += ";\n\n";
   }
+  if (form_ != nullptr)
+    out += "{$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}\n\n";
   out += implementation_decls_;
   if (!implementation_decls_.empty()) out += "\n";
   if (!statics_.empty()) out += "var\n" + statics_ + "\n";
@@ -3742,6 +3782,22 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
   // Code of the form runs on the form variable: it is set before any VB
   // code runs (Form_Initialize, then Form_Load).
   std::string prologue = form_var + " := Self;";
+  if (form_->scale_mode == "pixels")
+    prologue += "\n  VBSetScaleMode(Self, vbPixels);";
+  // The Tags of the description (VB's Tag is a String: VBForms keeps it).
+  std::function<void(const forms::Control&, bool)> tags =
+      [&](const forms::Control& c, bool is_form) {
+        const forms::Property* tag = c.Find("Tag");
+        if (tag != nullptr &&
+            tag->value.kind == forms::PropertyValue::Kind::kString &&
+            !tag->value.text.empty())
+          prologue +=
+              "\n  VBSetTag(" +
+              (is_form ? std::string("Self") : forms::ComponentName(c)) + ", " +
+              Literal(tag->value.text) + ");";
+        for (const forms::Control& child : c.children) tags(child, false);
+      };
+  tags(form_model_->form, true);
   const Symbol* load = nullptr;
   for (const vb6::Procedure& proc : module_.procedures) {
     const Symbol* sym = symbols_.LookupIn(module_.name, proc.name);
@@ -3802,6 +3858,396 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
     out += "    " + c.name + ": " + c.pascal_class + ";\n";
   for (const std::string& d : declarations) out += "    " + d + "\n";
   out += "  end;\n\nvar\n  " + form_var + ": " + form_class + ";\n\n";
+  // VB makes a form when code first uses it (its Form_Load runs then).
+  out += "/// The form, made on first use.\nfunction " + form_var +
+         "__Form: " + form_class + ";\n\n";
+  *methods += "\nfunction " + form_var + "__Form: " + form_class +
+              ";\nbegin\n  if " + form_var +
+              " = nil then\n    Application.CreateForm(" + form_class + ", " +
+              form_var + ");\n  Result := " + form_var + ";\nend;\n\n";
+}
+
+std::string UnitWriter::FormText(const FormInfo& form) {
+  if (form_ != nullptr && Lower(form.name) == Lower(form_->name))
+    return PascalName(form.name);
+  // Another form: through its unit, which creates it on first use.
+  used_units_.insert(Lower(form.name));
+  return PascalName(form.name) + "." + PascalName(form.name) + "__Form";
+}
+
+std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
+    const Expression& e) {
+  auto array_member =
+      [&](const FormTarget& owner, const FormControlInfo& c,
+          const std::vector<vb6::Argument>& args) -> std::optional<FormTarget> {
+    if (args.size() != 1 || !args[0].value) return std::nullopt;
+    std::string index =
+        ConvertText(Expr(*args[0].value), ScalarType(VbType::kLong));
+    // The member is found by its component name, Name_Index.
+    return FormTarget{c.pascal_class + "(VBControlItem(" + owner.text + ", " +
+                          PascalStringLiteral(c.name) + ", " + index + "))",
+                      owner.form, &c};
+  };
+  if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
+    if (FindLocal(n->name)) return std::nullopt;
+    std::string lower = Lower(n->name);
+    if (form_ != nullptr && lower == "me")
+      return FormTarget{FormText(*form_), form_, nullptr};
+    if (form_ != nullptr) {
+      const FormControlInfo* c = form_->FindControl(n->name);
+      if (c != nullptr && !c->is_array)
+        return FormTarget{FormText(*form_) + "." + c->name, form_, c};
+      if (c != nullptr) return std::nullopt;
+    }
+    const FormInfo* f = symbols_.FindForm(n->name);
+    if (f != nullptr && symbols_.LookupLower(own_, lower) == nullptr)
+      return FormTarget{FormText(*f), f, nullptr};
+    return std::nullopt;
+  }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
+    if (!m->object) return std::nullopt;
+    std::optional<FormTarget> base = FormObject(*m->object);
+    if (!base || base->control != nullptr) return std::nullopt;
+    const FormControlInfo* c = base->form->FindControl(m->name);
+    if (c == nullptr || c->is_array) return std::nullopt;
+    return FormTarget{base->text + "." + c->name, base->form, c};
+  }
+  if (const auto* call = std::get_if<vb6::CallExpr>(&e.node)) {
+    if (!call->callee) return std::nullopt;
+    if (const auto* n = std::get_if<vb6::NameExpr>(&call->callee->node)) {
+      if (form_ == nullptr || FindLocal(n->name)) return std::nullopt;
+      const FormControlInfo* c = form_->FindControl(n->name);
+      if (c == nullptr || !c->is_array) return std::nullopt;
+      return array_member(FormTarget{FormText(*form_), form_, nullptr}, *c,
+                          call->arguments);
+    }
+    if (const auto* m = std::get_if<vb6::MemberExpr>(&call->callee->node)) {
+      if (!m->object) return std::nullopt;
+      std::optional<FormTarget> base = FormObject(*m->object);
+      if (!base || base->control != nullptr) return std::nullopt;
+      const FormControlInfo* c = base->form->FindControl(m->name);
+      if (c == nullptr || !c->is_array) return std::nullopt;
+      return array_member(*base, *c, call->arguments);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string UnitWriter::FormArgs(const ControlMember& m,
+                                 const std::vector<vb6::Argument>& args,
+                                 const vb6::Position& pos, bool* ok) {
+  *ok = true;
+  if (static_cast<int>(args.size()) < m.min_args ||
+      static_cast<int>(args.size()) > m.max_args) {
+    Warn(pos, "wrong number of arguments");
+    *ok = false;
+    failed_ = true;
+    return "";
+  }
+  std::string text;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (!args[i].value || !args[i].name.empty()) {
+      Warn(pos, "a missing or named argument of a control's member");
+      *ok = false;
+      failed_ = true;
+      return "";
+    }
+    if (i) text += ", ";
+    VbType t = i < m.arg_types.size() ? m.arg_types[i] : VbType::kVariant;
+    text += ConvertText(Expr(*args[i].value), ScalarType(t));
+  }
+  return text;
+}
+
+std::optional<Value> UnitWriter::FormMemberRead(
+    const FormTarget& t, std::string_view member,
+    const std::vector<vb6::Argument>& args, const vb6::Position& pos) {
+  std::string vb_class = t.control ? t.control->vb_class : "Form";
+  std::string pascal_class = t.control ? t.control->pascal_class : "TForm";
+  std::optional<ControlMember> m =
+      MapControlMember(vb_class, pascal_class, member);
+  if (!m) return std::nullopt;
+  if (m->read.empty()) {
+    return Invalid(pos, vb_class + "." + std::string(member) +
+                            (m->is_method ? " is a method, not a value"
+                                          : " cannot be read"));
+  }
+  bool ok = true;
+  std::string a = FormArgs(*m, args, pos, &ok);
+  if (!ok) return Scalar("Unassigned", VbType::kVariant);
+  Value v = Scalar(FillMember(m->read, t.text, "", a), m->type);
+  v.lvalue = false;  // a property: ByRef passes a copy, as in VB
+  return v;
+}
+
+bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
+                          Value* out) {
+  if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (std::optional<FormTarget> t = FormObject(e)) {
+    if (t->control == nullptr) {
+      // Me or a form as a value: the form object.
+      *out = Scalar(t->text, VbType::kObject);
+      return true;
+    }
+    std::string_view member = DefaultMember(t->control->vb_class);
+    if (member.empty()) {
+      *out = Invalid(e.pos, n.name + " (a " + t->control->vb_class +
+                                ") has no default property that is mapped");
+      return true;
+    }
+    std::optional<Value> v = FormMemberRead(*t, member, {}, e.pos);
+    if (v) *out = *v;
+    return v.has_value();
+  }
+  std::string constant;
+  if (FindFormConstant(n.name, &constant) && Find(n.name) == nullptr) {
+    *out = Scalar(constant, VbType::kLong);
+    return true;
+  }
+  // A member of the form named alone in its own code: Caption = Me.Caption.
+  if (form_ != nullptr && Find(n.name) == nullptr && !FindBuiltin(n.name)) {
+    FormTarget me{FormText(*form_), form_, nullptr};
+    std::optional<ControlMember> m = MapControlMember("Form", "TForm", n.name);
+    if (m && !m->is_method) {
+      std::optional<Value> v = FormMemberRead(me, n.name, {}, e.pos);
+      if (v) *out = *v;
+      return v.has_value();
+    }
+  }
+  return false;
+}
+
+bool UnitWriter::FormValue(const Expression& e, Value* out) {
+  if (form_ == nullptr && !symbols_.HasForms()) return false;
+  // The control itself as a value: its default property.
+  if (!std::holds_alternative<vb6::NameExpr>(e.node)) {
+    if (std::optional<FormTarget> t = FormObject(e)) {
+      if (t->control == nullptr) {
+        *out = Scalar(t->text, VbType::kObject);
+        return true;
+      }
+      std::string_view member = DefaultMember(t->control->vb_class);
+      if (member.empty()) {
+        *out = Invalid(e.pos, t->control->name + " (a " + t->control->vb_class +
+                                  ") has no default property that is mapped");
+        return true;
+      }
+      std::optional<Value> v = FormMemberRead(*t, member, {}, e.pos);
+      if (v) *out = *v;
+      return v.has_value();
+    }
+  }
+  // object.member, object.Font.member, object.member(args)
+  const Expression* object = nullptr;
+  std::string member;
+  const std::vector<vb6::Argument>* args = nullptr;
+  static const std::vector<vb6::Argument> kNone;
+  const vb6::MemberExpr* m = std::get_if<vb6::MemberExpr>(&e.node);
+  if (const auto* call = std::get_if<vb6::CallExpr>(&e.node)) {
+    if (call->callee) m = std::get_if<vb6::MemberExpr>(&call->callee->node);
+    if (m == nullptr) return false;
+    args = &call->arguments;
+  }
+  if (m == nullptr || !m->object) return false;
+  object = m->object.get();
+  member = m->name;
+  if (const auto* font = std::get_if<vb6::MemberExpr>(&object->node)) {
+    if (font->object && Lower(font->name) == "font") {
+      object = font->object.get();
+      member = "Font." + member;
+    }
+  }
+  std::optional<FormTarget> t = FormObject(*object);
+  if (!t) return false;
+  std::optional<Value> v =
+      FormMemberRead(*t, member, args ? *args : kNone, e.pos);
+  if (v) {
+    *out = *v;
+    return true;
+  }
+  if (t->control == nullptr) {
+    // A form's own variables and procedures (frmMain.Counter).
+    if (form_ != nullptr && t->form == form_ && args == nullptr) {
+      if (const Symbol* s = symbols_.LookupIn(module_.name, m->name)) {
+        if (s->kind == SymbolKind::kVariable) {
+          *out = Make(s->pascal, s->type);
+          out->lower = GlobalLower(*s, "");
+          out->lvalue = true;
+          return true;
+        }
+        if (s->kind == SymbolKind::kProcedure) {
+          *out = CallProcedure(*s, {}, e.pos, false);
+          return true;
+        }
+      }
+    }
+    if (form_ != nullptr && t->form == form_ && args != nullptr) {
+      if (const Symbol* s = symbols_.LookupIn(module_.name, m->name)) {
+        if (s->kind == SymbolKind::kProcedure) {
+          *out = CallProcedure(*s, *args, e.pos, false);
+          return true;
+        }
+      }
+    }
+    // Another form's: as a module's (its unit's names).
+    if (symbols_.LookupIn(t->form->name, m->name) != nullptr) return false;
+  }
+  std::string what = t->control ? t->control->vb_class : "Form";
+  *out = Invalid(e.pos, what + "." + member + " is not translated");
+  return true;
+}
+
+bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
+  if (form_ == nullptr && !symbols_.HasForms()) return false;
+  std::optional<FormTarget> t;
+  std::string member;
+  const std::vector<vb6::Argument>* args = nullptr;
+  static const std::vector<vb6::Argument> kNone;
+  const vb6::MemberExpr* m = std::get_if<vb6::MemberExpr>(&target.node);
+  if (const auto* n = std::get_if<vb6::NameExpr>(&target.node)) {
+    t = FormObject(target);
+    if (t && t->control != nullptr) {
+      member = DefaultMember(t->control->vb_class);
+    } else if (!t && form_ != nullptr && !FindLocal(n->name) &&
+               Find(n->name) == nullptr &&
+               MapControlMember("Form", "TForm", n->name)) {
+      // Caption = "x" in the form's code: the form's own property.
+      t = FormTarget{FormText(*form_), form_, nullptr};
+      member = n->name;
+    } else {
+      return false;
+    }
+  } else {
+    if (!std::holds_alternative<vb6::MemberExpr>(target.node)) {
+      t = FormObject(target);  // Command1(1) = ...
+      if (t && t->control != nullptr) {
+        member = DefaultMember(t->control->vb_class);
+      } else {
+        t.reset();
+      }
+    }
+    if (!t) {
+      if (const auto* call = std::get_if<vb6::CallExpr>(&target.node)) {
+        m = call->callee ? std::get_if<vb6::MemberExpr>(&call->callee->node)
+                         : nullptr;
+        args = &call->arguments;
+      }
+      if (m == nullptr || !m->object) return false;
+      const Expression* object = m->object.get();
+      member = m->name;
+      if (const auto* font = std::get_if<vb6::MemberExpr>(&object->node)) {
+        if (font->object && Lower(font->name) == "font") {
+          object = font->object.get();
+          member = "Font." + member;
+        }
+      }
+      t = FormObject(*object);
+      if (!t) return false;
+    }
+  }
+  std::string vb_class = t->control ? t->control->vb_class : "Form";
+  std::string pascal_class = t->control ? t->control->pascal_class : "TForm";
+  std::optional<ControlMember> cm =
+      member.empty() ? std::nullopt
+                     : MapControlMember(vb_class, pascal_class, member);
+  if (!cm) {
+    // A form's own variable (frmMain.Count = 1) is a unit variable.
+    if (t->control == nullptr && m != nullptr &&
+        symbols_.LookupIn(t->form->name, m->name) != nullptr)
+      return false;
+    Warn(target.pos, vb_class + "." + (member.empty() ? "(default)" : member) +
+                         " is not translated");
+    failed_ = true;
+    return true;
+  }
+  if (cm->write.empty() || cm->is_method) {
+    Warn(target.pos, vb_class + "." + member + " cannot be assigned");
+    failed_ = true;
+    return true;
+  }
+  bool ok = true;
+  std::string a = FormArgs(*cm, args ? *args : kNone, target.pos, &ok);
+  if (!ok) return true;
+  std::string v = ConvertText(Expr(value), ScalarType(cm->type));
+  if (failed_) return true;
+  Flush();
+  Line(FillMember(cm->write, t->text, v, a) + ";");
+  return true;
+}
+
+bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
+                                   std::string* text) {
+  if (form_ == nullptr && !symbols_.HasForms()) return false;
+  const Expression& callee = *c.callee;
+  if (const auto* n = std::get_if<vb6::NameExpr>(&callee.node)) {
+    if (FindLocal(n->name) || Find(n->name)) return false;
+    std::string lower = Lower(n->name);
+    if ((lower == "unload" || lower == "load") && c.arguments.size() == 1 &&
+        c.arguments[0].value) {
+      std::optional<FormTarget> t = FormObject(*c.arguments[0].value);
+      if (!t) return false;
+      if (t->control != nullptr) {
+        Warn(s.pos, n->name + " of a control array member is not translated");
+        failed_ = true;
+        return true;
+      }
+      // Load: the form is made on first use; Unload closes it.
+      *text = lower == "load" ? t->text : "VBUnloadForm(" + t->text + ")";
+      return true;
+    }
+    if (form_ == nullptr) return false;
+    std::optional<ControlMember> m = MapControlMember("Form", "TForm", lower);
+    if (!m || !m->is_method) return false;
+    bool ok = true;
+    std::string a = FormArgs(*m, c.arguments, s.pos, &ok);
+    if (ok) *text = FillMember(m->write, FormText(*form_), "", a);
+    return true;
+  }
+  const auto* m = std::get_if<vb6::MemberExpr>(&callee.node);
+  if (m == nullptr || !m->object) return false;
+  std::optional<FormTarget> t = FormObject(*m->object);
+  if (!t) return false;
+  std::string vb_class = t->control ? t->control->vb_class : "Form";
+  std::string pascal_class = t->control ? t->control->pascal_class : "TForm";
+  std::optional<ControlMember> cm =
+      MapControlMember(vb_class, pascal_class, m->name);
+  if (!cm || !cm->is_method) {
+    if (t->control == nullptr) {
+      // A procedure of the form: its own, or another form's (its unit's).
+      if (t->form == form_) {
+        if (const Symbol* sym = symbols_.LookupIn(module_.name, m->name)) {
+          if (sym->kind == SymbolKind::kProcedure) {
+            *text = CallProcedure(*sym, c.arguments, s.pos, true).text;
+            return true;
+          }
+        }
+      } else if (symbols_.LookupIn(t->form->name, m->name) != nullptr) {
+        return false;
+      }
+    }
+    Warn(s.pos, vb_class + "." + m->name + " is not translated");
+    failed_ = true;
+    return true;
+  }
+  bool ok = true;
+  std::string a = FormArgs(*cm, c.arguments, s.pos, &ok);
+  if (ok) *text = FillMember(cm->write, t->text, "", a);
+  return true;
+}
+
+void UnitWriter::FormPrint(const Statement& s, const vb6::PrintMethodStmt& n) {
+  std::optional<FormTarget> t;
+  if (!n.object) {
+    if (form_ != nullptr) t = FormTarget{FormText(*form_), form_, nullptr};
+  } else {
+    t = FormObject(*n.object);
+  }
+  // Print draws on a form or on a PictureBox holding controls (a panel).
+  if (!t || (t->control != nullptr && t->control->pascal_class != "TPanel")) {
+    Untranslated(s.pos, "Print on this object is not translated");
+    return;
+  }
+  Print("VBFormPrint(" + t->text + ", ", n.items);
 }
 
 // ---------------------------------------------------------------------------
@@ -4437,7 +4883,10 @@ ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
 
 void ProjectTranslator::AddParsed(const Parsed& parsed) {
   symbols_.AddModule(parsed.tree, parsed.procedures);
-  if (parsed.form) symbols_.AddForm(*parsed.form);
+  if (parsed.form) {
+    symbols_.ExportFormMembers(parsed.tree);
+    symbols_.AddForm(*parsed.form);
+  }
 }
 
 GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {
@@ -4463,6 +4912,7 @@ std::vector<GeneratedUnit> TranslateModules(
     symbols.AddModule(parsed[i]);
     if (modules[i].kind == ModuleKind::kForm) {
       forms::FormReadResult form = forms::ReadFormDescription(modules[i].text);
+      symbols.ExportFormMembers(parsed[i]);
       symbols.AddForm(FormInfoOf(form.model, parsed[i].name));
     }
   }

@@ -968,6 +968,26 @@ void SymbolTable::AddForm(FormInfo form) {
   forms_.emplace(std::move(key), std::move(form));
 }
 
+void SymbolTable::ExportFormMembers(const vb6::Module& module) {
+  auto it = module_index_.find(Lower(module.name));
+  if (it == module_index_.end()) return;
+  ModuleSymbols& ms = modules_[it->second];
+  auto mark = [&](const std::string& name, const vb6::Position& pos) {
+    auto found = ms.symbols.find(Lower(name));
+    if (found != ms.symbols.end() && found->second.pos.line == pos.line)
+      found->second.is_public = true;
+  };
+  for (const vb6::Declaration& decl : module.declarations) {
+    if (const auto* v = std::get_if<vb6::VariableDecl>(&decl.node)) {
+      if (!IsPublic(v->visibility, false)) continue;
+      for (const vb6::Variable& var : v->variables) mark(var.name, var.pos);
+    }
+  }
+  for (const vb6::Procedure& proc : module.procedures) {
+    if (IsPublic(proc.visibility, true)) mark(proc.name, proc.pos);
+  }
+}
+
 const FormInfo* SymbolTable::FindForm(std::string_view name) const {
   auto it = forms_.find(Lower(name));
   return it == forms_.end() ? nullptr : &it->second;

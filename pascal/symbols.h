@@ -241,6 +241,11 @@ class SymbolTable {
   const ModuleSymbols* FindClass(std::string_view name) const;
   /// True when some module of the project is a class module.
   bool has_classes() const { return has_classes_; }
+  bool HasForms() const { return !forms_.empty(); }
+  /// Marks the Public variables and procedures of an added form module
+  /// public, so that its unit declares them in its interface, without
+  /// making them global names: other modules reach them as frmMain.Name.
+  void ExportFormMembers(const vb6::Module& module);
 
  private:
   std::optional<int64_t> Evaluate(std::string_view module,
