@@ -107,10 +107,11 @@ class ProjectConvert {
   /// For a project with forms: the GUI program file, the Lazarus project
   /// file beside it and the forms runtime unit. Reports its own failures.
   void WriteStructuredGuiProgram();
-  /// The forms the GUI program creates, the startup form first; empty when
-  /// Sub Main starts the program (`*sub_main` set to its unit). An unknown
-  /// Startup= is shown as a warning on its line.
-  std::vector<std::string> StartupForms(std::string* sub_main);
+  /// The form the GUI program creates and runs as its main form (the
+  /// project's first when Startup= names none); "" when Sub Main starts
+  /// the program (`*sub_main` set to its unit). An unknown Startup= is
+  /// shown as a warning on its line.
+  std::string StartupForm(std::string* sub_main);
   /// Converts one form; reports its own failures.
   void ConvertForm(const std::string& entry, const std::string& folder,
                    size_t FormIndex);

@@ -380,12 +380,13 @@ std::vector<std::string> ProjectConvert::AppStatements() const {
   return statements;
 }
 
-std::vector<std::string> ProjectConvert::StartupForms(std::string* sub_main) {
+std::string ProjectConvert::StartupForm(std::string* sub_main) {
   sub_main->clear();
   std::vector<std::string> forms;
   for (const StructuredUnit& unit : structured_units_) {
     if (!unit.form_name.empty()) forms.push_back(unit.form_name);
   }
+  if (forms.empty()) return "";
   auto warn = [&](const std::string& text) {
     feedback_.ShowDiagnostic(Shown(ToHostPath(ProjectFile)),
                              static_cast<int>(startup_line_), 1, Icon::kWarning,
@@ -394,29 +395,19 @@ std::vector<std::string> ProjectConvert::StartupForms(std::string* sub_main) {
   if (SameText(Startup, "Sub Main")) {
     if (!structured_main_unit_.empty()) {
       *sub_main = structured_main_unit_;
-      return {};
+      return "";
     }
-    warn(
-        "Startup is Sub Main, but no module has a Sub Main: the forms are "
-        "created in project order");
-    return forms;
+    warn("Startup is Sub Main, but no module has a Sub Main: " + forms.front() +
+         " is started");
+    return forms.front();
   }
-  // VB makes the startup form the main one: created first, it is the one
-  // whose closing ends the program.
-  if (Startup.empty()) return forms;
-  auto startup = std::find_if(forms.begin(), forms.end(),
-                              [&](auto& f) { return SameText(f, Startup); });
-  if (startup == forms.end()) {
-    if (!forms.empty()) {
-      warn("Startup names \"" + Startup +
-           "\", which is no form of the "
-           "project: " +
-           forms.front() + " is started");
-    }
-    return forms;
+  if (Startup.empty()) return forms.front();
+  for (const std::string& form : forms) {
+    if (SameText(form, Startup)) return form;
   }
-  std::rotate(forms.begin(), startup, startup + 1);
-  return forms;
+  warn("Startup names \"" + Startup +
+       "\", which is no form of the project: " + forms.front() + " is started");
+  return forms.front();
 }
 
 void ProjectConvert::WriteStructuredGuiProgram() {
@@ -438,8 +429,11 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   program.start_statements.insert(
       program.start_statements.begin(),
       "VBProjectName := " + pascal::PascalStringLiteral(name));
+  // Only the startup form: VB loads the others when the code first uses
+  // them (their Form_Load runs then), and so do the form units.
   std::string sub_main;
-  program.created_forms = StartupForms(&sub_main);
+  std::string startup = StartupForm(&sub_main);
+  if (!startup.empty()) program.created_forms = {startup};
   if (!sub_main.empty()) {
     program.main_call =
         "VBRunMain(" + pascal::PascalIdentifier(sub_main) + ".Main)";

@@ -206,7 +206,7 @@ TEST_F(StructuredFormsTest, TheFrxBesideTheFormIsReadForItsLists) {
   EXPECT_NE(Find("/w/frmA.lfm", "'Milk'"), std::string::npos);
 }
 
-TEST_F(StructuredFormsTest, TheProgramCreatesTheStartupFormFirst) {
+TEST_F(StructuredFormsTest, TheProgramCreatesTheStartupForm) {
   AddProject("Startup=\"FRMB\"");  // VB names match without regard to case
   EXPECT_FALSE(Convert());
   const std::string program = File("/w/Pprj.dpr");
@@ -218,10 +218,12 @@ TEST_F(StructuredFormsTest, TheProgramCreatesTheStartupFormFirst) {
         "M in 'M.pas'"}) {
     EXPECT_NE(program.find(unit), std::string::npos) << unit << "\n" << program;
   }
-  size_t b = program.find("Application.CreateForm(TfrmB, frmB.frmB);");
-  size_t a = program.find("Application.CreateForm(TfrmA, frmA.frmA);");
-  ASSERT_NE(b, std::string::npos) << program;
-  EXPECT_LT(b, a);
+  // Only the startup form: the others are made when first used, as VB
+  // loads them.
+  EXPECT_NE(program.find("Application.CreateForm(TfrmB, frmB.frmB);"),
+            std::string::npos)
+      << program;
+  EXPECT_EQ(program.find("CreateForm(TfrmA"), std::string::npos);
   EXPECT_NE(program.find("VBProjectName := 'P';"), std::string::npos);
   // lazbuild builds the .lpi beside it as it is.
   EXPECT_NE(Find("/w/Pprj.lpi", "<Filename Value=\"Pprj.dpr\"/>"),
@@ -258,8 +260,8 @@ TEST_F(StructuredFormsTest, AnUnknownStartupIsAWarningOnItsLine) {
                                 Icon::kWarning}),
       feedback_.messages.end());
   const std::string program = File("/w/Pprj.dpr");
-  EXPECT_LT(program.find("CreateForm(TfrmA"), program.find("CreateForm(TfrmB"))
-      << program;
+  EXPECT_NE(program.find("CreateForm(TfrmA"), std::string::npos) << program;
+  EXPECT_EQ(program.find("CreateForm(TfrmB"), std::string::npos) << program;
 }
 
 }  // namespace
