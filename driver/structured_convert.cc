@@ -435,8 +435,7 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   std::string startup = StartupForm(&sub_main);
   if (!startup.empty()) program.created_forms = {startup};
   if (!sub_main.empty()) {
-    program.main_call =
-        "VBRunMain(" + pascal::PascalIdentifier(sub_main) + ".Main)";
+    program.main_procedure = pascal::PascalIdentifier(sub_main) + ".Main";
   }
 
   // Each is saved, and its failure reported, on its own.

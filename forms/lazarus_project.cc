@@ -77,7 +77,7 @@ std::string WriteGuiProgram(const GuiProgram& p) {
   }
   out += ";\n\n";
   out += "{$IFNDEF FPC}{$R *.res}{$ENDIF}\n\n";
-  if (!p.main_call.empty()) {
+  if (!p.main_procedure.empty()) {
     // Visible, not Showing: a form shown from Sub Main before the message
     // loop runs has not been painted yet.
     out += "function AnyFormVisible: Boolean;\n";
@@ -92,8 +92,12 @@ std::string WriteGuiProgram(const GuiProgram& p) {
   out += "begin\n";
   out += "  Application.Initialize;\n";
   for (const std::string& s : p.start_statements) out += "  " + s + ";\n";
-  if (!p.main_call.empty()) {
-    out += "  " + p.main_call + ";\n";
+  if (!p.main_procedure.empty()) {
+    out += "  try\n";
+    out += "    " + p.main_procedure + ";\n";
+    out += "  except\n";
+    out += "    Application.HandleException(nil);\n";
+    out += "  end;\n";
     out += "  if AnyFormVisible then\n";
     out += "    Application.Run;\n";
     out += "end.\n";

@@ -32,11 +32,13 @@ struct GuiProgram {
   /// Statements run after Application.Initialize, before any form is
   /// created, each written as given with ";" after it.
   std::vector<std::string> start_statements;
-  /// A statement run in place of creating the forms (VB's Startup="Sub
-  /// Main": the code creates and shows them); the application's message
-  /// loop then runs only while a form is showing, so a Sub Main that shows
-  /// none ends the program. Empty: the forms are created as above.
-  std::string main_call;
+  /// A procedure run in place of creating the forms (VB's Startup="Sub
+  /// Main": the code creates and shows them), "Module1.Main". An exception
+  /// it lets out goes to Application.HandleException, as one from an event
+  /// handler does. The application's message loop then runs only while a
+  /// form is showing, so a Sub Main that shows none ends the program.
+  /// Empty: the forms are created as above.
+  std::string main_procedure;
 };
 
 /// The text of the program file: a GUI program for both compilers (the

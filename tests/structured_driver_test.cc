@@ -243,8 +243,7 @@ TEST_F(StructuredFormsTest, SubMainRunsAndCreatesNoForm) {
   AddProject("Startup=\"Sub Main\"");
   EXPECT_FALSE(Convert());
   const std::string program = File("/w/Pprj.dpr");
-  EXPECT_NE(program.find("VBRunMain(M.Main);\r\n  if AnyFormVisible then"),
-            std::string::npos)
+  EXPECT_NE(program.find("    M.Main;\r\n  except\r\n"), std::string::npos)
       << program;
   EXPECT_EQ(program.find("CreateForm"), std::string::npos) << program;
 }

@@ -56,18 +56,23 @@ TEST(LazarusProjectTest, SubMainRunsInPlaceOfCreatingTheForms) {
   GuiProgram p = TwoForms();
   p.created_forms = {"frmMain"};
   p.start_statements = {"VBProjectName := 'Shop'"};
-  p.main_call = "VBRunMain(Module1.Main)";
+  p.main_procedure = "Module1.Main";
   std::string text = WriteGuiProgram(p);
   EXPECT_EQ(text.find("CreateForm"), std::string::npos) << text;
   size_t begin = text.find("\nbegin\n  Application.Initialize;\n");
   ASSERT_NE(begin, std::string::npos) << text;
-  // The project name is set before Sub Main runs; the message loop runs
+  // The project name is set before Sub Main runs; what Sub Main lets out
+  // is reported as an event handler's exception is; the message loop runs
   // only when Sub Main left a form showing.
   EXPECT_EQ(text.substr(begin),
             "\nbegin\n"
             "  Application.Initialize;\n"
             "  VBProjectName := 'Shop';\n"
-            "  VBRunMain(Module1.Main);\n"
+            "  try\n"
+            "    Module1.Main;\n"
+            "  except\n"
+            "    Application.HandleException(nil);\n"
+            "  end;\n"
             "  if AnyFormVisible then\n"
             "    Application.Run;\n"
             "end.\n");

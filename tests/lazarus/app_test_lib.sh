@@ -117,14 +117,16 @@ start_display() {
   done
 }
 
-# start_app PROGRAM TITLE: runs $scratch/PROGRAM (output in app.log) and
-# sets $window to its window named TITLE.
+# start_app PROGRAM TITLE [ARGUMENT...]: runs $scratch/PROGRAM with the
+# arguments (output in app.log) and sets $window to its window named
+# TITLE.
 start_app() {
-  local start=$EPOCHREALTIME
-  (cd "$scratch" && exec "./$1") >"$scratch/app.log" 2>&1 &
+  local start=$EPOCHREALTIME program=$1 title=$2
+  shift 2
+  (cd "$scratch" && exec "./$program" "$@") >"$scratch/app.log" 2>&1 &
   app_pid=$!
   # GTK 2 under Xvfb takes some seconds to show the first window.
-  window=$(find_window "$2") || exit 1
+  window=$(find_window "$title") || exit 1
   echo "window shown after $(echo "$EPOCHREALTIME - $start" | bc) s"
   sleep 0.5  # let the widget set finish placing the controls
 }
