@@ -334,6 +334,18 @@ class UnitWriter {
     const FormControlInfo* control = nullptr;  // null: the form itself
   };
   std::optional<FormTarget> FormObject(const Expression& e);
+  // The object and member name of `m` when the object is a form or a
+  // control: obj.member, obj.Font.member ("Font.member"), and inside a
+  // With on a form or control .member and .Font.member.
+  std::optional<FormTarget> FormMemberOf(const vb6::MemberExpr& m,
+                                         std::string* member);
+  // The With blocks on a form or a control: the depth of with_ they are at.
+  std::vector<std::pair<size_t, FormTarget>> form_with_;
+  std::optional<FormTarget> WithTarget() const {
+    if (!form_with_.empty() && form_with_.back().first == with_.size())
+      return form_with_.back().second;
+    return std::nullopt;
+  }
   std::string FormText(const FormInfo& form);
   // The mapped member of `t` as a value (arguments for List(i)); nullopt
   // when the member is not mapped. `*known` tells a mapped member that
@@ -932,6 +944,9 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
 }
 
 Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
+  if (!m.object && WithTarget()) {
+    if (Value form_value; FormValue(e, &form_value)) return form_value;
+  }
   if (!m.object) {
     if (with_.empty()) return Invalid(e.pos, "." + m.name + " outside With");
     Value base = with_.back();
@@ -1802,6 +1817,16 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::WithStmt>) {
           if (!n.object) {
             failed_ = true;
+            return;
+          }
+          if (std::optional<FormTarget> t = FormObject(*n.object)) {
+            // With on a form or a control: its members go to the form hooks.
+            Flush();
+            with_.push_back(Scalar(t->text, VbType::kObject));
+            form_with_.emplace_back(with_.size(), *t);
+            Block(n.body);
+            form_with_.pop_back();
+            with_.pop_back();
             return;
           }
           Value obj = Expr(*n.object);
@@ -3579,8 +3604,8 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     return std::nullopt;
   }
   if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
-    if (!m->object) return std::nullopt;
-    std::optional<FormTarget> base = FormObject(*m->object);
+    std::optional<FormTarget> base =
+        m->object ? FormObject(*m->object) : WithTarget();
     if (!base || base->control != nullptr) return std::nullopt;
     const FormControlInfo* c = base->form->FindControl(m->name);
     if (c == nullptr || c->is_array) return std::nullopt;
@@ -3596,8 +3621,8 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
                           call->arguments);
     }
     if (const auto* m = std::get_if<vb6::MemberExpr>(&call->callee->node)) {
-      if (!m->object) return std::nullopt;
-      std::optional<FormTarget> base = FormObject(*m->object);
+      std::optional<FormTarget> base =
+          m->object ? FormObject(*m->object) : WithTarget();
       if (!base || base->control != nullptr) return std::nullopt;
       const FormControlInfo* c = base->form->FindControl(m->name);
       if (c == nullptr || !c->is_array) return std::nullopt;
@@ -3605,6 +3630,23 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     }
   }
   return std::nullopt;
+}
+
+std::optional<UnitWriter::FormTarget> UnitWriter::FormMemberOf(
+    const vb6::MemberExpr& m, std::string* member) {
+  *member = m.name;
+  if (!m.object) return WithTarget();
+  if (const auto* font = std::get_if<vb6::MemberExpr>(&m.object->node)) {
+    if (Lower(font->name) == "font") {
+      std::optional<FormTarget> t =
+          font->object ? FormObject(*font->object) : WithTarget();
+      if (t) {
+        *member = "Font." + m.name;
+        return t;
+      }
+    }
+  }
+  return FormObject(*m.object);
 }
 
 std::string UnitWriter::FormArgs(const ControlMember& m,
@@ -3675,7 +3717,7 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
   }
   std::string constant;
   if (FindFormConstant(n.name, &constant) && Find(n.name) == nullptr) {
-    *out = Scalar(constant, VbType::kLong);
+    *out = Scalar(constant, VbType::kInteger);
     return true;
   }
   // A member of the form named alone in its own code: Caption = Me.Caption.
@@ -3712,7 +3754,6 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
     }
   }
   // object.member, object.Font.member, object.member(args)
-  const Expression* object = nullptr;
   std::string member;
   const std::vector<vb6::Argument>* args = nullptr;
   static const std::vector<vb6::Argument> kNone;
@@ -3722,16 +3763,8 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
     if (m == nullptr) return false;
     args = &call->arguments;
   }
-  if (m == nullptr || !m->object) return false;
-  object = m->object.get();
-  member = m->name;
-  if (const auto* font = std::get_if<vb6::MemberExpr>(&object->node)) {
-    if (font->object && Lower(font->name) == "font") {
-      object = font->object.get();
-      member = "Font." + member;
-    }
-  }
-  std::optional<FormTarget> t = FormObject(*object);
+  if (m == nullptr) return false;
+  std::optional<FormTarget> t = FormMemberOf(*m, &member);
   if (!t) return false;
   std::optional<Value> v =
       FormMemberRead(*t, member, args ? *args : kNone, e.pos);
@@ -3806,16 +3839,8 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
                          : nullptr;
         args = &call->arguments;
       }
-      if (m == nullptr || !m->object) return false;
-      const Expression* object = m->object.get();
-      member = m->name;
-      if (const auto* font = std::get_if<vb6::MemberExpr>(&object->node)) {
-        if (font->object && Lower(font->name) == "font") {
-          object = font->object.get();
-          member = "Font." + member;
-        }
-      }
-      t = FormObject(*object);
+      if (m == nullptr) return false;
+      t = FormMemberOf(*m, &member);
       if (!t) return false;
     }
   }
@@ -3878,8 +3903,9 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
     return true;
   }
   const auto* m = std::get_if<vb6::MemberExpr>(&callee.node);
-  if (m == nullptr || !m->object) return false;
-  std::optional<FormTarget> t = FormObject(*m->object);
+  if (m == nullptr) return false;
+  std::string member;
+  std::optional<FormTarget> t = FormMemberOf(*m, &member);
   if (!t) return false;
   std::string vb_class = t->control ? t->control->vb_class : "Form";
   std::string pascal_class = t->control ? t->control->pascal_class : "TForm";
