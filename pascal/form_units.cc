@@ -187,8 +187,13 @@ std::optional<FormHandler> MakeFormHandler(const FormHandlerInput& in,
   }
   b += "  " + in.pascal_name + (args.empty() ? "" : "(" + args + ")") + ";\n";
   size_t offset = is_array ? 1 : 0;
-  for (const std::string& back : shape.write_back)
-    b += "  " + Replace(back, "%1", "P" + std::to_string(1 + offset)) + ";\n";
+  for (const std::string& back : shape.write_back) {
+    // A Variant parameter (KeyAscii without As) is made a number first.
+    std::string temp = "P" + std::to_string(1 + offset);
+    if (in.params[offset].pascal_type == "Variant")
+      temp = "VBCInt(" + temp + ")";
+    b += "  " + Replace(back, "%1", temp) + ";\n";
+  }
   b += "end;\n";
   return h;
 }

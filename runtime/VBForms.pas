@@ -824,9 +824,15 @@ end;
 var
   GReporter: TVBErrorReporter;
 
+procedure ProcessMessages;
+begin
+  Application.ProcessMessages;
+end;
+
 initialization
   VBMsgBoxHook := DialogMsgBox;
   VBInputBoxHook := DialogInputBox;
+  VBDoEventsHook := ProcessMessages;
   GReporter := TVBErrorReporter.Create;
   Application.OnException := GReporter.Report;
 

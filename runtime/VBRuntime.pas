@@ -707,6 +707,11 @@ procedure VBSetAttr(const Path: string; Attributes: Integer);
 function VBPrintListText(const Items: array of Variant; const Seps: string;
   var Column: LongInt): string;
 
+var
+  /// Called by VBDoEvents when set: VBForms lets the library handle the
+  /// pending messages there, as VB's DoEvents does.
+  VBDoEventsHook: procedure;
+
 implementation
 
 const
@@ -4976,6 +4981,8 @@ end;
 
 function VBDoEvents: Integer;
 begin
+  if Assigned(VBDoEventsHook) then
+    VBDoEventsHook;
   Result := 0;
 end;
 

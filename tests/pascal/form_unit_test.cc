@@ -188,6 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "KeyAscii As Integer)\nEnd Sub\n",
             .pascal = {"P2 := Ord(Key);",
                        "Key := {$IFDEF FPC}AnsiChar{$ELSE}Char{$ENDIF}(P2);"}},
+        EventRow{.name = "KeyPressOfAVariantIsMadeANumber",
+                 .code = "Private Sub Text1_KeyPress(KeyAscii)\nEnd Sub\n",
+                 .pascal = {"  P1: Variant;",
+                            "Key := {$IFDEF FPC}AnsiChar{$ELSE}Char{$ENDIF}"
+                            "(VBCInt(P1));"}},
         EventRow{
             .name = "KeyDownGivesVbsShiftBits",
             .code = "Private Sub Text1_KeyDown(KeyCode As Integer, "
