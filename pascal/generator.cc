@@ -3604,6 +3604,10 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     return std::nullopt;
   }
   if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
+    // A form is a name (Me, frmMain) or a With on one: nothing longer is
+    // walked, so that a long a.b.c chain costs no more than before.
+    if (m->object && !std::holds_alternative<vb6::NameExpr>(m->object->node))
+      return std::nullopt;
     std::optional<FormTarget> base =
         m->object ? FormObject(*m->object) : WithTarget();
     if (!base || base->control != nullptr) return std::nullopt;
@@ -3621,6 +3625,8 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
                           call->arguments);
     }
     if (const auto* m = std::get_if<vb6::MemberExpr>(&call->callee->node)) {
+      if (m->object && !std::holds_alternative<vb6::NameExpr>(m->object->node))
+        return std::nullopt;
       std::optional<FormTarget> base =
           m->object ? FormObject(*m->object) : WithTarget();
       if (!base || base->control != nullptr) return std::nullopt;
