@@ -94,9 +94,9 @@ EventShape ShapeOf(HandlerKind kind) {
       s.write_back = {"if %1 <> 0 then CloseAction := caNone"};
       break;
     case HandlerKind::kCloseQuery:
-      // Form_QueryUnload(Cancel, UnloadMode): 0 = vbFormControlMenu, the
-      // user closed the window.
-      s.inputs = {"0", "0"};
+      // Form_QueryUnload(Cancel, UnloadMode): vbFormCode when an Unload
+      // statement closes the form, vbFormControlMenu when the user does.
+      s.inputs = {"0", "VBUnloadMode(Self)"};
       s.write_back = {"CanClose := %1 = 0"};
       break;
   }

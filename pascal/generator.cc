@@ -3739,8 +3739,34 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
   return false;
 }
 
+// The Screen object: Screen.X as a member of `e`, or "".
+std::string ScreenMember(const Expression& e) {
+  const auto* m = std::get_if<vb6::MemberExpr>(&e.node);
+  if (m == nullptr || !m->object) return "";
+  const auto* n = std::get_if<vb6::NameExpr>(&m->object->node);
+  if (n == nullptr || Lower(n->name) != "screen") return "";
+  return Lower(m->name);
+}
+
 bool UnitWriter::FormValue(const Expression& e, Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (std::string screen = ScreenMember(e);
+      !screen.empty() && !FindLocal("Screen") && !Find("Screen")) {
+    static const std::map<std::string, std::pair<std::string, VbType>> kScreen =
+        {{"mousepointer", {"VBScreenMousePointer", VbType::kInteger}},
+         {"width", {"VBScreenWidth", VbType::kSingle}},
+         {"height", {"VBScreenHeight", VbType::kSingle}},
+         {"twipsperpixelx", {"VBTwipsPerPixel", VbType::kInteger}},
+         {"twipsperpixely", {"VBTwipsPerPixel", VbType::kInteger}}};
+    auto it = kScreen.find(screen);
+    if (it == kScreen.end()) {
+      *out = Invalid(e.pos, "Screen." + std::get<vb6::MemberExpr>(e.node).name +
+                                " is not translated");
+    } else {
+      *out = Scalar(it->second.first, it->second.second);
+    }
+    return true;
+  }
   // The control itself as a value: its default property.
   if (!std::holds_alternative<vb6::NameExpr>(e.node)) {
     if (std::optional<FormTarget> t = FormObject(e)) {
@@ -3812,6 +3838,14 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
 
 bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (ScreenMember(target) == "mousepointer" && !FindLocal("Screen") &&
+      !Find("Screen")) {
+    std::string v = ConvertText(Expr(value), ScalarType(VbType::kInteger));
+    if (failed_) return true;
+    Flush();
+    Line("VBSetScreenMousePointer(" + v + ");");
+    return true;
+  }
   std::optional<FormTarget> t;
   std::string member;
   const std::vector<vb6::Argument>* args = nullptr;
@@ -4023,6 +4057,13 @@ GeneratedUnit GenerateFormUnit(const vb6::Module& module,
     unit.diagnostics.push_back(std::move(out));
   };
   for (const forms::Diagnostic& d : form.diagnostics) note(d);
+  if (const forms::Property* p = form.model.form.Find("ScaleMode")) {
+    int64_t mode = form.model.form.Integer("ScaleMode", 1);
+    if (mode != 1 && mode != 3)
+      note({p->line, forms::Severity::kWarning,
+            "ScaleMode " + std::to_string(mode) +
+                " is not carried over: code sees twips"});
+  }
   forms::FormWriterOptions fo;
   fo.events = writer.form_bindings();
   fo.code_page = CodePageIconvName(options.code_page);

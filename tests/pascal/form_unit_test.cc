@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         EventRow{.name = "QueryUnloadsCancelRefusesTheClose",
                  .code = "Private Sub Form_QueryUnload(Cancel As Integer, "
                          "UnloadMode As Integer)\nEnd Sub\n",
-                 .pascal = {"CanClose := P1 = 0;"},
+                 .pascal = {"P2 := VBUnloadMode(Self);", "CanClose := P1 = 0;"},
                  .binding = "OnCloseQuery = FormCloseQuery"},
         EventRow{.name = "LoadAfterInitializeOnTheFormVariable",
                  .code = "Private Sub Form_Initialize()\nEnd Sub\n"
