@@ -1,7 +1,9 @@
 #include "pascal/form_units.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <unordered_map>
 
 #include "forms/lcl_events.h"
 #include "pascal/pascal_names.h"
@@ -24,18 +26,17 @@ void CollectControls(const Control& parent, FormInfo* info) {
             ? "TMenuItem"
             : forms::PascalControlClass(c, forms::FormDialect::kLazarus);
     if (!cls.empty()) {
-      FormControlInfo* found = nullptr;
-      for (FormControlInfo& known : info->controls) {
-        if (Lower(known.name) == Lower(c.name)) found = &known;
-      }
-      if (found == nullptr) {
+      auto [it, added] =
+          info->by_lower.emplace(Lower(c.name), info->controls.size());
+      if (added) {
         info->controls.push_back(
             {c.name, c.class_name, std::string(cls), c.index.has_value()});
       } else {
         // Members of one array may differ (a multi-line TextBox among
         // single-line ones): code then sees their common ancestor.
-        found->is_array = true;
-        if (found->pascal_class != cls) found->pascal_class = "TControl";
+        FormControlInfo& found = info->controls[it->second];
+        found.is_array = true;
+        if (found.pascal_class != cls) found.pascal_class = "TControl";
       }
     }
     CollectControls(c, info);
@@ -93,9 +94,9 @@ EventShape ShapeOf(HandlerKind kind) {
       s.write_back = {"if %1 <> 0 then CloseAction := caNone"};
       break;
     case HandlerKind::kCloseQuery:
-      // Form_QueryUnload(Cancel, UnloadMode): 0 = vbFormControlMenu, the
-      // user closed the window.
-      s.inputs = {"0", "0"};
+      // Form_QueryUnload(Cancel, UnloadMode): vbFormCode when an Unload
+      // statement closes the form, vbFormControlMenu when the user does.
+      s.inputs = {"0", "VBUnloadMode(Self)"};
       s.write_back = {"CanClose := %1 = 0"};
       break;
   }
@@ -187,8 +188,13 @@ std::optional<FormHandler> MakeFormHandler(const FormHandlerInput& in,
   }
   b += "  " + in.pascal_name + (args.empty() ? "" : "(" + args + ")") + ";\n";
   size_t offset = is_array ? 1 : 0;
-  for (const std::string& back : shape.write_back)
-    b += "  " + Replace(back, "%1", "P" + std::to_string(1 + offset)) + ";\n";
+  for (const std::string& back : shape.write_back) {
+    // A Variant parameter (KeyAscii without As) is made a number first.
+    std::string temp = "P" + std::to_string(1 + offset);
+    if (in.params[offset].pascal_type == "Variant")
+      temp = "VBCInt(" + temp + ")";
+    b += "  " + Replace(back, "%1", temp) + ";\n";
+  }
   b += "end;\n";
   return h;
 }
@@ -388,12 +394,25 @@ constexpr MemberRow kMembers[] = {
 std::optional<ControlMember> MapControlMember(std::string_view vb_class,
                                               std::string_view pascal_class,
                                               std::string_view member) {
+  // The rows of each name, found once.
+  static const std::unordered_multimap<std::string_view,
+                                       const MemberRow*>* const kByName = [] {
+    auto* map = new std::unordered_multimap<std::string_view, const MemberRow*>;
+    for (const MemberRow& row : kMembers) map->emplace(row.name, &row);
+    return map;
+  }();
   unsigned bit = ClassBitOf(vb_class);
   // A PictureBox holding controls is a panel: Cls has nothing to draw on.
   bool panel = pascal_class == "TPanel";
   std::string lower = Lower(member);
-  for (const MemberRow& row : kMembers) {
-    if (row.name != lower || (row.classes & bit) == 0) continue;
+  std::vector<const MemberRow*> rows;
+  auto [first, last] = kByName->equal_range(lower);
+  for (auto it = first; it != last; ++it) rows.push_back(it->second);
+  // In the table's order (the multimap keeps no order).
+  std::sort(rows.begin(), rows.end());
+  for (const MemberRow* row_ptr : rows) {
+    const MemberRow& row = *row_ptr;
+    if ((row.classes & bit) == 0) continue;
     if (lower == "cls" && bit == kPicture && !panel) continue;
     ControlMember m;
     m.read = std::string(row.read);
@@ -463,14 +482,18 @@ bool FindFormConstant(std::string_view name, std::string* pascal) {
       "vbKeyF7",          "vbKeyF8",
       "vbKeyF9",          "vbKeyF10",
       "vbKeyF11",         "vbKeyF12"};
-  std::string lower = Lower(name);
-  for (std::string_view n : kNames) {
-    if (Lower(n) == lower) {
-      *pascal = std::string(n);
-      return true;
-    }
-  }
-  return false;
+  // Every name of a form's code is looked up here: a hash, made once.
+  static const std::unordered_map<std::string, std::string_view>* const
+      kByLower = [] {
+        auto* map = new std::unordered_map<std::string, std::string_view>;
+        for (std::string_view n : kNames) map->emplace(Lower(n), n);
+        return map;
+      }();
+  if (name.size() < 3 || (name[0] != 'v' && name[0] != 'V')) return false;
+  auto it = kByLower->find(Lower(name));
+  if (it == kByLower->end()) return false;
+  *pascal = std::string(it->second);
+  return true;
 }
 
 }  // namespace quorlan::pascal

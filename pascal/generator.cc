@@ -538,6 +538,18 @@ class UnitWriter {
     const FormControlInfo* control = nullptr;  // null: the form itself
   };
   std::optional<FormTarget> FormObject(const Expression& e);
+  // The object and member name of `m` when the object is a form or a
+  // control: obj.member, obj.Font.member ("Font.member"), and inside a
+  // With on a form or control .member and .Font.member.
+  std::optional<FormTarget> FormMemberOf(const vb6::MemberExpr& m,
+                                         std::string* member);
+  // The With blocks on a form or a control: the depth of with_ they are at.
+  std::vector<std::pair<size_t, FormTarget>> form_with_;
+  std::optional<FormTarget> WithTarget() const {
+    if (!form_with_.empty() && form_with_.back().first == with_.size())
+      return form_with_.back().second;
+    return std::nullopt;
+  }
   std::string FormText(const FormInfo& form);
   // The mapped member of `t` as a value (arguments for List(i)); nullopt
   // when the member is not mapped. `*known` tells a mapped member that
@@ -1189,6 +1201,9 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
 }
 
 Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
+  if (!m.object && WithTarget()) {
+    if (Value form_value; FormValue(e, &form_value)) return form_value;
+  }
   if (!m.object) {
     if (with_.empty()) return Invalid(e.pos, "." + m.name + " outside With");
     Value base = with_.back();
@@ -2096,6 +2111,16 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::WithStmt>) {
           if (!n.object) {
             failed_ = true;
+            return;
+          }
+          if (std::optional<FormTarget> t = FormObject(*n.object)) {
+            // With on a form or a control: its members go to the form hooks.
+            Flush();
+            with_.push_back(Scalar(t->text, VbType::kObject));
+            form_with_.emplace_back(with_.size(), *t);
+            Block(n.body);
+            form_with_.pop_back();
+            with_.pop_back();
             return;
           }
           Value obj = Expr(*n.object);
@@ -3905,8 +3930,12 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     return std::nullopt;
   }
   if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
-    if (!m->object) return std::nullopt;
-    std::optional<FormTarget> base = FormObject(*m->object);
+    // A form is a name (Me, frmMain) or a With on one: nothing longer is
+    // walked, so that a long a.b.c chain costs no more than before.
+    if (m->object && !std::holds_alternative<vb6::NameExpr>(m->object->node))
+      return std::nullopt;
+    std::optional<FormTarget> base =
+        m->object ? FormObject(*m->object) : WithTarget();
     if (!base || base->control != nullptr) return std::nullopt;
     const FormControlInfo* c = base->form->FindControl(m->name);
     if (c == nullptr || c->is_array) return std::nullopt;
@@ -3922,8 +3951,10 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
                           call->arguments);
     }
     if (const auto* m = std::get_if<vb6::MemberExpr>(&call->callee->node)) {
-      if (!m->object) return std::nullopt;
-      std::optional<FormTarget> base = FormObject(*m->object);
+      if (m->object && !std::holds_alternative<vb6::NameExpr>(m->object->node))
+        return std::nullopt;
+      std::optional<FormTarget> base =
+          m->object ? FormObject(*m->object) : WithTarget();
       if (!base || base->control != nullptr) return std::nullopt;
       const FormControlInfo* c = base->form->FindControl(m->name);
       if (c == nullptr || !c->is_array) return std::nullopt;
@@ -3931,6 +3962,23 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     }
   }
   return std::nullopt;
+}
+
+std::optional<UnitWriter::FormTarget> UnitWriter::FormMemberOf(
+    const vb6::MemberExpr& m, std::string* member) {
+  *member = m.name;
+  if (!m.object) return WithTarget();
+  if (const auto* font = std::get_if<vb6::MemberExpr>(&m.object->node)) {
+    if (Lower(font->name) == "font") {
+      std::optional<FormTarget> t =
+          font->object ? FormObject(*font->object) : WithTarget();
+      if (t) {
+        *member = "Font." + m.name;
+        return t;
+      }
+    }
+  }
+  return FormObject(*m.object);
 }
 
 std::string UnitWriter::FormArgs(const ControlMember& m,
@@ -4001,7 +4049,7 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
   }
   std::string constant;
   if (FindFormConstant(n.name, &constant) && Find(n.name) == nullptr) {
-    *out = Scalar(constant, VbType::kLong);
+    *out = Scalar(constant, VbType::kInteger);
     return true;
   }
   // A member of the form named alone in its own code: Caption = Me.Caption.
@@ -4017,8 +4065,34 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
   return false;
 }
 
+// The Screen object: Screen.X as a member of `e`, or "".
+std::string ScreenMember(const Expression& e) {
+  const auto* m = std::get_if<vb6::MemberExpr>(&e.node);
+  if (m == nullptr || !m->object) return "";
+  const auto* n = std::get_if<vb6::NameExpr>(&m->object->node);
+  if (n == nullptr || Lower(n->name) != "screen") return "";
+  return Lower(m->name);
+}
+
 bool UnitWriter::FormValue(const Expression& e, Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (std::string screen = ScreenMember(e);
+      !screen.empty() && !FindLocal("Screen") && !Find("Screen")) {
+    static const std::map<std::string, std::pair<std::string, VbType>> kScreen =
+        {{"mousepointer", {"VBScreenMousePointer", VbType::kInteger}},
+         {"width", {"VBScreenWidth", VbType::kSingle}},
+         {"height", {"VBScreenHeight", VbType::kSingle}},
+         {"twipsperpixelx", {"VBTwipsPerPixel", VbType::kInteger}},
+         {"twipsperpixely", {"VBTwipsPerPixel", VbType::kInteger}}};
+    auto it = kScreen.find(screen);
+    if (it == kScreen.end()) {
+      *out = Invalid(e.pos, "Screen." + std::get<vb6::MemberExpr>(e.node).name +
+                                " is not translated");
+    } else {
+      *out = Scalar(it->second.first, it->second.second);
+    }
+    return true;
+  }
   // The control itself as a value: its default property.
   if (!std::holds_alternative<vb6::NameExpr>(e.node)) {
     if (std::optional<FormTarget> t = FormObject(e)) {
@@ -4038,7 +4112,6 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
     }
   }
   // object.member, object.Font.member, object.member(args)
-  const Expression* object = nullptr;
   std::string member;
   const std::vector<vb6::Argument>* args = nullptr;
   static const std::vector<vb6::Argument> kNone;
@@ -4048,16 +4121,8 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
     if (m == nullptr) return false;
     args = &call->arguments;
   }
-  if (m == nullptr || !m->object) return false;
-  object = m->object.get();
-  member = m->name;
-  if (const auto* font = std::get_if<vb6::MemberExpr>(&object->node)) {
-    if (font->object && Lower(font->name) == "font") {
-      object = font->object.get();
-      member = "Font." + member;
-    }
-  }
-  std::optional<FormTarget> t = FormObject(*object);
+  if (m == nullptr) return false;
+  std::optional<FormTarget> t = FormMemberOf(*m, &member);
   if (!t) return false;
   std::optional<Value> v =
       FormMemberRead(*t, member, args ? *args : kNone, e.pos);
@@ -4099,6 +4164,14 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
 
 bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (ScreenMember(target) == "mousepointer" && !FindLocal("Screen") &&
+      !Find("Screen")) {
+    std::string v = ConvertText(Expr(value), ScalarType(VbType::kInteger));
+    if (failed_) return true;
+    Flush();
+    Line("VBSetScreenMousePointer(" + v + ");");
+    return true;
+  }
   std::optional<FormTarget> t;
   std::string member;
   const std::vector<vb6::Argument>* args = nullptr;
@@ -4132,16 +4205,8 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
                          : nullptr;
         args = &call->arguments;
       }
-      if (m == nullptr || !m->object) return false;
-      const Expression* object = m->object.get();
-      member = m->name;
-      if (const auto* font = std::get_if<vb6::MemberExpr>(&object->node)) {
-        if (font->object && Lower(font->name) == "font") {
-          object = font->object.get();
-          member = "Font." + member;
-        }
-      }
-      t = FormObject(*object);
+      if (m == nullptr) return false;
+      t = FormMemberOf(*m, &member);
       if (!t) return false;
     }
   }
@@ -4204,8 +4269,9 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
     return true;
   }
   const auto* m = std::get_if<vb6::MemberExpr>(&callee.node);
-  if (m == nullptr || !m->object) return false;
-  std::optional<FormTarget> t = FormObject(*m->object);
+  if (m == nullptr) return false;
+  std::string member;
+  std::optional<FormTarget> t = FormMemberOf(*m, &member);
   if (!t) return false;
   std::string vb_class = t->control ? t->control->vb_class : "Form";
   std::string pascal_class = t->control ? t->control->pascal_class : "TForm";
@@ -4832,6 +4898,13 @@ GeneratedUnit GenerateFormUnit(const vb6::Module& module,
     unit.diagnostics.push_back(std::move(out));
   };
   for (const forms::Diagnostic& d : form.diagnostics) note(d);
+  if (const forms::Property* p = form.model.form.Find("ScaleMode")) {
+    int64_t mode = form.model.form.Integer("ScaleMode", 1);
+    if (mode != 1 && mode != 3)
+      note({p->line, forms::Severity::kWarning,
+            "ScaleMode " + std::to_string(mode) +
+                " is not carried over: code sees twips"});
+  }
   forms::FormWriterOptions fo;
   fo.events = writer.form_bindings();
   fo.code_page = CodePageIconvName(options.code_page);

@@ -957,6 +957,10 @@ std::optional<int64_t> SymbolTable::Evaluate(std::string_view module,
 // Forms
 
 const FormControlInfo* FormInfo::FindControl(std::string_view name) const {
+  if (by_lower.size() == controls.size()) {
+    auto it = by_lower.find(Lower(name));
+    return it == by_lower.end() ? nullptr : &controls[it->second];
+  }
   for (const FormControlInfo& c : controls) {
     if (Lower(c.name) == Lower(name)) return &c;
   }

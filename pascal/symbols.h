@@ -144,6 +144,8 @@ struct FormInfo {
   std::string name;
   std::string scale_mode = "twips";  // only twips and pixels are kept
   std::vector<FormControlInfo> controls;
+  /// Lower-case name -> index in `controls`.
+  std::unordered_map<std::string, size_t> by_lower;
   /// The control named `name` (any case); null when the form has none.
   const FormControlInfo* FindControl(std::string_view name) const;
 };

@@ -121,6 +121,12 @@ function VBListText(L: TListBox): string;
 /// MousePointer (vbDefault, vbHourglass, ...).
 function VBMousePointer(C: TControl): SmallInt;
 procedure VBSetMousePointer(C: TControl; Value: SmallInt);
+/// Screen.MousePointer (the whole application's), Screen.Width and Height
+/// in twips.
+function VBScreenMousePointer: SmallInt;
+procedure VBSetScreenMousePointer(Value: SmallInt);
+function VBScreenWidth: Double;
+function VBScreenHeight: Double;
 /// ZOrder [Position]: 0 brings to the front, 1 sends to the back.
 procedure VBZOrder(C: TControl; Position: Integer = 0);
 
@@ -137,6 +143,9 @@ function VBControlItem(Form: TComponent; const Name: string;
 procedure VBShowForm(Form: TCustomForm; Modal: Integer = 0);
 /// Unload: closes the form (the last form closing ends the program).
 procedure VBUnloadForm(Form: TCustomForm);
+/// QueryUnload's UnloadMode while Form closes: vbFormCode (1) when an
+/// Unload statement closes it, else vbFormControlMenu (0, the user).
+function VBUnloadMode(Form: TObject): SmallInt;
 /// Print on a form (or a container control): the items as Debug.Print
 /// formats them, line after line from the top, kept across repaints as
 /// with VB's AutoRedraw; Cls clears them.
@@ -557,9 +566,9 @@ begin
     Result := L.Items[L.ItemIndex];
 end;
 
-function VBMousePointer(C: TControl): SmallInt;
+function PointerOf(Cursor: TCursor): SmallInt;
 begin
-  case C.Cursor of
+  case Cursor of
     crArrow: Result := vbArrow;
     crCross: Result := vbCrosshair;
     crIBeam: Result := vbIbeam;
@@ -578,28 +587,55 @@ begin
   end;
 end;
 
-procedure VBSetMousePointer(C: TControl; Value: SmallInt);
+function CursorOf(Value: SmallInt): TCursor;
 begin
   case Value of
-    vbArrow: C.Cursor := crArrow;
-    vbCrosshair: C.Cursor := crCross;
-    vbIbeam: C.Cursor := crIBeam;
-    vbSizePointer, vbSizeAll: C.Cursor := crSizeAll;
-    vbSizeNESW: C.Cursor := crSizeNESW;
-    vbSizeNS: C.Cursor := crSizeNS;
-    vbSizeNWSE: C.Cursor := crSizeNWSE;
-    vbSizeWE: C.Cursor := crSizeWE;
-    vbUpArrow: C.Cursor := crUpArrow;
-    vbHourglass: C.Cursor := crHourGlass;
-    vbNoDrop: C.Cursor := crNoDrop;
-    vbArrowHourglass: C.Cursor := crAppStart;
-    vbArrowQuestion: C.Cursor := crHelp;
+    vbArrow: Result := crArrow;
+    vbCrosshair: Result := crCross;
+    vbIbeam: Result := crIBeam;
+    vbSizePointer, vbSizeAll: Result := crSizeAll;
+    vbSizeNESW: Result := crSizeNESW;
+    vbSizeNS: Result := crSizeNS;
+    vbSizeNWSE: Result := crSizeNWSE;
+    vbSizeWE: Result := crSizeWE;
+    vbUpArrow: Result := crUpArrow;
+    vbHourglass: Result := crHourGlass;
+    vbNoDrop: Result := crNoDrop;
+    vbArrowHourglass: Result := crAppStart;
+    vbArrowQuestion: Result := crHelp;
   else
-    C.Cursor := crDefault;
+    Result := crDefault;
   end;
-  // VB's Screen.MousePointer-like effect on a form: its controls follow.
-  if C is TCustomForm then
-    Screen.Cursor := C.Cursor;
+end;
+
+function VBMousePointer(C: TControl): SmallInt;
+begin
+  Result := PointerOf(C.Cursor);
+end;
+
+procedure VBSetMousePointer(C: TControl; Value: SmallInt);
+begin
+  C.Cursor := CursorOf(Value);
+end;
+
+function VBScreenMousePointer: SmallInt;
+begin
+  Result := PointerOf(Screen.Cursor);
+end;
+
+procedure VBSetScreenMousePointer(Value: SmallInt);
+begin
+  Screen.Cursor := CursorOf(Value);
+end;
+
+function VBScreenWidth: Double;
+begin
+  Result := Screen.Width * VBTwipsPerPixel;
+end;
+
+function VBScreenHeight: Double;
+begin
+  Result := Screen.Height * VBTwipsPerPixel;
 end;
 
 procedure VBZOrder(C: TControl; Position: Integer);
@@ -633,10 +669,30 @@ begin
     Form.Show;
 end;
 
+var
+  GUnloading: TObject;
+
 procedure VBUnloadForm(Form: TCustomForm);
+var
+  Outer: TObject;
 begin
-  if Form <> nil then
+  if Form = nil then
+    Exit;
+  Outer := GUnloading;
+  GUnloading := Form;
+  try
     Form.Close;
+  finally
+    GUnloading := Outer;
+  end;
+end;
+
+function VBUnloadMode(Form: TObject): SmallInt;
+begin
+  if (Form <> nil) and (Form = GUnloading) then
+    Result := vbFormCode
+  else
+    Result := vbFormControlMenu;
 end;
 
 type
@@ -824,9 +880,15 @@ end;
 var
   GReporter: TVBErrorReporter;
 
+procedure ProcessMessages;
+begin
+  Application.ProcessMessages;
+end;
+
 initialization
   VBMsgBoxHook := DialogMsgBox;
   VBInputBoxHook := DialogInputBox;
+  VBDoEventsHook := ProcessMessages;
   GReporter := TVBErrorReporter.Create;
   Application.OnException := GReporter.Report;
 

@@ -756,6 +756,11 @@ procedure VBSetQueryVariant(var Dest; const V: Variant; const IID: TGUID);
 /// True when two event handlers are the same method of the same object.
 function VBSameMethod(const A, B: TMethod): Boolean;
 
+var
+  /// Called by VBDoEvents when set: VBForms lets the library handle the
+  /// pending messages there, as VB's DoEvents does.
+  VBDoEventsHook: procedure;
+
 implementation
 
 const
@@ -5025,6 +5030,8 @@ end;
 
 function VBDoEvents: Integer;
 begin
+  if Assigned(VBDoEventsHook) then
+    VBDoEventsHook;
   Result := 0;
 end;
 

@@ -6,6 +6,7 @@
 // Writes each unit (.pas, and .lfm/.dfm for a form), VBRuntime.pas,
 // VBForms.pas, the program file formsprj.dpr and formsprj.lpi. Exits 1
 // when a file cannot be read or written, or a unit could not be made.
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -48,7 +49,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::string path = argv[i];
-    bool form = path.size() > 4 && path.substr(path.size() - 4) == ".frm";
+    std::string ext = path.size() > 4 ? path.substr(path.size() - 4) : "";
+    for (char& ch : ext) ch = static_cast<char>(std::tolower(ch));
+    bool form = ext == ".frm";
     modules.push_back({.path = path,
                        .text = text.str(),
                        .kind = form ? ModuleKind::kForm : ModuleKind::kModule});

@@ -111,6 +111,7 @@ Option Explicit
 ' with Module1.Note and closes the program.
 
 Private Clicks As Integer
+Private Queries As Integer
 
 Private Sub Form_Load()
     Note "main load " & Caption
@@ -124,6 +125,8 @@ End Sub
 
 Private Sub Timer1_Timer()
     Dim i As Integer
+    ' Under Xvfb the window may take seconds to come up.
+    If Not Visible Then Exit Sub
     Timer1.Enabled = False
     Note "timer " & Timer1.Interval
     ' The default properties: Text of a TextBox, Caption of a Label.
@@ -171,6 +174,15 @@ Private Sub Timer1_Timer()
     Next i
     Command1(2).Value = True
     Note "array " & Command1(1).Caption & " " & Command1(2).Tag & " " & Clicks
+    Screen.MousePointer = vbHourglass
+    Note "pointer " & Screen.MousePointer
+    Screen.MousePointer = vbDefault
+    With Text1
+        .Text = "with"
+        .Font.Italic = True
+        Note "with " & .Text & " " & .Font.Italic & " " & Len(.Text)
+    End With
+    DoEvents
     Me.Caption = "Changed"
     Note "caption " & frmMain.Caption
     Print "printed"; 1
@@ -183,7 +195,17 @@ Private Sub Timer1_Timer()
     frmOther.Show
     Note "other visible " & frmOther.Visible
     Unload frmOther
+    ' The first Unload is refused by QueryUnload; UnloadMode 1 is
+    ' vbFormCode (an Unload statement).
     Unload Me
+    Note "still here " & Me.Visible
+    Unload Me
+End Sub
+
+Private Sub Form_QueryUnload(Cancel As Integer, UnloadMode As Integer)
+    Queries = Queries + 1
+    Note "query " & Queries & " mode " & UnloadMode
+    If Queries = 1 Then Cancel = 1
 End Sub
 
 Private Sub Form_Unload(Cancel As Integer)
