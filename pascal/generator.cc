@@ -685,9 +685,16 @@ class UnitWriter {
   }
   bool Implements(const ModuleSymbols& cls, const std::string& name) const;
   bool MayBeObject(const Expression& e);
+  std::vector<std::string> post_;  // statements that must run after this one
+  void FlushPost() {
+    for (std::string& p : post_) Line(p + ";");
+    post_.clear();
+  }
+  void WriteEndRelease();
   Value AutoNew(Value v);
   Value NewObject(const vb6::Position& pos, const std::string& name);
-  Value ConvertToClass(const Value& v, const TypeInfo& to);
+  Value ConvertToClass(const Value& given, const TypeInfo& to);
+  Value Hoist(const Value& v);
   std::optional<Value> ClassBase(const vb6::MemberExpr& m);
   Value ClassMember(const vb6::Position& pos, const Value& base,
                     const std::string& name,
@@ -1979,8 +1986,10 @@ void UnitWriter::Stmt(const Statement& s) {
   ++unit_.statements;
   bool outer_failed = failed_;
   std::vector<std::string> outer_pre = std::move(pre_);
+  std::vector<std::string> outer_post = std::move(post_);
   failed_ = false;
   pre_.clear();
+  post_.clear();
   size_t body_mark = body_.size();
   size_t diag_mark = unit_.diagnostics.size();
   size_t comment_mark = next_comment_;
@@ -2281,6 +2290,7 @@ void UnitWriter::Stmt(const Statement& s) {
     indent_ = indent_mark;
     next_comment_ = comment_mark;
     pre_.clear();
+    post_.clear();
     std::vector<vb6::Diagnostic> kept(unit_.diagnostics.begin() + diag_mark,
                                       unit_.diagnostics.end());
     unit_.diagnostics.resize(diag_mark);
@@ -2303,11 +2313,14 @@ void UnitWriter::Stmt(const Statement& s) {
     Untranslated(pos, why);
     failed_ = outer_failed;
     pre_ = std::move(outer_pre);
+    post_ = std::move(outer_post);
     return;
   }
+  FlushPost();
   FlushComments(s.pos.line, true);
   failed_ = outer_failed;
   pre_ = std::move(outer_pre);
+  post_ = std::move(outer_post);
 }
 
 void UnitWriter::Assign(const Statement& s, const Expression& target,
@@ -3621,6 +3634,7 @@ GeneratedUnit UnitWriter::Run() {
   WriteModuleDeclarations();
   for (const vb6::Procedure& proc : module_.procedures) WriteProcedure(proc);
   if (class_) WriteClass();
+  if (!class_) WriteEndRelease();
   body_.clear();
   indent_ = 0;
   FlushComments(1 << 30);
@@ -3721,8 +3735,23 @@ Value UnitWriter::NewObject(const vb6::Position& pos, const std::string& name) {
   return v;
 }
 
-Value UnitWriter::ConvertToClass(const Value& v, const TypeInfo& to) {
-  if (v.nothing) return Make("nil", to);
+Value UnitWriter::Hoist(const Value& v) {
+  // An object a call returns, used in place, would stay referenced by a
+  // hidden temporary of the compiler's until the procedure ends (and its
+  // Class_Terminate would run late): it goes through one of ours, cleared
+  // after the statement.
+  if (v.lvalue || v.instance || v.nothing || !ClassOf(v.type)) return v;
+  std::string temp = NewTemp(v.type);
+  pre_.push_back(temp + " := " + v.text);
+  post_.push_back(temp + " := nil");
+  Value r = Make(temp, v.type);
+  r.lvalue = true;
+  return r;
+}
+
+Value UnitWriter::ConvertToClass(const Value& given, const TypeInfo& to) {
+  if (given.nothing) return Make("nil", to);
+  const Value v = Hoist(given);
   const ModuleSymbols* from = ClassOf(v.type);
   if (from != nullptr) {
     bool same = Lower(from->name) == Lower(to.name);
@@ -3785,7 +3814,7 @@ Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
       (!it->second.member_public && !own))
     return Invalid(pos, "class " + cls->name + " has no public member " + name);
   const Symbol& s = it->second;
-  std::string prefix = Paren(base, kPrimary) + ".";
+  std::string prefix = Paren(Hoist(base), kPrimary) + ".";
   if (s.kind == SymbolKind::kVariable) {
     Value v = Make(prefix + s.pascal, s.type);
     v.lvalue = own;  // otherwise the interface's property
@@ -3825,7 +3854,7 @@ Value UnitWriter::ObjectCompare(const Value& l, const Value& r) {
     return Scalar(text, VbType::kBoolean, kRelational);
   }
   auto side = [&](const Value& v) {
-    if (v.type.is_class) return ConvertToClass(v, v.type).text;
+    if (v.type.is_class) return Hoist(ConvertToClass(v, v.type)).text;
     return "IInterface(" + ToVariantText(v) + ")";
   };
   return Scalar("VBIs(" + side(l) + ", " + side(r) + ")", VbType::kBoolean);
@@ -3837,9 +3866,16 @@ std::string UnitWriter::SetObjectText(const Value& t, const Value& v) {
   const ModuleSymbols* from = ClassOf(v.type);
   if (from != nullptr) {
     if (Lower(from->name) == Lower(t.type.name) ||
-        (v.instance && Implements(*from, t.type.name)))
-      return t.text + " := " + v.text;
-    return "VBSetQuery(" + t.text + ", " + v.text + ", " +
+        (v.instance && Implements(*from, t.type.name))) {
+      // A call's result stored anywhere but in a local goes through a
+      // hidden temporary of the compiler's, which would hold the object
+      // until the procedure ends: it goes through one of ours, cleared at
+      // once.
+      const Local* local = FindLocal(t.text);
+      bool plain = local != nullptr && !local->is_param && !local->is_static;
+      return t.text + " := " + (plain ? v.text : Hoist(v).text);
+    }
+    return "VBSetQuery(" + t.text + ", " + Hoist(v).text + ", " +
            InterfaceType(t.type.name) + ")";
   }
   if (IsVariantLike(v.type.base) && !v.type.IsArray())
@@ -3894,6 +3930,23 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
   }
   // A variable, field or element of a class type.
   if (!MayBeObject(target)) return false;
+  if (std::holds_alternative<vb6::SetStmt>(s.node) && MayBeObject(value)) {
+    // Set v = object for a Variant or Object v.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    Value t = Expr(target);
+    Value v = Expr(value);
+    if (!ClassOf(t.type) && t.lvalue && !t.type.IsArray() &&
+        IsVariantLike(t.type.base) && ClassOf(v.type)) {
+      v = ConvertToClass(v, v.type);
+      Flush();
+      Line("VBSetVariantObject(" + t.text + ", " + v.text + ");");
+      return true;
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
   bool was_failed = failed_;
   no_auto_ = true;
@@ -3914,6 +3967,7 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
   if (failed_) return true;
   Flush();
   Line(text + ";");
+  FlushPost();
   return true;
 }
 
@@ -3933,7 +3987,7 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
     return;
   }
   const Symbol& s = it->second;
-  std::string prefix = Paren(base, kPrimary) + ".";
+  std::string prefix = Paren(Hoist(base), kPrimary) + ".";
   if (s.kind == SymbolKind::kVariable) {
     Value t = Make(prefix + s.pascal, s.type);
     t.lvalue = true;
@@ -3948,6 +4002,7 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
     if (failed_) return;
     Flush();
     Line(text + ";");
+    FlushPost();
     return;
   }
   if (!IsProperty(s)) {
@@ -3994,6 +4049,32 @@ void UnitWriter::RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n) {
   if (failed_) return;
   Flush();
   Line(v.text + ";");
+}
+
+void UnitWriter::WriteEndRelease() {
+  // The module's object variables are released when Sub Main returns, as
+  // VB does at the end of the program.
+  std::string body;
+  for (const vb6::Declaration& decl : module_.declarations) {
+    const auto* v = std::get_if<vb6::VariableDecl>(&decl.node);
+    if (v == nullptr) continue;
+    for (const vb6::Variable& var : v->variables) {
+      const Symbol* s = symbols_.LookupIn(module_.name, var.name);
+      if (!s || s->kind != SymbolKind::kVariable || s->pos.line != var.pos.line)
+        continue;
+      if (!s->type.is_class && s->type.base != VbType::kObject) continue;
+      if (s->type.IsArray() && !s->type.dynamic)
+        body += "  Finalize(" + s->pascal + ");\n  FillChar(" + s->pascal +
+                ", SizeOf(" + s->pascal + "), 0);\n";
+      else if (s->type.IsArray() || s->type.is_class)
+        body += "  " + s->pascal + " := nil;\n";
+      else
+        body += "  " + s->pascal + " := Unassigned;\n";
+    }
+  }
+  if (body.empty()) return;
+  procedures_ += "procedure _ReleaseObjects;\nbegin\n" + body + "end;\n\n";
+  initialization_ += "  VBAddEndRelease(_ReleaseObjects);\n";
 }
 
 void UnitWriter::WriteClass() {
