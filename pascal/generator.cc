@@ -671,6 +671,7 @@ class UnitWriter {
   // ---- class modules
   bool class_ = false;                        // this module is a class module
   std::string class_private_, class_public_;  // TFoo's member declarations
+  std::string class_statics_, class_init_;    // Static locals: fields
   bool no_auto_ = false;  // a Set target: As New makes no object
   Symbol accessor_;       // the property procedure being written
   const ModuleSymbols* ClassOf(const TypeInfo& t) const {
@@ -3293,6 +3294,11 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   if (sym) NoteType(sym->type);
+  if (class_ && sym) {
+    // A method's header stands in the class declaration, in the interface.
+    NoteInterfaceType(sym->type);
+    for (const ParamInfo& p : sym->params) NoteInterfaceType(p.type);
+  }
   CollectLocals(proc.body);
   for (const auto& [name, rank] : ReDimRanks(proc.body)) {
     Local* l = FindLocal(name);
@@ -3445,10 +3451,15 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     const Local& l = locals_[i];
     if (l.is_param || l.is_const) continue;
     if (l.is_static) {
-      statics_ += "  " + l.pascal + ": " + PascalType(l.type) + ";\n";
+      // A class's Static variables belong to each object, as in VB.
+      if (class_) NoteInterfaceType(l.type);
+      (class_ ? class_statics_ : statics_) += (class_ ? "    " : "  ") +
+                                              l.pascal + ": " +
+                                              PascalType(l.type) + ";\n";
       std::string zero = ZeroValue(l.type);
       if (l.type.fixed_length)
-        initialization_ += "  " + l.pascal + " := " + zero + ";\n";
+        (class_ ? class_init_ : initialization_) +=
+            "  " + l.pascal + " := " + zero + ";\n";
       continue;
     }
     NoteType(l.type);
@@ -4018,6 +4029,18 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
   }
   Symbol setter = Accessor(s, use_set ? vb6::ProcedureKind::kPropertySet
                                       : vb6::ProcedureKind::kPropertyLet);
+  bool declared_writer = s.has_let ? !use_set : use_set;
+  if (!own && (!args || args->empty()) && DeclaresProperty(s) &&
+      declared_writer && setter.params.size() == 1) {
+    // x.Name = v through the interface's property.
+    std::string text = prefix + ClassMemberIdentifier(s.name) + " := " +
+                       ConvertText(Expr(value), setter.params.back().type);
+    if (failed_) return;
+    Flush();
+    Line(text + ";");
+    FlushPost();
+    return;
+  }
   // The value is the setter's last argument.
   std::vector<vb6::Argument> call;
   if (args) {
@@ -4100,6 +4123,7 @@ void UnitWriter::WriteClass() {
       continue;
     const Symbol& s = it->second;
     NoteType(s.type);
+    NoteInterfaceType(s.type);  // the class declaration is in the interface
     fields += "    " + s.pascal + ": " + PascalType(s.type) + ";\n";
     std::string lower = GlobalLower(s, "");
     if (lower.ends_with("__lo")) fields += "    " + lower + ": LongInt;\n";
@@ -4153,6 +4177,8 @@ void UnitWriter::WriteClass() {
       destroy_body += "  WithEvents_" + s.name + "(nil);\n";
     }
   }
+  fields += class_statics_;
+  create_body += class_init_;
   if (has_init) create_body += "  Class_Initialize;\n";
   // Events: a list of handlers each, and the methods that add, remove and
   // call them.

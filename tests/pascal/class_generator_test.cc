@@ -124,7 +124,8 @@ const ClassRow kClassRows[] = {
                   "procedure TFoo.Set_Parent(v: IFoo);\nbegin\n  mP := v;"},
      .in_interface = {"property Parent: IFoo read Get_Parent write "
                       "Set_Parent;"},
-     .in_module = {" := TFoo.Create;\n  x.Set_Parent(_t", "y := x.Parent;"}},
+     .in_module = {"_t1 := TFoo.Create;\n  x.Parent := _t1;",
+                   "y := x.Parent;"}},
     {.name = "a read-only property has no write accessor",
      .class_code = "Public Property Get Size() As Integer\nSize = 3\n"
                    "End Property",
