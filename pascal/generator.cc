@@ -383,7 +383,7 @@ std::vector<std::string> InterfaceMembers(const ModuleSymbols& cls) {
       std::string type = PascalType(s.type);
       std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
       out.push_back("function Get_" + s.name + ": " + type + ";");
-      out.push_back("procedure " + setter + "(Value: " + type + ");");
+      out.push_back("procedure " + setter + "(_Value: " + type + ");");
       out.push_back("property " + s.pascal + ": " + type + " read Get_" +
                     s.name + " write " + setter + ";");
     } else if (s.kind == SymbolKind::kProcedure && !IsProperty(s)) {
@@ -1239,6 +1239,10 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
 
 Value UnitWriter::Index(const Value& array,
                         const std::vector<vb6::Argument>& args) {
+  if (const ModuleSymbols* cls = ClassOf(array.type)) {
+    if (!cls->default_member.empty())
+      return ClassMember(vb6::Position{}, array, cls->default_member, args);
+  }
   std::string text = Paren(array, kPrimary) + "[";
   for (size_t i = 0; i < args.size(); ++i) {
     if (i) text += ", ";
@@ -3939,6 +3943,20 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
       }
     }
   }
+  if (args != nullptr && MayBeObject(*head)) {
+    // x(i) = v for an object x: its default member.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    Value base = Expr(*head);
+    const ModuleSymbols* cls = ClassOf(base.type);
+    if (cls != nullptr && !cls->default_member.empty()) {
+      AssignMember(s.pos, base, cls->default_member, args, value, is_set);
+      return true;
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
   // A variable, field or element of a class type.
   if (!MayBeObject(target)) return false;
   if (std::holds_alternative<vb6::SetStmt>(s.node) && MayBeObject(value)) {
@@ -4134,15 +4152,15 @@ void UnitWriter::WriteClass() {
       std::string t = PascalType(s.type);
       std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
       publics += "    function Get_" + s.name + ": " + t + ";\n";
-      publics += "    procedure " + setter + "(Value: " + t + ");\n";
+      publics += "    procedure " + setter + "(_Value: " + t + ");\n";
       method("function " + type + ".Get_" + s.name + ": " + t + ";",
              "  Result := " + s.pascal + ";\n");
-      method("procedure " + type + "." + setter + "(Value: " + t + ");",
+      method("procedure " + type + "." + setter + "(_Value: " + t + ");",
              "  " + s.pascal + " := " +
                  (s.type.fixed_length
-                      ? "VBFixStr(Value, " +
+                      ? "VBFixStr(_Value, " +
                             std::to_string(s.type.fixed_length) + ")"
-                      : std::string("Value")) +
+                      : std::string("_Value")) +
                  ";\n");
     }
     const ModuleSymbols* source = ClassOf(s.type);
@@ -4162,17 +4180,17 @@ void UnitWriter::WriteClass() {
       }
       std::string t = PascalType(s.type);
       privates +=
-          "    procedure WithEvents_" + s.name + "(Value: " + t + ");\n";
+          "    procedure WithEvents_" + s.name + "(_Value: " + t + ");\n";
       std::string body;
       if (!unadvise.empty())
         body += "  if " + s.pascal + " <> nil then\n  begin\n" + unadvise +
                 "  end;\n";
-      body += "  " + s.pascal + " := Value;\n";
+      body += "  " + s.pascal + " := _Value;\n";
       if (!advise.empty())
         body += "  if " + s.pascal + " <> nil then\n  begin\n" + advise +
                 "  end;\n";
       method(
-          "procedure " + type + ".WithEvents_" + s.name + "(Value: " + t + ");",
+          "procedure " + type + ".WithEvents_" + s.name + "(_Value: " + t + ");",
           body);
       destroy_body += "  WithEvents_" + s.name + "(nil);\n";
     }

@@ -89,7 +89,7 @@ const ClassRow kClassRows[] = {
                   "function TFoo.Get_Count: LongInt;\nbegin\n"
                   "  Result := Count;\nend;"},
      .in_interface = {"function Get_Count: LongInt;",
-                      "procedure Let_Count(Value: LongInt);",
+                      "procedure Let_Count(_Value: LongInt);",
                       "property Count: LongInt read Get_Count write "
                       "Let_Count;"},
      .in_module = {"x := TFoo.Create;", "x.Count := 5;",
@@ -126,6 +126,15 @@ const ClassRow kClassRows[] = {
                       "Set_Parent;"},
      .in_module = {"_t1 := TFoo.Create;\n  x.Parent := _t1;",
                    "y := x.Parent;"}},
+    {.name = "the member with id 0 is the default: x(i) is x.Item(i)",
+     .class_code = "Private m(5) As Long\n"
+                   "Public Property Get Item(ByVal i As Integer) As Long\n"
+                   "Attribute Item.VB_UserMemId = 0\n"
+                   "  Item = m(i)\nEnd Property\n"
+                   "Public Property Let Item(ByVal i As Integer, ByVal v As "
+                   "Long)\n  m(i) = v\nEnd Property",
+     .module_body = "x(2) = 7\nDebug.Print x(2) + 1",
+     .in_module = {"x.Let_Item(2, 7);", "VBDebugPrint([x.Get_Item(2) + 1]"}},
     {.name = "a read-only property has no write accessor",
      .class_code = "Public Property Get Size() As Integer\nSize = 3\n"
                    "End Property",
@@ -250,10 +259,10 @@ TEST(ClassGeneratorTest, WithEventsHandlersFollowTheVariable) {
       "", "Public Event Moved(ByVal Steps As Integer)\n");
   EXPECT_THAT(t.cls.pascal, HasSubstr("WithEvents_mSource(s);"));
   EXPECT_THAT(t.cls.pascal,
-              HasSubstr("procedure TFoo.WithEvents_mSource(Value: IOther);\n"
+              HasSubstr("procedure TFoo.WithEvents_mSource(_Value: IOther);\n"
                         "begin\n  if mSource <> nil then\n  begin\n"
                         "    mSource.Unadvise_Moved(mSource_Moved);\n"
-                        "  end;\n  mSource := Value;\n"
+                        "  end;\n  mSource := _Value;\n"
                         "  if mSource <> nil then\n  begin\n"
                         "    mSource.Advise_Moved(mSource_Moved);\n"));
   // The handler's signature is the event type's.
