@@ -49,6 +49,7 @@ struct Value {
   /// an interface; `fresh` when it is a new object nobody holds yet.
   bool instance = false;
   bool fresh = false;
+  bool call_result = false;  // a function's or property's result
   /// Arrays: VB's lower bound of the first dimension as Pascal text. Fixed
   /// arrays are declared with VB's bounds; a one-dimensional dynamic array
   /// is held from index 0, with its lower bound in a companion variable
@@ -876,7 +877,10 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
     return ConvertToClass(v, to);
   if (v.instance && !to.IsArray() && IsVariantLike(to.base)) {
     // A Variant holds the object's interface, not the Pascal object.
-    return Convert(ConvertToClass(v, v.type), to);
+    std::string temp = NewTemp(v.type);
+    pre_.push_back(temp + " := " + v.text);
+    if (!v.fresh) post_.push_back(temp + " := nil");
+    return Make(temp, to);
   }
   if (to.IsArray() || v.type.IsArray()) {
     Value r = v;
@@ -1454,7 +1458,10 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
   } else {
     text += "()";
   }
-  return Make(text, sym.is_function ? sym.type : ScalarType(VbType::kNone));
+  Value result =
+      Make(text, sym.is_function ? sym.type : ScalarType(VbType::kNone));
+  result.call_result = true;
+  return result;
 }
 
 Value UnitWriter::CallBuiltin(const Builtin& b,
@@ -3755,7 +3762,8 @@ Value UnitWriter::Hoist(const Value& v) {
   // hidden temporary of the compiler's until the procedure ends (and its
   // Class_Terminate would run late): it goes through one of ours, cleared
   // after the statement.
-  if (v.lvalue || v.instance || v.nothing || !ClassOf(v.type)) return v;
+  if (!v.call_result || v.lvalue || v.instance || v.nothing || !ClassOf(v.type))
+    return v;
   std::string temp = NewTemp(v.type);
   pre_.push_back(temp + " := " + v.text);
   post_.push_back(temp + " := nil");
@@ -3833,6 +3841,7 @@ Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
   if (s.kind == SymbolKind::kVariable) {
     Value v = Make(prefix + s.pascal, s.type);
     v.lvalue = own;  // otherwise the interface's property
+    v.call_result = !own;
     v.lower = GlobalLower(s, prefix);
     v = own ? AutoNew(v) : v;
     return args.empty() ? v : Index(v, args);
@@ -3840,8 +3849,11 @@ Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
   if (IsProperty(s)) {
     if (!s.has_get) return Invalid(pos, "property " + name + " has no Get");
     Symbol getter = Accessor(s, vb6::ProcedureKind::kPropertyGet);
-    if (args.empty() && !own && DeclaresProperty(s))
-      return Make(prefix + ClassMemberIdentifier(s.name), s.type);
+    if (args.empty() && !own && DeclaresProperty(s)) {
+      Value v = Make(prefix + ClassMemberIdentifier(s.name), s.type);
+      v.call_result = true;
+      return v;
+    }
     if (s.params.empty() && !args.empty()) {
       Value v = CallProcedure(getter, {}, pos, false);
       v.text = prefix + v.text;
@@ -4189,9 +4201,9 @@ void UnitWriter::WriteClass() {
       if (!advise.empty())
         body += "  if " + s.pascal + " <> nil then\n  begin\n" + advise +
                 "  end;\n";
-      method(
-          "procedure " + type + ".WithEvents_" + s.name + "(_Value: " + t + ");",
-          body);
+      method("procedure " + type + ".WithEvents_" + s.name + "(_Value: " + t +
+                 ");",
+             body);
       destroy_body += "  WithEvents_" + s.name + "(nil);\n";
     }
   }

@@ -27,4 +27,13 @@ Sub Main()
     Debug.Print s Is sq, s Is ci
     Set back = s
     Debug.Print back.Side
+    Dim one As Variant
+    For Each one In shapes
+        Debug.Print TypeName(one);
+    Next
+    Debug.Print
+    For Each s In shapes
+        Debug.Print s.Area;
+    Next
+    Debug.Print
 End Sub
