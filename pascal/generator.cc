@@ -52,6 +52,7 @@ struct Value {
   /// an interface; `fresh` when it is a new object nobody holds yet.
   bool instance = false;
   bool fresh = false;
+  bool call_result = false;  // a function's or property's result
   /// Arrays: VB's lower bound of the first dimension as Pascal text. Fixed
   /// arrays are declared with VB's bounds; a one-dimensional dynamic array
   /// is held from index 0, with its lower bound in a companion variable
@@ -411,7 +412,7 @@ std::vector<std::string> InterfaceMembers(const ModuleSymbols& cls) {
       std::string type = PascalType(s.type);
       std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
       out.push_back("function Get_" + s.name + ": " + type + ";");
-      out.push_back("procedure " + setter + "(Value: " + type + ");");
+      out.push_back("procedure " + setter + "(_Value: " + type + ");");
       out.push_back("property " + s.pascal + ": " + type + " read Get_" +
                     s.name + " write " + setter + ";");
     } else if (s.kind == SymbolKind::kProcedure && !IsProperty(s)) {
@@ -755,6 +756,7 @@ class UnitWriter {
   // ---- class modules
   bool class_ = false;                        // this module is a class module
   std::string class_private_, class_public_;  // TFoo's member declarations
+  std::string class_statics_, class_init_;    // Static locals: fields
   bool no_auto_ = false;  // a Set target: As New makes no object
   Symbol accessor_;       // the property procedure being written
   const ModuleSymbols* ClassOf(const TypeInfo& t) const {
@@ -769,9 +771,16 @@ class UnitWriter {
   }
   bool Implements(const ModuleSymbols& cls, const std::string& name) const;
   bool MayBeObject(const Expression& e);
+  std::vector<std::string> post_;  // statements that must run after this one
+  void FlushPost() {
+    for (std::string& p : post_) Line(p + ";");
+    post_.clear();
+  }
+  void WriteEndRelease();
   Value AutoNew(Value v);
   Value NewObject(const vb6::Position& pos, const std::string& name);
-  Value ConvertToClass(const Value& v, const TypeInfo& to);
+  Value ConvertToClass(const Value& given, const TypeInfo& to);
+  Value Hoist(const Value& v);
   std::optional<Value> ClassBase(const vb6::MemberExpr& m);
   Value ClassMember(const vb6::Position& pos, const Value& base,
                     const std::string& name,
@@ -952,7 +961,10 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
     return ConvertToClass(v, to);
   if (v.instance && !to.IsArray() && IsVariantLike(to.base)) {
     // A Variant holds the object's interface, not the Pascal object.
-    return Convert(ConvertToClass(v, v.type), to);
+    std::string temp = NewTemp(v.type);
+    pre_.push_back(temp + " := " + v.text);
+    if (!v.fresh) post_.push_back(temp + " := nil");
+    return Make(temp, to);
   }
   if (to.IsArray() || v.type.IsArray()) {
     Value r = v;
@@ -1322,6 +1334,10 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
 
 Value UnitWriter::Index(const Value& array,
                         const std::vector<vb6::Argument>& args) {
+  if (const ModuleSymbols* cls = ClassOf(array.type)) {
+    if (!cls->default_member.empty())
+      return ClassMember(vb6::Position{}, array, cls->default_member, args);
+  }
   std::string text = Paren(array, kPrimary) + "[";
   for (size_t i = 0; i < args.size(); ++i) {
     if (i) text += ", ";
@@ -1534,7 +1550,10 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
   } else {
     text += "()";
   }
-  return Make(text, sym.is_function ? sym.type : ScalarType(VbType::kNone));
+  Value result =
+      Make(text, sym.is_function ? sym.type : ScalarType(VbType::kNone));
+  result.call_result = true;
+  return result;
 }
 
 Value UnitWriter::CallBuiltin(const Builtin& b,
@@ -2072,8 +2091,10 @@ void UnitWriter::Stmt(const Statement& s) {
   ++unit_.statements;
   bool outer_failed = failed_;
   std::vector<std::string> outer_pre = std::move(pre_);
+  std::vector<std::string> outer_post = std::move(post_);
   failed_ = false;
   pre_.clear();
+  post_.clear();
   size_t body_mark = body_.size();
   size_t diag_mark = unit_.diagnostics.size();
   size_t comment_mark = next_comment_;
@@ -2386,6 +2407,7 @@ void UnitWriter::Stmt(const Statement& s) {
     indent_ = indent_mark;
     next_comment_ = comment_mark;
     pre_.clear();
+    post_.clear();
     std::vector<vb6::Diagnostic> kept(unit_.diagnostics.begin() + diag_mark,
                                       unit_.diagnostics.end());
     unit_.diagnostics.resize(diag_mark);
@@ -2408,11 +2430,14 @@ void UnitWriter::Stmt(const Statement& s) {
     Untranslated(pos, why);
     failed_ = outer_failed;
     pre_ = std::move(outer_pre);
+    post_ = std::move(outer_post);
     return;
   }
+  FlushPost();
   FlushComments(s.pos.line, true);
   failed_ = outer_failed;
   pre_ = std::move(outer_pre);
+  post_ = std::move(outer_post);
 }
 
 void UnitWriter::Assign(const Statement& s, const Expression& target,
@@ -3392,6 +3417,11 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   if (sym) NoteType(sym->type);
+  if (class_ && sym) {
+    // A method's header stands in the class declaration, in the interface.
+    NoteInterfaceType(sym->type);
+    for (const ParamInfo& p : sym->params) NoteInterfaceType(p.type);
+  }
   CollectLocals(proc.body);
   for (const auto& [name, rank] : ReDimRanks(proc.body)) {
     Local* l = FindLocal(name);
@@ -3544,10 +3574,15 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     const Local& l = locals_[i];
     if (l.is_param || l.is_const) continue;
     if (l.is_static) {
-      statics_ += "  " + l.pascal + ": " + PascalType(l.type) + ";\n";
+      // A class's Static variables belong to each object, as in VB.
+      if (class_) NoteInterfaceType(l.type);
+      (class_ ? class_statics_ : statics_) += (class_ ? "    " : "  ") +
+                                              l.pascal + ": " +
+                                              PascalType(l.type) + ";\n";
       std::string zero = ZeroValue(l.type);
       if (l.type.fixed_length)
-        initialization_ += "  " + l.pascal + " := " + zero + ";\n";
+        (class_ ? class_init_ : initialization_) +=
+            "  " + l.pascal + " := " + zero + ";\n";
       continue;
     }
     NoteType(l.type);
@@ -3733,6 +3768,7 @@ GeneratedUnit UnitWriter::Run() {
   WriteModuleDeclarations();
   for (const vb6::Procedure& proc : module_.procedures) WriteProcedure(proc);
   if (class_) WriteClass();
+  if (!class_) WriteEndRelease();
   body_.clear();
   indent_ = 0;
   FlushComments(1 << 30);
@@ -4369,8 +4405,24 @@ Value UnitWriter::NewObject(const vb6::Position& pos, const std::string& name) {
   return v;
 }
 
-Value UnitWriter::ConvertToClass(const Value& v, const TypeInfo& to) {
-  if (v.nothing) return Make("nil", to);
+Value UnitWriter::Hoist(const Value& v) {
+  // An object a call returns, used in place, would stay referenced by a
+  // hidden temporary of the compiler's until the procedure ends (and its
+  // Class_Terminate would run late): it goes through one of ours, cleared
+  // after the statement.
+  if (!v.call_result || v.lvalue || v.instance || v.nothing || !ClassOf(v.type))
+    return v;
+  std::string temp = NewTemp(v.type);
+  pre_.push_back(temp + " := " + v.text);
+  post_.push_back(temp + " := nil");
+  Value r = Make(temp, v.type);
+  r.lvalue = true;
+  return r;
+}
+
+Value UnitWriter::ConvertToClass(const Value& given, const TypeInfo& to) {
+  if (given.nothing) return Make("nil", to);
+  const Value v = Hoist(given);
   const ModuleSymbols* from = ClassOf(v.type);
   if (from != nullptr) {
     bool same = Lower(from->name) == Lower(to.name);
@@ -4433,10 +4485,11 @@ Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
       (!it->second.member_public && !own))
     return Invalid(pos, "class " + cls->name + " has no public member " + name);
   const Symbol& s = it->second;
-  std::string prefix = Paren(base, kPrimary) + ".";
+  std::string prefix = Paren(Hoist(base), kPrimary) + ".";
   if (s.kind == SymbolKind::kVariable) {
     Value v = Make(prefix + s.pascal, s.type);
     v.lvalue = own;  // otherwise the interface's property
+    v.call_result = !own;
     v.lower = GlobalLower(s, prefix);
     v = own ? AutoNew(v) : v;
     return args.empty() ? v : Index(v, args);
@@ -4444,8 +4497,11 @@ Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
   if (IsProperty(s)) {
     if (!s.has_get) return Invalid(pos, "property " + name + " has no Get");
     Symbol getter = Accessor(s, vb6::ProcedureKind::kPropertyGet);
-    if (args.empty() && !own && DeclaresProperty(s))
-      return Make(prefix + ClassMemberIdentifier(s.name), s.type);
+    if (args.empty() && !own && DeclaresProperty(s)) {
+      Value v = Make(prefix + ClassMemberIdentifier(s.name), s.type);
+      v.call_result = true;
+      return v;
+    }
     if (s.params.empty() && !args.empty()) {
       Value v = CallProcedure(getter, {}, pos, false);
       v.text = prefix + v.text;
@@ -4473,7 +4529,7 @@ Value UnitWriter::ObjectCompare(const Value& l, const Value& r) {
     return Scalar(text, VbType::kBoolean, kRelational);
   }
   auto side = [&](const Value& v) {
-    if (v.type.is_class) return ConvertToClass(v, v.type).text;
+    if (v.type.is_class) return Hoist(ConvertToClass(v, v.type)).text;
     return "IInterface(" + ToVariantText(v) + ")";
   };
   return Scalar("VBIs(" + side(l) + ", " + side(r) + ")", VbType::kBoolean);
@@ -4485,9 +4541,16 @@ std::string UnitWriter::SetObjectText(const Value& t, const Value& v) {
   const ModuleSymbols* from = ClassOf(v.type);
   if (from != nullptr) {
     if (Lower(from->name) == Lower(t.type.name) ||
-        (v.instance && Implements(*from, t.type.name)))
-      return t.text + " := " + v.text;
-    return "VBSetQuery(" + t.text + ", " + v.text + ", " +
+        (v.instance && Implements(*from, t.type.name))) {
+      // A call's result stored anywhere but in a local goes through a
+      // hidden temporary of the compiler's, which would hold the object
+      // until the procedure ends: it goes through one of ours, cleared at
+      // once.
+      const Local* local = FindLocal(t.text);
+      bool plain = local != nullptr && !local->is_param && !local->is_static;
+      return t.text + " := " + (plain ? v.text : Hoist(v).text);
+    }
+    return "VBSetQuery(" + t.text + ", " + Hoist(v).text + ", " +
            InterfaceType(t.type.name) + ")";
   }
   if (IsVariantLike(v.type.base) && !v.type.IsArray())
@@ -4540,8 +4603,39 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
       }
     }
   }
+  if (args != nullptr && MayBeObject(*head)) {
+    // x(i) = v for an object x: its default member.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    Value base = Expr(*head);
+    const ModuleSymbols* cls = ClassOf(base.type);
+    if (cls != nullptr && !cls->default_member.empty()) {
+      AssignMember(s.pos, base, cls->default_member, args, value, is_set);
+      return true;
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
   // A variable, field or element of a class type.
   if (!MayBeObject(target)) return false;
+  if (std::holds_alternative<vb6::SetStmt>(s.node) && MayBeObject(value)) {
+    // Set v = object for a Variant or Object v.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    Value t = Expr(target);
+    Value v = Expr(value);
+    if (!ClassOf(t.type) && t.lvalue && !t.type.IsArray() &&
+        IsVariantLike(t.type.base) && ClassOf(v.type)) {
+      v = ConvertToClass(v, v.type);
+      Flush();
+      Line("VBSetVariantObject(" + t.text + ", " + v.text + ");");
+      return true;
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
   bool was_failed = failed_;
   no_auto_ = true;
@@ -4562,6 +4656,7 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
   if (failed_) return true;
   Flush();
   Line(text + ";");
+  FlushPost();
   return true;
 }
 
@@ -4581,7 +4676,7 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
     return;
   }
   const Symbol& s = it->second;
-  std::string prefix = Paren(base, kPrimary) + ".";
+  std::string prefix = Paren(Hoist(base), kPrimary) + ".";
   if (s.kind == SymbolKind::kVariable) {
     Value t = Make(prefix + s.pascal, s.type);
     t.lvalue = true;
@@ -4596,6 +4691,7 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
     if (failed_) return;
     Flush();
     Line(text + ";");
+    FlushPost();
     return;
   }
   if (!IsProperty(s)) {
@@ -4611,6 +4707,18 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
   }
   Symbol setter = Accessor(s, use_set ? vb6::ProcedureKind::kPropertySet
                                       : vb6::ProcedureKind::kPropertyLet);
+  bool declared_writer = s.has_let ? !use_set : use_set;
+  if (!own && (!args || args->empty()) && DeclaresProperty(s) &&
+      declared_writer && setter.params.size() == 1) {
+    // x.Name = v through the interface's property.
+    std::string text = prefix + ClassMemberIdentifier(s.name) + " := " +
+                       ConvertText(Expr(value), setter.params.back().type);
+    if (failed_) return;
+    Flush();
+    Line(text + ";");
+    FlushPost();
+    return;
+  }
   // The value is the setter's last argument.
   std::vector<vb6::Argument> call;
   if (args) {
@@ -4644,6 +4752,32 @@ void UnitWriter::RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n) {
   Line(v.text + ";");
 }
 
+void UnitWriter::WriteEndRelease() {
+  // The module's object variables are released when Sub Main returns, as
+  // VB does at the end of the program.
+  std::string body;
+  for (const vb6::Declaration& decl : module_.declarations) {
+    const auto* v = std::get_if<vb6::VariableDecl>(&decl.node);
+    if (v == nullptr) continue;
+    for (const vb6::Variable& var : v->variables) {
+      const Symbol* s = symbols_.LookupIn(module_.name, var.name);
+      if (!s || s->kind != SymbolKind::kVariable || s->pos.line != var.pos.line)
+        continue;
+      if (!s->type.is_class && s->type.base != VbType::kObject) continue;
+      if (s->type.IsArray() && !s->type.dynamic)
+        body += "  Finalize(" + s->pascal + ");\n  FillChar(" + s->pascal +
+                ", SizeOf(" + s->pascal + "), 0);\n";
+      else if (s->type.IsArray() || s->type.is_class)
+        body += "  " + s->pascal + " := nil;\n";
+      else
+        body += "  " + s->pascal + " := Unassigned;\n";
+    }
+  }
+  if (body.empty()) return;
+  procedures_ += "procedure _ReleaseObjects;\nbegin\n" + body + "end;\n\n";
+  initialization_ += "  VBAddEndRelease(_ReleaseObjects);\n";
+}
+
 void UnitWriter::WriteClass() {
   const ModuleSymbols& cls = *own_;
   const std::string type = ClassType(cls.name);
@@ -4667,6 +4801,7 @@ void UnitWriter::WriteClass() {
       continue;
     const Symbol& s = it->second;
     NoteType(s.type);
+    NoteInterfaceType(s.type);  // the class declaration is in the interface
     fields += "    " + s.pascal + ": " + PascalType(s.type) + ";\n";
     std::string lower = GlobalLower(s, "");
     if (lower.ends_with("__lo")) fields += "    " + lower + ": LongInt;\n";
@@ -4677,15 +4812,15 @@ void UnitWriter::WriteClass() {
       std::string t = PascalType(s.type);
       std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
       publics += "    function Get_" + s.name + ": " + t + ";\n";
-      publics += "    procedure " + setter + "(Value: " + t + ");\n";
+      publics += "    procedure " + setter + "(_Value: " + t + ");\n";
       method("function " + type + ".Get_" + s.name + ": " + t + ";",
              "  Result := " + s.pascal + ";\n");
-      method("procedure " + type + "." + setter + "(Value: " + t + ");",
+      method("procedure " + type + "." + setter + "(_Value: " + t + ");",
              "  " + s.pascal + " := " +
                  (s.type.fixed_length
-                      ? "VBFixStr(Value, " +
+                      ? "VBFixStr(_Value, " +
                             std::to_string(s.type.fixed_length) + ")"
-                      : std::string("Value")) +
+                      : std::string("_Value")) +
                  ";\n");
     }
     const ModuleSymbols* source = ClassOf(s.type);
@@ -4705,21 +4840,23 @@ void UnitWriter::WriteClass() {
       }
       std::string t = PascalType(s.type);
       privates +=
-          "    procedure WithEvents_" + s.name + "(Value: " + t + ");\n";
+          "    procedure WithEvents_" + s.name + "(_Value: " + t + ");\n";
       std::string body;
       if (!unadvise.empty())
         body += "  if " + s.pascal + " <> nil then\n  begin\n" + unadvise +
                 "  end;\n";
-      body += "  " + s.pascal + " := Value;\n";
+      body += "  " + s.pascal + " := _Value;\n";
       if (!advise.empty())
         body += "  if " + s.pascal + " <> nil then\n  begin\n" + advise +
                 "  end;\n";
-      method(
-          "procedure " + type + ".WithEvents_" + s.name + "(Value: " + t + ");",
-          body);
+      method("procedure " + type + ".WithEvents_" + s.name + "(_Value: " + t +
+                 ");",
+             body);
       destroy_body += "  WithEvents_" + s.name + "(nil);\n";
     }
   }
+  fields += class_statics_;
+  create_body += class_init_;
   if (has_init) create_body += "  Class_Initialize;\n";
   // Events: a list of handlers each, and the methods that add, remove and
   // call them.

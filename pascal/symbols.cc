@@ -674,6 +674,11 @@ void SymbolTable::AddClassMembers(const vb6::Module& module,
     }
   }
   for (const vb6::Procedure& proc : module.procedures) {
+    for (const vb6::AttributeLine& a : proc.attributes) {
+      // x(1) stands for x.Item(1) when Item has the id 0.
+      if (Lower(a.name).ends_with(".vb_usermemid") && a.value_text == "0")
+        ms->default_member = Lower(proc.name);
+    }
     Symbol* s = member(proc.name);
     if (s == nullptr || s->kind != SymbolKind::kProcedure) continue;
     bool property = proc.kind == vb6::ProcedureKind::kPropertyGet ||

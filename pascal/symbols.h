@@ -126,6 +126,8 @@ struct ModuleSymbols {
   std::map<std::string, Symbol> events;
   std::vector<std::string> event_order;
   std::vector<std::string> implements;  // class names, as written
+  /// The default member (VB_UserMemId = 0), lower case; "" when none.
+  std::string default_member;
   /// Member procedures and variables in declaration order (lower case).
   std::vector<std::string> member_order;
 };

@@ -751,10 +751,20 @@ function VBObjectTypeName(const A: IInterface): string;
 /// object has no such interface. A statement, so that no temporary
 /// reference outlives it.
 procedure VBSetQuery(var Dest; const Src: IInterface; const IID: TGUID);
+/// Set V = Obj for a Variant or Object variable V: a statement, as
+/// VBSetQuery is.
+procedure VBSetVariantObject(var V: Variant; const Obj: IInterface);
 /// Set Dest = V for a Variant V holding an object or Nothing (Empty).
 procedure VBSetQueryVariant(var Dest; const V: Variant; const IID: TGUID);
 /// True when two event handlers are the same method of the same object.
 function VBSameMethod(const A, B: TMethod): Boolean;
+/// Registers a unit's procedure that releases its object variables. VB
+/// frees them when Sub Main has returned, and their Class_Terminate may
+/// still print: unit finalization is too late for that.
+procedure VBAddEndRelease(Proc: TProcedure);
+/// Runs the registered procedures in order (VBRunMain does, after Sub
+/// Main).
+procedure VBReleaseModuleObjects;
 
 var
   /// Called by VBDoEvents when set: VBForms lets the library handle the
@@ -1095,6 +1105,7 @@ begin
       Halt(1);
     end;
   end;
+  VBReleaseModuleObjects;
   CloseAllFiles;
 end;
 
@@ -4438,6 +4449,8 @@ begin
   VT := VarType(V);
   if (VT and varArray) <> 0 then
     Result := TypeNameOf(VT and varTypeMask) + '()'
+  else if (VT = varUnknown) or (VT = varDispatch) then
+    Result := VBObjectTypeName(IInterface(TVarData(V).VUnknown))
   else
     Result := TypeNameOf(VT);
 end;
@@ -6151,9 +6164,32 @@ begin
   end;
 end;
 
+procedure VBSetVariantObject(var V: Variant; const Obj: IInterface);
+begin
+  V := Obj;
+end;
+
 function VBSameMethod(const A, B: TMethod): Boolean;
 begin
   Result := (A.Code = B.Code) and (A.Data = B.Data);
+end;
+
+var
+  GEndReleases: array of TProcedure;
+
+procedure VBAddEndRelease(Proc: TProcedure);
+begin
+  SetLength(GEndReleases, Length(GEndReleases) + 1);
+  GEndReleases[High(GEndReleases)] := Proc;
+end;
+
+procedure VBReleaseModuleObjects;
+var
+  I: Integer;
+begin
+  for I := 0 to High(GEndReleases) do
+    GEndReleases[I]();
+  GEndReleases := nil;
 end;
 
 initialization
