@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "pascal/builtins.h"
+#include "pascal/error_flow.h"
 #include "pascal/pascal_names.h"
 #include "vb6/parser.h"
 
@@ -288,6 +289,30 @@ struct LoopFrame {
   std::string exit_label;  // set when an inner loop must leave this one
 };
 
+// The statements an error handler guards one at a time: those that hold
+// no other statement and do not jump.
+bool IsGuardedStatement(const Statement& s) {
+  return std::holds_alternative<vb6::AssignStmt>(s.node) ||
+         std::holds_alternative<vb6::SetStmt>(s.node) ||
+         std::holds_alternative<vb6::CallStmt>(s.node) ||
+         std::holds_alternative<vb6::ReDimStmt>(s.node) ||
+         std::holds_alternative<vb6::OpenStmt>(s.node) ||
+         std::holds_alternative<vb6::CloseStmt>(s.node) ||
+         std::holds_alternative<vb6::PrintFileStmt>(s.node) ||
+         std::holds_alternative<vb6::WriteFileStmt>(s.node) ||
+         std::holds_alternative<vb6::InputFileStmt>(s.node) ||
+         std::holds_alternative<vb6::LineInputStmt>(s.node) ||
+         std::holds_alternative<vb6::GetStmt>(s.node) ||
+         std::holds_alternative<vb6::PutStmt>(s.node) ||
+         std::holds_alternative<vb6::ErrorStmt>(s.node) ||
+         std::holds_alternative<vb6::DebugPrintStmt>(s.node) ||
+         std::holds_alternative<vb6::MidAssignStmt>(s.node) ||
+         std::holds_alternative<vb6::NameStmt>(s.node) ||
+         std::holds_alternative<vb6::EraseStmt>(s.node) ||
+         std::holds_alternative<vb6::SeekStmt>(s.node) ||
+         std::holds_alternative<vb6::LSetStmt>(s.node);
+}
+
 class UnitWriter {
  public:
   UnitWriter(const vb6::Module& module, std::string_view source,
@@ -480,8 +505,38 @@ class UnitWriter {
   int indent_ = 0;
   int temp_counter_ = 0;
   bool resume_next_ = false;
-  std::string handler_call_;  // the handler run by each guarded statement
-  std::string handler_text_;  // its nested procedure
+
+  // ---- the error scheme (see error_flow.h)
+  struct ErrorScheme {
+    bool active = false;  // the procedure uses the scheme
+    bool trap = false;    // it handles errors: simple statements are guarded
+    ErrorFlow flow;
+    int next_id = 0;
+    std::vector<int> statements;  // guarded statements written
+    std::vector<int> gosubs;      // GoSub return points written
+    bool dispatch = false;        // some statement may jump to _D
+    bool resume_retry = false, resume_next = false, returns = false;
+  };
+  ErrorScheme scheme_;
+  void SchemeStatement(const Statement& s);
+  void SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n);
+  void SchemeResume(const Statement& s, const vb6::ResumeStmt& n);
+  void SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
+                   const vb6::OnGoToStmt* on_gosub);
+  // A condition of If or Do under error handling: worked out in a guarded
+  // statement into a Boolean temporary, which is returned. An error trapped
+  // there leaves `on_error` in it: VB goes on with the next statement, the
+  // first one inside the block (or the one after a Loop line).
+  std::string SchemeCondition(const std::string& condition, bool on_error);
+  // Makes the statements waiting in pre_ (what a For, With or condition
+  // works out first) one guarded statement; `on_error` runs after an error
+  // trapped there.
+  void SchemeGuardPre(const std::string& on_error);
+  // The Pascal label of a VB label of this procedure; empty when none.
+  std::string SchemeLabel(const std::string& vb_label) const;
+  // The code after the body (dispatch tables, the exit); adds the labels
+  // used to labels_. `statements` is the body written so far.
+  std::string SchemeEpilogue(const std::string& statements);
   std::set<std::string> interface_units_;  // units the interface needs
   void NoteInterfaceType(const TypeInfo& t);
   bool failed_ = false;  // the current statement could not be translated
@@ -1657,23 +1712,8 @@ void UnitWriter::Block(const vb6::Block& block) {
 // Statements under On Error Resume Next: an error in one of them is stored
 // in Err and execution goes on with the next, as in VB.
 void UnitWriter::StmtGuarded(const Statement& s) {
-  bool simple = std::holds_alternative<vb6::AssignStmt>(s.node) ||
-                std::holds_alternative<vb6::SetStmt>(s.node) ||
-                std::holds_alternative<vb6::CallStmt>(s.node) ||
-                std::holds_alternative<vb6::ReDimStmt>(s.node) ||
-                std::holds_alternative<vb6::OpenStmt>(s.node) ||
-                std::holds_alternative<vb6::CloseStmt>(s.node) ||
-                std::holds_alternative<vb6::PrintFileStmt>(s.node) ||
-                std::holds_alternative<vb6::WriteFileStmt>(s.node) ||
-                std::holds_alternative<vb6::InputFileStmt>(s.node) ||
-                std::holds_alternative<vb6::LineInputStmt>(s.node) ||
-                std::holds_alternative<vb6::GetStmt>(s.node) ||
-                std::holds_alternative<vb6::PutStmt>(s.node) ||
-                std::holds_alternative<vb6::ErrorStmt>(s.node) ||
-                std::holds_alternative<vb6::DebugPrintStmt>(s.node) ||
-                std::holds_alternative<vb6::MidAssignStmt>(s.node) ||
-                std::holds_alternative<vb6::NameStmt>(s.node) ||
-                std::holds_alternative<vb6::EraseStmt>(s.node);
+  if (scheme_.trap) return SchemeStatement(s);
+  bool simple = IsGuardedStatement(s);
   if (!resume_next_ || !simple) {
     Stmt(s);
     return;
@@ -1685,16 +1725,7 @@ void UnitWriter::StmtGuarded(const Statement& s) {
   --indent_;
   Line("except");
   ++indent_;
-  if (handler_call_.empty()) {
-    Line("on E: Exception do VBSetErr(E);");
-  } else {
-    Line("on E: Exception do");
-    Line("begin");
-    Line("  VBSetErr(E);");
-    Line("  " + handler_call_ + ";");
-    Line("  Err.Clear;");
-    Line("end;");
-  }
+  Line("on E: Exception do VBSetErr(E);");
   --indent_;
   Line("end;");
 }
@@ -1760,6 +1791,7 @@ void UnitWriter::Stmt(const Statement& s) {
             obj.text = temp;
             obj.lvalue = true;
           }
+          SchemeGuardPre("");
           Flush();
           with_.push_back(obj);
           Block(n.body);
@@ -1775,8 +1807,13 @@ void UnitWriter::Stmt(const Statement& s) {
           --indent_;
           Line("L_" + n.name + ": ;");
           ++indent_;
+          // Erl is the last line number passed when the error happened.
+          if (n.is_line_number && scheme_.trap)
+            Line("_eh.Line := " + n.name + ";");
         } else if constexpr (std::is_same_v<N, vb6::OnErrorStmt>) {
-          if (n.kind == vb6::OnErrorKind::kResumeNext) {
+          if (scheme_.trap) {
+            SchemeOnError(s, n);
+          } else if (n.kind == vb6::OnErrorKind::kResumeNext) {
             resume_next_ = true;
           } else if (n.kind == vb6::OnErrorKind::kGoToZero ||
                      n.kind == vb6::OnErrorKind::kGoToMinusOne) {
@@ -1978,6 +2015,8 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
           --unit_.statements;
         } else if constexpr (std::is_same_v<N, vb6::OnGoToStmt>) {
+          if (n.is_gosub && n.selector && scheme_.active)
+            return SchemeGoSub(s, nullptr, &n);
           if (n.is_gosub || !n.selector)
             return Untranslated(s.pos, "On ... GoSub is not translated");
           std::string sel =
@@ -1991,10 +2030,16 @@ void UnitWriter::Stmt(const Statement& s) {
           }
           Line("end;");
         } else if constexpr (std::is_same_v<N, vb6::GoSubStmt>) {
+          if (scheme_.active) return SchemeGoSub(s, &n, nullptr);
           Untranslated(s.pos, "GoSub is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ReturnStmt>) {
+          if (scheme_.active) {
+            scheme_.returns = true;
+            return Line("goto _RG;");
+          }
           Untranslated(s.pos, "Return (of GoSub) is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ResumeStmt>) {
+          if (scheme_.trap) return SchemeResume(s, n);
           Untranslated(s.pos, "Resume in this place is not translated");
         } else if constexpr (std::is_same_v<N, vb6::RaiseEventStmt>) {
           Untranslated(s.pos, "RaiseEvent is not translated");
@@ -2169,7 +2214,7 @@ void UnitWriter::If(const vb6::IfStmt& n) {
     const vb6::IfBranch& b = n.branches[i];
     if (!b.condition) return void(failed_ = true);
     Value c = Expr(*b.condition);
-    std::string cond = Condition(c);
+    std::string cond = SchemeCondition(Condition(c), true);
     if (i == 0) {
       Flush();
       Line("if " + cond + " then");
@@ -2498,7 +2543,8 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
       local && !local->is_param && !local->is_static && !local->is_const &&
       std::holds_alternative<vb6::NameExpr>(n.counter->node) &&
       IsIntegral(ct.base) && step && (*step == 1 || *step == -1) &&
-      !writes.count(name) && !IsCounterUsedElsewhere(n, name) && !resume_next_;
+      !writes.count(name) && !IsCounterUsedElsewhere(n, name) &&
+      !resume_next_ && !scheme_.active;
   loops_.push_back({vb6::ExitKind::kFor, ""});
   if (pascal_for) {
     Flush();
@@ -2522,6 +2568,7 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
       }
     }
     pre_.push_back(counter.text + " := " + start.text);
+    SchemeGuardPre("");
     Flush();
     std::string cond;
     bool constant_sign = !n.step || step || step_value.literal;
@@ -2609,7 +2656,7 @@ void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
     Body(n.body);
   } else if (!n.test_at_end) {
     Value c = Expr(*n.condition);
-    std::string cond = Condition(c);
+    std::string cond = SchemeCondition(Condition(c), !until);
     if (until) cond = "not (" + cond + ")";
     if (pre_.empty()) {
       Line("while " + cond + " do");
@@ -2632,7 +2679,7 @@ void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
     ++indent_;
     Block(n.body);
     Value c = Expr(*n.condition);
-    std::string cond = Condition(c);
+    std::string cond = SchemeCondition(Condition(c), until);
     Flush();
     --indent_;
     Line("until " + (until ? cond : "not (" + cond + ")") + ";");
@@ -2663,6 +2710,9 @@ void UnitWriter::Exit(const Statement& s, const vb6::ExitStmt& n) {
     failed_ = true;
     return;
   }
+  // Exit Sub, Function or Property clears Err in a procedure that
+  // handles errors.
+  if (scheme_.trap) Line("Err.Clear;");
   Line("Exit;");
 }
 
@@ -2976,7 +3026,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   loops_.clear();
   with_.clear();
   resume_next_ = false;
-  handler_call_.clear();
+  scheme_ = ErrorScheme();
   temp_counter_ = 0;
   body_.clear();
   indent_ = 0;
@@ -3035,22 +3085,20 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   indent_ = 1;
-  if (on_error == body.size()) {
+  scheme_.flow = AnalyzeErrorFlow(body);
+  scheme_.active = NeedsErrorScheme(scheme_.flow, on_error != body.size());
+  scheme_.trap =
+      scheme_.active && (scheme_.flow.on_error > 0 || scheme_.flow.resume);
+  if (scheme_.active) {
+    if (scheme_.trap) Line("VBErrInit(_eh);");
+    Block(body);
+  } else if (on_error == body.size()) {
     Block(body);
   } else {
     for (size_t i = 0; i < on_error; ++i)
       if (body[i]) StmtGuarded(*body[i]);
     ++unit_.statements;  // the On Error statement
-    bool resume_next_handler = false;
     size_t handler_end = body.size();
-    if (handler_end > handler + 1 && body[handler_end - 1]) {
-      const auto* r =
-          std::get_if<vb6::ResumeStmt>(&body[handler_end - 1]->node);
-      if (r && r->kind == vb6::ResumeKind::kNext) {
-        resume_next_handler = true;
-        --handler_end;
-      }
-    }
     bool exit_before = false;
     size_t region_end = handler;
     if (region_end > on_error + 1 && body[region_end - 1]) {
@@ -3062,72 +3110,44 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
         --region_end;
       }
     }
-    if (resume_next_handler) {
-      // Resume Next at the end of the handler: each statement of the
-      // guarded part runs the handler on an error and goes on.
-      std::string saved = body_;
-      body_.clear();
-      int saved_indent = indent_;
-      indent_ = 2;
-      for (size_t i = handler + 1; i < handler_end; ++i)
-        if (body[i]) Stmt(*body[i]);
-      std::string handler_body = body_;
-      body_ = saved;
-      indent_ = saved_indent;
-      handler_call_ = "_Handler";
-      handler_text_ =
-          "  procedure _Handler;\n  begin\n" + handler_body + "  end;\n\n";
-      resume_next_ = true;
-      for (size_t i = on_error + 1; i < region_end; ++i)
-        if (body[i]) StmtGuarded(*body[i]);
-      resume_next_ = false;
-      handler_call_.clear();
-      if (exit_before) {
-        ++unit_.statements;
-      } else {
-        for (size_t i = handler + 1; i < handler_end; ++i)
-          if (body[i]) Stmt(*body[i]);
-      }
-      unit_.statements += 1;
-    } else {
+    Line("try");
+    ++indent_;
+    for (size_t i = on_error + 1; i < region_end; ++i)
+      if (body[i]) StmtGuarded(*body[i]);
+    if (exit_before) ++unit_.statements;
+    --indent_;
+    Line("except");
+    ++indent_;
+    Line("on E: Exception do");
+    Line("begin");
+    ++indent_;
+    Line("VBSetErr(E);");
+    if (exit_before) {
+      // Leaving the procedure from its handler clears Err in VB; an
+      // error raised in the handler reaches the caller as an exception
+      // and is stored again there.
       Line("try");
       ++indent_;
-      for (size_t i = on_error + 1; i < region_end; ++i)
-        if (body[i]) StmtGuarded(*body[i]);
-      if (exit_before) ++unit_.statements;
+      for (size_t i = handler + 1; i < handler_end; ++i)
+        if (body[i]) Stmt(*body[i]);
       --indent_;
-      Line("except");
-      ++indent_;
-      Line("on E: Exception do");
-      Line("begin");
-      ++indent_;
-      Line("VBSetErr(E);");
-      if (exit_before) {
-        // Leaving the procedure from its handler clears Err in VB; an
-        // error raised in the handler reaches the caller as an exception
-        // and is stored again there.
-        Line("try");
-        ++indent_;
-        for (size_t i = handler + 1; i < handler_end; ++i)
-          if (body[i]) Stmt(*body[i]);
-        --indent_;
-        Line("finally");
-        Line("  Err.Clear;");
-        Line("end;");
-      }
-      --indent_;
+      Line("finally");
+      Line("  Err.Clear;");
       Line("end;");
-      --indent_;
-      Line("end;");
-      if (!exit_before) {
-        for (size_t i = handler + 1; i < handler_end; ++i)
-          if (body[i]) Stmt(*body[i]);
-      }
+    }
+    --indent_;
+    Line("end;");
+    --indent_;
+    Line("end;");
+    if (!exit_before) {
+      for (size_t i = handler + 1; i < handler_end; ++i)
+        if (body[i]) Stmt(*body[i]);
     }
   }
   FlushComments(proc.end_pos.line);
   std::string statements = body_;
   body_.clear();
+  if (scheme_.active) statements += SchemeEpilogue(statements);
 
   // Assemble: header, labels, consts, vars, initialisation, statements.
   std::string out = leading;
@@ -3176,6 +3196,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     (void)declared_locals;
   }
   for (const auto& t : temps_) vars += "  " + t.first + ": " + t.second + ";\n";
+  if (scheme_.trap) vars += "  _eh: TVBErrScope;\n";
+  if (!scheme_.gosubs.empty()) vars += "  _gs: TVBGoSubStack;\n";
   bool function = sym && sym->is_function;
   if (function) {
     const TypeInfo& rt = sym->type;
@@ -3195,10 +3217,6 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   if (!vars.empty()) out += "var\n" + vars;
-  if (!handler_text_.empty()) {
-    out += handler_text_;
-    handler_text_.clear();
-  }
   out += "begin\n" + init + statements + "end;\n\n";
   procedures_ += out;
   if (sym && sym->is_public) {
@@ -3318,6 +3336,248 @@ void UnitWriter::WriteModuleDeclarations() {
     (is_public ? interface_ : implementation_decls_) += body_;
     body_.clear();
   }
+}
+
+// ---------------------------------------------------------------------------
+// The error scheme: On Error GoTo anywhere, several handlers, Resume in
+// every form, Erl, GoSub (see error_flow.h for the shape of the code).
+
+namespace {
+
+// The labels _S<n>, _N<n> and _G<n> that stand at the start of a line of
+// `text` (a statement whose translation failed has lost its labels).
+std::set<std::string> SchemeLabelsIn(const std::string& text) {
+  std::set<std::string> found;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    size_t i = text.find_first_not_of(' ', start);
+    if (i < end && text[i] == '_' && i + 2 < end &&
+        (text[i + 1] == 'S' || text[i + 1] == 'N' || text[i + 1] == 'G')) {
+      size_t j = i + 2;
+      while (j < end && text[j] >= '0' && text[j] <= '9') ++j;
+      if (j > i + 2 && j < end && text[j] == ':')
+        found.insert(text.substr(i, j - i));
+    }
+    start = end + 1;
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string UnitWriter::SchemeLabel(const std::string& vb_label) const {
+  auto it = scheme_.flow.label_names.find(Lower(vb_label));
+  return it == scheme_.flow.label_names.end() ? "" : "L_" + it->second;
+}
+
+// A simple statement numbered n:
+//   _Sn:                      (when the procedure has a Resume)
+//   try
+//     statement;
+//   except
+//     on E: Exception do if not VBTrap(E, _eh, n) then raise;
+//   end;
+//   if _eh.Jump then goto _D; (when it has an On Error GoTo label)
+//   _Nn: ;                    (when it has a Resume Next)
+void UnitWriter::SchemeStatement(const Statement& s) {
+  if (!IsGuardedStatement(s)) return Stmt(s);
+  std::string n = std::to_string(++scheme_.next_id);
+  FlushComments(s.pos.line);
+  if (scheme_.flow.resume_retry) {
+    --indent_;
+    Line("_S" + n + ":");
+    ++indent_;
+  }
+  Line("try");
+  ++indent_;
+  Stmt(s);
+  --indent_;
+  Line("except");
+  Line("  on E: Exception do if not VBTrap(E, _eh, " + n + ") then raise;");
+  Line("end;");
+  if (!scheme_.flow.handlers.empty()) {
+    Line("if _eh.Jump then goto _D;");
+    scheme_.dispatch = true;
+  }
+  if (scheme_.flow.resume_next) {
+    --indent_;
+    Line("_N" + n + ": ;");
+    ++indent_;
+  }
+  scheme_.statements.push_back(scheme_.next_id);
+}
+
+std::string UnitWriter::SchemeCondition(const std::string& condition,
+                                        bool on_error) {
+  if ((!scheme_.trap && !resume_next_) || failed_) return condition;
+  std::string temp = NewTemp(ScalarType(VbType::kBoolean));
+  pre_.push_back(temp + " := " + condition);
+  SchemeGuardPre(temp + " := " + (on_error ? "True" : "False"));
+  return temp;
+}
+
+void UnitWriter::SchemeGuardPre(const std::string& on_error) {
+  if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return;
+  // Under plain On Error Resume Next the error is stored and the code goes
+  // on; under the scheme VBTrap decides.
+  std::string n;
+  std::string store = "VBSetErr(E);";
+  if (scheme_.trap) {
+    n = std::to_string(++scheme_.next_id);
+    store = "if not VBTrap(E, _eh, " + n + ") then raise;";
+    scheme_.statements.push_back(scheme_.next_id);
+  }
+  std::string pad = "\n" + std::string(static_cast<size_t>(indent_) * 2, ' ');
+  std::string text;
+  if (scheme_.trap && scheme_.flow.resume_retry) text += "_S" + n + ":" + pad;
+  text += "try";
+  for (const std::string& p : pre_) text += pad + "  " + p + ";";
+  pre_.clear();
+  text += pad + "except" + pad + "  on E: Exception do";
+  if (on_error.empty()) {
+    text += " " + store;
+  } else {
+    text += pad + "  begin" + pad + "    " + store + pad + "    " + on_error +
+            ";" + pad + "  end;";
+  }
+  text += pad + "end";
+  if (scheme_.trap && !scheme_.flow.handlers.empty()) {
+    text += ";" + pad + "if _eh.Jump then goto _D";
+    scheme_.dispatch = true;
+  }
+  if (scheme_.trap && scheme_.flow.resume_next)
+    text += ";" + pad + "_N" + n + ": ";
+  pre_.push_back(text);
+}
+
+void UnitWriter::SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n) {
+  switch (n.kind) {
+    case vb6::OnErrorKind::kGoToLabel: {
+      const std::vector<std::string>& h = scheme_.flow.handlers;
+      size_t index = std::find(h.begin(), h.end(), Lower(n.label)) - h.begin();
+      if (SchemeLabel(n.label).empty())
+        return Untranslated(s.pos, "On Error GoTo " + n.label +
+                                       ": the procedure has no such label");
+      Line("VBOnError(_eh, " + std::to_string(index + 1) + ");");
+      break;
+    }
+    case vb6::OnErrorKind::kGoToZero:
+      Line("VBOnError(_eh, 0);");
+      break;
+    case vb6::OnErrorKind::kResumeNext:
+      Line("VBOnError(_eh, -1);");
+      break;
+    case vb6::OnErrorKind::kGoToMinusOne:
+      Line("VBOnErrorReset(_eh);");
+      break;
+  }
+}
+
+void UnitWriter::SchemeResume(const Statement& s, const vb6::ResumeStmt& n) {
+  std::string target;
+  if (n.kind == vb6::ResumeKind::kLabel) {
+    target = SchemeLabel(n.label);
+    if (target.empty())
+      return Untranslated(
+          s.pos, "Resume " + n.label + ": the procedure has no such label");
+  } else if (n.kind == vb6::ResumeKind::kNext) {
+    target = "_RN";
+    scheme_.resume_next = true;
+  } else {
+    target = "_R";
+    scheme_.resume_retry = true;
+  }
+  Line("VBResume(_eh);");
+  Line("goto " + target + ";");
+}
+
+void UnitWriter::SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
+                             const vb6::OnGoToStmt* on_gosub) {
+  std::string n = std::to_string(++scheme_.next_id);
+  if (gosub) {
+    std::string target = SchemeLabel(gosub->label);
+    if (target.empty())
+      return Untranslated(
+          s.pos, "GoSub " + gosub->label + ": the procedure has no such label");
+    Line("VBGoSub(_gs, " + n + ");");
+    Line("goto " + target + ";");
+  } else {
+    std::vector<std::string> targets;
+    for (const std::string& label : on_gosub->labels) {
+      targets.push_back(SchemeLabel(label));
+      if (targets.back().empty())
+        return Untranslated(s.pos, "On ... GoSub " + label +
+                                       ": the procedure has no such label");
+    }
+    std::string selector =
+        ConvertText(Expr(*on_gosub->selector), ScalarType(VbType::kLong));
+    if (failed_) return;
+    Flush();
+    // VB goes on with the next statement when the number matches no label.
+    Line("case " + selector + " of");
+    for (size_t i = 0; i < targets.size(); ++i)
+      Line("  " + std::to_string(i + 1) + ": begin VBGoSub(_gs, " + n +
+           "); goto " + targets[i] + "; end;");
+    Line("end;");
+  }
+  --indent_;
+  Line("_G" + n + ": ;");
+  ++indent_;
+  scheme_.gosubs.push_back(scheme_.next_id);
+}
+
+std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
+  std::set<std::string> present = SchemeLabelsIn(statements);
+  // A jump table: case `selector` of n: goto <prefix>n for the labels kept.
+  auto table = [&](const std::string& selector, const std::string& prefix,
+                   const std::vector<int>& ids) {
+    std::string rows;
+    for (int id : ids) {
+      std::string label = prefix + std::to_string(id);
+      if (!present.count(label)) continue;
+      labels_.insert(label);
+      rows += "    " + std::to_string(id) + ": goto " + label + ";\n";
+    }
+    if (rows.empty()) return std::string();
+    return "  case " + selector + " of\n" + rows + "  end;\n";
+  };
+  std::string out = "  goto _X;\n";
+  if (scheme_.dispatch) {
+    // A trapped error goes to the handler that is on.
+    labels_.insert("_D");
+    out += "_D:\n  _eh.Jump := False;\n";
+    std::string rows;
+    for (size_t i = 0; i < scheme_.flow.handlers.size(); ++i) {
+      std::string label = SchemeLabel(scheme_.flow.handlers[i]);
+      if (!label.empty())
+        rows += "    " + std::to_string(i + 1) + ": goto " + label + ";\n";
+    }
+    if (!rows.empty()) out += "  case _eh.Mode of\n" + rows + "  end;\n";
+    out += "  goto _X;\n";
+  }
+  if (scheme_.resume_retry) {
+    // Resume: the statement that failed, again.
+    labels_.insert("_R");
+    out += "_R:\n" + table("_eh.At", "_S", scheme_.statements) + "  goto _X;\n";
+  }
+  if (scheme_.resume_next) {
+    // Resume Next: the statement after the one that failed.
+    labels_.insert("_RN");
+    out +=
+        "_RN:\n" + table("_eh.At", "_N", scheme_.statements) + "  goto _X;\n";
+  }
+  if (scheme_.returns) {
+    // Return: back after the latest GoSub.
+    labels_.insert("_RG");
+    out += "_RG:\n" + table("VBReturn(_gs)", "_G", scheme_.gosubs) +
+           "  goto _X;\n";
+  }
+  for (const std::string& label : present) labels_.insert(label);
+  labels_.insert("_X");
+  out += scheme_.trap ? "_X:\n  VBErrLeave(_eh);\n" : "_X: ;\n";
+  return out;
 }
 
 GeneratedUnit UnitWriter::Run() {
