@@ -7,9 +7,10 @@
 //    exception that goes up to the caller, as an untrapped VB error does.
 //  - only On Error Resume Next: each simple statement in its own
 //    try/except that stores the error in Err.
-//  - one On Error GoTo at the top level with its handler label after it,
-//    no other label, jump, Resume or numbered line: try/except around the
-//    guarded part, the handler in the except part.
+//  - one On Error GoTo at the top level, its handler label after it just
+//    behind Exit Sub (Function, Property), no other label, jump, Resume or
+//    numbered line: try/except around the guarded part, the handler in the
+//    except part.
 //  - anything else ("the error scheme"): a TVBErrScope record `_eh` holds
 //    the procedure's state (the handler that is on, whether an error is
 //    being handled, the statement that failed, the last line number).
@@ -54,7 +55,7 @@ ErrorFlow AnalyzeErrorFlow(const vb6::Block& body);
 
 /// True when the procedure needs the error scheme. `handler_shape` says
 /// that its one On Error GoTo stands at the top level with its label after
-/// it (the try/except shape).
+/// it, behind an Exit (the try/except shape).
 bool NeedsErrorScheme(const ErrorFlow& flow, bool handler_shape);
 
 }  // namespace quorlan::pascal

@@ -527,11 +527,20 @@ class UnitWriter {
   // statement into a Boolean temporary, which is returned. An error trapped
   // there leaves `on_error` in it: VB goes on with the next statement, the
   // first one inside the block (or the one after a Loop line).
-  std::string SchemeCondition(const std::string& condition, bool on_error);
+  std::string SchemeCondition(const vb6::Expression& vb,
+                              const std::string& condition, bool on_error);
+  // The type of an expression that cannot fail (literals, plain local
+  // variables, comparisons and logic on them); nullopt for any other.
+  std::optional<VbType> SafeType(const vb6::Expression& e);
   // Makes the statements waiting in pre_ (what a For, With or condition
   // works out first) one guarded statement; `on_error` runs after an error
   // trapped there.
   void SchemeGuardPre(const std::string& on_error);
+  // The head of a For, With or Select Case under error handling: what it
+  // works out first becomes a guarded statement, which sets the returned
+  // Boolean temporary to False on a trapped error, so that the block is
+  // skipped. Empty when nothing is guarded.
+  std::string SchemeGuardHead();
   // The Pascal label of a VB label of this procedure; empty when none.
   std::string SchemeLabel(const std::string& vb_label) const;
   // The code after the body (dispatch tables, the exit); adds the labels
@@ -1791,11 +1800,20 @@ void UnitWriter::Stmt(const Statement& s) {
             obj.text = temp;
             obj.lvalue = true;
           }
-          SchemeGuardPre("");
+          std::string ok = SchemeGuardHead();
           Flush();
+          if (!ok.empty()) {
+            Line("if " + ok + " then");
+            Line("begin");
+            ++indent_;
+          }
           with_.push_back(obj);
           Block(n.body);
           with_.pop_back();
+          if (!ok.empty()) {
+            --indent_;
+            Line("end;");
+          }
         } else if constexpr (std::is_same_v<N, vb6::ExitStmt>) {
           Exit(s, n);
         } else if constexpr (std::is_same_v<N, vb6::GoToStmt>) {
@@ -2214,7 +2232,7 @@ void UnitWriter::If(const vb6::IfStmt& n) {
     const vb6::IfBranch& b = n.branches[i];
     if (!b.condition) return void(failed_ = true);
     Value c = Expr(*b.condition);
-    std::string cond = SchemeCondition(Condition(c), true);
+    std::string cond = SchemeCondition(*b.condition, Condition(c), true);
     if (i == 0) {
       Flush();
       Line("if " + cond + " then");
@@ -2254,6 +2272,25 @@ void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
   (void)s;
   if (!n.subject) return void(failed_ = true);
   Value subject = Expr(*n.subject);
+  if ((scheme_.trap || resume_next_) && !failed_ &&
+      !(subject.lvalue &&
+        std::holds_alternative<vb6::NameExpr>(n.subject->node))) {
+    // Under error handling the subject is worked out in a guarded
+    // statement first.
+    TypeInfo t = subject.type;
+    if (t.base == VbType::kNone) t = ScalarType(VbType::kVariant);
+    t.fixed_length = 0;
+    std::string temp = NewTemp(t);
+    pre_.push_back(temp + " := " + subject.text);
+    subject = Make(temp, t);
+  }
+  std::string ok = SchemeGuardHead();
+  if (!ok.empty()) {
+    Flush();
+    Line("if " + ok + " then");
+    Line("begin");
+    ++indent_;
+  }
   // Pascal's case: an ordinal selector and constant labels that do not
   // overlap (Pascal refuses duplicates that VB allows).
   bool ordinal = IsIntegral(subject.type.base) && !subject.type.IsArray();
@@ -2327,12 +2364,17 @@ void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
     (void)has_else;
     --indent_;
     Line("end;");
+    if (!ok.empty()) {
+      --indent_;
+      Line("end;");
+    }
     return;
   }
   // An if chain on the selector, evaluated once.
   Value sel = subject;
   if (!(subject.lvalue &&
-        std::holds_alternative<vb6::NameExpr>(n.subject->node))) {
+        std::holds_alternative<vb6::NameExpr>(n.subject->node)) &&
+      !(scheme_.trap || resume_next_)) {
     TypeInfo t = subject.type;
     if (t.base == VbType::kNone) t = ScalarType(VbType::kVariant);
     t.fixed_length = 0;
@@ -2392,6 +2434,10 @@ void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
   if (any) {
     // Close the chain.
     body_.insert(body_.size() - 1, ";");
+  }
+  if (!ok.empty()) {
+    --indent_;
+    Line("end;");
   }
 }
 
@@ -2568,7 +2614,11 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
       }
     }
     pre_.push_back(counter.text + " := " + start.text);
-    SchemeGuardPre("");
+    // Only a head that may fail is guarded.
+    bool safe = std::holds_alternative<vb6::NameExpr>(n.counter->node) &&
+                SafeType(*n.start) && SafeType(*n.end) &&
+                (!n.step || SafeType(*n.step));
+    std::string ok = safe ? "" : SchemeGuardHead();
     Flush();
     std::string cond;
     bool constant_sign = !n.step || step || step_value.literal;
@@ -2581,6 +2631,7 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
              ")) or ((" + inc + " < 0) and (" + counter.text + " >= " + limit +
              "))";
     }
+    if (!ok.empty()) cond = ok + " and (" + cond + ")";
     Line("while " + cond + " do");
     Line("begin");
     ++indent_;
@@ -2656,7 +2707,7 @@ void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
     Body(n.body);
   } else if (!n.test_at_end) {
     Value c = Expr(*n.condition);
-    std::string cond = SchemeCondition(Condition(c), !until);
+    std::string cond = SchemeCondition(*n.condition, Condition(c), !until);
     if (until) cond = "not (" + cond + ")";
     if (pre_.empty()) {
       Line("while " + cond + " do");
@@ -2679,7 +2730,7 @@ void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
     ++indent_;
     Block(n.body);
     Value c = Expr(*n.condition);
-    std::string cond = SchemeCondition(Condition(c), until);
+    std::string cond = SchemeCondition(*n.condition, Condition(c), until);
     Flush();
     --indent_;
     Line("until " + (until ? cond : "not (" + cond + ")") + ";");
@@ -3086,7 +3137,17 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   }
   indent_ = 1;
   scheme_.flow = AnalyzeErrorFlow(body);
-  scheme_.active = NeedsErrorScheme(scheme_.flow, on_error != body.size());
+  // The try/except shape also needs Exit Sub (Function, Property) just
+  // before the handler: without it the handler's end would have to clear
+  // Err only after an error.
+  bool handler_shape = false;
+  if (on_error != body.size() && handler > on_error + 1 && body[handler - 1]) {
+    const auto* ex = std::get_if<vb6::ExitStmt>(&body[handler - 1]->node);
+    handler_shape = ex && (ex->kind == vb6::ExitKind::kSub ||
+                           ex->kind == vb6::ExitKind::kFunction ||
+                           ex->kind == vb6::ExitKind::kProperty);
+  }
+  scheme_.active = NeedsErrorScheme(scheme_.flow, handler_shape);
   scheme_.trap =
       scheme_.active && (scheme_.flow.on_error > 0 || scheme_.flow.resume);
   if (scheme_.active) {
@@ -3409,13 +3470,86 @@ void UnitWriter::SchemeStatement(const Statement& s) {
   scheme_.statements.push_back(scheme_.next_id);
 }
 
-std::string UnitWriter::SchemeCondition(const std::string& condition,
+std::optional<VbType> UnitWriter::SafeType(const vb6::Expression& e) {
+  using R = std::optional<VbType>;
+  return std::visit(
+      [&](const auto& n) -> R {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, vb6::IntegerLiteral>) {
+          return VbType::kLong;
+        } else if constexpr (std::is_same_v<N, vb6::FloatLiteral>) {
+          return VbType::kDouble;
+        } else if constexpr (std::is_same_v<N, vb6::StringLiteral>) {
+          return VbType::kString;
+        } else if constexpr (std::is_same_v<N, vb6::BooleanLiteral>) {
+          return VbType::kBoolean;
+        } else if constexpr (std::is_same_v<N, vb6::NameExpr>) {
+          const Local* l = FindLocal(n.name);
+          if (l == nullptr || l->type.IsArray()) return std::nullopt;
+          VbType t = l->type.base;
+          if (IsNumeric(t) || t == VbType::kBoolean || t == VbType::kString ||
+              t == VbType::kDate)
+            return t;
+          return std::nullopt;
+        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
+          return n.inner ? SafeType(*n.inner) : std::nullopt;
+        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
+          R t = n.operand ? SafeType(*n.operand) : std::nullopt;
+          if (n.op == vb6::UnaryOp::kNot && t &&
+              (*t == VbType::kBoolean || IsIntegral(*t)))
+            return t;
+          return std::nullopt;
+        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
+          R l = n.left ? SafeType(*n.left) : std::nullopt;
+          R r = n.right ? SafeType(*n.right) : std::nullopt;
+          if (!l || !r) return std::nullopt;
+          switch (n.op) {
+            case vb6::BinaryOp::kEq:
+            case vb6::BinaryOp::kNe:
+            case vb6::BinaryOp::kLt:
+            case vb6::BinaryOp::kGt:
+            case vb6::BinaryOp::kLe:
+            case vb6::BinaryOp::kGe:
+              // A string against a number is converted, which may fail.
+              if ((*l == VbType::kString) != (*r == VbType::kString))
+                return std::nullopt;
+              return VbType::kBoolean;
+            case vb6::BinaryOp::kAnd:
+            case vb6::BinaryOp::kOr:
+            case vb6::BinaryOp::kXor:
+              if (*l == VbType::kBoolean && *r == VbType::kBoolean)
+                return VbType::kBoolean;
+              if ((*l == VbType::kBoolean || IsIntegral(*l)) &&
+                  (*r == VbType::kBoolean || IsIntegral(*r)))
+                return VbType::kLong;
+              return std::nullopt;
+            default:
+              return std::nullopt;
+          }
+        } else {
+          return std::nullopt;
+        }
+      },
+      e.node);
+}
+
+std::string UnitWriter::SchemeCondition(const vb6::Expression& vb,
+                                        const std::string& condition,
                                         bool on_error) {
   if ((!scheme_.trap && !resume_next_) || failed_) return condition;
+  if (pre_.empty() && SafeType(vb)) return condition;
   std::string temp = NewTemp(ScalarType(VbType::kBoolean));
   pre_.push_back(temp + " := " + condition);
   SchemeGuardPre(temp + " := " + (on_error ? "True" : "False"));
   return temp;
+}
+
+std::string UnitWriter::SchemeGuardHead() {
+  if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return "";
+  std::string ok = NewTemp(ScalarType(VbType::kBoolean));
+  pre_.push_back(ok + " := True");
+  SchemeGuardPre(ok + " := False");
+  return ok;
 }
 
 void UnitWriter::SchemeGuardPre(const std::string& on_error) {
