@@ -1826,7 +1826,7 @@ void UnitWriter::Stmt(const Statement& s) {
           Line("L_" + n.name + ": ;");
           ++indent_;
           // Erl is the last line number passed when the error happened.
-          if (n.is_line_number && scheme_.trap)
+          if (n.is_line_number && scheme_.trap && n.name.size() < 10)
             Line("_eh.Line := " + n.name + ";");
         } else if constexpr (std::is_same_v<N, vb6::OnErrorStmt>) {
           if (scheme_.trap) {
@@ -2676,20 +2676,41 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
     Warn(s.pos, "For Each over something that is not an array");
     return void(failed_ = true);
   }
-  Flush();
+  std::string next = element.text + " := " +
+                     ConvertText(Make(item, coll.type.IsArray()
+                                                ? coll.type.Element()
+                                                : ScalarType(VbType::kVariant)),
+                                 element.type);
   loops_.push_back({vb6::ExitKind::kFor, ""});
-  Line("for " + index + " := " + low + " to " + high + " do");
-  Line("begin");
-  ++indent_;
-  Line(element.text + " := " +
-       ConvertText(
-           Make(item, coll.type.IsArray() ? coll.type.Element()
-                                          : ScalarType(VbType::kVariant)),
-           element.type) +
-       ";");
-  Block(n.body);
-  --indent_;
-  Line("end;");
+  if (scheme_.active) {
+    // Resume Next and Return may jump into the loop, which Pascal's for
+    // does not allow for: a while loop, its head guarded.
+    std::string limit = NewTemp(ScalarType(VbType::kLong));
+    pre_.push_back(index + " := " + low);
+    pre_.push_back(limit + " := " + high);
+    std::string ok = SchemeGuardHead();
+    Flush();
+    Line("while " + (ok.empty() ? "" : ok + " and ") + "(" + index +
+         " <= " + limit + ") do");
+    Line("begin");
+    ++indent_;
+    pre_.push_back(next);
+    SchemeGuardPre("");
+    Flush();
+    Block(n.body);
+    Line(index + " := " + index + " + 1;");
+    --indent_;
+    Line("end;");
+  } else {
+    Flush();
+    Line("for " + index + " := " + low + " to " + high + " do");
+    Line("begin");
+    ++indent_;
+    Line(next + ";");
+    Block(n.body);
+    --indent_;
+    Line("end;");
+  }
   std::string exit_label = loops_.back().exit_label;
   loops_.pop_back();
   if (!exit_label.empty()) {
@@ -3217,8 +3238,17 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   if (!labels_.empty()) {
     out += "label\n ";
     bool first = true;
+    size_t width = 0;
     for (const std::string& l : labels_) {
-      out += std::string(first ? " " : ", ") + l;
+      // Delphi refuses lines of more than 1023 characters.
+      if (width > 70) {
+        out += ",\n ";
+        width = 0;
+      } else if (!first) {
+        out += ",";
+      }
+      out += " " + l;
+      width += l.size() + 2;
       first = false;
     }
     out += ";\n";

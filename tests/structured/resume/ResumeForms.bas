@@ -142,6 +142,21 @@ Two:
     Return
 End Sub
 
+' Resume Next inside For Each goes on with the same element.
+Private Sub EachWithErrors()
+    Dim v As Variant, parts(2) As String, n As Long
+    parts(0) = "4": parts(1) = "x": parts(2) = "6"
+    On Error GoTo Bad
+    For Each v In parts
+        n = n + CLng(v)
+        Debug.Print "element " & v & ", sum " & n
+    Next
+    Exit Sub
+Bad:
+    Debug.Print "bad element " & v
+    Resume Next
+End Sub
+
 Private Function Boom() As Long
     Err.Raise 7
 End Function
@@ -168,4 +183,5 @@ Sub Main()
     UseGoSub
     PickGoSub
     FailingCondition
+    EachWithErrors
 End Sub
