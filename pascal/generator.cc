@@ -3288,7 +3288,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   }
   for (const auto& t : temps_) vars += "  " + t.first + ": " + t.second + ";\n";
   if (scheme_.trap) vars += "  _eh: TVBErrScope;\n";
-  if (!scheme_.gosubs.empty()) vars += "  _gs: TVBGoSubStack;\n";
+  if (!scheme_.gosubs.empty() || scheme_.returns)
+    vars += "  _gs: TVBGoSubStack;\n";
   bool function = sym && sym->is_function;
   if (function) {
     const TypeInfo& rt = sym->type;
@@ -3735,8 +3736,10 @@ std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
   if (scheme_.returns) {
     // Return: back after the latest GoSub.
     labels_.insert("_RG");
-    out += "_RG:\n" + table("VBReturn(_gs)", "_G", scheme_.gosubs) +
-           "  goto _X;\n";
+    std::string rows = table("VBReturn(_gs)", "_G", scheme_.gosubs);
+    // Without a GoSub, VBReturn raises "Return without GoSub".
+    if (rows.empty()) rows = "  VBReturn(_gs);\n";
+    out += "_RG:\n" + rows + "  goto _X;\n";
   }
   for (const std::string& label : present) labels_.insert(label);
   labels_.insert("_X");

@@ -122,6 +122,24 @@ Odd:
     Resume Next
 End Function
 
+' Resume outside a handler and Return without GoSub are errors of their
+' own, which go to the caller here.
+Private Sub StrayResume()
+    Resume Next
+End Sub
+
+Private Sub StrayReturn()
+    Return
+End Sub
+
+Private Sub Strays()
+    On Error Resume Next
+    StrayResume
+    Debug.Print "Resume outside a handler: " & Err.Number & " " & Err.Description
+    StrayReturn
+    Debug.Print "Return outside GoSub: " & Err.Number & " " & Err.Description
+End Sub
+
 Sub Main()
     Caller
     CallsHandlerFails
@@ -130,6 +148,7 @@ Sub Main()
     ' Leaving Level1 from its handler cleared Err.
     Debug.Print "after Level1: Err = " & Err.Number
     Debug.Print Classify("12") & " " & Classify("x") & " " & Classify(3)
+    Strays
     On Error Resume Next
     Err.Raise 5
     Debug.Print "ignored: " & Err.Number
