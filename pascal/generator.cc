@@ -3177,26 +3177,17 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   } else if (on_error == body.size()) {
     Block(body);
   } else {
+    // The try/except shape: what stands before On Error runs unguarded,
+    // the statements up to the Exit before the handler label in the try
+    // part, the handler in the except part.
     for (size_t i = 0; i < on_error; ++i)
       if (body[i]) StmtGuarded(*body[i]);
     ++unit_.statements;  // the On Error statement
-    size_t handler_end = body.size();
-    bool exit_before = false;
-    size_t region_end = handler;
-    if (region_end > on_error + 1 && body[region_end - 1]) {
-      const auto* ex = std::get_if<vb6::ExitStmt>(&body[region_end - 1]->node);
-      if (ex && (ex->kind == vb6::ExitKind::kSub ||
-                 ex->kind == vb6::ExitKind::kFunction ||
-                 ex->kind == vb6::ExitKind::kProperty)) {
-        exit_before = true;
-        --region_end;
-      }
-    }
     Line("try");
     ++indent_;
-    for (size_t i = on_error + 1; i < region_end; ++i)
+    for (size_t i = on_error + 1; i + 1 < handler; ++i)
       if (body[i]) StmtGuarded(*body[i]);
-    if (exit_before) ++unit_.statements;
+    ++unit_.statements;  // the Exit before the handler
     --indent_;
     Line("except");
     ++indent_;
@@ -3204,27 +3195,21 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     Line("begin");
     ++indent_;
     Line("VBSetErr(E);");
-    if (exit_before) {
-      // Leaving the procedure from its handler clears Err in VB; an
-      // error raised in the handler reaches the caller as an exception
-      // and is stored again there.
-      Line("try");
-      ++indent_;
-      for (size_t i = handler + 1; i < handler_end; ++i)
-        if (body[i]) Stmt(*body[i]);
-      --indent_;
-      Line("finally");
-      Line("  Err.Clear;");
-      Line("end;");
-    }
+    // Leaving the procedure from its handler clears Err in VB; an error
+    // raised in the handler reaches the caller as an exception and is
+    // stored again there.
+    Line("try");
+    ++indent_;
+    for (size_t i = handler + 1; i < body.size(); ++i)
+      if (body[i]) Stmt(*body[i]);
     --indent_;
+    Line("finally");
+    Line("  Err.Clear;");
     Line("end;");
     --indent_;
     Line("end;");
-    if (!exit_before) {
-      for (size_t i = handler + 1; i < handler_end; ++i)
-        if (body[i]) Stmt(*body[i]);
-    }
+    --indent_;
+    Line("end;");
   }
   FlushComments(proc.end_pos.line);
   std::string statements = body_;
