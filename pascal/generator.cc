@@ -1832,7 +1832,9 @@ void UnitWriter::Stmt(const Statement& s) {
           if (scheme_.trap) {
             SchemeOnError(s, n);
           } else if (n.kind == vb6::OnErrorKind::kResumeNext) {
+            // Every On Error statement clears Err.
             resume_next_ = true;
+            Line("Err.Clear;");
           } else if (n.kind == vb6::OnErrorKind::kGoToZero ||
                      n.kind == vb6::OnErrorKind::kGoToMinusOne) {
             resume_next_ = false;
@@ -3182,7 +3184,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     // part, the handler in the except part.
     for (size_t i = 0; i < on_error; ++i)
       if (body[i]) StmtGuarded(*body[i]);
-    ++unit_.statements;  // the On Error statement
+    ++unit_.statements;  // the On Error statement, which clears Err
+    Line("Err.Clear;");
     Line("try");
     ++indent_;
     for (size_t i = on_error + 1; i + 1 < handler; ++i)

@@ -140,6 +140,19 @@ Private Sub Strays()
     Debug.Print "Return outside GoSub: " & Err.Number & " " & Err.Description
 End Sub
 
+Private Sub QuietHelper()
+    On Error Resume Next
+End Sub
+
+' The On Error statement of a called procedure clears Err as well.
+Private Sub CalleeClears()
+    On Error Resume Next
+    Err.Raise 5
+    Debug.Print "before the call: " & Err.Number
+    QuietHelper
+    Debug.Print "after the callee's On Error: " & Err.Number
+End Sub
+
 Sub Main()
     Caller
     CallsHandlerFails
@@ -149,6 +162,7 @@ Sub Main()
     Debug.Print "after Level1: Err = " & Err.Number
     Debug.Print Classify("12") & " " & Classify("x") & " " & Classify(3)
     Strays
+    CalleeClears
     On Error Resume Next
     Err.Raise 5
     Debug.Print "ignored: " & Err.Number
