@@ -23,6 +23,11 @@
 //    labels before (_Sn) and after (_Nn) the statement that failed; Resume
 //    Label jumps to the label. GoSub pushes a return number and jumps;
 //    Return pops it and jumps back through a case table.
+//    What a condition, a For, For Each, With or Select Case head works out
+//    first is one more guarded statement: a failed If or Do condition
+//    counts as true, as VB then goes on inside the block; a failed head of
+//    the others skips its block. Loops are while loops, never Pascal's
+//    for, which a goto may not enter.
 #ifndef QUORLAN_PASCAL_ERROR_FLOW_H_
 #define QUORLAN_PASCAL_ERROR_FLOW_H_
 
