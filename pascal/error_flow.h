@@ -24,10 +24,11 @@
 //    Label jumps to the label. GoSub pushes a return number and jumps;
 //    Return pops it and jumps back through a case table.
 //    What a condition, a For, For Each, With or Select Case head works out
-//    first is one more guarded statement: a failed If or Do condition
-//    counts as true, as VB then goes on inside the block; a failed head of
-//    the others skips its block. Loops are while loops, never Pascal's
-//    for, which a goto may not enter.
+//    first is one more guarded statement: after a failed If, ElseIf or
+//    Do While/Until condition the block runs, as VB then goes on inside it
+//    (after a failed Loop While/Until the loop ends); a failed head of the
+//    others skips its block. Loops are while loops, never Pascal's for,
+//    which a goto may not enter.
 #ifndef QUORLAN_PASCAL_ERROR_FLOW_H_
 #define QUORLAN_PASCAL_ERROR_FLOW_H_
 
