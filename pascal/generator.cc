@@ -16,6 +16,7 @@
 #include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
 #include "pascal/form_units.h"
+#include "pascal/error_flow.h"
 #include "pascal/pascal_names.h"
 #include "vb6/parser.h"
 
@@ -494,6 +495,31 @@ struct LoopFrame {
   std::string exit_label;  // set when an inner loop must leave this one
 };
 
+// The statements an error handler guards one at a time: those that hold
+// no other statement and do not jump.
+bool IsGuardedStatement(const Statement& s) {
+  return std::holds_alternative<vb6::AssignStmt>(s.node) ||
+         std::holds_alternative<vb6::SetStmt>(s.node) ||
+         std::holds_alternative<vb6::CallStmt>(s.node) ||
+         std::holds_alternative<vb6::ReDimStmt>(s.node) ||
+         std::holds_alternative<vb6::OpenStmt>(s.node) ||
+         std::holds_alternative<vb6::CloseStmt>(s.node) ||
+         std::holds_alternative<vb6::PrintFileStmt>(s.node) ||
+         std::holds_alternative<vb6::WriteFileStmt>(s.node) ||
+         std::holds_alternative<vb6::InputFileStmt>(s.node) ||
+         std::holds_alternative<vb6::LineInputStmt>(s.node) ||
+         std::holds_alternative<vb6::GetStmt>(s.node) ||
+         std::holds_alternative<vb6::PutStmt>(s.node) ||
+         std::holds_alternative<vb6::ErrorStmt>(s.node) ||
+         std::holds_alternative<vb6::DebugPrintStmt>(s.node) ||
+         std::holds_alternative<vb6::MidAssignStmt>(s.node) ||
+         std::holds_alternative<vb6::NameStmt>(s.node) ||
+         std::holds_alternative<vb6::EraseStmt>(s.node) ||
+         std::holds_alternative<vb6::SeekStmt>(s.node) ||
+         std::holds_alternative<vb6::LSetStmt>(s.node) ||
+         std::holds_alternative<vb6::PrintMethodStmt>(s.node);
+}
+
 class UnitWriter {
  public:
   UnitWriter(const vb6::Module& module, std::string_view source,
@@ -731,8 +757,47 @@ class UnitWriter {
   int indent_ = 0;
   int temp_counter_ = 0;
   bool resume_next_ = false;
-  std::string handler_call_;  // the handler run by each guarded statement
-  std::string handler_text_;  // its nested procedure
+
+  // ---- the error scheme (see error_flow.h)
+  struct ErrorScheme {
+    bool active = false;  // the procedure uses the scheme
+    bool trap = false;    // it handles errors: simple statements are guarded
+    ErrorFlow flow;
+    int next_id = 0;
+    std::vector<int> statements;  // guarded statements written
+    std::vector<int> gosubs;      // GoSub return points written
+    bool dispatch = false;        // some statement may jump to _D
+    bool resume_retry = false, resume_next = false, returns = false;
+  };
+  ErrorScheme scheme_;
+  void SchemeStatement(const Statement& s);
+  void SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n);
+  void SchemeResume(const Statement& s, const vb6::ResumeStmt& n);
+  void SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
+                   const vb6::OnGoToStmt* on_gosub);
+  // A condition of If or Do under error handling: worked out in a guarded
+  // statement into a Boolean temporary, which is returned. An error trapped
+  // there leaves `on_error` in it: VB goes on with the next statement, the
+  // first one inside the block (or the one after a Loop line).
+  std::string SchemeCondition(const vb6::Expression& vb,
+                              const std::string& condition, bool on_error);
+  // The type of an expression that cannot fail (literals, plain local
+  // variables, comparisons and logic on them); nullopt for any other.
+  std::optional<VbType> SafeType(const vb6::Expression& e);
+  // Makes the statements waiting in pre_ (what a For, With or condition
+  // works out first) one guarded statement; `on_error` runs after an error
+  // trapped there.
+  void SchemeGuardPre(const std::string& on_error);
+  // The head of a For, With or Select Case under error handling: what it
+  // works out first becomes a guarded statement, which sets the returned
+  // Boolean temporary to False on a trapped error, so that the block is
+  // skipped. Empty when nothing is guarded.
+  std::string SchemeGuardHead();
+  // The Pascal label of a VB label of this procedure; empty when none.
+  std::string SchemeLabel(const std::string& vb_label) const;
+  // The code after the body (dispatch tables, the exit); adds the labels
+  // used to labels_. `statements` is the body written so far.
+  std::string SchemeEpilogue(const std::string& statements);
   std::set<std::string> interface_units_;  // units the interface needs
   void NoteInterfaceType(const TypeInfo& t);
   bool failed_ = false;  // the current statement could not be translated
@@ -2001,24 +2066,8 @@ void UnitWriter::Block(const vb6::Block& block) {
 // Statements under On Error Resume Next: an error in one of them is stored
 // in Err and execution goes on with the next, as in VB.
 void UnitWriter::StmtGuarded(const Statement& s) {
-  bool simple = std::holds_alternative<vb6::AssignStmt>(s.node) ||
-                std::holds_alternative<vb6::SetStmt>(s.node) ||
-                std::holds_alternative<vb6::CallStmt>(s.node) ||
-                std::holds_alternative<vb6::ReDimStmt>(s.node) ||
-                std::holds_alternative<vb6::OpenStmt>(s.node) ||
-                std::holds_alternative<vb6::CloseStmt>(s.node) ||
-                std::holds_alternative<vb6::PrintFileStmt>(s.node) ||
-                std::holds_alternative<vb6::WriteFileStmt>(s.node) ||
-                std::holds_alternative<vb6::InputFileStmt>(s.node) ||
-                std::holds_alternative<vb6::LineInputStmt>(s.node) ||
-                std::holds_alternative<vb6::GetStmt>(s.node) ||
-                std::holds_alternative<vb6::PutStmt>(s.node) ||
-                std::holds_alternative<vb6::ErrorStmt>(s.node) ||
-                std::holds_alternative<vb6::DebugPrintStmt>(s.node) ||
-                std::holds_alternative<vb6::PrintMethodStmt>(s.node) ||
-                std::holds_alternative<vb6::MidAssignStmt>(s.node) ||
-                std::holds_alternative<vb6::NameStmt>(s.node) ||
-                std::holds_alternative<vb6::EraseStmt>(s.node);
+  if (scheme_.trap) return SchemeStatement(s);
+  bool simple = IsGuardedStatement(s);
   if (!resume_next_ || !simple) {
     Stmt(s);
     return;
@@ -2030,16 +2079,7 @@ void UnitWriter::StmtGuarded(const Statement& s) {
   --indent_;
   Line("except");
   ++indent_;
-  if (handler_call_.empty()) {
-    Line("on E: Exception do VBSetErr(E);");
-  } else {
-    Line("on E: Exception do");
-    Line("begin");
-    Line("  VBSetErr(E);");
-    Line("  " + handler_call_ + ";");
-    Line("  Err.Clear;");
-    Line("end;");
-  }
+  Line("on E: Exception do VBSetErr(E);");
   --indent_;
   Line("end;");
 }
@@ -2105,10 +2145,20 @@ void UnitWriter::Stmt(const Statement& s) {
             obj.text = temp;
             obj.lvalue = true;
           }
+          std::string ok = SchemeGuardHead();
           Flush();
+          if (!ok.empty()) {
+            Line("if " + ok + " then");
+            Line("begin");
+            ++indent_;
+          }
           with_.push_back(obj);
           Block(n.body);
           with_.pop_back();
+          if (!ok.empty()) {
+            --indent_;
+            Line("end;");
+          }
         } else if constexpr (std::is_same_v<N, vb6::ExitStmt>) {
           Exit(s, n);
         } else if constexpr (std::is_same_v<N, vb6::GoToStmt>) {
@@ -2120,9 +2170,16 @@ void UnitWriter::Stmt(const Statement& s) {
           --indent_;
           Line("L_" + n.name + ": ;");
           ++indent_;
+          // Erl is the last line number passed when the error happened.
+          if (n.is_line_number && scheme_.trap && n.name.size() < 10)
+            Line("_eh.Line := " + n.name + ";");
         } else if constexpr (std::is_same_v<N, vb6::OnErrorStmt>) {
-          if (n.kind == vb6::OnErrorKind::kResumeNext) {
+          if (scheme_.trap) {
+            SchemeOnError(s, n);
+          } else if (n.kind == vb6::OnErrorKind::kResumeNext) {
+            // Every On Error statement clears Err.
             resume_next_ = true;
+            Line("Err.Clear;");
           } else if (n.kind == vb6::OnErrorKind::kGoToZero ||
                      n.kind == vb6::OnErrorKind::kGoToMinusOne) {
             resume_next_ = false;
@@ -2325,6 +2382,8 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
           --unit_.statements;
         } else if constexpr (std::is_same_v<N, vb6::OnGoToStmt>) {
+          if (n.is_gosub && n.selector && scheme_.active)
+            return SchemeGoSub(s, nullptr, &n);
           if (n.is_gosub || !n.selector)
             return Untranslated(s.pos, "On ... GoSub is not translated");
           std::string sel =
@@ -2338,10 +2397,16 @@ void UnitWriter::Stmt(const Statement& s) {
           }
           Line("end;");
         } else if constexpr (std::is_same_v<N, vb6::GoSubStmt>) {
+          if (scheme_.active) return SchemeGoSub(s, &n, nullptr);
           Untranslated(s.pos, "GoSub is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ReturnStmt>) {
+          if (scheme_.active) {
+            scheme_.returns = true;
+            return Line("goto _RG;");
+          }
           Untranslated(s.pos, "Return (of GoSub) is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ResumeStmt>) {
+          if (scheme_.trap) return SchemeResume(s, n);
           Untranslated(s.pos, "Resume in this place is not translated");
         } else if constexpr (std::is_same_v<N, vb6::RaiseEventStmt>) {
           RaiseEvent(s, n);
@@ -2525,7 +2590,7 @@ void UnitWriter::If(const vb6::IfStmt& n) {
     const vb6::IfBranch& b = n.branches[i];
     if (!b.condition) return void(failed_ = true);
     Value c = Expr(*b.condition);
-    std::string cond = Condition(c);
+    std::string cond = SchemeCondition(*b.condition, Condition(c), true);
     if (i == 0) {
       Flush();
       Line("if " + cond + " then");
@@ -2565,6 +2630,25 @@ void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
   (void)s;
   if (!n.subject) return void(failed_ = true);
   Value subject = Expr(*n.subject);
+  if ((scheme_.trap || resume_next_) && !failed_ &&
+      !(subject.lvalue &&
+        std::holds_alternative<vb6::NameExpr>(n.subject->node))) {
+    // Under error handling the subject is worked out in a guarded
+    // statement first.
+    TypeInfo t = subject.type;
+    if (t.base == VbType::kNone) t = ScalarType(VbType::kVariant);
+    t.fixed_length = 0;
+    std::string temp = NewTemp(t);
+    pre_.push_back(temp + " := " + subject.text);
+    subject = Make(temp, t);
+  }
+  std::string ok = SchemeGuardHead();
+  if (!ok.empty()) {
+    Flush();
+    Line("if " + ok + " then");
+    Line("begin");
+    ++indent_;
+  }
   // Pascal's case: an ordinal selector and constant labels that do not
   // overlap (Pascal refuses duplicates that VB allows).
   bool ordinal = IsIntegral(subject.type.base) && !subject.type.IsArray();
@@ -2638,12 +2722,17 @@ void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
     (void)has_else;
     --indent_;
     Line("end;");
+    if (!ok.empty()) {
+      --indent_;
+      Line("end;");
+    }
     return;
   }
   // An if chain on the selector, evaluated once.
   Value sel = subject;
   if (!(subject.lvalue &&
-        std::holds_alternative<vb6::NameExpr>(n.subject->node))) {
+        std::holds_alternative<vb6::NameExpr>(n.subject->node)) &&
+      !(scheme_.trap || resume_next_)) {
     TypeInfo t = subject.type;
     if (t.base == VbType::kNone) t = ScalarType(VbType::kVariant);
     t.fixed_length = 0;
@@ -2703,6 +2792,10 @@ void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
   if (any) {
     // Close the chain.
     body_.insert(body_.size() - 1, ";");
+  }
+  if (!ok.empty()) {
+    --indent_;
+    Line("end;");
   }
 }
 
@@ -2854,7 +2947,8 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
       local && !local->is_param && !local->is_static && !local->is_const &&
       std::holds_alternative<vb6::NameExpr>(n.counter->node) &&
       IsIntegral(ct.base) && step && (*step == 1 || *step == -1) &&
-      !writes.count(name) && !IsCounterUsedElsewhere(n, name) && !resume_next_;
+      !writes.count(name) && !IsCounterUsedElsewhere(n, name) &&
+      !resume_next_ && !scheme_.active;
   loops_.push_back({vb6::ExitKind::kFor, ""});
   if (pascal_for) {
     Flush();
@@ -2878,6 +2972,11 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
       }
     }
     pre_.push_back(counter.text + " := " + start.text);
+    // Only a head that may fail is guarded.
+    bool safe = std::holds_alternative<vb6::NameExpr>(n.counter->node) &&
+                SafeType(*n.start) && SafeType(*n.end) &&
+                (!n.step || SafeType(*n.step));
+    std::string ok = safe ? "" : SchemeGuardHead();
     Flush();
     std::string cond;
     bool constant_sign = !n.step || step || step_value.literal;
@@ -2890,6 +2989,7 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
              ")) or ((" + inc + " < 0) and (" + counter.text + " >= " + limit +
              "))";
     }
+    if (!ok.empty()) cond = ok + " and (" + cond + ")";
     Line("while " + cond + " do");
     Line("begin");
     ++indent_;
@@ -2934,20 +3034,41 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
     Warn(s.pos, "For Each over something that is not an array");
     return void(failed_ = true);
   }
-  Flush();
+  std::string next = element.text + " := " +
+                     ConvertText(Make(item, coll.type.IsArray()
+                                                ? coll.type.Element()
+                                                : ScalarType(VbType::kVariant)),
+                                 element.type);
   loops_.push_back({vb6::ExitKind::kFor, ""});
-  Line("for " + index + " := " + low + " to " + high + " do");
-  Line("begin");
-  ++indent_;
-  Line(element.text + " := " +
-       ConvertText(
-           Make(item, coll.type.IsArray() ? coll.type.Element()
-                                          : ScalarType(VbType::kVariant)),
-           element.type) +
-       ";");
-  Block(n.body);
-  --indent_;
-  Line("end;");
+  if (scheme_.active) {
+    // Resume Next and Return may jump into the loop, which Pascal's for
+    // does not allow for: a while loop, its head guarded.
+    std::string limit = NewTemp(ScalarType(VbType::kLong));
+    pre_.push_back(index + " := " + low);
+    pre_.push_back(limit + " := " + high);
+    std::string ok = SchemeGuardHead();
+    Flush();
+    Line("while " + (ok.empty() ? "" : ok + " and ") + "(" + index +
+         " <= " + limit + ") do");
+    Line("begin");
+    ++indent_;
+    pre_.push_back(next);
+    SchemeGuardPre("");
+    Flush();
+    Block(n.body);
+    Line(index + " := " + index + " + 1;");
+    --indent_;
+    Line("end;");
+  } else {
+    Flush();
+    Line("for " + index + " := " + low + " to " + high + " do");
+    Line("begin");
+    ++indent_;
+    Line(next + ";");
+    Block(n.body);
+    --indent_;
+    Line("end;");
+  }
   std::string exit_label = loops_.back().exit_label;
   loops_.pop_back();
   if (!exit_label.empty()) {
@@ -2965,7 +3086,7 @@ void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
     Body(n.body);
   } else if (!n.test_at_end) {
     Value c = Expr(*n.condition);
-    std::string cond = Condition(c);
+    std::string cond = SchemeCondition(*n.condition, Condition(c), !until);
     if (until) cond = "not (" + cond + ")";
     if (pre_.empty()) {
       Line("while " + cond + " do");
@@ -2988,7 +3109,7 @@ void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
     ++indent_;
     Block(n.body);
     Value c = Expr(*n.condition);
-    std::string cond = Condition(c);
+    std::string cond = SchemeCondition(*n.condition, Condition(c), until);
     Flush();
     --indent_;
     Line("until " + (until ? cond : "not (" + cond + ")") + ";");
@@ -3019,6 +3140,9 @@ void UnitWriter::Exit(const Statement& s, const vb6::ExitStmt& n) {
     failed_ = true;
     return;
   }
+  // Exit Sub, Function or Property clears Err in a procedure that
+  // handles errors.
+  if (scheme_.trap) Line("Err.Clear;");
   Line("Exit;");
 }
 
@@ -3339,7 +3463,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   loops_.clear();
   with_.clear();
   resume_next_ = false;
-  handler_call_.clear();
+  scheme_ = ErrorScheme();
   temp_counter_ = 0;
   body_.clear();
   indent_ = 0;
@@ -3398,99 +3522,65 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   indent_ = 1;
-  if (on_error == body.size()) {
+  scheme_.flow = AnalyzeErrorFlow(body);
+  // The try/except shape also needs Exit Sub (Function, Property) just
+  // before the handler: without it the handler's end would have to clear
+  // Err only after an error.
+  bool handler_shape = false;
+  if (on_error != body.size() && handler > on_error + 1 && body[handler - 1]) {
+    const auto* ex = std::get_if<vb6::ExitStmt>(&body[handler - 1]->node);
+    handler_shape = ex && (ex->kind == vb6::ExitKind::kSub ||
+                           ex->kind == vb6::ExitKind::kFunction ||
+                           ex->kind == vb6::ExitKind::kProperty);
+  }
+  scheme_.active = NeedsErrorScheme(scheme_.flow, handler_shape);
+  scheme_.trap =
+      scheme_.active && (scheme_.flow.on_error > 0 || scheme_.flow.resume);
+  if (scheme_.active) {
+    if (scheme_.trap) Line("VBErrInit(_eh);");
+    Block(body);
+  } else if (on_error == body.size()) {
     Block(body);
   } else {
+    // The try/except shape: what stands before On Error runs unguarded,
+    // the statements up to the Exit before the handler label in the try
+    // part, the handler in the except part.
     for (size_t i = 0; i < on_error; ++i)
       if (body[i]) StmtGuarded(*body[i]);
-    ++unit_.statements;  // the On Error statement
-    bool resume_next_handler = false;
-    size_t handler_end = body.size();
-    if (handler_end > handler + 1 && body[handler_end - 1]) {
-      const auto* r =
-          std::get_if<vb6::ResumeStmt>(&body[handler_end - 1]->node);
-      if (r && r->kind == vb6::ResumeKind::kNext) {
-        resume_next_handler = true;
-        --handler_end;
-      }
-    }
-    bool exit_before = false;
-    size_t region_end = handler;
-    if (region_end > on_error + 1 && body[region_end - 1]) {
-      const auto* ex = std::get_if<vb6::ExitStmt>(&body[region_end - 1]->node);
-      if (ex && (ex->kind == vb6::ExitKind::kSub ||
-                 ex->kind == vb6::ExitKind::kFunction ||
-                 ex->kind == vb6::ExitKind::kProperty)) {
-        exit_before = true;
-        --region_end;
-      }
-    }
-    if (resume_next_handler) {
-      // Resume Next at the end of the handler: each statement of the
-      // guarded part runs the handler on an error and goes on.
-      std::string saved = body_;
-      body_.clear();
-      int saved_indent = indent_;
-      indent_ = 2;
-      for (size_t i = handler + 1; i < handler_end; ++i)
-        if (body[i]) Stmt(*body[i]);
-      std::string handler_body = body_;
-      body_ = saved;
-      indent_ = saved_indent;
-      handler_call_ = "_Handler";
-      handler_text_ =
-          "  procedure _Handler;\n  begin\n" + handler_body + "  end;\n\n";
-      resume_next_ = true;
-      for (size_t i = on_error + 1; i < region_end; ++i)
-        if (body[i]) StmtGuarded(*body[i]);
-      resume_next_ = false;
-      handler_call_.clear();
-      if (exit_before) {
-        ++unit_.statements;
-      } else {
-        for (size_t i = handler + 1; i < handler_end; ++i)
-          if (body[i]) Stmt(*body[i]);
-      }
-      unit_.statements += 1;
-    } else {
-      Line("try");
-      ++indent_;
-      for (size_t i = on_error + 1; i < region_end; ++i)
-        if (body[i]) StmtGuarded(*body[i]);
-      if (exit_before) ++unit_.statements;
-      --indent_;
-      Line("except");
-      ++indent_;
-      Line("on E: Exception do");
-      Line("begin");
-      ++indent_;
-      Line("VBSetErr(E);");
-      if (exit_before) {
-        // Leaving the procedure from its handler clears Err in VB; an
-        // error raised in the handler reaches the caller as an exception
-        // and is stored again there.
-        Line("try");
-        ++indent_;
-        for (size_t i = handler + 1; i < handler_end; ++i)
-          if (body[i]) Stmt(*body[i]);
-        --indent_;
-        Line("finally");
-        Line("  Err.Clear;");
-        Line("end;");
-      }
-      --indent_;
-      Line("end;");
-      --indent_;
-      Line("end;");
-      if (!exit_before) {
-        for (size_t i = handler + 1; i < handler_end; ++i)
-          if (body[i]) Stmt(*body[i]);
-      }
-    }
+    ++unit_.statements;  // the On Error statement, which clears Err
+    Line("Err.Clear;");
+    Line("try");
+    ++indent_;
+    for (size_t i = on_error + 1; i + 1 < handler; ++i)
+      if (body[i]) StmtGuarded(*body[i]);
+    ++unit_.statements;  // the Exit before the handler
+    --indent_;
+    Line("except");
+    ++indent_;
+    Line("on E: Exception do");
+    Line("begin");
+    ++indent_;
+    Line("VBSetErr(E);");
+    // Leaving the procedure from its handler clears Err in VB; an error
+    // raised in the handler reaches the caller as an exception and is
+    // stored again there.
+    Line("try");
+    ++indent_;
+    for (size_t i = handler + 1; i < body.size(); ++i)
+      if (body[i]) Stmt(*body[i]);
+    --indent_;
+    Line("finally");
+    Line("  Err.Clear;");
+    Line("end;");
+    --indent_;
+    Line("end;");
+    --indent_;
+    Line("end;");
   }
   FlushComments(proc.end_pos.line);
   std::string statements = body_;
   body_.clear();
+  if (scheme_.active) statements += SchemeEpilogue(statements);
 
   // Assemble: header, labels, consts, vars, initialisation, statements.
   std::string out = leading;
@@ -3503,8 +3593,17 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   if (!labels_.empty()) {
     out += "label\n ";
     bool first = true;
+    size_t width = 0;
     for (const std::string& l : labels_) {
-      out += std::string(first ? " " : ", ") + l;
+      // Delphi refuses lines of more than 1023 characters.
+      if (width > 70) {
+        out += ",\n ";
+        width = 0;
+      } else if (!first) {
+        out += ",";
+      }
+      out += " " + l;
+      width += l.size() + 2;
       first = false;
     }
     out += ";\n";
@@ -3543,6 +3642,9 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     (void)declared_locals;
   }
   for (const auto& t : temps_) vars += "  " + t.first + ": " + t.second + ";\n";
+  if (scheme_.trap) vars += "  _eh: TVBErrScope;\n";
+  if (!scheme_.gosubs.empty() || scheme_.returns)
+    vars += "  _gs: TVBGoSubStack;\n";
   bool function = sym && sym->is_function;
   if (function) {
     const TypeInfo& rt = sym->type;
@@ -3564,10 +3666,6 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   if (!vars.empty()) out += "var\n" + vars;
-  if (!handler_text_.empty()) {
-    out += handler_text_;
-    handler_text_.clear();
-  }
   out += "begin\n" + init + statements + "end;\n\n";
   procedures_ += out;
   if (class_ && sym) {
@@ -3702,6 +3800,323 @@ void UnitWriter::WriteModuleDeclarations() {
     (is_public ? interface_ : implementation_decls_) += body_;
     body_.clear();
   }
+}
+
+// ---------------------------------------------------------------------------
+// The error scheme: On Error GoTo anywhere, several handlers, Resume in
+// every form, Erl, GoSub (see error_flow.h for the shape of the code).
+
+namespace {
+
+// The labels _S<n>, _N<n> and _G<n> that stand at the start of a line of
+// `text` (a statement whose translation failed has lost its labels).
+std::set<std::string> SchemeLabelsIn(const std::string& text) {
+  std::set<std::string> found;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    size_t i = text.find_first_not_of(' ', start);
+    if (i < end && text[i] == '_' && i + 2 < end &&
+        (text[i + 1] == 'S' || text[i + 1] == 'N' || text[i + 1] == 'G')) {
+      size_t j = i + 2;
+      while (j < end && text[j] >= '0' && text[j] <= '9') ++j;
+      if (j > i + 2 && j < end && text[j] == ':')
+        found.insert(text.substr(i, j - i));
+    }
+    start = end + 1;
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string UnitWriter::SchemeLabel(const std::string& vb_label) const {
+  auto it = scheme_.flow.label_names.find(Lower(vb_label));
+  return it == scheme_.flow.label_names.end() ? "" : "L_" + it->second;
+}
+
+// A simple statement numbered n:
+//   _Sn:                      (when the procedure has a Resume)
+//   try
+//     statement;
+//   except
+//     on E: Exception do if not VBTrap(E, _eh, n) then raise;
+//   end;
+//   if _eh.Jump then goto _D; (when it has an On Error GoTo label)
+//   _Nn: ;                    (when it has a Resume Next)
+void UnitWriter::SchemeStatement(const Statement& s) {
+  if (!IsGuardedStatement(s)) return Stmt(s);
+  std::string n = std::to_string(++scheme_.next_id);
+  FlushComments(s.pos.line);
+  if (scheme_.flow.resume_retry) {
+    --indent_;
+    Line("_S" + n + ":");
+    ++indent_;
+  }
+  Line("try");
+  ++indent_;
+  Stmt(s);
+  --indent_;
+  Line("except");
+  Line("  on E: Exception do if not VBTrap(E, _eh, " + n + ") then raise;");
+  Line("end;");
+  if (!scheme_.flow.handlers.empty()) {
+    Line("if _eh.Jump then goto _D;");
+    scheme_.dispatch = true;
+  }
+  if (scheme_.flow.resume_next) {
+    --indent_;
+    Line("_N" + n + ": ;");
+    ++indent_;
+  }
+  scheme_.statements.push_back(scheme_.next_id);
+}
+
+std::optional<VbType> UnitWriter::SafeType(const vb6::Expression& e) {
+  using R = std::optional<VbType>;
+  return std::visit(
+      [&](const auto& n) -> R {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, vb6::IntegerLiteral>) {
+          return VbType::kLong;
+        } else if constexpr (std::is_same_v<N, vb6::FloatLiteral>) {
+          return VbType::kDouble;
+        } else if constexpr (std::is_same_v<N, vb6::StringLiteral>) {
+          return VbType::kString;
+        } else if constexpr (std::is_same_v<N, vb6::BooleanLiteral>) {
+          return VbType::kBoolean;
+        } else if constexpr (std::is_same_v<N, vb6::NameExpr>) {
+          const Local* l = FindLocal(n.name);
+          if (l == nullptr || l->type.IsArray()) return std::nullopt;
+          VbType t = l->type.base;
+          if (IsNumeric(t) || t == VbType::kBoolean || t == VbType::kString ||
+              t == VbType::kDate)
+            return t;
+          return std::nullopt;
+        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
+          return n.inner ? SafeType(*n.inner) : std::nullopt;
+        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
+          R t = n.operand ? SafeType(*n.operand) : std::nullopt;
+          if (n.op == vb6::UnaryOp::kNot && t &&
+              (*t == VbType::kBoolean || IsIntegral(*t)))
+            return t;
+          return std::nullopt;
+        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
+          R l = n.left ? SafeType(*n.left) : std::nullopt;
+          R r = n.right ? SafeType(*n.right) : std::nullopt;
+          if (!l || !r) return std::nullopt;
+          switch (n.op) {
+            case vb6::BinaryOp::kEq:
+            case vb6::BinaryOp::kNe:
+            case vb6::BinaryOp::kLt:
+            case vb6::BinaryOp::kGt:
+            case vb6::BinaryOp::kLe:
+            case vb6::BinaryOp::kGe:
+              // A string against a number is converted, which may fail.
+              if ((*l == VbType::kString) != (*r == VbType::kString))
+                return std::nullopt;
+              return VbType::kBoolean;
+            case vb6::BinaryOp::kAnd:
+            case vb6::BinaryOp::kOr:
+            case vb6::BinaryOp::kXor:
+              if (*l == VbType::kBoolean && *r == VbType::kBoolean)
+                return VbType::kBoolean;
+              if ((*l == VbType::kBoolean || IsIntegral(*l)) &&
+                  (*r == VbType::kBoolean || IsIntegral(*r)))
+                return VbType::kLong;
+              return std::nullopt;
+            default:
+              return std::nullopt;
+          }
+        } else {
+          return std::nullopt;
+        }
+      },
+      e.node);
+}
+
+std::string UnitWriter::SchemeCondition(const vb6::Expression& vb,
+                                        const std::string& condition,
+                                        bool on_error) {
+  if ((!scheme_.trap && !resume_next_) || failed_) return condition;
+  if (pre_.empty() && SafeType(vb)) return condition;
+  std::string temp = NewTemp(ScalarType(VbType::kBoolean));
+  pre_.push_back(temp + " := " + condition);
+  SchemeGuardPre(temp + " := " + (on_error ? "True" : "False"));
+  return temp;
+}
+
+std::string UnitWriter::SchemeGuardHead() {
+  if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return "";
+  std::string ok = NewTemp(ScalarType(VbType::kBoolean));
+  pre_.push_back(ok + " := True");
+  SchemeGuardPre(ok + " := False");
+  return ok;
+}
+
+void UnitWriter::SchemeGuardPre(const std::string& on_error) {
+  if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return;
+  // Under plain On Error Resume Next the error is stored and the code goes
+  // on; under the scheme VBTrap decides.
+  std::string n;
+  std::string store = "VBSetErr(E);";
+  if (scheme_.trap) {
+    n = std::to_string(++scheme_.next_id);
+    store = "if not VBTrap(E, _eh, " + n + ") then raise;";
+    scheme_.statements.push_back(scheme_.next_id);
+  }
+  std::string pad = "\n" + std::string(static_cast<size_t>(indent_) * 2, ' ');
+  std::string text;
+  if (scheme_.trap && scheme_.flow.resume_retry) text += "_S" + n + ":" + pad;
+  text += "try";
+  for (const std::string& p : pre_) text += pad + "  " + p + ";";
+  pre_.clear();
+  text += pad + "except" + pad + "  on E: Exception do";
+  if (on_error.empty()) {
+    text += " " + store;
+  } else {
+    text += pad + "  begin" + pad + "    " + store + pad + "    " + on_error +
+            ";" + pad + "  end;";
+  }
+  text += pad + "end";
+  if (scheme_.trap && !scheme_.flow.handlers.empty()) {
+    text += ";" + pad + "if _eh.Jump then goto _D";
+    scheme_.dispatch = true;
+  }
+  if (scheme_.trap && scheme_.flow.resume_next)
+    text += ";" + pad + "_N" + n + ": ";
+  pre_.push_back(text);
+}
+
+void UnitWriter::SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n) {
+  switch (n.kind) {
+    case vb6::OnErrorKind::kGoToLabel: {
+      const std::vector<std::string>& h = scheme_.flow.handlers;
+      size_t index = std::find(h.begin(), h.end(), Lower(n.label)) - h.begin();
+      if (SchemeLabel(n.label).empty())
+        return Untranslated(s.pos, "On Error GoTo " + n.label +
+                                       ": the procedure has no such label");
+      Line("VBOnError(_eh, " + std::to_string(index + 1) + ");");
+      break;
+    }
+    case vb6::OnErrorKind::kGoToZero:
+      Line("VBOnError(_eh, 0);");
+      break;
+    case vb6::OnErrorKind::kResumeNext:
+      Line("VBOnError(_eh, -1);");
+      break;
+    case vb6::OnErrorKind::kGoToMinusOne:
+      Line("VBOnErrorReset(_eh);");
+      break;
+  }
+}
+
+void UnitWriter::SchemeResume(const Statement& s, const vb6::ResumeStmt& n) {
+  std::string target;
+  if (n.kind == vb6::ResumeKind::kLabel) {
+    target = SchemeLabel(n.label);
+    if (target.empty())
+      return Untranslated(
+          s.pos, "Resume " + n.label + ": the procedure has no such label");
+  } else if (n.kind == vb6::ResumeKind::kNext) {
+    target = "_RN";
+    scheme_.resume_next = true;
+  } else {
+    target = "_R";
+    scheme_.resume_retry = true;
+  }
+  Line("VBResume(_eh);");
+  Line("goto " + target + ";");
+}
+
+void UnitWriter::SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
+                             const vb6::OnGoToStmt* on_gosub) {
+  std::string n = std::to_string(++scheme_.next_id);
+  if (gosub) {
+    std::string target = SchemeLabel(gosub->label);
+    if (target.empty())
+      return Untranslated(
+          s.pos, "GoSub " + gosub->label + ": the procedure has no such label");
+    Line("VBGoSub(_gs, " + n + ");");
+    Line("goto " + target + ";");
+  } else {
+    std::vector<std::string> targets;
+    for (const std::string& label : on_gosub->labels) {
+      targets.push_back(SchemeLabel(label));
+      if (targets.back().empty())
+        return Untranslated(s.pos, "On ... GoSub " + label +
+                                       ": the procedure has no such label");
+    }
+    std::string selector =
+        ConvertText(Expr(*on_gosub->selector), ScalarType(VbType::kLong));
+    if (failed_) return;
+    Flush();
+    // VB goes on with the next statement when the number matches no label.
+    Line("case " + selector + " of");
+    for (size_t i = 0; i < targets.size(); ++i)
+      Line("  " + std::to_string(i + 1) + ": begin VBGoSub(_gs, " + n +
+           "); goto " + targets[i] + "; end;");
+    Line("end;");
+  }
+  --indent_;
+  Line("_G" + n + ": ;");
+  ++indent_;
+  scheme_.gosubs.push_back(scheme_.next_id);
+}
+
+std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
+  std::set<std::string> present = SchemeLabelsIn(statements);
+  // A jump table: case `selector` of n: goto <prefix>n for the labels kept.
+  auto table = [&](const std::string& selector, const std::string& prefix,
+                   const std::vector<int>& ids) {
+    std::string rows;
+    for (int id : ids) {
+      std::string label = prefix + std::to_string(id);
+      if (!present.count(label)) continue;
+      labels_.insert(label);
+      rows += "    " + std::to_string(id) + ": goto " + label + ";\n";
+    }
+    if (rows.empty()) return std::string();
+    return "  case " + selector + " of\n" + rows + "  end;\n";
+  };
+  std::string out = "  goto _X;\n";
+  if (scheme_.dispatch) {
+    // A trapped error goes to the handler that is on.
+    labels_.insert("_D");
+    out += "_D:\n  _eh.Jump := False;\n";
+    std::string rows;
+    for (size_t i = 0; i < scheme_.flow.handlers.size(); ++i) {
+      std::string label = SchemeLabel(scheme_.flow.handlers[i]);
+      if (!label.empty())
+        rows += "    " + std::to_string(i + 1) + ": goto " + label + ";\n";
+    }
+    if (!rows.empty()) out += "  case _eh.Mode of\n" + rows + "  end;\n";
+    out += "  goto _X;\n";
+  }
+  if (scheme_.resume_retry) {
+    // Resume: the statement that failed, again.
+    labels_.insert("_R");
+    out += "_R:\n" + table("_eh.At", "_S", scheme_.statements) + "  goto _X;\n";
+  }
+  if (scheme_.resume_next) {
+    // Resume Next: the statement after the one that failed.
+    labels_.insert("_RN");
+    out +=
+        "_RN:\n" + table("_eh.At", "_N", scheme_.statements) + "  goto _X;\n";
+  }
+  if (scheme_.returns) {
+    // Return: back after the latest GoSub.
+    labels_.insert("_RG");
+    std::string rows = table("VBReturn(_gs)", "_G", scheme_.gosubs);
+    // Without a GoSub, VBReturn raises "Return without GoSub".
+    if (rows.empty()) rows = "  VBReturn(_gs);\n";
+    out += "_RG:\n" + rows + "  goto _X;\n";
+  }
+  for (const std::string& label : present) labels_.insert(label);
+  labels_.insert("_X");
+  out += scheme_.trap ? "_X:\n  VBErrLeave(_eh);\n" : "_X: ;\n";
+  return out;
 }
 
 GeneratedUnit UnitWriter::Run() {

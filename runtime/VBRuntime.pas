@@ -263,7 +263,8 @@ function VBErrorText(Number: LongInt): string;
 /// VB's Error(n) function: the message for n; Error() is Err.Description.
 function VBError(Number: LongInt): string; overload;
 function VBError: string; overload;
-/// Erl: always 0 (line numbers are not tracked).
+/// Erl: the last line number passed before the error in Err (0 when the
+/// procedure that trapped it has no numbered lines).
 function VBErl: LongInt;
 /// Runs Sub Main. An untrapped error writes "Run-time error 'N':" and the
 /// description to stderr, closes files and halts with exit code 1.
@@ -755,6 +756,50 @@ procedure VBSetQuery(var Dest; const Src: IInterface; const IID: TGUID);
 procedure VBSetQueryVariant(var Dest; const V: Variant; const IID: TGUID);
 /// True when two event handlers are the same method of the same object.
 function VBSameMethod(const A, B: TMethod): Boolean;
+{ ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }
+
+type
+  /// The error-handling state of one running procedure (a local record).
+  TVBErrScope = record
+    /// 0: errors go to the caller; -1: On Error Resume Next; N > 0: the
+    /// procedure's N-th handler label is on.
+    Mode: LongInt;
+    /// An error is being handled: until Resume (or On Error GoTo -1) a new
+    /// error goes to the caller, whatever the Mode.
+    Handling: Boolean;
+    /// Set by VBTrap when the generated code must jump to the handler.
+    Jump: Boolean;
+    /// The number of the statement that failed, for Resume and Resume Next.
+    At: LongInt;
+    /// The last line number passed, for Erl.
+    Line: LongInt;
+  end;
+  /// The return points of pending GoSubs, innermost last.
+  TVBGoSubStack = array of LongInt;
+
+/// Starts a procedure's scope: no handler, nothing being handled.
+procedure VBErrInit(var S: TVBErrScope);
+/// Called from the except part of a statement numbered At: False when the
+/// error is not trapped here (the caller raises it again, to its own
+/// caller); else stores it in Err (and Erl) and, in GoTo mode, marks the
+/// scope as handling with Jump set.
+function VBTrap(E: Exception; var S: TVBErrScope; At: LongInt): Boolean;
+/// On Error GoTo Label (Mode > 0), Resume Next (-1), GoTo 0 (0); every
+/// On Error statement clears Err.
+procedure VBOnError(var S: TVBErrScope; Mode: LongInt);
+/// On Error GoTo -1: the error being handled is over (Err cleared), so that
+/// the handler may trap a new one.
+procedure VBOnErrorReset(var S: TVBErrScope);
+/// Any form of Resume: clears Err and ends the handling; raises error 20
+/// (Resume without error) when no error is being handled.
+procedure VBResume(var S: TVBErrScope);
+/// End Sub reached while handling an error clears Err, as Exit Sub does.
+procedure VBErrLeave(var S: TVBErrScope);
+/// GoSub: remembers the return point.
+procedure VBGoSub(var Stack: TVBGoSubStack; Point: LongInt);
+/// Return: the latest return point, removed; error 3 (Return without
+/// GoSub) when there is none.
+function VBReturn(var Stack: TVBGoSubStack): LongInt;
 
 implementation
 
@@ -817,6 +862,8 @@ type
 
 var
   GErr: TVBErrObject = nil;
+  { Erl: the line number where the error in Err was trapped. }
+  GErl: LongInt = 0;
   GFiles: array[1..MaxFileNumber] of TVBFile;
   GDebugColumn: LongInt = 0;
   { VB's Rnd state: 24 bits, 327680 when a program starts. }
@@ -936,6 +983,7 @@ end;
 
 procedure TVBErrObject.Clear;
 begin
+  GErl := 0;
   FNumber := 0;
   FDescription := '';
   FSource := '';
@@ -1025,6 +1073,7 @@ var
   Obj: TVBErrObject;
 begin
   Obj := Err;
+  GErl := 0;
   Obj.FNumber := VBErrNumberOf(E);
   if E is EVBError then
   begin
@@ -1056,7 +1105,7 @@ end;
 
 function VBErl: LongInt;
 begin
-  Result := 0;
+  Result := GErl;
 end;
 
 procedure CloseAllFiles;
@@ -6147,6 +6196,70 @@ end;
 function VBSameMethod(const A, B: TMethod): Boolean;
 begin
   Result := (A.Code = B.Code) and (A.Data = B.Data);
+{ ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }
+
+procedure VBErrInit(var S: TVBErrScope);
+begin
+  S.Mode := 0;
+  S.Handling := False;
+  S.Jump := False;
+  S.At := 0;
+  S.Line := 0;
+end;
+
+function VBTrap(E: Exception; var S: TVBErrScope; At: LongInt): Boolean;
+begin
+  Result := (S.Mode <> 0) and not S.Handling;
+  if not Result then
+    Exit;
+  VBSetErr(E);
+  GErl := S.Line;
+  if S.Mode > 0 then
+  begin
+    S.Handling := True;
+    S.Jump := True;
+    S.At := At;
+  end;
+end;
+
+procedure VBOnError(var S: TVBErrScope; Mode: LongInt);
+begin
+  S.Mode := Mode;
+  Err.Clear;
+end;
+
+procedure VBOnErrorReset(var S: TVBErrScope);
+begin
+  S.Handling := False;
+  Err.Clear;
+end;
+
+procedure VBResume(var S: TVBErrScope);
+begin
+  if not S.Handling then
+    VBRaiseError(20);
+  S.Handling := False;
+  Err.Clear;
+end;
+
+procedure VBErrLeave(var S: TVBErrScope);
+begin
+  if S.Handling then
+    Err.Clear;
+end;
+
+procedure VBGoSub(var Stack: TVBGoSubStack; Point: LongInt);
+begin
+  SetLength(Stack, Length(Stack) + 1);
+  Stack[High(Stack)] := Point;
+end;
+
+function VBReturn(var Stack: TVBGoSubStack): LongInt;
+begin
+  if Length(Stack) = 0 then
+    VBRaiseError(3);
+  Result := Stack[High(Stack)];
+  SetLength(Stack, Length(Stack) - 1);
 end;
 
 initialization
