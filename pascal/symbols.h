@@ -87,6 +87,8 @@ struct Symbol {
   vb6::ProcedureKind proc_kind = vb6::ProcedureKind::kSub;
   bool is_function = false;
   bool is_declare = false;
+  /// A Declare of RtlMoveMemory (CopyMemory): calls become Pascal's Move.
+  bool move_memory = false;
   std::vector<ParamInfo> params;
   // Constants: the value expression; enum members: the value.
   const vb6::Expression* value = nullptr;
@@ -190,6 +192,12 @@ class SymbolTable {
 
   const std::deque<ModuleSymbols>& modules() const { return modules_; }
 
+  /// True when some AddressOf in the project names the procedure
+  /// `lower_name` (a callback: written stdcall, as VB's are).
+  bool AddressTaken(const std::string& lower_name) const {
+    return address_taken_.count(lower_name) > 0;
+  }
+
  private:
   std::optional<int64_t> Evaluate(std::string_view module,
                                   const vb6::Expression& expr, int depth) const;
@@ -201,6 +209,7 @@ class SymbolTable {
   std::unordered_map<std::string, Symbol*> public_;  // first public by name
   std::unordered_map<std::string, int> redim_ranks_;
   std::set<std::string> lower_redims_;
+  std::set<std::string> address_taken_;
 };
 
 /// A deep copy of an expression (positions keep line and column, not the
