@@ -703,8 +703,10 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
         // Narrowing goes through VBCInt/VBCByte, which raise VB's Overflow.
         // So does arithmetic stored in an Integer or a Byte: Pascal
         // computes it in 32 bits, where VB would overflow.
+        // An address kept in a 32-bit Long must fit (else Overflow).
         if ((IntRank(from) > IntRank(to.base) && !v.literal) ||
-            (v.arithmetic && to.base != VbType::kLong))
+            (v.arithmetic && to.base != VbType::kLong) ||
+            (IsPointerSized(v.type) && !IsPointerSized(to)))
           call(fn, v.text);
       } else if (IsFloat(from)) {
         // VB rounds half to even when a floating value is stored in an
