@@ -510,6 +510,7 @@ class UnitWriter {
   void MarkPointerLocals(const vb6::Procedure& proc);
   std::string FixedStringsInit(const std::string& text, const TypeInfo& type,
                                int depth = 0);
+  bool LSetRecord(const Value& target, const Expression& value);
 };
 
 // ---------------------------------------------------------------------------
@@ -1987,6 +1988,7 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::LSetStmt>) {
           if (!n.target || !n.value) return void(failed_ = true);
           Value t = Expr(*n.target);
+          if (!n.is_rset && LSetRecord(t, *n.value)) return;
           if (!t.lvalue || t.type.base != VbType::kString)
             return Untranslated(s.pos, "LSet of a record is not translated");
           std::string text = std::string(n.is_rset ? "VBRSet(" : "VBLSet(") +

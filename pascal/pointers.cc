@@ -292,4 +292,36 @@ VbSizes VbSizesOf(const TypeInfo& type, const SymbolTable& symbols,
   return SizesOf(type, symbols, module, 0);
 }
 
+bool SameLayoutAsVb(const TypeInfo& type, const SymbolTable& symbols,
+                    std::string_view module) {
+  // Records nest only as deep as the project declares them; the depth
+  // guards against a record that contains itself.
+  std::function<bool(const TypeInfo&, std::string_view, int)> same =
+      [&](const TypeInfo& t, std::string_view from, int depth) {
+        if (depth > 32) return false;
+        if (t.IsArray()) return !t.dynamic && same(t.Element(), from, depth);
+        switch (t.base) {
+          case vb6::VbType::kByte:
+          case vb6::VbType::kInteger:
+          case vb6::VbType::kLong:
+          case vb6::VbType::kSingle:
+          case vb6::VbType::kDouble:
+          case vb6::VbType::kCurrency:
+          case vb6::VbType::kDate:
+            return !IsPointerSized(t);
+          case vb6::VbType::kUserDefined: {
+            const Symbol* rec = symbols.Lookup(from, t.name);
+            if (rec == nullptr || rec->kind != SymbolKind::kRecord)
+              return false;
+            for (const FieldInfo& f : rec->fields)
+              if (!same(f.type, rec->module, depth + 1)) return false;
+            return true;
+          }
+          default:
+            return false;
+        }
+      };
+  return same(type, module, 0);
+}
+
 }  // namespace quorlan::pascal

@@ -44,6 +44,13 @@ std::set<std::string> PointerLocals(const vb6::Block& body,
 void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
                       std::set<std::string>* address_taken);
 
+/// True when Pascal lays `type` out as VB does under {$A4}: numbers,
+/// dates, enums, and fixed arrays and records of them (a Boolean is 1 byte
+/// in Pascal, 2 in VB; strings, Variants and dynamic arrays are pointers of
+/// the target's size, and Pascal manages them).
+bool SameLayoutAsVb(const TypeInfo& type, const SymbolTable& symbols,
+                    std::string_view module);
+
 /// The sizes VB gives a value of type `type` (a record, a fixed array or a
 /// scalar): `memory` is LenB (VB6 lays a user-defined type out with
 /// alignment factor 4: each member at a multiple of its alignment, which

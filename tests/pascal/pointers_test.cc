@@ -137,6 +137,20 @@ const Row kRows[] = {
                   "VBRecordBegin(1, vbCurrentRecord);",
                   "VBGetFixed(1, vbCurrentRecord, r.S, 4);"},
      .unexpected = {"VBPutBytes", "VBGetBytes"}},
+    {.name = "Put of a fixed array of records or Booleans goes element by "
+             "element; of numbers, as its bytes",
+     .declarations = "Private Type T\nB As Byte\nEnd Type",
+     .body = "Dim r(1) As T, f(1) As Boolean, n(1) As Long\nPut #1, , r\n"
+             "Put #1, , f\nPut #1, , n",
+     .expected = {"VBPut(1, vbCurrentRecord, r[0].B);\n"
+                  "  VBPut(1, vbCurrentRecord, r[1].B);",
+                  "VBPut(1, vbCurrentRecord, f[1]);",
+                  "VBPutBytes(1, vbCurrentRecord, n, SizeOf(n));"}},
+    {.name = "LSet of records laid out as VB's copies the smaller's bytes",
+     .declarations = "Private Type D8\nD As Double\nEnd Type\n"
+                     "Private Type L3\nA(2) As Long\nEnd Type",
+     .body = "Dim d As D8, l As L3\nLSet l = d\nLSet d = l",
+     .expected = {"Move(d, l, 8);", "Move(l, d, 8);"}},
     {.name = "Get and Put of a dynamic array move its elements' bytes",
      .declarations = "",
      .body = "Dim b() As Byte\nGet #1, 1, b",
@@ -163,6 +177,15 @@ TEST(PointerTest, RecordsWithVariantsAreNotWrittenAsRawBytes) {
                                  "Put #1, , r");
   EXPECT_EQ(unit.untranslated, 1);
   EXPECT_THAT(unit.pascal, Not(HasSubstr("VBPutBytes")));
+}
+
+TEST(PointerTest, LSetOfRecordsHoldingStringsIsNotABytewiseCopy) {
+  GeneratedUnit unit = Translate(
+      "Private Type A\nS As String\nEnd Type\n"
+      "Private Type B\nF As Boolean\nEnd Type",
+      "Dim a1 As A, a2 As A, b1 As B, b2 As B\nLSet a1 = a2\nLSet b1 = b2");
+  EXPECT_EQ(unit.untranslated, 2);
+  EXPECT_THAT(unit.pascal, Not(HasSubstr("Move(")));
 }
 
 TEST(PointerTest, VarPtrNeedsAVariable) {

@@ -12,6 +12,15 @@ Private Type Point
     Y As Long
 End Type
 
+Private Type DoubleBits
+    D As Double
+End Type
+
+Private Type TwoLongs
+    Lo As Long
+    Hi As Long
+End Type
+
 Private Type Mixed
     Tag As Byte
     Value As Double
@@ -35,6 +44,7 @@ Sub Main()
     Dim by(3) As Byte, arr(2) As Long
     Dim r1 As Point, r2 As Point, m1 As Mixed, m2 As Mixed
     Dim s As String, e As String
+    Dim db As DoubleBits, tl As TwoLongs
 
     a = 123456
     CopyMemory b, a, 4
@@ -70,6 +80,11 @@ Sub Main()
     Debug.Print "arr(2) at +8: " & b
     MoveBytes VarPtr(b), VarPtr(arr(1)), 4
     Debug.Print "ByVal Declare: " & b
+
+    ' LSet copies a record's bytes into another: 1.0 is &H3FF00000 00000000.
+    db.D = 1
+    LSet tl = db
+    Debug.Print "LSet: " & Hex$(tl.Hi) & " " & tl.Lo
 
     gAddress = VarPtr(arr(2))
     b = 0

@@ -59,6 +59,7 @@ Sub Main()
     Dim it As Item, back As Item, bl As ByteLong, ib As IntByte, bf As ByteFixed
     Dim n As Nested, wa As WithArray, w As Wide
     Dim i As Integer, d As Double, c As Currency, path As String
+    Dim pair(1) As ByteFixed, flags(1) As Boolean
 
     ' Len is the size in a file (no padding, String * n as n bytes, a
     ' String counted as its 4-byte pointer); LenB the size in memory: each
@@ -95,6 +96,17 @@ Sub Main()
     Get #1, 1, back
     Close #1
     Debug.Print "read: " & back.Id & " " & back.Flag & " " & back.Amount & " [" & back.Code & "] " & back.Name & " " & back.Ok
+
+    ' An array of records goes element by element, member by member; a
+    ' Boolean is two bytes.
+    pair(0).B = 1: pair(0).S = "ab": pair(1).B = 2: pair(1).S = "xyz"
+    flags(0) = True
+    Kill path
+    Open path For Binary As #1
+    Put #1, , pair
+    Put #1, , flags
+    Close #1
+    Debug.Print "arrays: " & HexBytes(path)
 
     ' In a Random file each record starts at a multiple of Len; the last
     ' one is not padded: 30 + 25 bytes.
