@@ -71,34 +71,118 @@ std::set<std::string> LocalNames(const vb6::Procedure& proc) {
   return names;
 }
 
-// Adds the targets of AddressOf inside `e` (the part after the last dot).
-void CollectAddressOf(const vb6::Expression* e, std::set<std::string>* out,
-                      int depth = 0) {
+// Calls `fn` on `e` and every expression inside it.
+void VisitExpression(const vb6::Expression* e,
+                     const std::function<void(const vb6::Expression&)>& fn,
+                     int depth = 0) {
   if (e == nullptr || depth > 200) return;
+  fn(*e);
   std::visit(
       [&](const auto& n) {
         using N = std::decay_t<decltype(n)>;
-        if constexpr (std::is_same_v<N, vb6::AddressOfExpr>) {
-          std::string_view name = n.name;
-          size_t dot = name.rfind('.');
-          if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
-          out->insert(Lower(name));
-        } else if constexpr (std::is_same_v<N, vb6::CallExpr>) {
-          CollectAddressOf(n.callee.get(), out, depth + 1);
+        if constexpr (std::is_same_v<N, vb6::CallExpr>) {
+          VisitExpression(n.callee.get(), fn, depth + 1);
           for (const vb6::Argument& a : n.arguments)
-            CollectAddressOf(a.value.get(), out, depth + 1);
+            VisitExpression(a.value.get(), fn, depth + 1);
         } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
-          CollectAddressOf(n.left.get(), out, depth + 1);
-          CollectAddressOf(n.right.get(), out, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr> ||
-                             std::is_same_v<N, vb6::ParenExpr>) {
-          if constexpr (std::is_same_v<N, vb6::UnaryExpr>)
-            CollectAddressOf(n.operand.get(), out, depth + 1);
-          else
-            CollectAddressOf(n.inner.get(), out, depth + 1);
+          VisitExpression(n.left.get(), fn, depth + 1);
+          VisitExpression(n.right.get(), fn, depth + 1);
+        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
+          VisitExpression(n.operand.get(), fn, depth + 1);
+        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
+          VisitExpression(n.inner.get(), fn, depth + 1);
+        } else if constexpr (std::is_same_v<N, vb6::MemberExpr>) {
+          VisitExpression(n.object.get(), fn, depth + 1);
         }
       },
       e->node);
+}
+
+// Calls `fn` on the expressions of the statements of `body` that take
+// values: assignments, calls, conditions, loop bounds, Print items, Put.
+void VisitBodyExpressions(
+    const vb6::Block& body,
+    const std::function<void(const vb6::Expression&)>& fn) {
+  ForEachStatement(body, [&](const vb6::Statement& s) {
+    std::visit(
+        [&](const auto& n) {
+          using N = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<N, vb6::AssignStmt> ||
+                        std::is_same_v<N, vb6::SetStmt>) {
+            VisitExpression(n.target.get(), fn);
+            VisitExpression(n.value.get(), fn);
+          } else if constexpr (std::is_same_v<N, vb6::CallStmt>) {
+            VisitExpression(n.callee.get(), fn);
+            for (const vb6::Argument& a : n.arguments)
+              VisitExpression(a.value.get(), fn);
+          } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+            for (const auto& b : n.branches)
+              VisitExpression(b.condition.get(), fn);
+          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+            VisitExpression(n.subject.get(), fn);
+          } else if constexpr (std::is_same_v<N, vb6::ForStmt>) {
+            VisitExpression(n.start.get(), fn);
+            VisitExpression(n.end.get(), fn);
+            VisitExpression(n.step.get(), fn);
+          } else if constexpr (std::is_same_v<N, vb6::DoLoopStmt> ||
+                               std::is_same_v<N, vb6::WhileStmt>) {
+            VisitExpression(n.condition.get(), fn);
+          } else if constexpr (std::is_same_v<N, vb6::WithStmt>) {
+            VisitExpression(n.object.get(), fn);
+          } else if constexpr (std::is_same_v<N, vb6::DebugPrintStmt> ||
+                               std::is_same_v<N, vb6::PrintFileStmt> ||
+                               std::is_same_v<N, vb6::WriteFileStmt>) {
+            for (const vb6::OutputItem& item : n.items)
+              VisitExpression(item.value.get(), fn);
+          } else if constexpr (std::is_same_v<N, vb6::PutStmt> ||
+                               std::is_same_v<N, vb6::LSetStmt>) {
+            if constexpr (std::is_same_v<N, vb6::PutStmt>)
+              VisitExpression(n.variable.get(), fn);
+            else
+              VisitExpression(n.value.get(), fn);
+          }
+        },
+        s.node);
+  });
+}
+
+// Every call of a procedure by its plain name in `body`, statements and
+// expressions: (lower-case name, arguments).
+void ForEachCall(
+    const vb6::Block& body,
+    const std::function<void(const std::string&,
+                             const std::vector<vb6::Argument>&)>& fn) {
+  ForEachStatement(body, [&](const vb6::Statement& s) {
+    const auto* c = std::get_if<vb6::CallStmt>(&s.node);
+    if (c == nullptr || !c->callee) return;
+    if (const auto* n = std::get_if<vb6::NameExpr>(&c->callee->node))
+      fn(Lower(n->name), c->arguments);
+  });
+  VisitBodyExpressions(body, [&](const vb6::Expression& e) {
+    const auto* c = std::get_if<vb6::CallExpr>(&e.node);
+    if (c == nullptr || !c->callee) return;
+    if (const auto* n = std::get_if<vb6::NameExpr>(&c->callee->node))
+      fn(Lower(n->name), c->arguments);
+  });
+}
+
+// The procedure's own Long scalars, from their Dim lines (As Long or &).
+std::set<std::string> LongLocals(const vb6::Procedure& proc) {
+  std::set<std::string> names;
+  ForEachStatement(proc.body, [&](const vb6::Statement& s) {
+    const auto* d = std::get_if<vb6::LocalDeclStmt>(&s.node);
+    if (!d) return;
+    if (const auto* v = std::get_if<vb6::VariableDecl>(&d->declaration.node))
+      for (const vb6::Variable& var : v->variables)
+        if (!var.is_array && (var.type.type == vb6::VbType::kLong ||
+                              var.suffix == vb6::TypeSuffix::kLong))
+          names.insert(Lower(var.name));
+  });
+  return names;
+}
+
+bool IsLongScalar(const TypeInfo& t) {
+  return t.base == vb6::VbType::kLong && t.name.empty() && !t.IsArray();
 }
 
 std::set<std::string> Fixpoint(const Assignments& assignments,
@@ -221,7 +305,8 @@ bool HoldsAddress(const vb6::Expression& e,
               n.callee ? std::get_if<vb6::NameExpr>(&n.callee->node) : nullptr;
           if (callee == nullptr) return false;
           std::string name = Lower(callee->name);
-          return name == "varptr" || name == "strptr" || name == "objptr";
+          return name == "varptr" || name == "strptr" || name == "objptr" ||
+                 pointer_names.count(name) > 0;
         } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
           return n.inner && HoldsAddress(*n.inner, pointer_names);
         } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
@@ -255,35 +340,98 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
     if (it != ms->symbols.end() && it->second.is_declare)
       it->second.move_memory = true;
   }
+  // Module-level Long variables, and Functions As Long (their results).
   std::set<std::string> candidates;
   for (const auto& [key, symbol] : ms->symbols) {
-    if (symbol.kind == SymbolKind::kVariable &&
-        symbol.type.base == vb6::VbType::kLong && symbol.type.name.empty() &&
-        !symbol.type.IsArray())
+    bool variable = symbol.kind == SymbolKind::kVariable;
+    bool function = symbol.kind == SymbolKind::kProcedure &&
+                    symbol.is_function && !symbol.is_declare;
+    if ((variable || function) && IsLongScalar(symbol.type))
       candidates.insert(key);
   }
-  // Assignments to module-level names: those no procedure shadows.
-  Assignments assignments;
+  struct Proc {
+    std::string name;
+    std::set<std::string> locals, long_locals, pointer_locals;
+    Assignments assignments;
+    Symbol* symbol = nullptr;
+  };
+  std::vector<Proc> procs;
   for (const vb6::Procedure& proc : module.procedures) {
-    std::set<std::string> locals = LocalNames(proc);
-    for (auto& a : AssignmentsOf(proc.body))
-      if (!locals.count(a.first)) assignments.push_back(std::move(a));
-    ForEachStatement(proc.body, [&](const vb6::Statement& s) {
-      std::visit(
-          [&](const auto& n) {
-            using N = std::decay_t<decltype(n)>;
-            if constexpr (std::is_same_v<N, vb6::AssignStmt> ||
-                          std::is_same_v<N, vb6::SetStmt>) {
-              CollectAddressOf(n.value.get(), address_taken);
-            } else if constexpr (std::is_same_v<N, vb6::CallStmt>) {
-              for (const vb6::Argument& a : n.arguments)
-                CollectAddressOf(a.value.get(), address_taken);
-            }
-          },
-          s.node);
+    Proc p;
+    p.name = Lower(proc.name);
+    p.locals = LocalNames(proc);
+    p.long_locals = LongLocals(proc);
+    p.assignments = AssignmentsOf(proc.body);
+    auto it = ms->symbols.find(p.name);
+    if (it != ms->symbols.end() && it->second.kind == SymbolKind::kProcedure &&
+        it->second.pos.line == proc.pos.line)
+      p.symbol = &it->second;
+    procs.push_back(std::move(p));
+    VisitBodyExpressions(proc.body, [&](const vb6::Expression& e) {
+      if (const auto* a = std::get_if<vb6::AddressOfExpr>(&e.node)) {
+        std::string_view name = a->name;
+        size_t dot = name.rfind('.');
+        if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
+        address_taken->insert(Lower(name));
+      }
     });
   }
-  for (const std::string& name : Fixpoint(assignments, candidates, {}))
+  // What holds an address spreads through assignments and through ByVal
+  // Long parameters of this module's procedures, until nothing changes.
+  std::set<std::string> module_pointers;
+  bool changed = true;
+  for (int round = 0; changed && round < 64; ++round) {
+    changed = false;
+    for (size_t i = 0; i < procs.size(); ++i) {
+      Proc& p = procs[i];
+      std::set<std::string> sources = module_pointers;
+      for (const std::string& l : p.locals) sources.erase(l);
+      sources.insert(p.pointer_locals.begin(), p.pointer_locals.end());
+      if (p.symbol != nullptr) {
+        for (const ParamInfo& param : p.symbol->params)
+          if (IsPointerSized(param.type)) sources.insert(Lower(param.name));
+      }
+      for (const auto& [target, value] : p.assignments) {
+        if (sources.count(target) || !HoldsAddress(*value, sources)) continue;
+        if (p.long_locals.count(target)) {
+          p.pointer_locals.insert(target);
+        } else if (target == p.name || !p.locals.count(target)) {
+          // A Function's own name is its result; elsewhere only a
+          // variable takes the assignment.
+          auto it = ms->symbols.find(target);
+          if (!candidates.count(target) || it == ms->symbols.end() ||
+              (it->second.kind == SymbolKind::kProcedure && target != p.name))
+            continue;
+          module_pointers.insert(target);
+        } else {
+          continue;
+        }
+        sources.insert(target);
+        changed = true;
+      }
+      ForEachCall(
+          module.procedures[i].body,
+          [&](const std::string& callee,
+              const std::vector<vb6::Argument>& args) {
+            auto it = ms->symbols.find(callee);
+            if (it == ms->symbols.end() ||
+                it->second.kind != SymbolKind::kProcedure ||
+                it->second.is_declare)
+              return;
+            std::vector<ParamInfo>& params = it->second.params;
+            for (size_t k = 0; k < args.size() && k < params.size(); ++k) {
+              ParamInfo& param = params[k];
+              if (!args[k].name.empty() || !args[k].value || param.by_ref ||
+                  param.param_array || !IsLongScalar(param.type) ||
+                  !HoldsAddress(*args[k].value, sources))
+                continue;
+              param.type = PointerSizedType();
+              changed = true;
+            }
+          });
+    }
+  }
+  for (const std::string& name : module_pointers)
     ms->symbols[name].type = PointerSizedType();
 }
 

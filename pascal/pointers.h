@@ -25,8 +25,8 @@ bool IsPointerSized(const TypeInfo& type);
 bool IsMoveMemoryDeclare(const vb6::DeclareDecl& declare);
 
 /// True when `e` gives an address: VarPtr, StrPtr, ObjPtr or AddressOf, a
-/// name in `pointer_names` (lower case), or a sum, difference or bit mask
-/// (And, Or, Xor) with one of them.
+/// variable or Function in `pointer_names` (lower case), or a sum,
+/// difference or bit mask (And, Or, Xor) with one of them.
 bool HoldsAddress(const vb6::Expression& e,
                   const std::set<std::string>& pointer_names);
 
@@ -38,9 +38,12 @@ std::set<std::string> PointerLocals(const vb6::Block& body,
                                     const std::set<std::string>& known);
 
 /// Called by SymbolTable::AddModule once a module's symbols are in `ms`:
-/// makes the module-level Long variables its procedures assign addresses
-/// to pointer-sized, marks its RtlMoveMemory Declares, and adds to
-/// `address_taken` the lower-case names of the procedures AddressOf names.
+/// makes pointer-sized the module's Long variables its procedures assign
+/// addresses, its Functions As Long whose result is an address, and the
+/// ByVal Long parameters of its procedures that its own calls pass an
+/// address; marks its RtlMoveMemory Declares; adds to `address_taken` the
+/// lower-case names of the procedures AddressOf names. Assignments and
+/// calls in other modules are not followed.
 void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
                       std::set<std::string>* address_taken);
 

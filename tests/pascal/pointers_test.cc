@@ -93,14 +93,21 @@ const Row kRows[] = {
                      "Long",
      .body = "Dim t As Long\nt = GetTickCount()",
      .expected = {"external 'kernel32' name 'GetTickCount'"}},
-    {.name = "AddressOf gives a pointer-sized address of a stdcall routine",
-     .declarations = "Function Take(ByVal f As Long) As Long\nTake = f\n"
-                     "End Function\n"
+    {.name = "AddressOf gives a pointer-sized address of a stdcall "
+             "routine; the ByVal Long parameter it is passed to, and the "
+             "Function result given it, are pointer-sized too",
+     .declarations = "Function Take(ByVal f As Long, ByVal n As Long) As Long\n"
+                     "Take = f\nEnd Function\n"
                      "Function Callback(ByVal x As Long) As Long\nEnd Function",
-     .body = "Dim r As Long\nr = Take(AddressOf Callback)",
+     .body = "Dim r As Long\nr = Take(AddressOf Callback, 1)",
      .expected = {"function Callback(x: LongInt): LongInt; stdcall;",
-                  "Take(VBCLng(NativeInt(@Callback)))"},
-     .unexpected = {"function Take(f: LongInt): LongInt; stdcall;"}},
+                  "function Take(f: NativeInt; n: LongInt): NativeInt;",
+                  "r: NativeInt;", "r := Take(NativeInt(@Callback), 1);"}},
+    {.name = "a ByRef Long parameter keeps its type",
+     .declarations = "Sub Keep(p As Long)\nEnd Sub",
+     .body = "Dim a As Long\nKeep VarPtr(a)",
+     .expected = {"procedure Keep(p: LongInt);",
+                  "Keep(VBCLng(NativeInt(@a)))"}},
     {.name = "byte arrays take strings' bytes and give them back; StrConv "
              "to ANSI gives one byte a character",
      .declarations = "",

@@ -35,6 +35,15 @@ Private Function AddressValue(ByVal Address As Long) As Long
     AddressValue = Address
 End Function
 
+' Reads the Long at an address, given ByVal.
+Private Function PeekLong(ByVal Address As Long) As Long
+    CopyMemory PeekLong, ByVal Address, 4
+End Function
+
+Private Function AddressOfLong(X As Long) As Long
+    AddressOfLong = VarPtr(X)
+End Function
+
 Private Function Callback(ByVal Code As Long) As Long
     Callback = Code * 2
 End Function
@@ -85,6 +94,9 @@ Sub Main()
     db.D = 1
     LSet tl = db
     Debug.Print "LSet: " & Hex$(tl.Hi) & " " & tl.Lo
+
+    a = 31
+    Debug.Print "peek: " & PeekLong(VarPtr(arr(2))) & " " & PeekLong(AddressOfLong(a))
 
     gAddress = VarPtr(arr(2))
     b = 0
