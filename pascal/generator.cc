@@ -508,8 +508,12 @@ class UnitWriter {
                    const TypeInfo& type, const std::string& module, int depth,
                    std::vector<std::string>* out);
   void MarkPointerLocals(const vb6::Procedure& proc);
+  std::string FixedStringsInit(const std::string& text, const TypeInfo& type);
   std::string FixedStringsInit(const std::string& text, const TypeInfo& type,
-                               int depth = 0);
+                               int depth, int* budget);
+  int io_budget_ = 0;  // members FieldsInOut may still visit
+  // This module's pointer-sized variables and Functions, found once.
+  std::optional<std::set<std::string>> module_pointer_names_;
   bool LSetRecord(const Value& target, const Expression& value);
 };
 

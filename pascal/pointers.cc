@@ -209,21 +209,35 @@ int64_t RoundUp(int64_t n, int alignment) {
   return (n + alignment - 1) / alignment * alignment;
 }
 
+// Larger sizes are not VB's (its records hold at most 64K); the limit
+// keeps the arithmetic far from overflowing.
+constexpr int64_t kMaxSize = int64_t{1} << 40;
+
+// `budget` counts the members visited: records nested many levels deep, each
+// member of the same type, would otherwise take exponential time.
 VbSizes SizesOf(const TypeInfo& type, const SymbolTable& symbols,
-                std::string_view module, int depth) {
+                std::string_view module, int depth, int* budget) {
   VbSizes s;
-  if (depth > 32) {
+  if (depth > 32 || --*budget < 0) {
     s.ok = false;
     return s;
   }
   if (type.IsArray()) {
     if (type.dynamic) return {4, 4, 4, true};
-    VbSizes element = SizesOf(type.Element(), symbols, module, depth + 1);
+    VbSizes element =
+        SizesOf(type.Element(), symbols, module, depth + 1, budget);
     int64_t count = 1;
     for (const auto& [lo, hi] : type.bounds) {
-      count *= std::max<int64_t>(hi - lo + 1, 0);
-      if (count > (int64_t{1} << 31)) return {0, 0, 1, false};
+      if (hi < lo) {
+        count = 0;
+        continue;
+      }
+      uint64_t n = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
+      if (n >= (uint64_t{1} << 31)) return {0, 0, 1, false};
+      count *= static_cast<int64_t>(n) + 1;
+      if (count > kMaxSize) return {0, 0, 1, false};
     }
+    if (count > 0 && element.memory > kMaxSize / count) return {0, 0, 1, false};
     element.memory *= count;
     element.file *= count;
     return element;
@@ -255,10 +269,12 @@ VbSizes SizesOf(const TypeInfo& type, const SymbolTable& symbols,
         return s;
       }
       for (const FieldInfo& f : rec->fields) {
-        VbSizes field = SizesOf(f.type, symbols, rec->module, depth + 1);
+        VbSizes field =
+            SizesOf(f.type, symbols, rec->module, depth + 1, budget);
         if (!field.ok) return field;
         s.memory = RoundUp(s.memory, field.alignment) + field.memory;
         s.file += field.file;
+        if (s.memory > kMaxSize) return {0, 0, 1, false};
         s.alignment = std::max(s.alignment, field.alignment);
       }
       // VB6 pads the end too, so that the members of an array of them
@@ -356,6 +372,7 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
     Symbol* symbol = nullptr;
   };
   std::vector<Proc> procs;
+  bool any_address = false;  // addresses can only come from these calls
   for (const vb6::Procedure& proc : module.procedures) {
     Proc p;
     p.name = Lower(proc.name);
@@ -368,6 +385,12 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
       p.symbol = &it->second;
     procs.push_back(std::move(p));
     VisitBodyExpressions(proc.body, [&](const vb6::Expression& e) {
+      // Only these make addresses (looked at node by node: HoldsAddress
+      // would walk each subtree again).
+      if (std::holds_alternative<vb6::AddressOfExpr>(e.node) ||
+          (std::holds_alternative<vb6::CallExpr>(e.node) &&
+           HoldsAddress(e, {})))
+        any_address = true;
       if (const auto* a = std::get_if<vb6::AddressOfExpr>(&e.node)) {
         std::string_view name = a->name;
         size_t dot = name.rfind('.');
@@ -376,6 +399,7 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
       }
     });
   }
+  if (!any_address) return;
   // What holds an address spreads through assignments and through ByVal
   // Long parameters of this module's procedures, until nothing changes.
   std::set<std::string> module_pointers;
@@ -437,16 +461,18 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
 
 VbSizes VbSizesOf(const TypeInfo& type, const SymbolTable& symbols,
                   std::string_view module) {
-  return SizesOf(type, symbols, module, 0);
+  int budget = 100000;
+  return SizesOf(type, symbols, module, 0, &budget);
 }
 
 bool SameLayoutAsVb(const TypeInfo& type, const SymbolTable& symbols,
                     std::string_view module) {
   // Records nest only as deep as the project declares them; the depth
   // guards against a record that contains itself.
+  int budget = 100000;  // members visited (see SizesOf)
   std::function<bool(const TypeInfo&, std::string_view, int)> same =
       [&](const TypeInfo& t, std::string_view from, int depth) {
-        if (depth > 32) return false;
+        if (depth > 32 || --budget < 0) return false;
         if (t.IsArray()) return !t.dynamic && same(t.Element(), from, depth);
         switch (t.base) {
           case vb6::VbType::kByte:

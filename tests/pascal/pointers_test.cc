@@ -200,6 +200,27 @@ TEST(PointerTest, VarPtrNeedsAVariable) {
   EXPECT_EQ(unit.untranslated, 1);
 }
 
+// Records that contain themselves, or nest many levels each holding two of
+// the next, must not make the walks over their members run away.
+TEST(PointerTest, RecordsThatNestWithoutEndAreRefused) {
+  std::string nested;
+  for (int i = 0; i < 30; ++i) {
+    std::string next = "T" + std::to_string(i + 1);
+    nested += "Private Type T" + std::to_string(i) +
+              "\nS As String * 1\nA As " + next + "\nB As " + next +
+              "\nEnd Type\n";
+  }
+  nested +=
+      "Private Type T30\nX As Byte\nEnd Type\n"
+      "Private Type Self\nX As Self\nY As Self\nEnd Type";
+  GeneratedUnit unit =
+      Translate(nested,
+                "Dim r As T0, s As Self, t As Self, n As Long\nPut #1, , r\n"
+                "n = LenB(r)\nPut #1, , s\nn = Len(s)\nLSet s = t");
+  EXPECT_GE(unit.untranslated, 4);
+  EXPECT_THAT(unit.pascal, Not(HasSubstr("VBPutBytes")));
+}
+
 // Sizes of records as VB6 gives them: Len (file) and LenB (memory).
 struct SizeRow {
   const char* members;
