@@ -18,6 +18,7 @@
 #include "pascal/form_units.h"
 #include "pascal/error_flow.h"
 #include "pascal/pascal_names.h"
+#include "pascal/pointers.h"
 #include "vb6/parser.h"
 
 namespace quorlan::pascal {
@@ -239,7 +240,7 @@ std::string ScalarPascalType(const TypeInfo& t) {
     case VbType::kInteger:
       return "SmallInt";
     case VbType::kLong:
-      return "LongInt";
+      return IsPointerSized(t) ? "NativeInt" : "LongInt";
     case VbType::kSingle:
       return "Single";
     case VbType::kDouble:
@@ -291,8 +292,10 @@ std::string ZeroValue(const TypeInfo& t) {
     case VbType::kBoolean:
       return "False";
     case VbType::kString:
-      return t.fixed_length ? "VBSpace(" + std::to_string(t.fixed_length) + ")"
-                            : "";
+      // VB fills a new String * n with n Chr(0), not spaces.
+      return t.fixed_length
+                 ? "StringOfChar(#0, " + std::to_string(t.fixed_length) + ")"
+                 : "";
     case VbType::kUserDefined:
     case VbType::kVariant:
     case VbType::kObject:
@@ -839,6 +842,29 @@ class UnitWriter {
   void RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
   Value ObjectCompare(const Value& l, const Value& r);
   void WriteClass();
+  // ---- pointers, byte strings and record layout (generator_pointers.inc)
+  bool PointerBuiltin(std::string_view name,
+                      const std::vector<vb6::Argument>& args,
+                      const vb6::Position& pos, Value* out);
+  Value MoveMemory(const Symbol& sym, const std::vector<vb6::Argument>& args,
+                   const vb6::Position& pos);
+  std::string MemoryOperand(const vb6::Argument* a, bool by_value,
+                            bool is_dest);
+  bool AssignBytes(const Value& target, const Expression& value);
+  bool ByteArrayToString(const Value& v, const TypeInfo& to, Value* out);
+  bool RecordInOut(bool get, const std::string& file, const std::string& rec,
+                   const Value& v, std::vector<std::string>* out);
+  bool FieldsInOut(bool get, const std::string& file, const std::string& text,
+                   const TypeInfo& type, const std::string& module, int depth,
+                   std::vector<std::string>* out);
+  void MarkPointerLocals(const vb6::Procedure& proc);
+  std::string FixedStringsInit(const std::string& text, const TypeInfo& type);
+  std::string FixedStringsInit(const std::string& text, const TypeInfo& type,
+                               int depth, int* budget);
+  int io_budget_ = 0;  // members FieldsInOut may still visit
+  // This module's pointer-sized variables and Functions, found once.
+  std::optional<std::set<std::string>> module_pointer_names_;
+  bool LSetRecord(const Value& target, const Expression& value);
 };
 
 // ---------------------------------------------------------------------------
@@ -963,6 +989,8 @@ std::string UnitWriter::ToNumber(const Value& v, int need) {
 
 std::string UnitWriter::ToStringText(const Value& v) {
   if (v.type.base == VbType::kString && !v.type.IsArray()) return v.text;
+  if (Value r; ByteArrayToString(v, ScalarType(VbType::kString), &r))
+    return r.text;
   // & takes Null as "", where CStr would fail.
   if (IsVariantLike(v.type.base) && !v.type.IsArray())
     return "VBConcatText(" + v.text + ")";
@@ -1007,6 +1035,7 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
     // A Variant holds the object's interface, not the Pascal object.
     return Convert(ConvertToClass(v, v.type), to);
   }
+  if (Value r; ByteArrayToString(v, to, &r)) return r;
   if (to.IsArray() || v.type.IsArray()) {
     Value r = v;
     if (!to.IsArray() && IsVariantLike(to.base)) r.text = ToVariantText(v);
@@ -1035,8 +1064,10 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
         // Narrowing goes through VBCInt/VBCByte, which raise VB's Overflow.
         // So does arithmetic stored in an Integer or a Byte: Pascal
         // computes it in 32 bits, where VB would overflow.
+        // An address kept in a 32-bit Long must fit (else Overflow).
         if ((IntRank(from) > IntRank(to.base) && !v.literal) ||
-            (v.arithmetic && to.base != VbType::kLong))
+            (v.arithmetic && to.base != VbType::kLong) ||
+            (IsPointerSized(v.type) && !IsPointerSized(to)))
           call(fn, v.text);
       } else if (IsFloat(from)) {
         // VB rounds half to even when a floating value is stored in an
@@ -1168,7 +1199,10 @@ Value UnitWriter::Expr(const Expression& e) {
                             InterfaceType(cls->name) + ")",
                         VbType::kBoolean);
         } else if constexpr (std::is_same_v<N, vb6::AddressOfExpr>) {
-          return Scalar("@" + PascalName(n.name), VbType::kLong);
+          // The address of a callback, pointer-sized (stdcall: see
+          // ProcHeader).
+          return Make("NativeInt(@" + PascalName(n.name) + ")",
+                      PointerSizedType());
         } else {
           return Invalid(e.pos, "expression not understood");
         }
@@ -1463,6 +1497,7 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
                                 const std::vector<vb6::Argument>& args,
                                 const vb6::Position& pos, bool as_statement) {
   (void)as_statement;
+  if (sym.move_memory) return MoveMemory(sym, args, pos);
   const std::vector<ParamInfo>& params = sym.params;
   // Place the arguments: positional first, then by name.
   std::vector<const vb6::Argument*> placed(params.size(), nullptr);
@@ -1727,6 +1762,7 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
     }
     return text + "]";
   };
+  if (Value v; PointerBuiltin(name, args, pos, &v)) return v;
   if (name == "lbound" || name == "ubound")
     return ArrayBound(args, name == "ubound", pos);
   if (name == "array" && module_.options.base == 1)
@@ -2294,6 +2330,12 @@ void UnitWriter::Stmt(const Statement& s) {
               n.record ? ConvertText(Expr(*n.record), ScalarType(VbType::kLong))
                        : "vbCurrentRecord";
           Value v = Expr(*n.variable);
+          if (std::vector<std::string> fields;
+              RecordInOut(kGet, f, rec, v, &fields)) {
+            Flush();
+            for (const std::string& line : fields) Line(line);
+            return;
+          }
           Flush();
           if (v.type.base == VbType::kUserDefined || v.type.IsArray()) {
             if (!v.lvalue) return void(failed_ = true);
@@ -2353,6 +2395,7 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::LSetStmt>) {
           if (!n.target || !n.value) return void(failed_ = true);
           Value t = Expr(*n.target);
+          if (!n.is_rset && LSetRecord(t, *n.value)) return;
           if (!t.lvalue || t.type.base != VbType::kString)
             return Untranslated(s.pos, "LSet of a record is not translated");
           std::string text = std::string(n.is_rset ? "VBRSet(" : "VBLSet(") +
@@ -2465,6 +2508,7 @@ void UnitWriter::Assign(const Statement& s, const Expression& target,
     failed_ = true;
     return;
   }
+  if (AssignBytes(t, value)) return;
   Value v = Expr(value);
   if (t.type.IsArray() && !v.type.IsArray() && !IsVariantLike(v.type.base)) {
     Warn(value.pos, "an array can only be given an array");
@@ -3374,6 +3418,8 @@ std::string UnitWriter::ProcHeader(const vb6::Procedure& proc,
     text += ")";
   }
   if (function) text += ": " + PascalType(sym->type);
+  // A procedure whose address AddressOf takes is a callback for Windows.
+  if (symbols_.AddressTaken(Lower(proc.name))) return text + "; stdcall;";
   return text + ";";
 }
 
@@ -3407,6 +3453,11 @@ std::string UnitWriter::DeclareHeader(const vb6::DeclareDecl& d) {
 void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
                               const vb6::Position& pos) {
   (void)pos;
+  if (IsMoveMemoryDeclare(d)) {
+    // Its calls are Pascal's Move (see MoveMemory): no external needed.
+    procedures_ += "// " + d.name + " (RtlMoveMemory): calls are Move\n\n";
+    return;
+  }
   std::string header = DeclareHeader(d);
   std::string lib = DecodeCodePage(d.lib, options_.code_page);
   std::string alias = d.alias.empty() ? d.name : d.alias;
@@ -3499,6 +3550,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       l->lower = "0";
     }
   }
+  MarkPointerLocals(proc);
   size_t declared_locals = locals_.size();
 
   // The usual handler shape: On Error GoTo L near the top, the handler
@@ -3622,6 +3674,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       std::string zero = ZeroValue(l.type);
       if (l.type.fixed_length)
         initialization_ += "  " + l.pascal + " := " + zero + ";\n";
+      else
+        initialization_ += FixedStringsInit(l.pascal, l.type);
       continue;
     }
     NoteType(l.type);
@@ -3635,6 +3689,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     if (l.type.base == VbType::kUserDefined ||
         (l.type.IsArray() && !l.type.dynamic)) {
       init += "  FillChar(" + l.pascal + ", SizeOf(" + l.pascal + "), 0);\n";
+      init += FixedStringsInit(l.pascal, l.type);
     } else {
       std::string zero = ZeroValue(l.type);
       if (!zero.empty()) init += "  " + l.pascal + " := " + zero + ";\n";
@@ -3738,6 +3793,8 @@ void UnitWriter::WriteModuleDeclarations() {
               if (s->type.fixed_length && !s->type.IsArray())
                 initialization_ +=
                     "  " + s->pascal + " := " + ZeroValue(s->type) + ";\n";
+              else
+                initialization_ += FixedStringsInit(s->pascal, s->type);
             }
           } else if constexpr (std::is_same_v<N, vb6::ConstDecl>) {
             Line("const");
@@ -4118,6 +4175,7 @@ std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
   out += scheme_.trap ? "_X:\n  VBErrLeave(_eh);\n" : "_X: ;\n";
   return out;
 }
+#include "pascal/generator_pointers.inc"
 
 GeneratedUnit UnitWriter::Run() {
   WriteModuleDeclarations();
@@ -4137,6 +4195,9 @@ GeneratedUnit UnitWriter::Run() {
   out += "{$R+}{$Q+}\n";
   std::string form_interface, form_methods;
   if (form_ != nullptr) WriteFormClass(&form_interface, &form_methods);
+  // VB6 aligns the members of a user-defined type to their size, up to 4
+  // bytes (a Double at a multiple of 4), as API calls and CopyMemory expect.
+  out += "{$A4}\n";
   out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
   out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, ";
   if (form_ != nullptr) {

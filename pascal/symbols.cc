@@ -6,6 +6,7 @@
 
 #include "pascal/builtins.h"
 #include "pascal/pascal_names.h"
+#include "pascal/pointers.h"
 
 namespace quorlan::pascal {
 namespace {
@@ -588,6 +589,7 @@ void SymbolTable::AddModule(const vb6::Module& module,
         symbol.type.dynamic && symbol.type.rank < r->second)
       symbol.type.rank = r->second;
   }
+  MarkPointerFacts(module, ms, &address_taken_);
 }
 
 const ModuleSymbols* SymbolTable::FindClass(std::string_view name) const {
