@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "pascal/builtins.h"
+#include "pascal/conditionals.h"
 #include "pascal/pascal_names.h"
 #include "vb6/parser.h"
 
@@ -306,7 +307,9 @@ class UnitWriter {
     own_ = symbols_.FindModule(module.name);
     comments_.reserve(module.comments.size());
     for (const vb6::Comment& c : module.comments) comments_.push_back(&c);
+    PrepareConditionals();
   }
+  void PrepareConditionals();
 
   GeneratedUnit Run();
 
@@ -420,6 +423,33 @@ class UnitWriter {
   void Print(const std::string& head,
              const std::vector<vb6::OutputItem>& items);
   void Body(const vb6::Block& block);
+  // ---- conditional compilation (#If kept as {$IF})
+  void Directive(const Statement& s, const vb6::DirectiveStmt& d);
+  struct StreamMarks {
+    size_t sizes[6];
+  };
+  std::string* Stream(int i) {
+    std::string* streams[6] = {&interface_,  &implementation_decls_,
+                               &statics_,    &forwards_,
+                               &procedures_, &initialization_};
+    return streams[i];
+  }
+  StreamMarks Mark() {
+    StreamMarks m;
+    for (int i = 0; i < 6; ++i) m.sizes[i] = Stream(i)->size();
+    return m;
+  }
+  void GuardSince(const StreamMarks& m, int line);
+  void CloseGuards();
+  void WriteInactiveItems(int before_line);
+  void WriteInactiveLines(int first, int last);
+  GuardPath guards_[6];
+  std::vector<const vb6::Declaration*> inactive_declarations_;
+  std::vector<const vb6::Procedure*> inactive_procedures_;
+  size_t next_inactive_declaration_ = 0;
+  size_t next_inactive_procedure_ = 0;
+  std::vector<int> boundaries_;  // lines where module-level items start
+  bool noted_inactive_ = false;
   void Flush() {
     for (std::string& p : pre_) Line(p + ";");
     pre_.clear();
@@ -1699,6 +1729,146 @@ void UnitWriter::StmtGuarded(const Statement& s) {
   Line("end;");
 }
 
+// ---------------------------------------------------------------------------
+// Conditional compilation
+
+void UnitWriter::PrepareConditionals() {
+  for (const vb6::Declaration& d : module_.inactive_declarations)
+    inactive_declarations_.push_back(&d);
+  for (const vb6::Procedure& p : module_.inactive_procedures)
+    inactive_procedures_.push_back(&p);
+  auto by_line = [](const auto* a, const auto* b) {
+    return a->pos.line < b->pos.line;
+  };
+  std::stable_sort(inactive_declarations_.begin(), inactive_declarations_.end(),
+                   by_line);
+  std::stable_sort(inactive_procedures_.begin(), inactive_procedures_.end(),
+                   by_line);
+  if (inactive_declarations_.empty() && inactive_procedures_.empty()) return;
+  for (const vb6::Declaration& d : module_.declarations)
+    boundaries_.push_back(d.pos.line);
+  for (const vb6::Procedure& p : module_.procedures)
+    boundaries_.push_back(p.pos.line);
+  for (const vb6::Declaration* d : inactive_declarations_)
+    boundaries_.push_back(d->pos.line);
+  for (const vb6::Procedure* p : inactive_procedures_)
+    boundaries_.push_back(p->pos.line);
+  for (const vb6::ConditionalBlock& b : module_.conditionals) {
+    for (const vb6::ConditionalBranch& br : b.branches)
+      boundaries_.push_back(br.pos.line);
+    boundaries_.push_back(b.end_line);
+  }
+  std::sort(boundaries_.begin(), boundaries_.end());
+}
+
+void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
+  FlushComments(s.pos.line);
+  Line(DirectiveLine(module_, d.block, d.branch));
+  FlushComments(s.pos.line, true);
+  // A branch VB6 does not compile is translated with the names of the
+  // ones it does: Pascal skips it as VB6 does.
+  Block(d.inactive_body);
+}
+
+void UnitWriter::GuardSince(const StreamMarks& m, int line) {
+  GuardPath guard;
+  bool computed = false;
+  for (int i = 0; i < 6; ++i) {
+    std::string* stream = Stream(i);
+    if (stream->size() <= m.sizes[i]) continue;
+    if (!computed) {
+      guard = GuardAt(module_, line);
+      computed = true;
+    }
+    if (guard == guards_[i]) continue;
+    std::string text = stream->substr(m.sizes[i]);
+    stream->resize(m.sizes[i]);
+    GuardTransition(module_, guard, &guards_[i], stream);
+    *stream += text;
+  }
+}
+
+void UnitWriter::CloseGuards() {
+  for (int i = 0; i < 6; ++i)
+    GuardTransition(module_, {}, &guards_[i], Stream(i));
+}
+
+// Source lines of a branch VB6 does not compile, as comments.
+void UnitWriter::WriteInactiveLines(int first, int last) {
+  body_.clear();
+  indent_ = 0;
+  FlushComments(first);
+  for (int line = first; line <= last; ++line) {
+    if (line < 1 || line > static_cast<int>(lines_.size())) break;
+    Line("//" + DecodeCodePage(lines_[line - 1], options_.code_page));
+  }
+  while (next_comment_ < comments_.size() &&
+         comments_[next_comment_]->pos.line <= last)
+    ++next_comment_;
+}
+
+// The declarations and procedures of the branches VB6 does not compile
+// that stand before `before_line`: Declares are translated, the rest is
+// kept as comments in its {$IF} branch.
+void UnitWriter::WriteInactiveItems(int before_line) {
+  auto end_of = [&](int start) {
+    auto it = std::upper_bound(boundaries_.begin(), boundaries_.end(), start);
+    return it == boundaries_.end() ? static_cast<int>(lines_.size()) : *it - 1;
+  };
+  auto note = [&](const vb6::Position& pos) {
+    if (noted_inactive_) return;
+    noted_inactive_ = true;
+    vb6::Diagnostic d;
+    d.file = module_.file_name ? *module_.file_name : std::string();
+    d.line = pos.line;
+    d.column = pos.column;
+    d.severity = vb6::Severity::kNote;
+    d.text =
+        "declarations and procedures of #If branches VB6 does not compile "
+        "are kept as comments (Declares are translated)";
+    unit_.diagnostics.push_back(std::move(d));
+  };
+  while (true) {
+    const vb6::Declaration* d =
+        next_inactive_declaration_ < inactive_declarations_.size()
+            ? inactive_declarations_[next_inactive_declaration_]
+            : nullptr;
+    const vb6::Procedure* p =
+        next_inactive_procedure_ < inactive_procedures_.size()
+            ? inactive_procedures_[next_inactive_procedure_]
+            : nullptr;
+    if (d && d->pos.line >= before_line) d = nullptr;
+    if (p && p->pos.line >= before_line) p = nullptr;
+    if (!d && !p) return;
+    if (d && p && p->pos.line < d->pos.line) d = nullptr;
+    StreamMarks mark = Mark();
+    int line = d ? d->pos.line : p->pos.line;
+    if (d) {
+      ++next_inactive_declaration_;
+      if (const auto* dd = std::get_if<vb6::DeclareDecl>(&d->node)) {
+        body_.clear();
+        FlushComments(line, true);
+        implementation_decls_ += body_;
+        body_.clear();
+        ++unit_.statements;
+        WriteDeclare(*dd, d->pos);
+      } else {
+        note(d->pos);
+        WriteInactiveLines(line, end_of(line));
+        implementation_decls_ += body_;
+        body_.clear();
+      }
+    } else {
+      ++next_inactive_procedure_;
+      note(p->pos);
+      WriteInactiveLines(line, std::max(line, p->end_pos.line));
+      procedures_ += body_ + "\n";
+      body_.clear();
+    }
+    GuardSince(mark, line);
+  }
+}
+
 void UnitWriter::Body(const vb6::Block& block) {
   Line("begin");
   ++indent_;
@@ -1708,6 +1878,10 @@ void UnitWriter::Body(const vb6::Block& block) {
 }
 
 void UnitWriter::Stmt(const Statement& s) {
+  if (const auto* d = std::get_if<vb6::DirectiveStmt>(&s.node)) {
+    Directive(s, *d);
+    return;
+  }
   FlushComments(s.pos.line);
   ++unit_.statements;
   bool outer_failed = failed_;
@@ -3236,6 +3410,8 @@ bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
 
 void UnitWriter::WriteModuleDeclarations() {
   for (const vb6::Declaration& decl : module_.declarations) {
+    WriteInactiveItems(decl.pos.line);
+    StreamMarks mark = Mark();
     body_.clear();
     indent_ = 0;
     FlushComments(decl.pos.line);
@@ -3317,17 +3493,27 @@ void UnitWriter::WriteModuleDeclarations() {
     if (body_ == "var\n" || body_ == "const\n") body_.clear();
     (is_public ? interface_ : implementation_decls_) += body_;
     body_.clear();
+    GuardSince(mark, decl.pos.line);
   }
 }
 
 GeneratedUnit UnitWriter::Run() {
+  std::string conditional_constants =
+      ConditionalConstants(module_, &unit_.diagnostics);
   WriteModuleDeclarations();
-  for (const vb6::Procedure& proc : module_.procedures) WriteProcedure(proc);
+  for (const vb6::Procedure& proc : module_.procedures) {
+    WriteInactiveItems(proc.pos.line);
+    StreamMarks mark = Mark();
+    WriteProcedure(proc);
+    GuardSince(mark, proc.pos.line);
+  }
+  WriteInactiveItems(1 << 30);
   body_.clear();
   indent_ = 0;
   FlushComments(1 << 30);
   procedures_ += body_;
   body_.clear();
+  CloseGuards();
 
   std::string out = "\xEF\xBB\xBF{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n";
   // VB evaluates both operands of And and Or.
@@ -3338,7 +3524,7 @@ GeneratedUnit UnitWriter::Run() {
   out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
   out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime";
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
-  out += ";\n\n" + interface_;
+  out += ";\n\n" + conditional_constants + interface_;
   out += "\nimplementation\n\n";
   std::vector<std::string> others;
   // Only the units this one refers to (a project of many modules would
@@ -3392,6 +3578,7 @@ namespace {
 vb6::Module ParseSource(const SourceModule& source,
                         std::vector<vb6::Diagnostic>* diagnostics) {
   vb6::ParseOptions po;
+  po.keep_conditionals = true;
   vb6::Module module =
       vb6::ParseModule(source.text, source.path, po, diagnostics);
   if (module.name.empty()) {
