@@ -14,6 +14,7 @@
 
 #include "pascal/builtins.h"
 #include "pascal/conditionals.h"
+#include "pascal/declares.h"
 #include "pascal/pascal_names.h"
 #include "vb6/parser.h"
 
@@ -357,7 +358,7 @@ class UnitWriter {
                          bool with_names = true);
   void WriteProcedure(const vb6::Procedure& proc);
   void WriteDeclare(const vb6::DeclareDecl& d, const vb6::Position& pos);
-  std::string DeclareHeader(const vb6::DeclareDecl& d);
+  DeclareSignature DeclareSignatureOf(const vb6::DeclareDecl& d);
 
   // ---- locals
   void CollectLocals(const vb6::Block& block);
@@ -1152,6 +1153,9 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       continue;
     }
     bool is_var = p.by_ref && (sym.is_declare || p.assigned);
+    // VB copies a Declare's String buffer back after the call, ByVal too.
+    if (sym.is_declare && p.type.base == VbType::kString && !p.type.IsArray())
+      is_var = true;
     const vb6::Argument* a = placed[i];
     if (p.type.IsArray() && !sym.is_declare) {
       if (a == nullptr || !a->value)
@@ -1204,6 +1208,21 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       }
     } else {
       v = Expr(*a->value);
+    }
+    if (sym.is_declare && p.by_ref && p.type.base == VbType::kAny) {
+      // ByRef As Any: the address of whatever variable is passed; with
+      // ByVal at the call, the value itself is the address (PByte(p)^
+      // passes p).
+      if (a != nullptr && a->by_val) {
+        texts.push_back("PByte(VBAnyPointer(" + ToVariantText(v) + "))^");
+      } else if (v.lvalue) {
+        texts.push_back(v.text);
+      } else {
+        std::string temp = NewTemp(v.type);
+        pre_.push_back(temp + " := " + v.text);
+        texts.push_back(temp);
+      }
+      continue;
     }
     if (is_var) {
       if (v.lvalue && PascalType(v.type) == PascalType(p.type)) {
@@ -3071,58 +3090,43 @@ std::string UnitWriter::ProcHeader(const vb6::Procedure& proc,
   return text + ";";
 }
 
-std::string UnitWriter::DeclareHeader(const vb6::DeclareDecl& d) {
-  std::string text = d.is_function ? "function " : "procedure ";
-  text += PascalName(d.name);
-  std::vector<std::string> params;
+DeclareSignature UnitWriter::DeclareSignatureOf(const vb6::DeclareDecl& d) {
+  DeclareSignature sig;
+  sig.name = PascalName(d.name);
+  sig.lib = DecodeCodePage(d.lib, options_.code_page);
+  sig.entry =
+      DecodeCodePage(d.alias.empty() ? d.name : d.alias, options_.code_page);
   for (const vb6::Parameter& p : d.parameters) {
     TypeInfo t = symbols_.ParameterType(module_.name, p);
-    bool by_ref = p.passing != vb6::PassingMode::kByVal;
-    // A ByVal String of a Declare is a C string in VB.
-    std::string type = PascalType(t);
-    if (t.base == VbType::kString && !by_ref) type = "PAnsiChar";
-    params.push_back(std::string(by_ref ? "var " : "") + PascalName(p.name) +
-                     ": " + type);
-  }
-  if (!params.empty()) {
-    text += "(";
-    for (size_t i = 0; i < params.size(); ++i) {
-      if (i) text += "; ";
-      text += params[i];
-    }
-    text += ")";
+    DeclareParam param;
+    param.name = PascalName(p.name);
+    param.type = PascalType(t);
+    param.base = p.type.type == VbType::kAny ? VbType::kAny : t.base;
+    if (t.IsArray()) param.base = VbType::kVariant;
+    param.by_ref = p.passing != vb6::PassingMode::kByVal;
+    sig.params.push_back(std::move(param));
   }
   if (d.is_function)
-    text += ": " + PascalType(symbols_.Resolve(module_.name, d.return_type,
-                                               d.suffix, d.name));
-  return text + ";";
+    sig.return_type = PascalType(
+        symbols_.Resolve(module_.name, d.return_type, d.suffix, d.name));
+  return sig;
 }
 
 void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
                               const vb6::Position& pos) {
-  (void)pos;
-  std::string header = DeclareHeader(d);
-  std::string lib = DecodeCodePage(d.lib, options_.code_page);
-  std::string alias = d.alias.empty() ? d.name : d.alias;
-  // The DLL exists only on Windows; elsewhere a call raises VB's error 453
-  // ("Specified DLL function not found").
-  std::string impl =
-      "{$IFDEF MSWINDOWS}\n" + header + " stdcall; external " +
-      PascalStringLiteral(lib) + " name " +
-      PascalStringLiteral(DecodeCodePage(alias, options_.code_page)) +
-      ";\n{$ELSE}\n" + header + "\nbegin\n  VBRaiseError(453);\n";
-  if (d.is_function)
-    impl += "  Result := Default(" +
-            PascalType(symbols_.Resolve(module_.name, d.return_type, d.suffix,
-                                        d.name)) +
-            ");\n";
-  impl += "end;\n{$ENDIF}\n\n";
+  // A Declare of a branch VB6 does not compile has no symbol of its own
+  // (or finds the compiled one of the same name).
   const Symbol* sym = symbols_.LookupIn(module_.name, d.name);
-  if (sym && sym->is_public) {
-    interface_ += "{$IFDEF MSWINDOWS}\n" + header + " stdcall;\n{$ELSE}\n" +
-                  header + "\n{$ENDIF}\n";
-  }
-  procedures_ += impl;
+  bool compiled = sym && sym->is_declare && sym->pos.line == pos.line;
+  bool is_public = compiled ? sym->is_public
+                            : d.visibility != vb6::Visibility::kPrivate &&
+                                  module_.kind == vb6::ModuleKind::kBas;
+  DeclareSignature sig = DeclareSignatureOf(d);
+  DeclareCode code = WriteDeclareCode(sig, is_public);
+  if (compiled)
+    unit_.api_functions.push_back({LibraryFileName(sig.lib), sig.entry});
+  interface_ += code.interface_text;
+  procedures_ += code.implementation;
 }
 
 void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {

@@ -23,6 +23,12 @@ struct SourceModule {
   std::string text;
 };
 
+/// A DLL or shared-library routine a module declares (and VB6 compiles).
+struct ApiFunction {
+  std::string library;  // as the loader looks for it: "kernel32.dll"
+  std::string name;     // the entry point: the Alias, else the VB name
+};
+
 struct GeneratedUnit {
   std::string unit_name;  // the module's VB_Name
   std::string pascal;     // UTF-8 with a byte-order mark
@@ -31,6 +37,7 @@ struct GeneratedUnit {
   int untranslated = 0;   // written as comments
   bool ok = true;         // false when the module could not be parsed
   bool has_main = false;  // the module has a Sub Main without parameters
+  std::vector<ApiFunction> api_functions;  // its Declares, in source order
 };
 
 /// Translates a project one module at a time, so that only one syntax

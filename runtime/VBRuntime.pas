@@ -700,6 +700,18 @@ function VBFileDateTime(const Path: string): TDateTime;
 function VBGetAttr(const Path: string): Integer;
 procedure VBSetAttr(const Path: string; Attributes: Integer);
 
+{ ---- Declare (DLL and shared-library routines) ---- }
+
+/// The pointer-sized value a ByVal As Any parameter of a Declare gets: a
+/// String is converted to a C string kept in Buffer (it must live until
+/// the call returns) and passed as its address, Empty and Null as 0, a
+/// number as its value (ByVal 0& is a null pointer).
+function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
+/// VBAnyValue as a pointer, for ByVal written at the call to a ByRef As
+/// Any parameter. A String's C string lives in one of 16 buffers used in
+/// turn, so it outlasts the call it is made for.
+function VBAnyPointer(const Value: Variant): Pointer;
+
 implementation
 
 const
@@ -842,6 +854,7 @@ begin
     440: Result := 'Automation error';
     449: Result := 'Argument not optional';
     450: Result := 'Wrong number of arguments or invalid property assignment';
+    453: Result := 'Specified DLL function not found';
     457: Result := 'This key is already associated with an element of this collection';
   else
     Result := 'Application-defined or object-defined error';
@@ -6022,6 +6035,31 @@ begin
   if (Attributes and vbArchive) <> 0 then
     A := A or faArchive;
   FileSetAttr(Path, A);
+end;
+
+{ ---- Declare (DLL and shared-library routines) ---- }
+
+function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
+begin
+  if VarIsStr(Value) then
+  begin
+    Buffer := AnsiString(VarToStr(Value));
+    Result := PtrInt(PAnsiChar(Buffer));
+  end
+  else if VarIsEmpty(Value) or VarIsNull(Value) then
+    Result := 0
+  else
+    Result := Value;
+end;
+
+var
+  GAnyBuffers: array[0..15] of AnsiString;
+  GAnyNext: Integer = 0;
+
+function VBAnyPointer(const Value: Variant): Pointer;
+begin
+  GAnyNext := (GAnyNext + 1) and 15;
+  Result := Pointer(VBAnyValue(Value, GAnyBuffers[GAnyNext]));
 end;
 
 initialization
