@@ -183,6 +183,10 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         }
         NoteTranslation(static_cast<size_t>(unit.statements),
                         static_cast<size_t>(unit.untranslated), source.text, 0);
+        if (entry_ != nullptr) {
+          for (const pascal::ApiFunction& api : unit.api_functions)
+            entry_->api_functions.push_back({api.library, api.name});
+        }
         if (SaveExact(module.output, unit.pascal, &error)) {
           // The program file names each unit by its path from the project
           // folder.
