@@ -270,6 +270,9 @@ void ParseDateText(DateLiteral* d) {
   d->valid = d->has_date || d->has_time;
 }
 
+// The branch number a directive token of #End If carries.
+constexpr int kEndIfBranch = 0x7fffffff;
+
 // Conditional-compilation constants and their evaluation.
 class CompileConstants {
  public:
@@ -974,7 +977,7 @@ bool Parser::HandleDirective(Token* directive) {
     if (!b.branches.empty()) b.branches.back().end_line = pos.line;
     b.end_line = pos.line;
     if (!f.kept) comment_directive(f);
-    return pass(f, 0x7fffffff);
+    return pass(f, kEndIfBranch);
   } else if (word == Keyword::kConst) {
     if (!Active()) return false;
     if (tokens.size() < 4 || tokens[1].kind != TokenKind::kIdentifier ||
@@ -1027,8 +1030,9 @@ bool Parser::TakeDirective(Block* block, bool inactive_branch) {
   if (b < 0 || static_cast<size_t>(b) >= conditionals_.size()) return true;
   if (branch == 0) block_scope_[b] = scope_;
   ++handled_[b];
-  DirectiveStmt d{b, branch, {}};
   const std::vector<ConditionalBranch>& branches = conditionals_[b].branches;
+  if (branch == kEndIfBranch) branch = static_cast<int>(branches.size());
+  DirectiveStmt d{b, branch, {}};
   if (static_cast<size_t>(branch) < branches.size() &&
       !branches[branch].active) {
     int saved = scope_;
@@ -1057,19 +1061,23 @@ bool Parser::TakeModuleDirective(Module* module, bool inactive_branch) {
   const std::vector<ConditionalBranch>& branches = conditionals_[b].branches;
   if (static_cast<size_t>(branch) < branches.size() &&
       !branches[branch].active) {
+    // Everything in the branch is inactive, nested blocks included: it is
+    // read into one scratch module, which nested branches fill directly.
     Module scratch;
     scratch.file_name = module->file_name;
     scratch.kind = module->kind;
+    Module* target = inactive_branch ? module : &scratch;
     int saved = scope_;
     scope_ = ++next_scope_;
     try {
       DepthGuard guard(this, &block_depth_, "#If blocks");
-      ParseModuleBody(&scratch, true);
+      ParseModuleBody(target, true);
     } catch (const SyntaxError& e) {
       Report(e);
       broken_[b] = 1;
     }
     scope_ = saved;
+    if (inactive_branch) return true;
     auto append = [](auto* to, auto* from) {
       for (auto& x : *from) to->push_back(std::move(x));
     };
