@@ -17,6 +17,8 @@
 #include "pascal/builtins.h"
 #include "pascal/form_units.h"
 #include "pascal/error_flow.h"
+#include "pascal/conditionals.h"
+#include "pascal/declares.h"
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
 #include "vb6/parser.h"
@@ -542,7 +544,9 @@ class UnitWriter {
     class_ = own_ != nullptr && own_->is_class;
     comments_.reserve(module.comments.size());
     for (const vb6::Comment& c : module.comments) comments_.push_back(&c);
+    PrepareConditionals();
   }
+  void PrepareConditionals();
 
   GeneratedUnit Run();
 
@@ -634,7 +638,7 @@ class UnitWriter {
                          bool with_names = true);
   void WriteProcedure(const vb6::Procedure& proc);
   void WriteDeclare(const vb6::DeclareDecl& d, const vb6::Position& pos);
-  std::string DeclareHeader(const vb6::DeclareDecl& d);
+  DeclareSignature DeclareSignatureOf(const vb6::DeclareDecl& d);
 
   // ---- locals
   void CollectLocals(const vb6::Block& block);
@@ -700,6 +704,33 @@ class UnitWriter {
   void Print(const std::string& head,
              const std::vector<vb6::OutputItem>& items);
   void Body(const vb6::Block& block);
+  // ---- conditional compilation (#If kept as {$IF})
+  void Directive(const Statement& s, const vb6::DirectiveStmt& d);
+  struct StreamMarks {
+    size_t sizes[6];
+  };
+  std::string* Stream(int i) {
+    std::string* streams[6] = {&interface_,  &implementation_decls_,
+                               &statics_,    &forwards_,
+                               &procedures_, &initialization_};
+    return streams[i];
+  }
+  StreamMarks Mark() {
+    StreamMarks m;
+    for (int i = 0; i < 6; ++i) m.sizes[i] = Stream(i)->size();
+    return m;
+  }
+  void GuardSince(const StreamMarks& m, int line);
+  void CloseGuards();
+  void WriteInactiveItems(int before_line);
+  void WriteInactiveLines(int first, int last);
+  GuardPath guards_[6];
+  std::vector<const vb6::Declaration*> inactive_declarations_;
+  std::vector<const vb6::Procedure*> inactive_procedures_;
+  size_t next_inactive_declaration_ = 0;
+  size_t next_inactive_procedure_ = 0;
+  std::vector<int> boundaries_;  // lines where module-level items start
+  bool noted_inactive_ = false;
   void Flush() {
     for (std::string& p : pre_) Line(p + ";");
     pre_.clear();
@@ -1537,6 +1568,9 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       continue;
     }
     bool is_var = p.by_ref && (sym.is_declare || p.assigned);
+    // VB copies a Declare's String buffer back after the call, ByVal too.
+    if (sym.is_declare && p.type.base == VbType::kString && !p.type.IsArray())
+      is_var = true;
     const vb6::Argument* a = placed[i];
     if (p.type.IsArray() && !sym.is_declare) {
       if (a == nullptr || !a->value)
@@ -1589,6 +1623,21 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       }
     } else {
       v = Expr(*a->value);
+    }
+    if (sym.is_declare && p.by_ref && p.type.base == VbType::kAny) {
+      // ByRef As Any: the address of whatever variable is passed; with
+      // ByVal at the call, the value itself is the address (PByte(p)^
+      // passes p).
+      if (a != nullptr && a->by_val) {
+        texts.push_back("PByte(VBAnyPointer(" + ToVariantText(v) + "))^");
+      } else if (v.lvalue) {
+        texts.push_back(v.text);
+      } else {
+        std::string temp = NewTemp(v.type);
+        pre_.push_back(temp + " := " + v.text);
+        texts.push_back(temp);
+      }
+      continue;
     }
     if (is_var) {
       if (v.lvalue && PascalType(v.type) == PascalType(p.type)) {
@@ -2120,6 +2169,146 @@ void UnitWriter::StmtGuarded(const Statement& s) {
   Line("end;");
 }
 
+// ---------------------------------------------------------------------------
+// Conditional compilation
+
+void UnitWriter::PrepareConditionals() {
+  for (const vb6::Declaration& d : module_.inactive_declarations)
+    inactive_declarations_.push_back(&d);
+  for (const vb6::Procedure& p : module_.inactive_procedures)
+    inactive_procedures_.push_back(&p);
+  auto by_line = [](const auto* a, const auto* b) {
+    return a->pos.line < b->pos.line;
+  };
+  std::stable_sort(inactive_declarations_.begin(), inactive_declarations_.end(),
+                   by_line);
+  std::stable_sort(inactive_procedures_.begin(), inactive_procedures_.end(),
+                   by_line);
+  if (inactive_declarations_.empty() && inactive_procedures_.empty()) return;
+  for (const vb6::Declaration& d : module_.declarations)
+    boundaries_.push_back(d.pos.line);
+  for (const vb6::Procedure& p : module_.procedures)
+    boundaries_.push_back(p.pos.line);
+  for (const vb6::Declaration* d : inactive_declarations_)
+    boundaries_.push_back(d->pos.line);
+  for (const vb6::Procedure* p : inactive_procedures_)
+    boundaries_.push_back(p->pos.line);
+  for (const vb6::ConditionalBlock& b : module_.conditionals) {
+    for (const vb6::ConditionalBranch& br : b.branches)
+      boundaries_.push_back(br.pos.line);
+    boundaries_.push_back(b.end_line);
+  }
+  std::sort(boundaries_.begin(), boundaries_.end());
+}
+
+void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
+  FlushComments(s.pos.line);
+  Line(DirectiveLine(module_, d.block, d.branch));
+  FlushComments(s.pos.line, true);
+  // A branch VB6 does not compile is translated with the names of the
+  // ones it does: Pascal skips it as VB6 does.
+  Block(d.inactive_body);
+}
+
+void UnitWriter::GuardSince(const StreamMarks& m, int line) {
+  GuardPath guard;
+  bool computed = false;
+  for (int i = 0; i < 6; ++i) {
+    std::string* stream = Stream(i);
+    if (stream->size() <= m.sizes[i]) continue;
+    if (!computed) {
+      guard = GuardAt(module_, line);
+      computed = true;
+    }
+    if (guard == guards_[i]) continue;
+    std::string text = stream->substr(m.sizes[i]);
+    stream->resize(m.sizes[i]);
+    GuardTransition(module_, guard, &guards_[i], stream);
+    *stream += text;
+  }
+}
+
+void UnitWriter::CloseGuards() {
+  for (int i = 0; i < 6; ++i)
+    GuardTransition(module_, {}, &guards_[i], Stream(i));
+}
+
+// Source lines of a branch VB6 does not compile, as comments.
+void UnitWriter::WriteInactiveLines(int first, int last) {
+  body_.clear();
+  indent_ = 0;
+  FlushComments(first);
+  for (int line = first; line <= last; ++line) {
+    if (line < 1 || line > static_cast<int>(lines_.size())) break;
+    Line("//" + DecodeCodePage(lines_[line - 1], options_.code_page));
+  }
+  while (next_comment_ < comments_.size() &&
+         comments_[next_comment_]->pos.line <= last)
+    ++next_comment_;
+}
+
+// The declarations and procedures of the branches VB6 does not compile
+// that stand before `before_line`: Declares are translated, the rest is
+// kept as comments in its {$IF} branch.
+void UnitWriter::WriteInactiveItems(int before_line) {
+  auto end_of = [&](int start) {
+    auto it = std::upper_bound(boundaries_.begin(), boundaries_.end(), start);
+    return it == boundaries_.end() ? static_cast<int>(lines_.size()) : *it - 1;
+  };
+  auto note = [&](const vb6::Position& pos) {
+    if (noted_inactive_) return;
+    noted_inactive_ = true;
+    vb6::Diagnostic d;
+    d.file = module_.file_name ? *module_.file_name : std::string();
+    d.line = pos.line;
+    d.column = pos.column;
+    d.severity = vb6::Severity::kNote;
+    d.text =
+        "declarations and procedures of #If branches VB6 does not compile "
+        "are kept as comments (Declares are translated)";
+    unit_.diagnostics.push_back(std::move(d));
+  };
+  while (true) {
+    const vb6::Declaration* d =
+        next_inactive_declaration_ < inactive_declarations_.size()
+            ? inactive_declarations_[next_inactive_declaration_]
+            : nullptr;
+    const vb6::Procedure* p =
+        next_inactive_procedure_ < inactive_procedures_.size()
+            ? inactive_procedures_[next_inactive_procedure_]
+            : nullptr;
+    if (d && d->pos.line >= before_line) d = nullptr;
+    if (p && p->pos.line >= before_line) p = nullptr;
+    if (!d && !p) return;
+    if (d && p && p->pos.line < d->pos.line) d = nullptr;
+    StreamMarks mark = Mark();
+    int line = d ? d->pos.line : p->pos.line;
+    if (d) {
+      ++next_inactive_declaration_;
+      if (const auto* dd = std::get_if<vb6::DeclareDecl>(&d->node)) {
+        body_.clear();
+        FlushComments(line, true);
+        implementation_decls_ += body_;
+        body_.clear();
+        ++unit_.statements;
+        WriteDeclare(*dd, d->pos);
+      } else {
+        note(d->pos);
+        WriteInactiveLines(line, end_of(line));
+        implementation_decls_ += body_;
+        body_.clear();
+      }
+    } else {
+      ++next_inactive_procedure_;
+      note(p->pos);
+      WriteInactiveLines(line, std::max(line, p->end_pos.line));
+      procedures_ += body_ + "\n";
+      body_.clear();
+    }
+    GuardSince(mark, line);
+  }
+}
+
 void UnitWriter::Body(const vb6::Block& block) {
   Line("begin");
   ++indent_;
@@ -2129,6 +2318,10 @@ void UnitWriter::Body(const vb6::Block& block) {
 }
 
 void UnitWriter::Stmt(const Statement& s) {
+  if (const auto* d = std::get_if<vb6::DirectiveStmt>(&s.node)) {
+    Directive(s, *d);
+    return;
+  }
   FlushComments(s.pos.line);
   ++unit_.statements;
   bool outer_failed = failed_;
@@ -3423,63 +3616,48 @@ std::string UnitWriter::ProcHeader(const vb6::Procedure& proc,
   return text + ";";
 }
 
-std::string UnitWriter::DeclareHeader(const vb6::DeclareDecl& d) {
-  std::string text = d.is_function ? "function " : "procedure ";
-  text += PascalName(d.name);
-  std::vector<std::string> params;
+DeclareSignature UnitWriter::DeclareSignatureOf(const vb6::DeclareDecl& d) {
+  DeclareSignature sig;
+  sig.name = PascalName(d.name);
+  sig.lib = DecodeCodePage(d.lib, options_.code_page);
+  sig.entry =
+      DecodeCodePage(d.alias.empty() ? d.name : d.alias, options_.code_page);
   for (const vb6::Parameter& p : d.parameters) {
     TypeInfo t = symbols_.ParameterType(module_.name, p);
-    bool by_ref = p.passing != vb6::PassingMode::kByVal;
-    // A ByVal String of a Declare is a C string in VB.
-    std::string type = PascalType(t);
-    if (t.base == VbType::kString && !by_ref) type = "PAnsiChar";
-    params.push_back(std::string(by_ref ? "var " : "") + PascalName(p.name) +
-                     ": " + type);
-  }
-  if (!params.empty()) {
-    text += "(";
-    for (size_t i = 0; i < params.size(); ++i) {
-      if (i) text += "; ";
-      text += params[i];
-    }
-    text += ")";
+    DeclareParam param;
+    param.name = PascalName(p.name);
+    param.type = PascalType(t);
+    param.base = p.type.type == VbType::kAny ? VbType::kAny : t.base;
+    if (t.IsArray()) param.base = VbType::kVariant;
+    param.by_ref = p.passing != vb6::PassingMode::kByVal;
+    sig.params.push_back(std::move(param));
   }
   if (d.is_function)
-    text += ": " + PascalType(symbols_.Resolve(module_.name, d.return_type,
-                                               d.suffix, d.name));
-  return text + ";";
+    sig.return_type = PascalType(
+        symbols_.Resolve(module_.name, d.return_type, d.suffix, d.name));
+  return sig;
 }
 
 void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
                               const vb6::Position& pos) {
-  (void)pos;
   if (IsMoveMemoryDeclare(d)) {
     // Its calls are Pascal's Move (see MoveMemory): no external needed.
     procedures_ += "// " + d.name + " (RtlMoveMemory): calls are Move\n\n";
     return;
   }
-  std::string header = DeclareHeader(d);
-  std::string lib = DecodeCodePage(d.lib, options_.code_page);
-  std::string alias = d.alias.empty() ? d.name : d.alias;
-  // The DLL exists only on Windows; elsewhere a call raises VB's error 453
-  // ("Specified DLL function not found").
-  std::string impl =
-      "{$IFDEF MSWINDOWS}\n" + header + " stdcall; external " +
-      PascalStringLiteral(lib) + " name " +
-      PascalStringLiteral(DecodeCodePage(alias, options_.code_page)) +
-      ";\n{$ELSE}\n" + header + "\nbegin\n  VBRaiseError(453);\n";
-  if (d.is_function)
-    impl += "  Result := Default(" +
-            PascalType(symbols_.Resolve(module_.name, d.return_type, d.suffix,
-                                        d.name)) +
-            ");\n";
-  impl += "end;\n{$ENDIF}\n\n";
+  // A Declare of a branch VB6 does not compile has no symbol of its own
+  // (or finds the compiled one of the same name).
   const Symbol* sym = symbols_.LookupIn(module_.name, d.name);
-  if (sym && sym->is_public) {
-    interface_ += "{$IFDEF MSWINDOWS}\n" + header + " stdcall;\n{$ELSE}\n" +
-                  header + "\n{$ENDIF}\n";
-  }
-  procedures_ += impl;
+  bool compiled = sym && sym->is_declare && sym->pos.line == pos.line;
+  bool is_public = compiled ? sym->is_public
+                            : d.visibility != vb6::Visibility::kPrivate &&
+                                  module_.kind == vb6::ModuleKind::kBas;
+  DeclareSignature sig = DeclareSignatureOf(d);
+  DeclareCode code = WriteDeclareCode(sig, is_public);
+  if (compiled)
+    unit_.api_functions.push_back({LibraryFileName(sig.lib), sig.entry});
+  interface_ += code.interface_text;
+  procedures_ += code.implementation;
 }
 
 void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
@@ -3765,6 +3943,8 @@ bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
 
 void UnitWriter::WriteModuleDeclarations() {
   for (const vb6::Declaration& decl : module_.declarations) {
+    WriteInactiveItems(decl.pos.line);
+    StreamMarks mark = Mark();
     // A class's variables are its fields and its events are written with
     // the class (WriteClass).
     if (class_ && (std::holds_alternative<vb6::VariableDecl>(decl.node) ||
@@ -3856,6 +4036,7 @@ void UnitWriter::WriteModuleDeclarations() {
       is_public = true;
     (is_public ? interface_ : implementation_decls_) += body_;
     body_.clear();
+    GuardSince(mark, decl.pos.line);
   }
 }
 
@@ -4178,14 +4359,23 @@ std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
 #include "pascal/generator_pointers.inc"
 
 GeneratedUnit UnitWriter::Run() {
+  std::string conditional_constants =
+      ConditionalConstants(module_, &unit_.diagnostics);
   WriteModuleDeclarations();
-  for (const vb6::Procedure& proc : module_.procedures) WriteProcedure(proc);
+  for (const vb6::Procedure& proc : module_.procedures) {
+    WriteInactiveItems(proc.pos.line);
+    StreamMarks mark = Mark();
+    WriteProcedure(proc);
+    GuardSince(mark, proc.pos.line);
+  }
   if (class_) WriteClass();
+  WriteInactiveItems(1 << 30);
   body_.clear();
   indent_ = 0;
   FlushComments(1 << 30);
   procedures_ += body_;
   body_.clear();
+  CloseGuards();
 
   std::string out = "\xEF\xBB\xBF{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n";
   // VB evaluates both operands of And and Or.
@@ -4211,7 +4401,7 @@ GeneratedUnit UnitWriter::Run() {
   if (form_ != nullptr) out += ", VBForms";
   if (symbols_.has_classes()) out += ", " + options_.class_types_unit;
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
-  out += ";\n\n" + form_interface + interface_;
+  out += ";\n\n" + conditional_constants + form_interface + interface_;
   out += "\nimplementation\n\n";
   std::vector<std::string> others;
   // Only the units this one refers to (a project of many modules would
@@ -5264,6 +5454,7 @@ vb6::Module ParseSource(const SourceModule& source,
                         std::vector<vb6::Diagnostic>* diagnostics) {
   vb6::ParseOptions po;
   if (source.kind == ModuleKind::kClass) po.kind = vb6::ModuleKind::kCls;
+  po.keep_conditionals = true;
   vb6::Module module =
       vb6::ParseModule(source.text, source.path, po, diagnostics);
   if (module.name.empty()) {

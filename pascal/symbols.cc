@@ -507,6 +507,9 @@ void SymbolTable::AddModule(const vb6::Module& module,
         info.optional = p.optional;
         info.param_array = p.param_array;
         info.type = ParameterType(mod, p);
+        // As Any stays Any: the generator passes the argument untyped.
+        if (p.type.type == vb6::VbType::kAny && !info.type.IsArray())
+          info.type.base = vb6::VbType::kAny;
         info.default_value = own(&s, p.default_value.get());
         s.params.push_back(std::move(info));
       }

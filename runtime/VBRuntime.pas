@@ -842,6 +842,17 @@ function VBStrPtr(const S: string): NativeInt;
 /// ObjPtr: the address of the object a Variant holds, 0 for Nothing.
 function VBObjPtr(const V: Variant): NativeInt; overload;
 function VBObjPtr(O: TObject): NativeInt; overload;
+{ ---- Declare (DLL and shared-library routines) ---- }
+
+/// The pointer-sized value a ByVal As Any parameter of a Declare gets: a
+/// String is converted to a C string kept in Buffer (it must live until
+/// the call returns) and passed as its address, Empty and Null as 0, a
+/// number as its value (ByVal 0& is a null pointer).
+function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
+/// VBAnyValue as a pointer, for ByVal written at the call to a ByRef As
+/// Any parameter. A String's C string lives in one of 16 buffers used in
+/// turn, so it outlasts the call it is made for.
+function VBAnyPointer(const Value: Variant): Pointer;
 
 implementation
 
@@ -987,6 +998,7 @@ begin
     440: Result := 'Automation error';
     449: Result := 'Argument not optional';
     450: Result := 'Wrong number of arguments or invalid property assignment';
+    453: Result := 'Specified DLL function not found';
     457: Result := 'This key is already associated with an element of this collection';
   else
     Result := 'Application-defined or object-defined error';
@@ -6460,6 +6472,29 @@ end;
 function VBObjPtr(O: TObject): NativeInt;
 begin
   Result := NativeInt(Pointer(O));
+{ ---- Declare (DLL and shared-library routines) ---- }
+
+function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
+begin
+  if VarIsStr(Value) then
+  begin
+    Buffer := AnsiString(VarToStr(Value));
+    Result := PtrInt(PAnsiChar(Buffer));
+  end
+  else if VarIsEmpty(Value) or VarIsNull(Value) then
+    Result := 0
+  else
+    Result := Value;
+end;
+
+var
+  GAnyBuffers: array[0..15] of AnsiString;
+  GAnyNext: Integer = 0;
+
+function VBAnyPointer(const Value: Variant): Pointer;
+begin
+  GAnyNext := (GAnyNext + 1) and 15;
+  Result := Pointer(VBAnyValue(Value, GAnyBuffers[GAnyNext]));
 end;
 
 initialization
