@@ -263,6 +263,8 @@ TEST_F(StructuredFormsTest, AnUnknownStartupIsAWarningOnItsLine) {
   const std::string program = File("/w/Pprj.dpr");
   EXPECT_NE(program.find("CreateForm(TfrmA"), std::string::npos) << program;
   EXPECT_EQ(program.find("CreateForm(TfrmB"), std::string::npos) << program;
+}
+
 TEST_F(StructuredDriverTest, TheReportListsTheApiFunctionsVb6Compiles) {
   fs_.AddFile("/w/P.vbp",
               "Type=Exe\r\nModule=A; A.bas\r\nStartup=\"Sub Main\"\r\n");
