@@ -6255,6 +6255,8 @@ end;
 function VBSameMethod(const A, B: TMethod): Boolean;
 begin
   Result := (A.Code = B.Code) and (A.Data = B.Data);
+end;
+
 { ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }
 
 procedure VBErrInit(var S: TVBErrScope);
@@ -6319,6 +6321,8 @@ begin
     VBRaiseError(3);
   Result := Stack[High(Stack)];
   SetLength(Stack, Length(Stack) - 1);
+end;
+
 { ---- Byte strings and addresses ---- }
 
 function VBStrToBytes(const S: string): TVBByteArray;
@@ -6472,6 +6476,8 @@ end;
 function VBObjPtr(O: TObject): NativeInt;
 begin
   Result := NativeInt(Pointer(O));
+end;
+
 { ---- Declare (DLL and shared-library routines) ---- }
 
 function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
