@@ -265,6 +265,10 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         }
         NoteTranslation(static_cast<size_t>(unit.statements),
                         static_cast<size_t>(unit.untranslated), source.text, 0);
+        if (entry_ != nullptr) {
+          for (const pascal::ApiFunction& api : unit.api_functions)
+            entry_->api_functions.push_back({api.library, api.name});
+        }
         bool saved = SaveExact(entry.output, unit.pascal, &error);
         // A form's unit loads its form file: without one it does not build.
         if (saved && !unit.form_name.empty()) {

@@ -16,7 +16,11 @@
 #include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
 #include "pascal/form_units.h"
+#include "pascal/error_flow.h"
+#include "pascal/conditionals.h"
+#include "pascal/declares.h"
 #include "pascal/pascal_names.h"
+#include "pascal/pointers.h"
 #include "vb6/parser.h"
 
 namespace quorlan::pascal {
@@ -239,7 +243,7 @@ std::string ScalarPascalType(const TypeInfo& t) {
     case VbType::kInteger:
       return "SmallInt";
     case VbType::kLong:
-      return "LongInt";
+      return IsPointerSized(t) ? "NativeInt" : "LongInt";
     case VbType::kSingle:
       return "Single";
     case VbType::kDouble:
@@ -291,8 +295,10 @@ std::string ZeroValue(const TypeInfo& t) {
     case VbType::kBoolean:
       return "False";
     case VbType::kString:
-      return t.fixed_length ? "VBSpace(" + std::to_string(t.fixed_length) + ")"
-                            : "";
+      // VB fills a new String * n with n Chr(0), not spaces.
+      return t.fixed_length
+                 ? "StringOfChar(#0, " + std::to_string(t.fixed_length) + ")"
+                 : "";
     case VbType::kUserDefined:
     case VbType::kVariant:
     case VbType::kObject:
@@ -495,6 +501,31 @@ struct LoopFrame {
   std::string exit_label;  // set when an inner loop must leave this one
 };
 
+// The statements an error handler guards one at a time: those that hold
+// no other statement and do not jump.
+bool IsGuardedStatement(const Statement& s) {
+  return std::holds_alternative<vb6::AssignStmt>(s.node) ||
+         std::holds_alternative<vb6::SetStmt>(s.node) ||
+         std::holds_alternative<vb6::CallStmt>(s.node) ||
+         std::holds_alternative<vb6::ReDimStmt>(s.node) ||
+         std::holds_alternative<vb6::OpenStmt>(s.node) ||
+         std::holds_alternative<vb6::CloseStmt>(s.node) ||
+         std::holds_alternative<vb6::PrintFileStmt>(s.node) ||
+         std::holds_alternative<vb6::WriteFileStmt>(s.node) ||
+         std::holds_alternative<vb6::InputFileStmt>(s.node) ||
+         std::holds_alternative<vb6::LineInputStmt>(s.node) ||
+         std::holds_alternative<vb6::GetStmt>(s.node) ||
+         std::holds_alternative<vb6::PutStmt>(s.node) ||
+         std::holds_alternative<vb6::ErrorStmt>(s.node) ||
+         std::holds_alternative<vb6::DebugPrintStmt>(s.node) ||
+         std::holds_alternative<vb6::MidAssignStmt>(s.node) ||
+         std::holds_alternative<vb6::NameStmt>(s.node) ||
+         std::holds_alternative<vb6::EraseStmt>(s.node) ||
+         std::holds_alternative<vb6::SeekStmt>(s.node) ||
+         std::holds_alternative<vb6::LSetStmt>(s.node) ||
+         std::holds_alternative<vb6::PrintMethodStmt>(s.node);
+}
+
 class UnitWriter {
  public:
   UnitWriter(const vb6::Module& module, std::string_view source,
@@ -514,7 +545,9 @@ class UnitWriter {
     class_ = own_ != nullptr && own_->is_class;
     comments_.reserve(module.comments.size());
     for (const vb6::Comment& c : module.comments) comments_.push_back(&c);
+    PrepareConditionals();
   }
+  void PrepareConditionals();
 
   GeneratedUnit Run();
 
@@ -618,7 +651,7 @@ class UnitWriter {
                          bool with_names = true);
   void WriteProcedure(const vb6::Procedure& proc);
   void WriteDeclare(const vb6::DeclareDecl& d, const vb6::Position& pos);
-  std::string DeclareHeader(const vb6::DeclareDecl& d);
+  DeclareSignature DeclareSignatureOf(const vb6::DeclareDecl& d);
 
   // ---- locals
   void CollectLocals(const vb6::Block& block);
@@ -684,6 +717,33 @@ class UnitWriter {
   void Print(const std::string& head,
              const std::vector<vb6::OutputItem>& items);
   void Body(const vb6::Block& block);
+  // ---- conditional compilation (#If kept as {$IF})
+  void Directive(const Statement& s, const vb6::DirectiveStmt& d);
+  struct StreamMarks {
+    size_t sizes[6];
+  };
+  std::string* Stream(int i) {
+    std::string* streams[6] = {&interface_,  &implementation_decls_,
+                               &statics_,    &forwards_,
+                               &procedures_, &initialization_};
+    return streams[i];
+  }
+  StreamMarks Mark() {
+    StreamMarks m;
+    for (int i = 0; i < 6; ++i) m.sizes[i] = Stream(i)->size();
+    return m;
+  }
+  void GuardSince(const StreamMarks& m, int line);
+  void CloseGuards();
+  void WriteInactiveItems(int before_line);
+  void WriteInactiveLines(int first, int last);
+  GuardPath guards_[6];
+  std::vector<const vb6::Declaration*> inactive_declarations_;
+  std::vector<const vb6::Procedure*> inactive_procedures_;
+  size_t next_inactive_declaration_ = 0;
+  size_t next_inactive_procedure_ = 0;
+  std::vector<int> boundaries_;  // lines where module-level items start
+  bool noted_inactive_ = false;
   void Flush() {
     for (std::string& p : pre_) Line(p + ";");
     pre_.clear();
@@ -744,8 +804,47 @@ class UnitWriter {
   int indent_ = 0;
   int temp_counter_ = 0;
   bool resume_next_ = false;
-  std::string handler_call_;  // the handler run by each guarded statement
-  std::string handler_text_;  // its nested procedure
+
+  // ---- the error scheme (see error_flow.h)
+  struct ErrorScheme {
+    bool active = false;  // the procedure uses the scheme
+    bool trap = false;    // it handles errors: simple statements are guarded
+    ErrorFlow flow;
+    int next_id = 0;
+    std::vector<int> statements;  // guarded statements written
+    std::vector<int> gosubs;      // GoSub return points written
+    bool dispatch = false;        // some statement may jump to _D
+    bool resume_retry = false, resume_next = false, returns = false;
+  };
+  ErrorScheme scheme_;
+  void SchemeStatement(const Statement& s);
+  void SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n);
+  void SchemeResume(const Statement& s, const vb6::ResumeStmt& n);
+  void SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
+                   const vb6::OnGoToStmt* on_gosub);
+  // A condition of If or Do under error handling: worked out in a guarded
+  // statement into a Boolean temporary, which is returned. An error trapped
+  // there leaves `on_error` in it: VB goes on with the next statement, the
+  // first one inside the block (or the one after a Loop line).
+  std::string SchemeCondition(const vb6::Expression& vb,
+                              const std::string& condition, bool on_error);
+  // The type of an expression that cannot fail (literals, plain local
+  // variables, comparisons and logic on them); nullopt for any other.
+  std::optional<VbType> SafeType(const vb6::Expression& e);
+  // Makes the statements waiting in pre_ (what a For, With or condition
+  // works out first) one guarded statement; `on_error` runs after an error
+  // trapped there.
+  void SchemeGuardPre(const std::string& on_error);
+  // The head of a For, With or Select Case under error handling: what it
+  // works out first becomes a guarded statement, which sets the returned
+  // Boolean temporary to False on a trapped error, so that the block is
+  // skipped. Empty when nothing is guarded.
+  std::string SchemeGuardHead();
+  // The Pascal label of a VB label of this procedure; empty when none.
+  std::string SchemeLabel(const std::string& vb_label) const;
+  // The code after the body (dispatch tables, the exit); adds the labels
+  // used to labels_. `statements` is the body written so far.
+  std::string SchemeEpilogue(const std::string& statements);
   std::set<std::string> interface_units_;  // units the interface needs
   void NoteInterfaceType(const TypeInfo& t);
   bool failed_ = false;  // the current statement could not be translated
@@ -795,6 +894,29 @@ class UnitWriter {
   void RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
   Value ObjectCompare(const Value& l, const Value& r);
   void WriteClass();
+  // ---- pointers, byte strings and record layout (generator_pointers.inc)
+  bool PointerBuiltin(std::string_view name,
+                      const std::vector<vb6::Argument>& args,
+                      const vb6::Position& pos, Value* out);
+  Value MoveMemory(const Symbol& sym, const std::vector<vb6::Argument>& args,
+                   const vb6::Position& pos);
+  std::string MemoryOperand(const vb6::Argument* a, bool by_value,
+                            bool is_dest);
+  bool AssignBytes(const Value& target, const Expression& value);
+  bool ByteArrayToString(const Value& v, const TypeInfo& to, Value* out);
+  bool RecordInOut(bool get, const std::string& file, const std::string& rec,
+                   const Value& v, std::vector<std::string>* out);
+  bool FieldsInOut(bool get, const std::string& file, const std::string& text,
+                   const TypeInfo& type, const std::string& module, int depth,
+                   std::vector<std::string>* out);
+  void MarkPointerLocals(const vb6::Procedure& proc);
+  std::string FixedStringsInit(const std::string& text, const TypeInfo& type);
+  std::string FixedStringsInit(const std::string& text, const TypeInfo& type,
+                               int depth, int* budget);
+  int io_budget_ = 0;  // members FieldsInOut may still visit
+  // This module's pointer-sized variables and Functions, found once.
+  std::optional<std::set<std::string>> module_pointer_names_;
+  bool LSetRecord(const Value& target, const Expression& value);
 };
 
 // ---------------------------------------------------------------------------
@@ -919,6 +1041,8 @@ std::string UnitWriter::ToNumber(const Value& v, int need) {
 
 std::string UnitWriter::ToStringText(const Value& v) {
   if (v.type.base == VbType::kString && !v.type.IsArray()) return v.text;
+  if (Value r; ByteArrayToString(v, ScalarType(VbType::kString), &r))
+    return r.text;
   // & takes Null as "", where CStr would fail.
   if (IsVariantLike(v.type.base) && !v.type.IsArray())
     return "VBConcatText(" + v.text + ")";
@@ -966,6 +1090,7 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
     if (!v.fresh) post_.push_back(temp + " := nil");
     return Make(temp, to);
   }
+  if (Value r; ByteArrayToString(v, to, &r)) return r;
   if (to.IsArray() || v.type.IsArray()) {
     Value r = v;
     if (!to.IsArray() && IsVariantLike(to.base)) r.text = ToVariantText(v);
@@ -994,8 +1119,10 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
         // Narrowing goes through VBCInt/VBCByte, which raise VB's Overflow.
         // So does arithmetic stored in an Integer or a Byte: Pascal
         // computes it in 32 bits, where VB would overflow.
+        // An address kept in a 32-bit Long must fit (else Overflow).
         if ((IntRank(from) > IntRank(to.base) && !v.literal) ||
-            (v.arithmetic && to.base != VbType::kLong))
+            (v.arithmetic && to.base != VbType::kLong) ||
+            (IsPointerSized(v.type) && !IsPointerSized(to)))
           call(fn, v.text);
       } else if (IsFloat(from)) {
         // VB rounds half to even when a floating value is stored in an
@@ -1127,7 +1254,10 @@ Value UnitWriter::Expr(const Expression& e) {
                             InterfaceType(cls->name) + ")",
                         VbType::kBoolean);
         } else if constexpr (std::is_same_v<N, vb6::AddressOfExpr>) {
-          return Scalar("@" + PascalName(n.name), VbType::kLong);
+          // The address of a callback, pointer-sized (stdcall: see
+          // ProcHeader).
+          return Make("NativeInt(@" + PascalName(n.name) + ")",
+                      PointerSizedType());
         } else {
           return Invalid(e.pos, "expression not understood");
         }
@@ -1429,6 +1559,7 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
                                 const std::vector<vb6::Argument>& args,
                                 const vb6::Position& pos, bool as_statement) {
   (void)as_statement;
+  if (sym.move_memory) return MoveMemory(sym, args, pos);
   const std::vector<ParamInfo>& params = sym.params;
   // Place the arguments: positional first, then by name.
   std::vector<const vb6::Argument*> placed(params.size(), nullptr);
@@ -1468,6 +1599,9 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       continue;
     }
     bool is_var = p.by_ref && (sym.is_declare || p.assigned);
+    // VB copies a Declare's String buffer back after the call, ByVal too.
+    if (sym.is_declare && p.type.base == VbType::kString && !p.type.IsArray())
+      is_var = true;
     const vb6::Argument* a = placed[i];
     if (p.type.IsArray() && !sym.is_declare) {
       if (a == nullptr || !a->value)
@@ -1520,6 +1654,21 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       }
     } else {
       v = Expr(*a->value);
+    }
+    if (sym.is_declare && p.by_ref && p.type.base == VbType::kAny) {
+      // ByRef As Any: the address of whatever variable is passed; with
+      // ByVal at the call, the value itself is the address (PByte(p)^
+      // passes p).
+      if (a != nullptr && a->by_val) {
+        texts.push_back("PByte(VBAnyPointer(" + ToVariantText(v) + "))^");
+      } else if (v.lvalue) {
+        texts.push_back(v.text);
+      } else {
+        std::string temp = NewTemp(v.type);
+        pre_.push_back(temp + " := " + v.text);
+        texts.push_back(temp);
+      }
+      continue;
     }
     if (is_var) {
       if (v.lvalue && PascalType(v.type) == PascalType(p.type)) {
@@ -1696,6 +1845,7 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
     }
     return text + "]";
   };
+  if (Value v; PointerBuiltin(name, args, pos, &v)) return v;
   if (name == "lbound" || name == "ubound")
     return ArrayBound(args, name == "ubound", pos);
   if (name == "array" && module_.options.base == 1)
@@ -2035,24 +2185,8 @@ void UnitWriter::Block(const vb6::Block& block) {
 // Statements under On Error Resume Next: an error in one of them is stored
 // in Err and execution goes on with the next, as in VB.
 void UnitWriter::StmtGuarded(const Statement& s) {
-  bool simple = std::holds_alternative<vb6::AssignStmt>(s.node) ||
-                std::holds_alternative<vb6::SetStmt>(s.node) ||
-                std::holds_alternative<vb6::CallStmt>(s.node) ||
-                std::holds_alternative<vb6::ReDimStmt>(s.node) ||
-                std::holds_alternative<vb6::OpenStmt>(s.node) ||
-                std::holds_alternative<vb6::CloseStmt>(s.node) ||
-                std::holds_alternative<vb6::PrintFileStmt>(s.node) ||
-                std::holds_alternative<vb6::WriteFileStmt>(s.node) ||
-                std::holds_alternative<vb6::InputFileStmt>(s.node) ||
-                std::holds_alternative<vb6::LineInputStmt>(s.node) ||
-                std::holds_alternative<vb6::GetStmt>(s.node) ||
-                std::holds_alternative<vb6::PutStmt>(s.node) ||
-                std::holds_alternative<vb6::ErrorStmt>(s.node) ||
-                std::holds_alternative<vb6::DebugPrintStmt>(s.node) ||
-                std::holds_alternative<vb6::PrintMethodStmt>(s.node) ||
-                std::holds_alternative<vb6::MidAssignStmt>(s.node) ||
-                std::holds_alternative<vb6::NameStmt>(s.node) ||
-                std::holds_alternative<vb6::EraseStmt>(s.node);
+  if (scheme_.trap) return SchemeStatement(s);
+  bool simple = IsGuardedStatement(s);
   if (!resume_next_ || !simple) {
     Stmt(s);
     return;
@@ -2064,18 +2198,149 @@ void UnitWriter::StmtGuarded(const Statement& s) {
   --indent_;
   Line("except");
   ++indent_;
-  if (handler_call_.empty()) {
-    Line("on E: Exception do VBSetErr(E);");
-  } else {
-    Line("on E: Exception do");
-    Line("begin");
-    Line("  VBSetErr(E);");
-    Line("  " + handler_call_ + ";");
-    Line("  Err.Clear;");
-    Line("end;");
-  }
+  Line("on E: Exception do VBSetErr(E);");
   --indent_;
   Line("end;");
+}
+
+// ---------------------------------------------------------------------------
+// Conditional compilation
+
+void UnitWriter::PrepareConditionals() {
+  for (const vb6::Declaration& d : module_.inactive_declarations)
+    inactive_declarations_.push_back(&d);
+  for (const vb6::Procedure& p : module_.inactive_procedures)
+    inactive_procedures_.push_back(&p);
+  auto by_line = [](const auto* a, const auto* b) {
+    return a->pos.line < b->pos.line;
+  };
+  std::stable_sort(inactive_declarations_.begin(), inactive_declarations_.end(),
+                   by_line);
+  std::stable_sort(inactive_procedures_.begin(), inactive_procedures_.end(),
+                   by_line);
+  if (inactive_declarations_.empty() && inactive_procedures_.empty()) return;
+  for (const vb6::Declaration& d : module_.declarations)
+    boundaries_.push_back(d.pos.line);
+  for (const vb6::Procedure& p : module_.procedures)
+    boundaries_.push_back(p.pos.line);
+  for (const vb6::Declaration* d : inactive_declarations_)
+    boundaries_.push_back(d->pos.line);
+  for (const vb6::Procedure* p : inactive_procedures_)
+    boundaries_.push_back(p->pos.line);
+  for (const vb6::ConditionalBlock& b : module_.conditionals) {
+    for (const vb6::ConditionalBranch& br : b.branches)
+      boundaries_.push_back(br.pos.line);
+    boundaries_.push_back(b.end_line);
+  }
+  std::sort(boundaries_.begin(), boundaries_.end());
+}
+
+void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
+  FlushComments(s.pos.line);
+  Line(DirectiveLine(module_, d.block, d.branch));
+  FlushComments(s.pos.line, true);
+  // A branch VB6 does not compile is translated with the names of the
+  // ones it does: Pascal skips it as VB6 does.
+  Block(d.inactive_body);
+}
+
+void UnitWriter::GuardSince(const StreamMarks& m, int line) {
+  GuardPath guard;
+  bool computed = false;
+  for (int i = 0; i < 6; ++i) {
+    std::string* stream = Stream(i);
+    if (stream->size() <= m.sizes[i]) continue;
+    if (!computed) {
+      guard = GuardAt(module_, line);
+      computed = true;
+    }
+    if (guard == guards_[i]) continue;
+    std::string text = stream->substr(m.sizes[i]);
+    stream->resize(m.sizes[i]);
+    GuardTransition(module_, guard, &guards_[i], stream);
+    *stream += text;
+  }
+}
+
+void UnitWriter::CloseGuards() {
+  for (int i = 0; i < 6; ++i)
+    GuardTransition(module_, {}, &guards_[i], Stream(i));
+}
+
+// Source lines of a branch VB6 does not compile, as comments.
+void UnitWriter::WriteInactiveLines(int first, int last) {
+  body_.clear();
+  indent_ = 0;
+  FlushComments(first);
+  for (int line = first; line <= last; ++line) {
+    if (line < 1 || line > static_cast<int>(lines_.size())) break;
+    Line("//" + DecodeCodePage(lines_[line - 1], options_.code_page));
+  }
+  while (next_comment_ < comments_.size() &&
+         comments_[next_comment_]->pos.line <= last)
+    ++next_comment_;
+}
+
+// The declarations and procedures of the branches VB6 does not compile
+// that stand before `before_line`: Declares are translated, the rest is
+// kept as comments in its {$IF} branch.
+void UnitWriter::WriteInactiveItems(int before_line) {
+  auto end_of = [&](int start) {
+    auto it = std::upper_bound(boundaries_.begin(), boundaries_.end(), start);
+    return it == boundaries_.end() ? static_cast<int>(lines_.size()) : *it - 1;
+  };
+  auto note = [&](const vb6::Position& pos) {
+    if (noted_inactive_) return;
+    noted_inactive_ = true;
+    vb6::Diagnostic d;
+    d.file = module_.file_name ? *module_.file_name : std::string();
+    d.line = pos.line;
+    d.column = pos.column;
+    d.severity = vb6::Severity::kNote;
+    d.text =
+        "declarations and procedures of #If branches VB6 does not compile "
+        "are kept as comments (Declares are translated)";
+    unit_.diagnostics.push_back(std::move(d));
+  };
+  while (true) {
+    const vb6::Declaration* d =
+        next_inactive_declaration_ < inactive_declarations_.size()
+            ? inactive_declarations_[next_inactive_declaration_]
+            : nullptr;
+    const vb6::Procedure* p =
+        next_inactive_procedure_ < inactive_procedures_.size()
+            ? inactive_procedures_[next_inactive_procedure_]
+            : nullptr;
+    if (d && d->pos.line >= before_line) d = nullptr;
+    if (p && p->pos.line >= before_line) p = nullptr;
+    if (!d && !p) return;
+    if (d && p && p->pos.line < d->pos.line) d = nullptr;
+    StreamMarks mark = Mark();
+    int line = d ? d->pos.line : p->pos.line;
+    if (d) {
+      ++next_inactive_declaration_;
+      if (const auto* dd = std::get_if<vb6::DeclareDecl>(&d->node)) {
+        body_.clear();
+        FlushComments(line, true);
+        implementation_decls_ += body_;
+        body_.clear();
+        ++unit_.statements;
+        WriteDeclare(*dd, d->pos);
+      } else {
+        note(d->pos);
+        WriteInactiveLines(line, end_of(line));
+        implementation_decls_ += body_;
+        body_.clear();
+      }
+    } else {
+      ++next_inactive_procedure_;
+      note(p->pos);
+      WriteInactiveLines(line, std::max(line, p->end_pos.line));
+      procedures_ += body_ + "\n";
+      body_.clear();
+    }
+    GuardSince(mark, line);
+  }
 }
 
 void UnitWriter::Body(const vb6::Block& block) {
@@ -2087,6 +2352,10 @@ void UnitWriter::Body(const vb6::Block& block) {
 }
 
 void UnitWriter::Stmt(const Statement& s) {
+  if (const auto* d = std::get_if<vb6::DirectiveStmt>(&s.node)) {
+    Directive(s, *d);
+    return;
+  }
   FlushComments(s.pos.line);
   ++unit_.statements;
   bool outer_failed = failed_;
@@ -2151,10 +2420,20 @@ void UnitWriter::Stmt(const Statement& s) {
             obj.text = temp;
             obj.lvalue = true;
           }
+          std::string ok = SchemeGuardHead();
           Flush();
+          if (!ok.empty()) {
+            Line("if " + ok + " then");
+            Line("begin");
+            ++indent_;
+          }
           with_.push_back(obj);
           Block(n.body);
           with_.pop_back();
+          if (!ok.empty()) {
+            --indent_;
+            Line("end;");
+          }
         } else if constexpr (std::is_same_v<N, vb6::ExitStmt>) {
           Exit(s, n);
         } else if constexpr (std::is_same_v<N, vb6::GoToStmt>) {
@@ -2166,9 +2445,16 @@ void UnitWriter::Stmt(const Statement& s) {
           --indent_;
           Line("L_" + n.name + ": ;");
           ++indent_;
+          // Erl is the last line number passed when the error happened.
+          if (n.is_line_number && scheme_.trap && n.name.size() < 10)
+            Line("_eh.Line := " + n.name + ";");
         } else if constexpr (std::is_same_v<N, vb6::OnErrorStmt>) {
-          if (n.kind == vb6::OnErrorKind::kResumeNext) {
+          if (scheme_.trap) {
+            SchemeOnError(s, n);
+          } else if (n.kind == vb6::OnErrorKind::kResumeNext) {
+            // Every On Error statement clears Err.
             resume_next_ = true;
+            Line("Err.Clear;");
           } else if (n.kind == vb6::OnErrorKind::kGoToZero ||
                      n.kind == vb6::OnErrorKind::kGoToMinusOne) {
             resume_next_ = false;
@@ -2283,6 +2569,12 @@ void UnitWriter::Stmt(const Statement& s) {
               n.record ? ConvertText(Expr(*n.record), ScalarType(VbType::kLong))
                        : "vbCurrentRecord";
           Value v = Expr(*n.variable);
+          if (std::vector<std::string> fields;
+              RecordInOut(kGet, f, rec, v, &fields)) {
+            Flush();
+            for (const std::string& line : fields) Line(line);
+            return;
+          }
           Flush();
           if (v.type.base == VbType::kUserDefined || v.type.IsArray()) {
             if (!v.lvalue) return void(failed_ = true);
@@ -2342,6 +2634,7 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::LSetStmt>) {
           if (!n.target || !n.value) return void(failed_ = true);
           Value t = Expr(*n.target);
+          if (!n.is_rset && LSetRecord(t, *n.value)) return;
           if (!t.lvalue || t.type.base != VbType::kString)
             return Untranslated(s.pos, "LSet of a record is not translated");
           std::string text = std::string(n.is_rset ? "VBRSet(" : "VBLSet(") +
@@ -2371,6 +2664,8 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
           --unit_.statements;
         } else if constexpr (std::is_same_v<N, vb6::OnGoToStmt>) {
+          if (n.is_gosub && n.selector && scheme_.active)
+            return SchemeGoSub(s, nullptr, &n);
           if (n.is_gosub || !n.selector)
             return Untranslated(s.pos, "On ... GoSub is not translated");
           std::string sel =
@@ -2384,10 +2679,16 @@ void UnitWriter::Stmt(const Statement& s) {
           }
           Line("end;");
         } else if constexpr (std::is_same_v<N, vb6::GoSubStmt>) {
+          if (scheme_.active) return SchemeGoSub(s, &n, nullptr);
           Untranslated(s.pos, "GoSub is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ReturnStmt>) {
+          if (scheme_.active) {
+            scheme_.returns = true;
+            return Line("goto _RG;");
+          }
           Untranslated(s.pos, "Return (of GoSub) is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ResumeStmt>) {
+          if (scheme_.trap) return SchemeResume(s, n);
           Untranslated(s.pos, "Resume in this place is not translated");
         } else if constexpr (std::is_same_v<N, vb6::RaiseEventStmt>) {
           RaiseEvent(s, n);
@@ -2450,6 +2751,7 @@ void UnitWriter::Assign(const Statement& s, const Expression& target,
     failed_ = true;
     return;
   }
+  if (AssignBytes(t, value)) return;
   Value v = Expr(value);
   if (t.type.IsArray() && !v.type.IsArray() && !IsVariantLike(v.type.base)) {
     Warn(value.pos, "an array can only be given an array");
@@ -2575,7 +2877,7 @@ void UnitWriter::If(const vb6::IfStmt& n) {
     const vb6::IfBranch& b = n.branches[i];
     if (!b.condition) return void(failed_ = true);
     Value c = Expr(*b.condition);
-    std::string cond = Condition(c);
+    std::string cond = SchemeCondition(*b.condition, Condition(c), true);
     if (i == 0) {
       Flush();
       Line("if " + cond + " then");
@@ -2615,6 +2917,25 @@ void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
   (void)s;
   if (!n.subject) return void(failed_ = true);
   Value subject = Expr(*n.subject);
+  if ((scheme_.trap || resume_next_) && !failed_ &&
+      !(subject.lvalue &&
+        std::holds_alternative<vb6::NameExpr>(n.subject->node))) {
+    // Under error handling the subject is worked out in a guarded
+    // statement first.
+    TypeInfo t = subject.type;
+    if (t.base == VbType::kNone) t = ScalarType(VbType::kVariant);
+    t.fixed_length = 0;
+    std::string temp = NewTemp(t);
+    pre_.push_back(temp + " := " + subject.text);
+    subject = Make(temp, t);
+  }
+  std::string ok = SchemeGuardHead();
+  if (!ok.empty()) {
+    Flush();
+    Line("if " + ok + " then");
+    Line("begin");
+    ++indent_;
+  }
   // Pascal's case: an ordinal selector and constant labels that do not
   // overlap (Pascal refuses duplicates that VB allows).
   bool ordinal = IsIntegral(subject.type.base) && !subject.type.IsArray();
@@ -2688,12 +3009,17 @@ void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
     (void)has_else;
     --indent_;
     Line("end;");
+    if (!ok.empty()) {
+      --indent_;
+      Line("end;");
+    }
     return;
   }
   // An if chain on the selector, evaluated once.
   Value sel = subject;
   if (!(subject.lvalue &&
-        std::holds_alternative<vb6::NameExpr>(n.subject->node))) {
+        std::holds_alternative<vb6::NameExpr>(n.subject->node)) &&
+      !(scheme_.trap || resume_next_)) {
     TypeInfo t = subject.type;
     if (t.base == VbType::kNone) t = ScalarType(VbType::kVariant);
     t.fixed_length = 0;
@@ -2753,6 +3079,10 @@ void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
   if (any) {
     // Close the chain.
     body_.insert(body_.size() - 1, ";");
+  }
+  if (!ok.empty()) {
+    --indent_;
+    Line("end;");
   }
 }
 
@@ -2904,7 +3234,8 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
       local && !local->is_param && !local->is_static && !local->is_const &&
       std::holds_alternative<vb6::NameExpr>(n.counter->node) &&
       IsIntegral(ct.base) && step && (*step == 1 || *step == -1) &&
-      !writes.count(name) && !IsCounterUsedElsewhere(n, name) && !resume_next_;
+      !writes.count(name) && !IsCounterUsedElsewhere(n, name) &&
+      !resume_next_ && !scheme_.active;
   loops_.push_back({vb6::ExitKind::kFor, ""});
   if (pascal_for) {
     Flush();
@@ -2928,6 +3259,11 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
       }
     }
     pre_.push_back(counter.text + " := " + start.text);
+    // Only a head that may fail is guarded.
+    bool safe = std::holds_alternative<vb6::NameExpr>(n.counter->node) &&
+                SafeType(*n.start) && SafeType(*n.end) &&
+                (!n.step || SafeType(*n.step));
+    std::string ok = safe ? "" : SchemeGuardHead();
     Flush();
     std::string cond;
     bool constant_sign = !n.step || step || step_value.literal;
@@ -2940,6 +3276,7 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
              ")) or ((" + inc + " < 0) and (" + counter.text + " >= " + limit +
              "))";
     }
+    if (!ok.empty()) cond = ok + " and (" + cond + ")";
     Line("while " + cond + " do");
     Line("begin");
     ++indent_;
@@ -2984,20 +3321,41 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
     Warn(s.pos, "For Each over something that is not an array");
     return void(failed_ = true);
   }
-  Flush();
+  std::string next = element.text + " := " +
+                     ConvertText(Make(item, coll.type.IsArray()
+                                                ? coll.type.Element()
+                                                : ScalarType(VbType::kVariant)),
+                                 element.type);
   loops_.push_back({vb6::ExitKind::kFor, ""});
-  Line("for " + index + " := " + low + " to " + high + " do");
-  Line("begin");
-  ++indent_;
-  Line(element.text + " := " +
-       ConvertText(
-           Make(item, coll.type.IsArray() ? coll.type.Element()
-                                          : ScalarType(VbType::kVariant)),
-           element.type) +
-       ";");
-  Block(n.body);
-  --indent_;
-  Line("end;");
+  if (scheme_.active) {
+    // Resume Next and Return may jump into the loop, which Pascal's for
+    // does not allow for: a while loop, its head guarded.
+    std::string limit = NewTemp(ScalarType(VbType::kLong));
+    pre_.push_back(index + " := " + low);
+    pre_.push_back(limit + " := " + high);
+    std::string ok = SchemeGuardHead();
+    Flush();
+    Line("while " + (ok.empty() ? "" : ok + " and ") + "(" + index +
+         " <= " + limit + ") do");
+    Line("begin");
+    ++indent_;
+    pre_.push_back(next);
+    SchemeGuardPre("");
+    Flush();
+    Block(n.body);
+    Line(index + " := " + index + " + 1;");
+    --indent_;
+    Line("end;");
+  } else {
+    Flush();
+    Line("for " + index + " := " + low + " to " + high + " do");
+    Line("begin");
+    ++indent_;
+    Line(next + ";");
+    Block(n.body);
+    --indent_;
+    Line("end;");
+  }
   std::string exit_label = loops_.back().exit_label;
   loops_.pop_back();
   if (!exit_label.empty()) {
@@ -3015,7 +3373,7 @@ void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
     Body(n.body);
   } else if (!n.test_at_end) {
     Value c = Expr(*n.condition);
-    std::string cond = Condition(c);
+    std::string cond = SchemeCondition(*n.condition, Condition(c), !until);
     if (until) cond = "not (" + cond + ")";
     if (pre_.empty()) {
       Line("while " + cond + " do");
@@ -3038,7 +3396,7 @@ void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
     ++indent_;
     Block(n.body);
     Value c = Expr(*n.condition);
-    std::string cond = Condition(c);
+    std::string cond = SchemeCondition(*n.condition, Condition(c), until);
     Flush();
     --indent_;
     Line("until " + (until ? cond : "not (" + cond + ")") + ";");
@@ -3069,6 +3427,9 @@ void UnitWriter::Exit(const Statement& s, const vb6::ExitStmt& n) {
     failed_ = true;
     return;
   }
+  // Exit Sub, Function or Property clears Err in a procedure that
+  // handles errors.
+  if (scheme_.trap) Line("Err.Clear;");
   Line("Exit;");
 }
 
@@ -3300,61 +3661,53 @@ std::string UnitWriter::ProcHeader(const vb6::Procedure& proc,
     text += ")";
   }
   if (function) text += ": " + PascalType(sym->type);
+  // A procedure whose address AddressOf takes is a callback for Windows.
+  if (symbols_.AddressTaken(Lower(proc.name))) return text + "; stdcall;";
   return text + ";";
 }
 
-std::string UnitWriter::DeclareHeader(const vb6::DeclareDecl& d) {
-  std::string text = d.is_function ? "function " : "procedure ";
-  text += PascalName(d.name);
-  std::vector<std::string> params;
+DeclareSignature UnitWriter::DeclareSignatureOf(const vb6::DeclareDecl& d) {
+  DeclareSignature sig;
+  sig.name = PascalName(d.name);
+  sig.lib = DecodeCodePage(d.lib, options_.code_page);
+  sig.entry =
+      DecodeCodePage(d.alias.empty() ? d.name : d.alias, options_.code_page);
   for (const vb6::Parameter& p : d.parameters) {
     TypeInfo t = symbols_.ParameterType(module_.name, p);
-    bool by_ref = p.passing != vb6::PassingMode::kByVal;
-    // A ByVal String of a Declare is a C string in VB.
-    std::string type = PascalType(t);
-    if (t.base == VbType::kString && !by_ref) type = "PAnsiChar";
-    params.push_back(std::string(by_ref ? "var " : "") + PascalName(p.name) +
-                     ": " + type);
-  }
-  if (!params.empty()) {
-    text += "(";
-    for (size_t i = 0; i < params.size(); ++i) {
-      if (i) text += "; ";
-      text += params[i];
-    }
-    text += ")";
+    DeclareParam param;
+    param.name = PascalName(p.name);
+    param.type = PascalType(t);
+    param.base = p.type.type == VbType::kAny ? VbType::kAny : t.base;
+    if (t.IsArray()) param.base = VbType::kVariant;
+    param.by_ref = p.passing != vb6::PassingMode::kByVal;
+    sig.params.push_back(std::move(param));
   }
   if (d.is_function)
-    text += ": " + PascalType(symbols_.Resolve(module_.name, d.return_type,
-                                               d.suffix, d.name));
-  return text + ";";
+    sig.return_type = PascalType(
+        symbols_.Resolve(module_.name, d.return_type, d.suffix, d.name));
+  return sig;
 }
 
 void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
                               const vb6::Position& pos) {
-  (void)pos;
-  std::string header = DeclareHeader(d);
-  std::string lib = DecodeCodePage(d.lib, options_.code_page);
-  std::string alias = d.alias.empty() ? d.name : d.alias;
-  // The DLL exists only on Windows; elsewhere a call raises VB's error 453
-  // ("Specified DLL function not found").
-  std::string impl =
-      "{$IFDEF MSWINDOWS}\n" + header + " stdcall; external " +
-      PascalStringLiteral(lib) + " name " +
-      PascalStringLiteral(DecodeCodePage(alias, options_.code_page)) +
-      ";\n{$ELSE}\n" + header + "\nbegin\n  VBRaiseError(453);\n";
-  if (d.is_function)
-    impl += "  Result := Default(" +
-            PascalType(symbols_.Resolve(module_.name, d.return_type, d.suffix,
-                                        d.name)) +
-            ");\n";
-  impl += "end;\n{$ENDIF}\n\n";
-  const Symbol* sym = symbols_.LookupIn(module_.name, d.name);
-  if (sym && sym->is_public) {
-    interface_ += "{$IFDEF MSWINDOWS}\n" + header + " stdcall;\n{$ELSE}\n" +
-                  header + "\n{$ENDIF}\n";
+  if (IsMoveMemoryDeclare(d)) {
+    // Its calls are Pascal's Move (see MoveMemory): no external needed.
+    procedures_ += "// " + d.name + " (RtlMoveMemory): calls are Move\n\n";
+    return;
   }
-  procedures_ += impl;
+  // A Declare of a branch VB6 does not compile has no symbol of its own
+  // (or finds the compiled one of the same name).
+  const Symbol* sym = symbols_.LookupIn(module_.name, d.name);
+  bool compiled = sym && sym->is_declare && sym->pos.line == pos.line;
+  bool is_public = compiled ? sym->is_public
+                            : d.visibility != vb6::Visibility::kPrivate &&
+                                  module_.kind == vb6::ModuleKind::kBas;
+  DeclareSignature sig = DeclareSignatureOf(d);
+  DeclareCode code = WriteDeclareCode(sig, is_public);
+  if (compiled)
+    unit_.api_functions.push_back({LibraryFileName(sig.lib), sig.entry});
+  interface_ += code.interface_text;
+  procedures_ += code.implementation;
 }
 
 void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
@@ -3389,7 +3742,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   loops_.clear();
   with_.clear();
   resume_next_ = false;
-  handler_call_.clear();
+  scheme_ = ErrorScheme();
   temp_counter_ = 0;
   body_.clear();
   indent_ = 0;
@@ -3430,6 +3783,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       l->lower = "0";
     }
   }
+  MarkPointerLocals(proc);
   size_t declared_locals = locals_.size();
 
   // The usual handler shape: On Error GoTo L near the top, the handler
@@ -3453,99 +3807,65 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   indent_ = 1;
-  if (on_error == body.size()) {
+  scheme_.flow = AnalyzeErrorFlow(body);
+  // The try/except shape also needs Exit Sub (Function, Property) just
+  // before the handler: without it the handler's end would have to clear
+  // Err only after an error.
+  bool handler_shape = false;
+  if (on_error != body.size() && handler > on_error + 1 && body[handler - 1]) {
+    const auto* ex = std::get_if<vb6::ExitStmt>(&body[handler - 1]->node);
+    handler_shape = ex && (ex->kind == vb6::ExitKind::kSub ||
+                           ex->kind == vb6::ExitKind::kFunction ||
+                           ex->kind == vb6::ExitKind::kProperty);
+  }
+  scheme_.active = NeedsErrorScheme(scheme_.flow, handler_shape);
+  scheme_.trap =
+      scheme_.active && (scheme_.flow.on_error > 0 || scheme_.flow.resume);
+  if (scheme_.active) {
+    if (scheme_.trap) Line("VBErrInit(_eh);");
+    Block(body);
+  } else if (on_error == body.size()) {
     Block(body);
   } else {
+    // The try/except shape: what stands before On Error runs unguarded,
+    // the statements up to the Exit before the handler label in the try
+    // part, the handler in the except part.
     for (size_t i = 0; i < on_error; ++i)
       if (body[i]) StmtGuarded(*body[i]);
-    ++unit_.statements;  // the On Error statement
-    bool resume_next_handler = false;
-    size_t handler_end = body.size();
-    if (handler_end > handler + 1 && body[handler_end - 1]) {
-      const auto* r =
-          std::get_if<vb6::ResumeStmt>(&body[handler_end - 1]->node);
-      if (r && r->kind == vb6::ResumeKind::kNext) {
-        resume_next_handler = true;
-        --handler_end;
-      }
-    }
-    bool exit_before = false;
-    size_t region_end = handler;
-    if (region_end > on_error + 1 && body[region_end - 1]) {
-      const auto* ex = std::get_if<vb6::ExitStmt>(&body[region_end - 1]->node);
-      if (ex && (ex->kind == vb6::ExitKind::kSub ||
-                 ex->kind == vb6::ExitKind::kFunction ||
-                 ex->kind == vb6::ExitKind::kProperty)) {
-        exit_before = true;
-        --region_end;
-      }
-    }
-    if (resume_next_handler) {
-      // Resume Next at the end of the handler: each statement of the
-      // guarded part runs the handler on an error and goes on.
-      std::string saved = body_;
-      body_.clear();
-      int saved_indent = indent_;
-      indent_ = 2;
-      for (size_t i = handler + 1; i < handler_end; ++i)
-        if (body[i]) Stmt(*body[i]);
-      std::string handler_body = body_;
-      body_ = saved;
-      indent_ = saved_indent;
-      handler_call_ = "_Handler";
-      handler_text_ =
-          "  procedure _Handler;\n  begin\n" + handler_body + "  end;\n\n";
-      resume_next_ = true;
-      for (size_t i = on_error + 1; i < region_end; ++i)
-        if (body[i]) StmtGuarded(*body[i]);
-      resume_next_ = false;
-      handler_call_.clear();
-      if (exit_before) {
-        ++unit_.statements;
-      } else {
-        for (size_t i = handler + 1; i < handler_end; ++i)
-          if (body[i]) Stmt(*body[i]);
-      }
-      unit_.statements += 1;
-    } else {
-      Line("try");
-      ++indent_;
-      for (size_t i = on_error + 1; i < region_end; ++i)
-        if (body[i]) StmtGuarded(*body[i]);
-      if (exit_before) ++unit_.statements;
-      --indent_;
-      Line("except");
-      ++indent_;
-      Line("on E: Exception do");
-      Line("begin");
-      ++indent_;
-      Line("VBSetErr(E);");
-      if (exit_before) {
-        // Leaving the procedure from its handler clears Err in VB; an
-        // error raised in the handler reaches the caller as an exception
-        // and is stored again there.
-        Line("try");
-        ++indent_;
-        for (size_t i = handler + 1; i < handler_end; ++i)
-          if (body[i]) Stmt(*body[i]);
-        --indent_;
-        Line("finally");
-        Line("  Err.Clear;");
-        Line("end;");
-      }
-      --indent_;
-      Line("end;");
-      --indent_;
-      Line("end;");
-      if (!exit_before) {
-        for (size_t i = handler + 1; i < handler_end; ++i)
-          if (body[i]) Stmt(*body[i]);
-      }
-    }
+    ++unit_.statements;  // the On Error statement, which clears Err
+    Line("Err.Clear;");
+    Line("try");
+    ++indent_;
+    for (size_t i = on_error + 1; i + 1 < handler; ++i)
+      if (body[i]) StmtGuarded(*body[i]);
+    ++unit_.statements;  // the Exit before the handler
+    --indent_;
+    Line("except");
+    ++indent_;
+    Line("on E: Exception do");
+    Line("begin");
+    ++indent_;
+    Line("VBSetErr(E);");
+    // Leaving the procedure from its handler clears Err in VB; an error
+    // raised in the handler reaches the caller as an exception and is
+    // stored again there.
+    Line("try");
+    ++indent_;
+    for (size_t i = handler + 1; i < body.size(); ++i)
+      if (body[i]) Stmt(*body[i]);
+    --indent_;
+    Line("finally");
+    Line("  Err.Clear;");
+    Line("end;");
+    --indent_;
+    Line("end;");
+    --indent_;
+    Line("end;");
   }
   FlushComments(proc.end_pos.line);
   std::string statements = body_;
   body_.clear();
+  if (scheme_.active) statements += SchemeEpilogue(statements);
 
   // Assemble: header, labels, consts, vars, initialisation, statements.
   std::string out = leading;
@@ -3558,8 +3878,17 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   if (!labels_.empty()) {
     out += "label\n ";
     bool first = true;
+    size_t width = 0;
     for (const std::string& l : labels_) {
-      out += std::string(first ? " " : ", ") + l;
+      // Delphi refuses lines of more than 1023 characters.
+      if (width > 70) {
+        out += ",\n ";
+        width = 0;
+      } else if (!first) {
+        out += ",";
+      }
+      out += " " + l;
+      width += l.size() + 2;
       first = false;
     }
     out += ";\n";
@@ -3583,6 +3912,9 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       if (l.type.fixed_length)
         (class_ ? class_init_ : initialization_) +=
             "  " + l.pascal + " := " + zero + ";\n";
+      else
+        (class_ ? class_init_ : initialization_) +=
+            FixedStringsInit(l.pascal, l.type);
       continue;
     }
     NoteType(l.type);
@@ -3596,6 +3928,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     if (l.type.base == VbType::kUserDefined ||
         (l.type.IsArray() && !l.type.dynamic)) {
       init += "  FillChar(" + l.pascal + ", SizeOf(" + l.pascal + "), 0);\n";
+      init += FixedStringsInit(l.pascal, l.type);
     } else {
       std::string zero = ZeroValue(l.type);
       if (!zero.empty()) init += "  " + l.pascal + " := " + zero + ";\n";
@@ -3603,6 +3936,9 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     (void)declared_locals;
   }
   for (const auto& t : temps_) vars += "  " + t.first + ": " + t.second + ";\n";
+  if (scheme_.trap) vars += "  _eh: TVBErrScope;\n";
+  if (!scheme_.gosubs.empty() || scheme_.returns)
+    vars += "  _gs: TVBGoSubStack;\n";
   bool function = sym && sym->is_function;
   if (function) {
     const TypeInfo& rt = sym->type;
@@ -3624,10 +3960,6 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   if (!vars.empty()) out += "var\n" + vars;
-  if (!handler_text_.empty()) {
-    out += handler_text_;
-    handler_text_.clear();
-  }
   out += "begin\n" + init + statements + "end;\n\n";
   procedures_ += out;
   if (class_ && sym) {
@@ -3672,6 +4004,8 @@ bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
 
 void UnitWriter::WriteModuleDeclarations() {
   for (const vb6::Declaration& decl : module_.declarations) {
+    WriteInactiveItems(decl.pos.line);
+    StreamMarks mark = Mark();
     // A class's variables are its fields and its events are written with
     // the class (WriteClass).
     if (class_ && (std::holds_alternative<vb6::VariableDecl>(decl.node) ||
@@ -3700,6 +4034,8 @@ void UnitWriter::WriteModuleDeclarations() {
               if (s->type.fixed_length && !s->type.IsArray())
                 initialization_ +=
                     "  " + s->pascal + " := " + ZeroValue(s->type) + ";\n";
+              else
+                initialization_ += FixedStringsInit(s->pascal, s->type);
             }
           } else if constexpr (std::is_same_v<N, vb6::ConstDecl>) {
             Line("const");
@@ -3761,19 +4097,347 @@ void UnitWriter::WriteModuleDeclarations() {
       is_public = true;
     (is_public ? interface_ : implementation_decls_) += body_;
     body_.clear();
+    GuardSince(mark, decl.pos.line);
   }
 }
 
+// ---------------------------------------------------------------------------
+// The error scheme: On Error GoTo anywhere, several handlers, Resume in
+// every form, Erl, GoSub (see error_flow.h for the shape of the code).
+
+namespace {
+
+// The labels _S<n>, _N<n> and _G<n> that stand at the start of a line of
+// `text` (a statement whose translation failed has lost its labels).
+std::set<std::string> SchemeLabelsIn(const std::string& text) {
+  std::set<std::string> found;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    size_t i = text.find_first_not_of(' ', start);
+    if (i < end && text[i] == '_' && i + 2 < end &&
+        (text[i + 1] == 'S' || text[i + 1] == 'N' || text[i + 1] == 'G')) {
+      size_t j = i + 2;
+      while (j < end && text[j] >= '0' && text[j] <= '9') ++j;
+      if (j > i + 2 && j < end && text[j] == ':')
+        found.insert(text.substr(i, j - i));
+    }
+    start = end + 1;
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string UnitWriter::SchemeLabel(const std::string& vb_label) const {
+  auto it = scheme_.flow.label_names.find(Lower(vb_label));
+  return it == scheme_.flow.label_names.end() ? "" : "L_" + it->second;
+}
+
+// A simple statement numbered n:
+//   _Sn:                      (when the procedure has a Resume)
+//   try
+//     statement;
+//   except
+//     on E: Exception do if not VBTrap(E, _eh, n) then raise;
+//   end;
+//   if _eh.Jump then goto _D; (when it has an On Error GoTo label)
+//   _Nn: ;                    (when it has a Resume Next)
+void UnitWriter::SchemeStatement(const Statement& s) {
+  if (!IsGuardedStatement(s)) return Stmt(s);
+  std::string n = std::to_string(++scheme_.next_id);
+  FlushComments(s.pos.line);
+  if (scheme_.flow.resume_retry) {
+    --indent_;
+    Line("_S" + n + ":");
+    ++indent_;
+  }
+  Line("try");
+  ++indent_;
+  Stmt(s);
+  --indent_;
+  Line("except");
+  Line("  on E: Exception do if not VBTrap(E, _eh, " + n + ") then raise;");
+  Line("end;");
+  if (!scheme_.flow.handlers.empty()) {
+    Line("if _eh.Jump then goto _D;");
+    scheme_.dispatch = true;
+  }
+  if (scheme_.flow.resume_next) {
+    --indent_;
+    Line("_N" + n + ": ;");
+    ++indent_;
+  }
+  scheme_.statements.push_back(scheme_.next_id);
+}
+
+std::optional<VbType> UnitWriter::SafeType(const vb6::Expression& e) {
+  using R = std::optional<VbType>;
+  return std::visit(
+      [&](const auto& n) -> R {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, vb6::IntegerLiteral>) {
+          return VbType::kLong;
+        } else if constexpr (std::is_same_v<N, vb6::FloatLiteral>) {
+          return VbType::kDouble;
+        } else if constexpr (std::is_same_v<N, vb6::StringLiteral>) {
+          return VbType::kString;
+        } else if constexpr (std::is_same_v<N, vb6::BooleanLiteral>) {
+          return VbType::kBoolean;
+        } else if constexpr (std::is_same_v<N, vb6::NameExpr>) {
+          const Local* l = FindLocal(n.name);
+          if (l == nullptr || l->type.IsArray()) return std::nullopt;
+          VbType t = l->type.base;
+          if (IsNumeric(t) || t == VbType::kBoolean || t == VbType::kString ||
+              t == VbType::kDate)
+            return t;
+          return std::nullopt;
+        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
+          return n.inner ? SafeType(*n.inner) : std::nullopt;
+        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
+          R t = n.operand ? SafeType(*n.operand) : std::nullopt;
+          if (n.op == vb6::UnaryOp::kNot && t &&
+              (*t == VbType::kBoolean || IsIntegral(*t)))
+            return t;
+          return std::nullopt;
+        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
+          R l = n.left ? SafeType(*n.left) : std::nullopt;
+          R r = n.right ? SafeType(*n.right) : std::nullopt;
+          if (!l || !r) return std::nullopt;
+          switch (n.op) {
+            case vb6::BinaryOp::kEq:
+            case vb6::BinaryOp::kNe:
+            case vb6::BinaryOp::kLt:
+            case vb6::BinaryOp::kGt:
+            case vb6::BinaryOp::kLe:
+            case vb6::BinaryOp::kGe:
+              // A string against a number is converted, which may fail.
+              if ((*l == VbType::kString) != (*r == VbType::kString))
+                return std::nullopt;
+              return VbType::kBoolean;
+            case vb6::BinaryOp::kAnd:
+            case vb6::BinaryOp::kOr:
+            case vb6::BinaryOp::kXor:
+              if (*l == VbType::kBoolean && *r == VbType::kBoolean)
+                return VbType::kBoolean;
+              if ((*l == VbType::kBoolean || IsIntegral(*l)) &&
+                  (*r == VbType::kBoolean || IsIntegral(*r)))
+                return VbType::kLong;
+              return std::nullopt;
+            default:
+              return std::nullopt;
+          }
+        } else {
+          return std::nullopt;
+        }
+      },
+      e.node);
+}
+
+std::string UnitWriter::SchemeCondition(const vb6::Expression& vb,
+                                        const std::string& condition,
+                                        bool on_error) {
+  if ((!scheme_.trap && !resume_next_) || failed_) return condition;
+  if (pre_.empty() && SafeType(vb)) return condition;
+  std::string temp = NewTemp(ScalarType(VbType::kBoolean));
+  pre_.push_back(temp + " := " + condition);
+  SchemeGuardPre(temp + " := " + (on_error ? "True" : "False"));
+  return temp;
+}
+
+std::string UnitWriter::SchemeGuardHead() {
+  if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return "";
+  std::string ok = NewTemp(ScalarType(VbType::kBoolean));
+  pre_.push_back(ok + " := True");
+  SchemeGuardPre(ok + " := False");
+  return ok;
+}
+
+void UnitWriter::SchemeGuardPre(const std::string& on_error) {
+  if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return;
+  // Under plain On Error Resume Next the error is stored and the code goes
+  // on; under the scheme VBTrap decides.
+  std::string n;
+  std::string store = "VBSetErr(E);";
+  if (scheme_.trap) {
+    n = std::to_string(++scheme_.next_id);
+    store = "if not VBTrap(E, _eh, " + n + ") then raise;";
+    scheme_.statements.push_back(scheme_.next_id);
+  }
+  std::string pad = "\n" + std::string(static_cast<size_t>(indent_) * 2, ' ');
+  std::string text;
+  if (scheme_.trap && scheme_.flow.resume_retry) text += "_S" + n + ":" + pad;
+  text += "try";
+  for (const std::string& p : pre_) text += pad + "  " + p + ";";
+  pre_.clear();
+  text += pad + "except" + pad + "  on E: Exception do";
+  if (on_error.empty()) {
+    text += " " + store;
+  } else {
+    text += pad + "  begin" + pad + "    " + store + pad + "    " + on_error +
+            ";" + pad + "  end;";
+  }
+  text += pad + "end";
+  if (scheme_.trap && !scheme_.flow.handlers.empty()) {
+    text += ";" + pad + "if _eh.Jump then goto _D";
+    scheme_.dispatch = true;
+  }
+  if (scheme_.trap && scheme_.flow.resume_next)
+    text += ";" + pad + "_N" + n + ": ";
+  pre_.push_back(text);
+}
+
+void UnitWriter::SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n) {
+  switch (n.kind) {
+    case vb6::OnErrorKind::kGoToLabel: {
+      const std::vector<std::string>& h = scheme_.flow.handlers;
+      size_t index = std::find(h.begin(), h.end(), Lower(n.label)) - h.begin();
+      if (SchemeLabel(n.label).empty())
+        return Untranslated(s.pos, "On Error GoTo " + n.label +
+                                       ": the procedure has no such label");
+      Line("VBOnError(_eh, " + std::to_string(index + 1) + ");");
+      break;
+    }
+    case vb6::OnErrorKind::kGoToZero:
+      Line("VBOnError(_eh, 0);");
+      break;
+    case vb6::OnErrorKind::kResumeNext:
+      Line("VBOnError(_eh, -1);");
+      break;
+    case vb6::OnErrorKind::kGoToMinusOne:
+      Line("VBOnErrorReset(_eh);");
+      break;
+  }
+}
+
+void UnitWriter::SchemeResume(const Statement& s, const vb6::ResumeStmt& n) {
+  std::string target;
+  if (n.kind == vb6::ResumeKind::kLabel) {
+    target = SchemeLabel(n.label);
+    if (target.empty())
+      return Untranslated(
+          s.pos, "Resume " + n.label + ": the procedure has no such label");
+  } else if (n.kind == vb6::ResumeKind::kNext) {
+    target = "_RN";
+    scheme_.resume_next = true;
+  } else {
+    target = "_R";
+    scheme_.resume_retry = true;
+  }
+  Line("VBResume(_eh);");
+  Line("goto " + target + ";");
+}
+
+void UnitWriter::SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
+                             const vb6::OnGoToStmt* on_gosub) {
+  std::string n = std::to_string(++scheme_.next_id);
+  if (gosub) {
+    std::string target = SchemeLabel(gosub->label);
+    if (target.empty())
+      return Untranslated(
+          s.pos, "GoSub " + gosub->label + ": the procedure has no such label");
+    Line("VBGoSub(_gs, " + n + ");");
+    Line("goto " + target + ";");
+  } else {
+    std::vector<std::string> targets;
+    for (const std::string& label : on_gosub->labels) {
+      targets.push_back(SchemeLabel(label));
+      if (targets.back().empty())
+        return Untranslated(s.pos, "On ... GoSub " + label +
+                                       ": the procedure has no such label");
+    }
+    std::string selector =
+        ConvertText(Expr(*on_gosub->selector), ScalarType(VbType::kLong));
+    if (failed_) return;
+    Flush();
+    // VB goes on with the next statement when the number matches no label.
+    Line("case " + selector + " of");
+    for (size_t i = 0; i < targets.size(); ++i)
+      Line("  " + std::to_string(i + 1) + ": begin VBGoSub(_gs, " + n +
+           "); goto " + targets[i] + "; end;");
+    Line("end;");
+  }
+  --indent_;
+  Line("_G" + n + ": ;");
+  ++indent_;
+  scheme_.gosubs.push_back(scheme_.next_id);
+}
+
+std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
+  std::set<std::string> present = SchemeLabelsIn(statements);
+  // A jump table: case `selector` of n: goto <prefix>n for the labels kept.
+  auto table = [&](const std::string& selector, const std::string& prefix,
+                   const std::vector<int>& ids) {
+    std::string rows;
+    for (int id : ids) {
+      std::string label = prefix + std::to_string(id);
+      if (!present.count(label)) continue;
+      labels_.insert(label);
+      rows += "    " + std::to_string(id) + ": goto " + label + ";\n";
+    }
+    if (rows.empty()) return std::string();
+    return "  case " + selector + " of\n" + rows + "  end;\n";
+  };
+  std::string out = "  goto _X;\n";
+  if (scheme_.dispatch) {
+    // A trapped error goes to the handler that is on.
+    labels_.insert("_D");
+    out += "_D:\n  _eh.Jump := False;\n";
+    std::string rows;
+    for (size_t i = 0; i < scheme_.flow.handlers.size(); ++i) {
+      std::string label = SchemeLabel(scheme_.flow.handlers[i]);
+      if (!label.empty())
+        rows += "    " + std::to_string(i + 1) + ": goto " + label + ";\n";
+    }
+    if (!rows.empty()) out += "  case _eh.Mode of\n" + rows + "  end;\n";
+    out += "  goto _X;\n";
+  }
+  if (scheme_.resume_retry) {
+    // Resume: the statement that failed, again.
+    labels_.insert("_R");
+    out += "_R:\n" + table("_eh.At", "_S", scheme_.statements) + "  goto _X;\n";
+  }
+  if (scheme_.resume_next) {
+    // Resume Next: the statement after the one that failed.
+    labels_.insert("_RN");
+    out +=
+        "_RN:\n" + table("_eh.At", "_N", scheme_.statements) + "  goto _X;\n";
+  }
+  if (scheme_.returns) {
+    // Return: back after the latest GoSub.
+    labels_.insert("_RG");
+    std::string rows = table("VBReturn(_gs)", "_G", scheme_.gosubs);
+    // Without a GoSub, VBReturn raises "Return without GoSub".
+    if (rows.empty()) rows = "  VBReturn(_gs);\n";
+    out += "_RG:\n" + rows + "  goto _X;\n";
+  }
+  for (const std::string& label : present) labels_.insert(label);
+  labels_.insert("_X");
+  out += scheme_.trap ? "_X:\n  VBErrLeave(_eh);\n" : "_X: ;\n";
+  return out;
+}
+#include "pascal/generator_pointers.inc"
+
 GeneratedUnit UnitWriter::Run() {
+  std::string conditional_constants =
+      ConditionalConstants(module_, &unit_.diagnostics);
   WriteModuleDeclarations();
-  for (const vb6::Procedure& proc : module_.procedures) WriteProcedure(proc);
+  for (const vb6::Procedure& proc : module_.procedures) {
+    WriteInactiveItems(proc.pos.line);
+    StreamMarks mark = Mark();
+    WriteProcedure(proc);
+    GuardSince(mark, proc.pos.line);
+  }
   if (class_) WriteClass();
+  WriteInactiveItems(1 << 30);
   if (!class_) WriteEndRelease();
   body_.clear();
   indent_ = 0;
   FlushComments(1 << 30);
   procedures_ += body_;
   body_.clear();
+  CloseGuards();
 
   std::string out = "\xEF\xBB\xBF{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n";
   // VB evaluates both operands of And and Or.
@@ -3783,6 +4447,9 @@ GeneratedUnit UnitWriter::Run() {
   out += "{$R+}{$Q+}\n";
   std::string form_interface, form_methods;
   if (form_ != nullptr) WriteFormClass(&form_interface, &form_methods);
+  // VB6 aligns the members of a user-defined type to their size, up to 4
+  // bytes (a Double at a multiple of 4), as API calls and CopyMemory expect.
+  out += "{$A4}\n";
   out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
   out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, ";
   if (form_ != nullptr) {
@@ -3796,7 +4463,7 @@ GeneratedUnit UnitWriter::Run() {
   if (form_ != nullptr) out += ", VBForms";
   if (symbols_.has_classes()) out += ", " + options_.class_types_unit;
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
-  out += ";\n\n" + form_interface + interface_;
+  out += ";\n\n" + conditional_constants + form_interface + interface_;
   out += "\nimplementation\n\n";
   std::vector<std::string> others;
   // Only the units this one refers to (a project of many modules would
@@ -4991,6 +5658,7 @@ vb6::Module ParseSource(const SourceModule& source,
                         std::vector<vb6::Diagnostic>* diagnostics) {
   vb6::ParseOptions po;
   if (source.kind == ModuleKind::kClass) po.kind = vb6::ModuleKind::kCls;
+  po.keep_conditionals = true;
   vb6::Module module =
       vb6::ParseModule(source.text, source.path, po, diagnostics);
   if (module.name.empty()) {

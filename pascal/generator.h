@@ -35,6 +35,12 @@ struct SourceModule {
   std::string frx{};
 };
 
+/// A DLL or shared-library routine a module declares (and VB6 compiles).
+struct ApiFunction {
+  std::string library;  // as the loader looks for it: "kernel32.dll"
+  std::string name;     // the entry point: the Alias, else the VB name
+};
+
 struct GeneratedUnit {
   std::string unit_name;  // the module's VB_Name
   std::string pascal;     // UTF-8 with a byte-order mark
@@ -48,6 +54,7 @@ struct GeneratedUnit {
   std::string form_name;
   std::string lfm;
   std::string dfm;
+  std::vector<ApiFunction> api_functions;  // its Declares, in source order
 };
 
 /// Translates a project one module at a time, so that only one syntax

@@ -6,6 +6,7 @@
 
 #include "pascal/builtins.h"
 #include "pascal/pascal_names.h"
+#include "pascal/pointers.h"
 
 namespace quorlan::pascal {
 namespace {
@@ -506,6 +507,9 @@ void SymbolTable::AddModule(const vb6::Module& module,
         info.optional = p.optional;
         info.param_array = p.param_array;
         info.type = ParameterType(mod, p);
+        // As Any stays Any: the generator passes the argument untyped.
+        if (p.type.type == vb6::VbType::kAny && !info.type.IsArray())
+          info.type.base = vb6::VbType::kAny;
         info.default_value = own(&s, p.default_value.get());
         s.params.push_back(std::move(info));
       }
@@ -588,6 +592,7 @@ void SymbolTable::AddModule(const vb6::Module& module,
         symbol.type.dynamic && symbol.type.rank < r->second)
       symbol.type.rank = r->second;
   }
+  MarkPointerFacts(module, ms, &address_taken_);
 }
 
 const ModuleSymbols* SymbolTable::FindClass(std::string_view name) const {

@@ -92,6 +92,8 @@ struct Symbol {
   vb6::ProcedureKind proc_kind = vb6::ProcedureKind::kSub;
   bool is_function = false;
   bool is_declare = false;
+  /// A Declare of RtlMoveMemory (CopyMemory): calls become Pascal's Move.
+  bool move_memory = false;
   std::vector<ParamInfo> params;
   // Constants: the value expression; enum members: the value.
   const vb6::Expression* value = nullptr;
@@ -250,6 +252,11 @@ class SymbolTable {
   /// public, so that its unit declares them in its interface, without
   /// making them global names: other modules reach them as frmMain.Name.
   void ExportFormMembers(const vb6::Module& module);
+  /// True when some AddressOf in the project names the procedure
+  /// `lower_name` (a callback: written stdcall, as VB's are).
+  bool AddressTaken(const std::string& lower_name) const {
+    return address_taken_.count(lower_name) > 0;
+  }
 
  private:
   std::optional<int64_t> Evaluate(std::string_view module,
@@ -269,6 +276,7 @@ class SymbolTable {
   /// Marks the types of every symbol that name class `name` (added after
   /// the modules that use it).
   void MarkClassTypes(const std::string& name);
+  std::set<std::string> address_taken_;
 };
 
 /// A deep copy of an expression (positions keep line and column, not the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/report.h"
 #include "driver/project_convert.h"
 #include "testing/memory_file_system.h"
 #include "testing/recording_feedback.h"
@@ -296,6 +297,43 @@ TEST_F(StructuredFormsTest, AnUnknownStartupIsAWarningOnItsLine) {
   const std::string program = File("/w/Pprj.dpr");
   EXPECT_NE(program.find("CreateForm(TfrmA"), std::string::npos) << program;
   EXPECT_EQ(program.find("CreateForm(TfrmB"), std::string::npos) << program;
+}
+
+TEST_F(StructuredDriverTest, TheReportListsTheApiFunctionsVb6Compiles) {
+  fs_.AddFile("/w/P.vbp",
+              "Type=Exe\r\nModule=A; A.bas\r\nStartup=\"Sub Main\"\r\n");
+  fs_.AddFile("/w/A.bas",
+              "Attribute VB_Name = \"A\"\r\n"
+              "#If Win32 Then\r\n"
+              "Declare Function GetTickCount Lib \"kernel32\" () As Long\r\n"
+              "#Else\r\n"
+              "Declare Function GetTickCount Lib \"user\" () As Integer\r\n"
+              "#End If\r\n"
+              "Private Declare Function GetDir Lib \"kernel32.dll\" Alias "
+              "\"GetWindowsDirectoryA\" (ByVal s As String, ByVal n As Long) "
+              "As Long\r\n"
+              "Sub Main()\r\nEnd Sub\r\n");
+  EXPECT_FALSE(Convert());
+  ASSERT_EQ(report_.entries.size(), 1u);
+  const std::vector<ReportApiFunction>& apis = report_.entries[0].api_functions;
+  // The Declare of the branch VB6 does not compile is not used.
+  ASSERT_EQ(apis.size(), 2u);
+  EXPECT_EQ(apis[0].library, "kernel32.dll");
+  EXPECT_EQ(apis[0].name, "GetTickCount");
+  EXPECT_EQ(apis[1].library, "kernel32.dll");
+  EXPECT_EQ(apis[1].name, "GetWindowsDirectoryA");
+
+  ConversionReport report;
+  report.projects.push_back(report_);
+  std::string json = ReportJson(report);
+  EXPECT_NE(json.find("\"api_functions\": [{\"library\": \"kernel32.dll\", "
+                      "\"name\": \"GetTickCount\"}, {"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(ReportHtml(report).find("API functions: GetTickCount "
+                                    "(kernel32.dll), GetWindowsDirectoryA "
+                                    "(kernel32.dll)"),
+            std::string::npos);
 }
 
 }  // namespace
