@@ -3490,10 +3490,10 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
         if (tag != nullptr &&
             tag->value.kind == forms::PropertyValue::Kind::kString &&
             !tag->value.text.empty())
-          prologue +=
-              "\n  VBSetTag(" +
-              (is_form ? std::string("Self") : forms::ComponentName(c)) + ", " +
-              Literal(tag->value.text) + ");";
+          prologue += "\n  VBSetTag(" +
+                      (is_form ? std::string("Self")
+                               : EscapeIdentifier(forms::ComponentName(c))) +
+                      ", " + Literal(tag->value.text) + ");";
         for (const forms::Control& child : c.children) tags(child, false);
       };
   tags(form_model_->form, true);
@@ -3554,7 +3554,7 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
   out += "type\n  " + form_class + " = class(TForm)\n";
   for (const forms::FormComponent& c :
        forms::FormComponents(*form_model_, forms::FormDialect::kLazarus))
-    out += "    " + c.name + ": " + c.pascal_class + ";\n";
+    out += "    " + EscapeIdentifier(c.name) + ": " + c.pascal_class + ";\n";
   for (const std::string& d : declarations) out += "    " + d + "\n";
   out += "  end;\n\nvar\n  " + form_var + ": " + form_class + ";\n\n";
   // VB makes a form when code first uses it (its Form_Load runs then).
@@ -3595,7 +3595,8 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     if (form_ != nullptr) {
       const FormControlInfo* c = form_->FindControl(n->name);
       if (c != nullptr && !c->is_array)
-        return FormTarget{FormText(*form_) + "." + c->name, form_, c};
+        return FormTarget{FormText(*form_) + "." + EscapeIdentifier(c->name),
+                          form_, c};
       if (c != nullptr) return std::nullopt;
     }
     const FormInfo* f = symbols_.FindForm(n->name);
@@ -3613,7 +3614,8 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     if (!base || base->control != nullptr) return std::nullopt;
     const FormControlInfo* c = base->form->FindControl(m->name);
     if (c == nullptr || c->is_array) return std::nullopt;
-    return FormTarget{base->text + "." + c->name, base->form, c};
+    return FormTarget{base->text + "." + EscapeIdentifier(c->name), base->form,
+                      c};
   }
   if (const auto* call = std::get_if<vb6::CallExpr>(&e.node)) {
     if (!call->callee) return std::nullopt;

@@ -428,6 +428,23 @@ TEST(FormUnitTest, AGlobalNameOfAModuleIsNotTakenForAFormsMember) {
   EXPECT_THAT(units[1].pascal, Not(HasSubstr("frmMain.Counter")));
 }
 
+TEST(FormUnitTest, AControlNamedLikeAReservedWordIsEscaped) {
+  // The form file keeps the name; the field and the code write &Unit.
+  std::string frm = kDescription;
+  size_t at;
+  while ((at = frm.find("Label1")) != std::string::npos)
+    frm.replace(at, 6, "Unit");
+  std::vector<SourceModule> modules = {
+      {.path = "frmMain.frm",
+       .text = frm + "Private Sub Form_Load()\n  Unit.Caption = \"u\"\n"
+                     "End Sub\n",
+       .kind = ModuleKind::kForm}};
+  GeneratedUnit unit = TranslateModules(modules, {})[0];
+  EXPECT_THAT(unit.pascal, HasSubstr("    &Unit: TLabel;"));
+  EXPECT_THAT(unit.pascal, HasSubstr("frmMain.&Unit.Caption := 'u';"));
+  EXPECT_THAT(unit.lfm, HasSubstr("object Unit: TLabel"));
+}
+
 TEST(FormUnitTest, DesignTimeTagsAndPixelScaleAreSetOnCreate) {
   std::string frm = kDescription;
   size_t at = frm.find("   Begin VB.TextBox Text1 \n");
