@@ -16,6 +16,9 @@ namespace quorlan::pascal {
 struct GeneratorOptions {
   /// Windows code page of the VB sources (string literals and comments).
   int code_page = 1252;
+  /// The unit that declares the interfaces of the project's classes (every
+  /// unit uses it when the project has class modules).
+  std::string class_types_unit = "ProjectClasses";
 };
 
 /// What a source file is: a standard module (.bas), a form (.frm) or a
@@ -32,6 +35,12 @@ struct SourceModule {
   std::string frx{};
 };
 
+/// A DLL or shared-library routine a module declares (and VB6 compiles).
+struct ApiFunction {
+  std::string library;  // as the loader looks for it: "kernel32.dll"
+  std::string name;     // the entry point: the Alias, else the VB name
+};
+
 struct GeneratedUnit {
   std::string unit_name;  // the module's VB_Name
   std::string pascal;     // UTF-8 with a byte-order mark
@@ -45,6 +54,7 @@ struct GeneratedUnit {
   std::string form_name;
   std::string lfm;
   std::string dfm;
+  std::vector<ApiFunction> api_functions;  // its Declares, in source order
 };
 
 /// Translates a project one module at a time, so that only one syntax
@@ -101,6 +111,15 @@ GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
 GeneratedUnit TranslateModuleText(std::string_view vb_text,
                                   const GeneratorOptions& options = {});
 
+/// The unit that declares one interface per class module of the project
+/// (IFoo for class Foo: its public members, properties and events), the
+/// event handler types and the arrays of objects; each class unit holds
+/// the class that implements it. The interfaces live together so that
+/// classes that refer to each other need no cycle between units. Empty
+/// pascal when the project has no class.
+GeneratedUnit GenerateClassTypes(const SymbolTable& symbols,
+                                 const GeneratorOptions& options);
+
 struct ProgramUnit {
   std::string name;  // unit name
   std::string path;  // relative to the program file, e.g. "Module1.pas"
@@ -112,6 +131,9 @@ struct ProgramOptions {
   /// The unit holding Sub Main; empty when the project has none (the
   /// program then only initialises its units).
   std::string main_unit;
+  /// Statements run before Sub Main (App's version from the project file),
+  /// each written as given with ";" after it.
+  std::vector<std::string> start_statements;
 };
 
 /// The program file (.dpr): a console program that runs Sub Main through
