@@ -15,10 +15,10 @@
 #include "forms/form_model.h"
 #include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
-#include "pascal/form_units.h"
-#include "pascal/error_flow.h"
 #include "pascal/conditionals.h"
 #include "pascal/declares.h"
+#include "pascal/error_flow.h"
+#include "pascal/form_units.h"
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
 #include "vb6/parser.h"
@@ -578,6 +578,9 @@ class UnitWriter {
                                          std::string* member);
   // The With blocks on a form or a control: the depth of with_ they are at.
   std::vector<std::pair<size_t, FormTarget>> form_with_;
+  // Code of this unit names a form, a control or VBForms' names: the unit
+  // uses the library's units and VBForms.
+  bool uses_forms_ = false;
   std::optional<FormTarget> WithTarget() const {
     if (!form_with_.empty() && form_with_.back().first == with_.size())
       return form_with_.back().second;
@@ -4415,15 +4418,12 @@ GeneratedUnit UnitWriter::Run() {
   out += "{$A4}\n";
   out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
   out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, ";
-  if (form_ != nullptr) {
-    // The library's units first, so that VBRuntime's names win.
-    out += "Forms, Controls, Graphics, ";
-    for (const std::string& u :
-         forms::FormControlUnits(*form_model_, forms::FormDialect::kLazarus))
-      out += u + ", ";
-  }
+  bool lcl = form_ != nullptr || uses_forms_;
+  // The library's units first, so that VBRuntime's names win; all the
+  // control units, as code may name another form's controls.
+  if (lcl) out += "Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, ";
   out += "VBRuntime";
-  if (form_ != nullptr) out += ", VBForms";
+  if (lcl) out += ", VBForms";
   if (symbols_.has_classes()) out += ", " + options_.class_types_unit;
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
   out += ";\n\n" + conditional_constants + form_interface + interface_;
@@ -4563,6 +4563,7 @@ std::string UnitWriter::FormText(const FormInfo& form) {
     return PascalName(form.name);
   // Another form: through its unit, which creates it on first use.
   used_units_.insert(Lower(form.name));
+  uses_forms_ = true;
   return PascalName(form.name) + "." + PascalName(form.name) + "__Form";
 }
 
@@ -4717,6 +4718,7 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
   }
   std::string constant;
   if (FindFormConstant(n.name, &constant) && Find(n.name) == nullptr) {
+    uses_forms_ = true;
     *out = Scalar(constant, VbType::kInteger);
     return true;
   }
@@ -4752,6 +4754,7 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
          {"height", {"VBScreenHeight", VbType::kSingle}},
          {"twipsperpixelx", {"VBTwipsPerPixel", VbType::kInteger}},
          {"twipsperpixely", {"VBTwipsPerPixel", VbType::kInteger}}};
+    uses_forms_ = true;
     auto it = kScreen.find(screen);
     if (it == kScreen.end()) {
       *out = Invalid(e.pos, "Screen." + std::get<vb6::MemberExpr>(e.node).name +
@@ -4836,6 +4839,7 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
       !Find("Screen")) {
     std::string v = ConvertText(Expr(value), ScalarType(VbType::kInteger));
     if (failed_) return true;
+    uses_forms_ = true;
     Flush();
     Line("VBSetScreenMousePointer(" + v + ");");
     return true;

@@ -407,7 +407,9 @@ TEST(FormUnitTest, OtherModulesReachTheFormThroughItsUnit) {
                         "  if frmMain = nil then\n"
                         "    Application.CreateForm(TfrmMain, frmMain);"));
   for (const char* part :
-       {"uses\n  frmMain;", "frmMain.frmMain__Form.Text1.Text := 'm';",
+       {"Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, VBRuntime, "
+        "VBForms",
+        "uses\n  frmMain;", "frmMain.frmMain__Form.Text1.Text := 'm';",
         "TButton(VBControlItem(frmMain.frmMain__Form, 'Command1', 1))"
         ".Caption := 'b';",
         "frmMain.Counter := 2;", "frmMain.DoIt(3);", "  frmMain.frmMain__Form;",
@@ -426,6 +428,9 @@ TEST(FormUnitTest, AGlobalNameOfAModuleIsNotTakenForAFormsMember) {
                     "End Sub\n");
   EXPECT_THAT(units[1].pascal, HasSubstr("  Counter := 1;"));
   EXPECT_THAT(units[1].pascal, Not(HasSubstr("frmMain.Counter")));
+  // A module that touches no form needs neither the library nor VBForms.
+  EXPECT_THAT(units[1].pascal, Not(HasSubstr("VBForms")));
+  EXPECT_THAT(units[1].pascal, Not(HasSubstr("StdCtrls")));
 }
 
 TEST(FormUnitTest, AControlNamedLikeAReservedWordIsEscaped) {
