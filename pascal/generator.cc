@@ -15,10 +15,10 @@
 #include "forms/form_model.h"
 #include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
-#include "pascal/form_units.h"
-#include "pascal/error_flow.h"
 #include "pascal/conditionals.h"
 #include "pascal/declares.h"
+#include "pascal/error_flow.h"
+#include "pascal/form_units.h"
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
 #include "vb6/parser.h"
@@ -579,6 +579,9 @@ class UnitWriter {
                                          std::string* member);
   // The With blocks on a form or a control: the depth of with_ they are at.
   std::vector<std::pair<size_t, FormTarget>> form_with_;
+  // Code of this unit names a form, a control or VBForms' names: the unit
+  // uses the library's units and VBForms.
+  bool uses_forms_ = false;
   std::optional<FormTarget> WithTarget() const {
     if (!form_with_.empty() && form_with_.back().first == with_.size())
       return form_with_.back().second;
@@ -4452,15 +4455,12 @@ GeneratedUnit UnitWriter::Run() {
   out += "{$A4}\n";
   out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
   out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, ";
-  if (form_ != nullptr) {
-    // The library's units first, so that VBRuntime's names win.
-    out += "Forms, Controls, Graphics, ";
-    for (const std::string& u :
-         forms::FormControlUnits(*form_model_, forms::FormDialect::kLazarus))
-      out += u + ", ";
-  }
+  bool lcl = form_ != nullptr || uses_forms_;
+  // The library's units first, so that VBRuntime's names win; all the
+  // control units, as code may name another form's controls.
+  if (lcl) out += "Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, ";
   out += "VBRuntime";
-  if (form_ != nullptr) out += ", VBForms";
+  if (lcl) out += ", VBForms";
   if (symbols_.has_classes()) out += ", " + options_.class_types_unit;
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
   out += ";\n\n" + conditional_constants + form_interface + interface_;
@@ -4519,10 +4519,10 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
         if (tag != nullptr &&
             tag->value.kind == forms::PropertyValue::Kind::kString &&
             !tag->value.text.empty())
-          prologue +=
-              "\n  VBSetTag(" +
-              (is_form ? std::string("Self") : forms::ComponentName(c)) + ", " +
-              Literal(tag->value.text) + ");";
+          prologue += "\n  VBSetTag(" +
+                      (is_form ? std::string("Self")
+                               : EscapeIdentifier(forms::ComponentName(c))) +
+                      ", " + Literal(tag->value.text) + ");";
         for (const forms::Control& child : c.children) tags(child, false);
       };
   tags(form_model_->form, true);
@@ -4583,7 +4583,7 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
   out += "type\n  " + form_class + " = class(TForm)\n";
   for (const forms::FormComponent& c :
        forms::FormComponents(*form_model_, forms::FormDialect::kLazarus))
-    out += "    " + c.name + ": " + c.pascal_class + ";\n";
+    out += "    " + EscapeIdentifier(c.name) + ": " + c.pascal_class + ";\n";
   for (const std::string& d : declarations) out += "    " + d + "\n";
   out += "  end;\n\nvar\n  " + form_var + ": " + form_class + ";\n\n";
   // VB makes a form when code first uses it (its Form_Load runs then).
@@ -4600,6 +4600,7 @@ std::string UnitWriter::FormText(const FormInfo& form) {
     return PascalName(form.name);
   // Another form: through its unit, which creates it on first use.
   used_units_.insert(Lower(form.name));
+  uses_forms_ = true;
   return PascalName(form.name) + "." + PascalName(form.name) + "__Form";
 }
 
@@ -4624,7 +4625,8 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     if (form_ != nullptr) {
       const FormControlInfo* c = form_->FindControl(n->name);
       if (c != nullptr && !c->is_array)
-        return FormTarget{FormText(*form_) + "." + c->name, form_, c};
+        return FormTarget{FormText(*form_) + "." + EscapeIdentifier(c->name),
+                          form_, c};
       if (c != nullptr) return std::nullopt;
     }
     const FormInfo* f = symbols_.FindForm(n->name);
@@ -4642,7 +4644,8 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     if (!base || base->control != nullptr) return std::nullopt;
     const FormControlInfo* c = base->form->FindControl(m->name);
     if (c == nullptr || c->is_array) return std::nullopt;
-    return FormTarget{base->text + "." + c->name, base->form, c};
+    return FormTarget{base->text + "." + EscapeIdentifier(c->name), base->form,
+                      c};
   }
   if (const auto* call = std::get_if<vb6::CallExpr>(&e.node)) {
     if (!call->callee) return std::nullopt;
@@ -4752,6 +4755,7 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
   }
   std::string constant;
   if (FindFormConstant(n.name, &constant) && Find(n.name) == nullptr) {
+    uses_forms_ = true;
     *out = Scalar(constant, VbType::kInteger);
     return true;
   }
@@ -4787,6 +4791,7 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
          {"height", {"VBScreenHeight", VbType::kSingle}},
          {"twipsperpixelx", {"VBTwipsPerPixel", VbType::kInteger}},
          {"twipsperpixely", {"VBTwipsPerPixel", VbType::kInteger}}};
+    uses_forms_ = true;
     auto it = kScreen.find(screen);
     if (it == kScreen.end()) {
       *out = Invalid(e.pos, "Screen." + std::get<vb6::MemberExpr>(e.node).name +
@@ -4871,6 +4876,7 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
       !Find("Screen")) {
     std::string v = ConvertText(Expr(value), ScalarType(VbType::kInteger));
     if (failed_) return true;
+    uses_forms_ = true;
     Flush();
     Line("VBSetScreenMousePointer(" + v + ");");
     return true;

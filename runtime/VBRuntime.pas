@@ -727,6 +727,11 @@ procedure VBSetAttr(const Path: string; Attributes: Integer);
 function VBPrintListText(const Items: array of Variant; const Seps: string;
   var Column: LongInt): string;
 
+var
+  /// Called by VBDoEvents when set: VBForms lets the library handle the
+  /// pending messages there, as VB's DoEvents does.
+  VBDoEventsHook: procedure;
+
 // ---- Class modules: the base of every VB object, object identity, the
 // type name of an object, QueryInterface for Set, event handler lists.
 type
@@ -768,11 +773,6 @@ procedure VBAddEndRelease(Proc: TProcedure);
 /// Runs the registered procedures in order (VBRunMain does, after Sub
 /// Main).
 procedure VBReleaseModuleObjects;
-
-var
-  /// Called by VBDoEvents when set: VBForms lets the library handle the
-  /// pending messages there, as VB's DoEvents does.
-  VBDoEventsHook: procedure;
 
 { ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }
 

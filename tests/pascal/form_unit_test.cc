@@ -407,7 +407,9 @@ TEST(FormUnitTest, OtherModulesReachTheFormThroughItsUnit) {
                         "  if frmMain = nil then\n"
                         "    Application.CreateForm(TfrmMain, frmMain);"));
   for (const char* part :
-       {"uses\n  frmMain;", "frmMain.frmMain__Form.Text1.Text := 'm';",
+       {"Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, VBRuntime, "
+        "VBForms",
+        "uses\n  frmMain;", "frmMain.frmMain__Form.Text1.Text := 'm';",
         "TButton(VBControlItem(frmMain.frmMain__Form, 'Command1', 1))"
         ".Caption := 'b';",
         "frmMain.Counter := 2;", "frmMain.DoIt(3);", "  frmMain.frmMain__Form;",
@@ -426,6 +428,26 @@ TEST(FormUnitTest, AGlobalNameOfAModuleIsNotTakenForAFormsMember) {
                     "End Sub\n");
   EXPECT_THAT(units[1].pascal, HasSubstr("  Counter := 1;"));
   EXPECT_THAT(units[1].pascal, Not(HasSubstr("frmMain.Counter")));
+  // A module that touches no form needs neither the library nor VBForms.
+  EXPECT_THAT(units[1].pascal, Not(HasSubstr("VBForms")));
+  EXPECT_THAT(units[1].pascal, Not(HasSubstr("StdCtrls")));
+}
+
+TEST(FormUnitTest, AControlNamedLikeAReservedWordIsEscaped) {
+  // The form file keeps the name; the field and the code write &Unit.
+  std::string frm = kDescription;
+  size_t at;
+  while ((at = frm.find("Label1")) != std::string::npos)
+    frm.replace(at, 6, "Unit");
+  std::vector<SourceModule> modules = {
+      {.path = "frmMain.frm",
+       .text = frm + "Private Sub Form_Load()\n  Unit.Caption = \"u\"\n"
+                     "End Sub\n",
+       .kind = ModuleKind::kForm}};
+  GeneratedUnit unit = TranslateModules(modules, {})[0];
+  EXPECT_THAT(unit.pascal, HasSubstr("    &Unit: TLabel;"));
+  EXPECT_THAT(unit.pascal, HasSubstr("frmMain.&Unit.Caption := 'u';"));
+  EXPECT_THAT(unit.lfm, HasSubstr("object Unit: TLabel"));
 }
 
 TEST(FormUnitTest, DesignTimeTagsAndPixelScaleAreSetOnCreate) {

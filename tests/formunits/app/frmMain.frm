@@ -183,6 +183,8 @@ Private Sub Timer1_Timer()
         Note "with " & .Text & " " & .Font.Italic & " " & Len(.Text)
     End With
     DoEvents
+    MarkMain "marked"
+    Note "marked " & Text1 & " " & Command1(0).Caption
     Me.Caption = "Changed"
     Note "caption " & frmMain.Caption
     Print "printed"; 1
