@@ -284,19 +284,44 @@ TEST_F(StructuredFormsTest, SubMainRunsAndCreatesNoForm) {
   EXPECT_EQ(program.find("CreateForm"), std::string::npos) << program;
 }
 
-TEST_F(StructuredFormsTest, AnUnknownStartupIsAWarningOnItsLine) {
-  AddProject("Startup=\"frmGone\"");
-  EXPECT_FALSE(Convert());
-  EXPECT_NE(
-      std::find(feedback_.messages.begin(), feedback_.messages.end(),
-                RecordedMessage{"/w/P.vbp:5:1: Startup names \"frmGone\", "
-                                "which is no form of the project: frmA "
-                                "is started",
-                                Icon::kWarning}),
-      feedback_.messages.end());
-  const std::string program = File("/w/Pprj.dpr");
-  EXPECT_NE(program.find("CreateForm(TfrmA"), std::string::npos) << program;
-  EXPECT_EQ(program.find("CreateForm(TfrmB"), std::string::npos) << program;
+// A Startup= the project cannot follow: a warning on its line, and the
+// first form is started.
+TEST_F(StructuredFormsTest, AStartupThatCannotBeFollowedIsAWarningOnItsLine) {
+  struct Case {
+    const char* startup;
+    bool module_has_main;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {.startup = "Startup=\"frmGone\"",
+       .module_has_main = true,
+       .warning = "/w/P.vbp:5:1: Startup names \"frmGone\", which is no "
+                  "form of the project: frmA is started"},
+      {.startup = "Startup=\"Sub Main\"",
+       .module_has_main = false,
+       .warning = "/w/P.vbp:5:1: Startup is Sub Main, but no module has a "
+                  "Sub Main: frmA is started"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.startup);
+    fs_ = MemoryFileSystem();
+    fs_.AddFile("/opt/proc.txt", "");
+    feedback_ = RecordingFeedback();
+    AddProject(c.startup);
+    if (!c.module_has_main) {
+      fs_.AddFile("/w/M.bas",
+                  "Attribute VB_Name = \"M\"\r\nPublic Sub Bump()\r\n"
+                  "End Sub\r\n");
+    }
+    EXPECT_FALSE(Convert());
+    EXPECT_NE(std::find(feedback_.messages.begin(), feedback_.messages.end(),
+                        RecordedMessage{c.warning, Icon::kWarning}),
+              feedback_.messages.end());
+    const std::string program = File("/w/Pprj.dpr");
+    EXPECT_NE(program.find("CreateForm(TfrmA"), std::string::npos) << program;
+    EXPECT_EQ(program.find("CreateForm(TfrmB"), std::string::npos) << program;
+    EXPECT_EQ(program.find(".Main;"), std::string::npos) << program;
+  }
 }
 
 TEST_F(StructuredDriverTest, TheReportListsTheApiFunctionsVb6Compiles) {
