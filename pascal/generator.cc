@@ -600,6 +600,12 @@ class UnitWriter {
   bool FormName(const Expression& e, const vb6::NameExpr& n, Value* out);
   bool FormValue(const Expression& e, Value* out);
   bool FormAssign(const Expression& target, const Expression& value);
+  // Set of a form's WithEvents variable: its handlers move to the new
+  // object (WithEvents_Name, written by WriteFormWithEvents).
+  bool FormWithEventsAssign(const Expression& target, const Expression& value);
+  void WriteFormWithEvents(const std::string& form_class,
+                           std::vector<std::string>* declarations,
+                           std::string* methods);
   bool FormCallStatement(const Statement& s, const vb6::CallStmt& c,
                          std::string* text);
   void FormPrint(const Statement& s, const vb6::PrintMethodStmt& n);
@@ -2721,6 +2727,7 @@ void UnitWriter::Stmt(const Statement& s) {
 
 void UnitWriter::Assign(const Statement& s, const Expression& target,
                         const Expression& value) {
+  if (FormWithEventsAssign(target, value)) return;
   if (ClassAssign(s, target, value)) return;
   if (FormAssign(target, value)) return;
   Value t = Expr(target);
@@ -4542,6 +4549,7 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
       Warn(proc.pos, warning);
     }
   }
+  WriteFormWithEvents(form_class, &declarations, methods);
   std::string& out = *interface_text;
   out += "type\n  " + form_class + " = class(TForm)\n";
   for (const forms::FormComponent& c :
@@ -4556,6 +4564,70 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
               ";\nbegin\n  if " + form_var +
               " = nil then\n    Application.CreateForm(" + form_class + ", " +
               form_var + ");\n  Result := " + form_var + ";\nend;\n\n";
+}
+
+bool UnitWriter::FormWithEventsAssign(const Expression& target,
+                                      const Expression& value) {
+  if (form_ == nullptr || own_ == nullptr) return false;
+  const auto* n = std::get_if<vb6::NameExpr>(&target.node);
+  if (n == nullptr || FindLocal(n->name)) return false;
+  auto it = own_->symbols.find(Lower(n->name));
+  if (it == own_->symbols.end() || it->second.kind != SymbolKind::kVariable ||
+      !it->second.with_events || ClassOf(it->second.type) == nullptr)
+    return false;
+  Value v = ConvertToClass(Expr(value), it->second.type);
+  if (failed_) return true;
+  Flush();
+  Line("WithEvents_" + it->second.pascal + "(" + v.text + ");");
+  return true;
+}
+
+void UnitWriter::WriteFormWithEvents(const std::string& form_class,
+                                     std::vector<std::string>* declarations,
+                                     std::string* methods) {
+  if (own_ == nullptr) return;
+  std::string form_var = PascalName(unit_.unit_name);
+  for (const auto& [key, s] : own_->symbols) {
+    if (s.kind != SymbolKind::kVariable || !s.with_events) continue;
+    const ModuleSymbols* source = ClassOf(s.type);
+    if (source == nullptr) continue;
+    // The class calls methods (procedure ... of object): a method of the
+    // form class for each handler calls the unit-level VB procedure.
+    std::string unadvise, advise;
+    for (const std::string& ev : source->event_order) {
+      const Symbol& e = source->events.at(ev);
+      auto h = own_->symbols.find(Lower(s.name) + "_" + ev);
+      if (h == own_->symbols.end() || h->second.kind != SymbolKind::kProcedure)
+        continue;
+      std::string method = "Handle_" + s.name + "_" + e.name;
+      std::string params = MemberParams(e.params);
+      declarations->push_back("procedure " + method + params + ";");
+      std::string args;
+      for (const ParamInfo& p : e.params)
+        args += (args.empty() ? "" : ", ") + PascalName(p.name);
+      *methods += "\nprocedure " + form_class + "." + method + params +
+                  ";\nbegin\n  " + h->second.pascal +
+                  (args.empty() ? "" : "(" + args + ")") + ";\nend;\n";
+      std::string handler = form_var + "." + method;
+      unadvise +=
+          "    " + s.pascal + ".Unadvise_" + e.name + "(" + handler + ");\n";
+      advise +=
+          "    " + s.pascal + ".Advise_" + e.name + "(" + handler + ");\n";
+    }
+    std::string t = PascalType(s.type);
+    std::string header =
+        "procedure WithEvents_" + s.pascal + "(Value: " + t + ");";
+    forwards_ += header + " forward;\n";
+    std::string body = "\n" + header + "\nbegin\n";
+    if (!unadvise.empty())
+      body += "  if (" + s.pascal + " <> nil) and (" + form_var +
+              " <> nil) then\n  begin\n" + unadvise + "  end;\n";
+    body += "  " + s.pascal + " := Value;\n";
+    if (!advise.empty())
+      body += "  if (" + s.pascal + " <> nil) and (" + form_var +
+              " <> nil) then\n  begin\n" + advise + "  end;\n";
+    *methods += body + "end;\n";
+  }
 }
 
 std::string UnitWriter::FormText(const FormInfo& form) {
