@@ -571,6 +571,12 @@ class UnitWriter {
     const FormControlInfo* control = nullptr;  // null: the form itself
   };
   std::optional<FormTarget> FormObject(const Expression& e);
+  // A control array named without an index: the statement is left out.
+  FormTarget ArrayWithoutIndex(const Expression& e, const FormControlInfo& c) {
+    Warn(e.pos, c.name + " is a control array: a member needs its index");
+    failed_ = true;
+    return FormTarget{c.name, form_, &c};
+  }
   // The object and member name of `m` when the object is a form or a
   // control: obj.member, obj.Font.member ("Font.member"), and inside a
   // With on a form or control .member and .Font.member.
@@ -599,6 +605,8 @@ class UnitWriter {
   // `*out` or the written line holds it, or failed_ is set).
   bool FormName(const Expression& e, const vb6::NameExpr& n, Value* out);
   bool FormValue(const Expression& e, Value* out);
+  // Count, LBound and UBound of a control array (Command1.Count).
+  bool FormArrayBound(const Expression& e, Value* out);
   bool FormAssign(const Expression& target, const Expression& value);
   // Set of a form's WithEvents variable: its handlers move to the new
   // object (WithEvents_Name, written by WriteFormWithEvents).
@@ -4662,7 +4670,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
       if (c != nullptr && !c->is_array)
         return FormTarget{FormText(*form_) + "." + EscapeIdentifier(c->name),
                           form_, c};
-      if (c != nullptr) return std::nullopt;
+      if (c != nullptr) return ArrayWithoutIndex(e, *c);
     }
     const FormInfo* f = symbols_.FindForm(n->name);
     if (f != nullptr && symbols_.LookupLower(own_, lower) == nullptr)
@@ -4678,7 +4686,8 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
         m->object ? FormObject(*m->object) : WithTarget();
     if (!base || base->control != nullptr) return std::nullopt;
     const FormControlInfo* c = base->form->FindControl(m->name);
-    if (c == nullptr || c->is_array) return std::nullopt;
+    if (c == nullptr) return std::nullopt;
+    if (c->is_array) return ArrayWithoutIndex(e, *c);
     return FormTarget{base->text + "." + EscapeIdentifier(c->name), base->form,
                       c};
   }
@@ -4816,8 +4825,48 @@ std::string ScreenMember(const Expression& e) {
   return Lower(m->name);
 }
 
+bool UnitWriter::FormArrayBound(const Expression& e, Value* out) {
+  const auto* m = std::get_if<vb6::MemberExpr>(&e.node);
+  if (m == nullptr) return false;
+  // Count, LBound and UBound of a control array named alone.
+  std::string lower = Lower(m->name);
+  const FormInfo* owner = nullptr;
+  std::string owner_text;
+  const FormControlInfo* array = nullptr;
+  if (lower == "count" || lower == "lbound" || lower == "ubound") {
+    if (const auto* n =
+            m->object ? std::get_if<vb6::NameExpr>(&m->object->node) : nullptr;
+        n != nullptr && form_ != nullptr && !FindLocal(n->name)) {
+      owner = form_;
+      array = form_->FindControl(n->name);
+    } else if (const auto* inner =
+                   m->object ? std::get_if<vb6::MemberExpr>(&m->object->node)
+                             : nullptr;
+               inner != nullptr && inner->object) {
+      std::optional<FormTarget> base = FormObject(*inner->object);
+      if (base && base->control == nullptr) {
+        owner = base->form;
+        array = owner->FindControl(inner->name);
+      }
+    }
+  }
+  if (array != nullptr && array->is_array) {
+    owner_text = FormText(*owner);
+    uses_forms_ = true;
+    std::string fn = lower == "count"    ? "VBControlCount"
+                     : lower == "lbound" ? "VBControlLBound"
+                                         : "VBControlUBound";
+    *out = Scalar(
+        fn + "(" + owner_text + ", " + PascalStringLiteral(array->name) + ")",
+        VbType::kInteger);
+    return true;
+  }
+  return false;
+}
+
 bool UnitWriter::FormValue(const Expression& e, Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (FormArrayBound(e, out)) return true;
   if (std::string screen = ScreenMember(e);
       !screen.empty() && !FindLocal("Screen") && !Find("Screen")) {
     static const std::map<std::string, std::pair<std::string, VbType>> kScreen =

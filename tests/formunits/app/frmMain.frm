@@ -175,6 +175,7 @@ Private Sub Timer1_Timer()
     Next i
     Command1(2).Value = True
     Note "array " & Command1(1).Caption & " " & Command1(2).Tag & " " & Clicks
+    Note "count " & Command1.Count & " " & Command1.LBound & " " & Command1.UBound
     Screen.MousePointer = vbHourglass
     Note "pointer " & Screen.MousePointer
     Screen.MousePointer = vbDefault
