@@ -572,6 +572,12 @@ class UnitWriter {
     const FormControlInfo* control = nullptr;  // null: the form itself
   };
   std::optional<FormTarget> FormObject(const Expression& e);
+  // A control array named without an index: the statement is left out.
+  FormTarget ArrayWithoutIndex(const Expression& e, const FormControlInfo& c) {
+    Warn(e.pos, c.name + " is a control array: a member needs its index");
+    failed_ = true;
+    return FormTarget{c.name, form_, &c};
+  }
   // The object and member name of `m` when the object is a form or a
   // control: obj.member, obj.Font.member ("Font.member"), and inside a
   // With on a form or control .member and .Font.member.
@@ -600,7 +606,15 @@ class UnitWriter {
   // `*out` or the written line holds it, or failed_ is set).
   bool FormName(const Expression& e, const vb6::NameExpr& n, Value* out);
   bool FormValue(const Expression& e, Value* out);
+  // Count, LBound and UBound of a control array (Command1.Count).
+  bool FormArrayBound(const Expression& e, Value* out);
   bool FormAssign(const Expression& target, const Expression& value);
+  // Set of a form's WithEvents variable: its handlers move to the new
+  // object (WithEvents_Name, written by WriteFormWithEvents).
+  bool FormWithEventsAssign(const Expression& target, const Expression& value);
+  void WriteFormWithEvents(const std::string& form_class,
+                           std::vector<std::string>* declarations,
+                           std::string* methods);
   bool FormCallStatement(const Statement& s, const vb6::CallStmt& c,
                          std::string* text);
   void FormPrint(const Statement& s, const vb6::PrintMethodStmt& n);
@@ -2746,6 +2760,7 @@ void UnitWriter::Stmt(const Statement& s) {
 
 void UnitWriter::Assign(const Statement& s, const Expression& target,
                         const Expression& value) {
+  if (FormWithEventsAssign(target, value)) return;
   if (ClassAssign(s, target, value)) return;
   if (FormAssign(target, value)) return;
   Value t = Expr(target);
@@ -4579,6 +4594,7 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
       Warn(proc.pos, warning);
     }
   }
+  WriteFormWithEvents(form_class, &declarations, methods);
   std::string& out = *interface_text;
   out += "type\n  " + form_class + " = class(TForm)\n";
   for (const forms::FormComponent& c :
@@ -4593,6 +4609,70 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
               ";\nbegin\n  if " + form_var +
               " = nil then\n    Application.CreateForm(" + form_class + ", " +
               form_var + ");\n  Result := " + form_var + ";\nend;\n\n";
+}
+
+bool UnitWriter::FormWithEventsAssign(const Expression& target,
+                                      const Expression& value) {
+  if (form_ == nullptr || own_ == nullptr) return false;
+  const auto* n = std::get_if<vb6::NameExpr>(&target.node);
+  if (n == nullptr || FindLocal(n->name)) return false;
+  auto it = own_->symbols.find(Lower(n->name));
+  if (it == own_->symbols.end() || it->second.kind != SymbolKind::kVariable ||
+      !it->second.with_events || ClassOf(it->second.type) == nullptr)
+    return false;
+  Value v = ConvertToClass(Expr(value), it->second.type);
+  if (failed_) return true;
+  Flush();
+  Line("WithEvents_" + it->second.pascal + "(" + v.text + ");");
+  return true;
+}
+
+void UnitWriter::WriteFormWithEvents(const std::string& form_class,
+                                     std::vector<std::string>* declarations,
+                                     std::string* methods) {
+  if (own_ == nullptr) return;
+  std::string form_var = PascalName(unit_.unit_name);
+  for (const auto& [key, s] : own_->symbols) {
+    if (s.kind != SymbolKind::kVariable || !s.with_events) continue;
+    const ModuleSymbols* source = ClassOf(s.type);
+    if (source == nullptr) continue;
+    // The class calls methods (procedure ... of object): a method of the
+    // form class for each handler calls the unit-level VB procedure.
+    std::string unadvise, advise;
+    for (const std::string& ev : source->event_order) {
+      const Symbol& e = source->events.at(ev);
+      auto h = own_->symbols.find(Lower(s.name) + "_" + ev);
+      if (h == own_->symbols.end() || h->second.kind != SymbolKind::kProcedure)
+        continue;
+      std::string method = "Handle_" + s.name + "_" + e.name;
+      std::string params = MemberParams(e.params);
+      declarations->push_back("procedure " + method + params + ";");
+      std::string args;
+      for (const ParamInfo& p : e.params)
+        args += (args.empty() ? "" : ", ") + PascalName(p.name);
+      *methods += "\nprocedure " + form_class + "." + method + params +
+                  ";\nbegin\n  " + h->second.pascal +
+                  (args.empty() ? "" : "(" + args + ")") + ";\nend;\n";
+      std::string handler = form_var + "." + method;
+      unadvise +=
+          "    " + s.pascal + ".Unadvise_" + e.name + "(" + handler + ");\n";
+      advise +=
+          "    " + s.pascal + ".Advise_" + e.name + "(" + handler + ");\n";
+    }
+    std::string t = PascalType(s.type);
+    std::string header =
+        "procedure WithEvents_" + s.pascal + "(Value: " + t + ");";
+    forwards_ += header + " forward;\n";
+    std::string body = "\n" + header + "\nbegin\n";
+    if (!unadvise.empty())
+      body += "  if (" + s.pascal + " <> nil) and (" + form_var +
+              " <> nil) then\n  begin\n" + unadvise + "  end;\n";
+    body += "  " + s.pascal + " := Value;\n";
+    if (!advise.empty())
+      body += "  if (" + s.pascal + " <> nil) and (" + form_var +
+              " <> nil) then\n  begin\n" + advise + "  end;\n";
+    *methods += body + "end;\n";
+  }
 }
 
 std::string UnitWriter::FormText(const FormInfo& form) {
@@ -4627,7 +4707,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
       if (c != nullptr && !c->is_array)
         return FormTarget{FormText(*form_) + "." + EscapeIdentifier(c->name),
                           form_, c};
-      if (c != nullptr) return std::nullopt;
+      if (c != nullptr) return ArrayWithoutIndex(e, *c);
     }
     const FormInfo* f = symbols_.FindForm(n->name);
     if (f != nullptr && symbols_.LookupLower(own_, lower) == nullptr)
@@ -4643,7 +4723,8 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
         m->object ? FormObject(*m->object) : WithTarget();
     if (!base || base->control != nullptr) return std::nullopt;
     const FormControlInfo* c = base->form->FindControl(m->name);
-    if (c == nullptr || c->is_array) return std::nullopt;
+    if (c == nullptr) return std::nullopt;
+    if (c->is_array) return ArrayWithoutIndex(e, *c);
     return FormTarget{base->text + "." + EscapeIdentifier(c->name), base->form,
                       c};
   }
@@ -4781,8 +4862,48 @@ std::string ScreenMember(const Expression& e) {
   return Lower(m->name);
 }
 
+bool UnitWriter::FormArrayBound(const Expression& e, Value* out) {
+  const auto* m = std::get_if<vb6::MemberExpr>(&e.node);
+  if (m == nullptr) return false;
+  // Count, LBound and UBound of a control array named alone.
+  std::string lower = Lower(m->name);
+  const FormInfo* owner = nullptr;
+  std::string owner_text;
+  const FormControlInfo* array = nullptr;
+  if (lower == "count" || lower == "lbound" || lower == "ubound") {
+    if (const auto* n =
+            m->object ? std::get_if<vb6::NameExpr>(&m->object->node) : nullptr;
+        n != nullptr && form_ != nullptr && !FindLocal(n->name)) {
+      owner = form_;
+      array = form_->FindControl(n->name);
+    } else if (const auto* inner =
+                   m->object ? std::get_if<vb6::MemberExpr>(&m->object->node)
+                             : nullptr;
+               inner != nullptr && inner->object) {
+      std::optional<FormTarget> base = FormObject(*inner->object);
+      if (base && base->control == nullptr) {
+        owner = base->form;
+        array = owner->FindControl(inner->name);
+      }
+    }
+  }
+  if (array != nullptr && array->is_array) {
+    owner_text = FormText(*owner);
+    uses_forms_ = true;
+    std::string fn = lower == "count"    ? "VBControlCount"
+                     : lower == "lbound" ? "VBControlLBound"
+                                         : "VBControlUBound";
+    *out = Scalar(
+        fn + "(" + owner_text + ", " + PascalStringLiteral(array->name) + ")",
+        VbType::kInteger);
+    return true;
+  }
+  return false;
+}
+
 bool UnitWriter::FormValue(const Expression& e, Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (FormArrayBound(e, out)) return true;
   if (std::string screen = ScreenMember(e);
       !screen.empty() && !FindLocal("Screen") && !Find("Screen")) {
     static const std::map<std::string, std::pair<std::string, VbType>> kScreen =

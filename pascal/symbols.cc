@@ -993,8 +993,14 @@ void SymbolTable::ExportFormMembers(const vb6::Module& module) {
   };
   for (const vb6::Declaration& decl : module.declarations) {
     if (const auto* v = std::get_if<vb6::VariableDecl>(&decl.node)) {
-      if (!IsPublic(v->visibility, false)) continue;
-      for (const vb6::Variable& var : v->variables) mark(var.name, var.pos);
+      for (const vb6::Variable& var : v->variables) {
+        auto found = ms.symbols.find(Lower(var.name));
+        // A form's WithEvents variable gets its handlers when it is set.
+        if (var.with_events && found != ms.symbols.end() &&
+            found->second.pos.line == var.pos.line)
+          found->second.with_events = true;
+        if (IsPublic(v->visibility, false)) mark(var.name, var.pos);
+      }
     }
   }
   for (const vb6::Procedure& proc : module.procedures) {

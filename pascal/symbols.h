@@ -251,6 +251,7 @@ class SymbolTable {
   /// Marks the Public variables and procedures of an added form module
   /// public, so that its unit declares them in its interface, without
   /// making them global names: other modules reach them as frmMain.Name.
+  /// Marks its WithEvents variables too.
   void ExportFormMembers(const vb6::Module& module);
   /// True when some AddressOf in the project names the procedure
   /// `lower_name` (a callback: written stdcall, as VB's are).

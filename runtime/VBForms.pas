@@ -10,8 +10,8 @@ unit VBForms;
 interface
 
 uses
-  SysUtils, Classes, Types, Controls, Forms, Graphics, StdCtrls, ExtCtrls,
-  Dialogs, VBRuntime;
+  SysUtils, Classes, Types, Math, Controls, Forms, Graphics, StdCtrls,
+  ExtCtrls, Dialogs, VBRuntime;
 
 const
   /// The form files place controls at 96 dots an inch, 15 twips a pixel,
@@ -136,6 +136,12 @@ procedure VBZOrder(C: TControl; Position: Integer = 0);
 /// Name_Index); error 340 when there is none, as VB.
 function VBControlItem(Form: TComponent; const Name: string;
   Index: LongInt): TComponent;
+
+/// Count, LBound and UBound of the control array Name on Form (0, 0 and -1
+/// when it has no member).
+function VBControlCount(Form: TComponent; const Name: string): SmallInt;
+function VBControlLBound(Form: TComponent; const Name: string): SmallInt;
+function VBControlUBound(Form: TComponent; const Name: string): SmallInt;
 
 { ---- Forms ---- }
 
@@ -657,6 +663,52 @@ begin
   if Result = nil then
     VBRaiseError(340, '', 'Control array element ''' + IntToStr(Index) +
       ''' doesn''t exist');
+end;
+
+// The Index of a component named Name_Index, or -1 when it is none.
+function MemberIndex(C: TComponent; const Name: string): LongInt;
+var
+  Prefix: string;
+begin
+  Result := -1;
+  Prefix := UpperCase(Name) + '_';
+  if (Length(C.Name) > Length(Prefix)) and
+    (UpperCase(Copy(C.Name, 1, Length(Prefix))) = Prefix) then
+    Result := StrToIntDef(Copy(C.Name, Length(Prefix) + 1, MaxInt), -1);
+end;
+
+function VBControlCount(Form: TComponent; const Name: string): SmallInt;
+var
+  I: Integer;
+begin
+  Result := 0;
+  for I := 0 to Form.ComponentCount - 1 do
+    if MemberIndex(Form.Components[I], Name) >= 0 then
+      Inc(Result);
+end;
+
+function VBControlLBound(Form: TComponent; const Name: string): SmallInt;
+var
+  I, K: Integer;
+begin
+  Result := -1;
+  for I := 0 to Form.ComponentCount - 1 do
+  begin
+    K := MemberIndex(Form.Components[I], Name);
+    if (K >= 0) and ((Result < 0) or (K < Result)) then
+      Result := K;
+  end;
+  if Result < 0 then
+    Result := 0;
+end;
+
+function VBControlUBound(Form: TComponent; const Name: string): SmallInt;
+var
+  I: Integer;
+begin
+  Result := -1;
+  for I := 0 to Form.ComponentCount - 1 do
+    Result := Max(Result, MemberIndex(Form.Components[I], Name));
 end;
 
 { ---- Forms ---- }

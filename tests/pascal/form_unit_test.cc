@@ -347,6 +347,13 @@ INSTANTIATE_TEST_SUITE_P(
         MemberRow{"ArrayMemberByIndex", "Command1(n + 1).Caption = \"q\"",
                   "TButton(VBControlItem(frmMain, 'Command1', n + 1)).Caption "
                   ":= 'q';"},
+        MemberRow{"ArrayCount", "n = Command1.Count",
+                  "n := VBControlCount(frmMain, 'Command1');"},
+        MemberRow{"ArrayUBound", "n = Me.Command1.UBound",
+                  "n := VBControlUBound(frmMain, 'Command1');"},
+        MemberRow{"ArrayWithoutIndex", "Command1.Caption = \"x\"",
+                  "// untranslated: Command1.Caption = \"x\"",
+                  "Command1 is a control array: a member needs its index"},
         MemberRow{"ButtonValueTrueClicks", "Command1(0).Value = True",
                   "if True then TButton(VBControlItem(frmMain, 'Command1', "
                   "0)).Click;"},

@@ -112,6 +112,7 @@ Option Explicit
 
 Private Clicks As Integer
 Private Queries As Integer
+Private WithEvents Counter As CCounter
 
 Private Sub Form_Load()
     Note "main load " & Caption
@@ -174,6 +175,7 @@ Private Sub Timer1_Timer()
     Next i
     Command1(2).Value = True
     Note "array " & Command1(1).Caption & " " & Command1(2).Tag & " " & Clicks
+    Note "count " & Command1.Count & " " & Command1.LBound & " " & Command1.UBound
     Screen.MousePointer = vbHourglass
     Note "pointer " & Screen.MousePointer
     Screen.MousePointer = vbDefault
@@ -183,6 +185,11 @@ Private Sub Timer1_Timer()
         Note "with " & .Text & " " & .Font.Italic & " " & Len(.Text)
     End With
     DoEvents
+    ' A class's events reach the form through its WithEvents variable.
+    Set Counter = New CCounter
+    Counter.Add 2
+    Counter.Add 3
+    Set Counter = Nothing
     MarkMain "marked"
     Note "marked " & Text1 & " " & Command1(0).Caption
     Me.Caption = "Changed"
@@ -202,6 +209,10 @@ Private Sub Timer1_Timer()
     Unload Me
     Note "still here " & Me.Visible
     Unload Me
+End Sub
+
+Private Sub Counter_Changed(ByVal Total As Long)
+    Note "counter " & Total
 End Sub
 
 Private Sub Form_QueryUnload(Cancel As Integer, UnloadMode As Integer)
