@@ -7,10 +7,13 @@ expect_file "$scratch/ticks.txt" "Ticks: 3"
 
 # cmdAdd(1), cmdAdd(2), cmdAdd(0): Top 600, Left 1140, 2160, 120 twips,
 # 900 x 375 -> their middles at 106, 174, 38 and 52 pixels.
+# The goal of 15 is reached at the second click: its Reached event is
+# raised once, not again at the third.
 for x in 106 174 38; do
   "$XDOTOOL" mousemove --window "$window" "$x" 52 click 1
   sleep 0.2
 done
+expect_file "$scratch/goal.txt" "Goal of 15 reached at 15"
 
 # txtNote (120, 1200 twips -> 8, 80 pixels) takes digits only.
 "$XDOTOOL" mousemove --window "$window" 104 90 click 1

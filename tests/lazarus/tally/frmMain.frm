@@ -99,9 +99,18 @@ Attribute VB_PredeclaredId = True
 Attribute VB_Exposed = False
 Option Explicit
 
+' The goal raises Reached once the tally gets to its target.
+Private WithEvents mGoal As CGoal
+
 Private Sub Form_Load()
     Total = 0
     lblTotal.Caption = "Total: " & Total
+    Set mGoal = New CGoal
+    mGoal.Target = 15
+End Sub
+
+Private Sub mGoal_Reached(ByVal Total As Long)
+    WriteText "goal.txt", "Goal of " & mGoal.Target & " reached at " & Total
 End Sub
 
 ' One handler for the three buttons of the array: each adds the number
@@ -109,6 +118,7 @@ End Sub
 Private Sub cmdAdd_Click(Index As Integer)
     Total = Total + Val(cmdAdd(Index).Caption)
     lblTotal.Caption = "Total: " & Total
+    mGoal.Check Total
 End Sub
 
 ' Digits only: KeyAscii = 0 drops the key; Backspace (8) still edits.
