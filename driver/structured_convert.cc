@@ -446,7 +446,10 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   std::string error;
   std::string lpi = Rebased(path, ".lpi");
   const std::pair<std::string, std::string> files[] = {
-      {path, WithCrLf(forms::WriteGuiProgram(program))},
+      // UTF-8 with a byte-order mark, as the units: Delphi reads a file
+      // without one in the system's ANSI code page, and the program holds
+      // the project file's texts (App.CompanyName...).
+      {path, WithCrLf("\xEF\xBB\xBF" + forms::WriteGuiProgram(program))},
       {lpi, WithCrLf(forms::WriteLazarusProject(program))},
       {ProjectFolder + "/VBRuntime.pas", std::string(VBRuntimeFile())},
       {ProjectFolder + "/VBForms.pas", std::string(VBFormsFile())},

@@ -246,6 +246,7 @@ TEST_F(StructuredFormsTest, TheProgramCreatesTheStartupForm) {
   AddProject("Startup=\"FRMB\"");  // VB names match without regard to case
   EXPECT_FALSE(Convert());
   const std::string program = File("/w/Pprj.dpr");
+  EXPECT_TRUE(program.starts_with("\xEF\xBB\xBFprogram Pprj;\r\n")) << program;
   EXPECT_NE(program.find("Interfaces"), std::string::npos) << program;
   EXPECT_EQ(program.find("{$APPTYPE CONSOLE}"), std::string::npos);
   for (const char* unit :

@@ -2,9 +2,12 @@
 expect_geometry 100,100 300x100
 
 # cmdDone (3000, 960 twips, 1335 x 375 -> middle at 244, 76) writes the
-# label Sub Main set after Show, and unloads the only form: the end.
+# label Sub Main set after Show and App.CompanyName (Print # writes
+# Windows-1252, as VB writes the ANSI code page), and unloads the only
+# form: the end.
 "$XDOTOOL" mousemove --window "$window" 244 76 click 1
-expect_file "$scratch/greeting.txt" "Hello from Sub Main (Greeter 1.0)"
+expect_file "$scratch/greeting.txt" \
+  "$(printf 'Hello from Sub Main (Greeter 1.0)\nM\xfcller GmbH')"
 expect_exit
 
 # An untrapped error in an event procedure: cmdDivide (1560, 960 twips ->

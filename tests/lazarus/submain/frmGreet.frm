@@ -62,5 +62,7 @@ Private Sub WriteGreeting()
     f = FreeFile
     Open App.Path & "/greeting.txt" For Output As #f
     Print #f, lblGreeting.Caption
+    ' VersionCompanyName of the project file, in its code page.
+    Print #f, App.CompanyName
     Close #f
 End Sub
