@@ -44,6 +44,9 @@ screenshot
 "$XDOTOOL" mousemove --window "$window" 284 140 click 1
 about=$(find_window "About Inventory") || exit 1
 sleep 0.5
+# No StartUpPosition: Manual, at ClientLeft 45, ClientTop 330 twips;
+# ClientWidth 3750, ClientHeight 1800.
+expect_geometry 3,22 250x120 "$about"
 "$XDOTOOL" windowfocus --sync "$about"
 "$XDOTOOL" key Return
 expect_no_window "About Inventory"
