@@ -331,20 +331,22 @@ constexpr MemberRow kMembers[] = {
     {"scalewidth", kForm | kPicture, "VBScaleWidth(%c)", "", kF},
     {"scaleheight", kForm | kPicture, "VBScaleHeight(%c)", "", kF},
     {"scalemode", kForm, "VBScaleMode(%c)", "VBSetScaleMode(%c, %v)", kI},
-    {"backcolor", kVisual, "VBFromColor(%c.Color)", "%c.Color := VBToColor(%v)", kL},
-    {"forecolor", kVisual, "VBFromColor(%c.Font.Color)", "%c.Font.Color := VBToColor(%v)", kL},
-    {"font.name", kVisual, "%c.Font.Name", "%c.Font.Name := %v", kS},
-    {"fontname", kVisual, "%c.Font.Name", "%c.Font.Name := %v", kS},
-    {"font.size", kVisual, "%c.Font.Size", "%c.Font.Size := %v", kI},
-    {"fontsize", kVisual, "%c.Font.Size", "%c.Font.Size := %v", kI},
-    {"font.bold", kVisual, "VBFontStyle(%c.Font, fsBold)", "VBSetFontStyle(%c.Font, fsBold, %v)", kB},
-    {"fontbold", kVisual, "VBFontStyle(%c.Font, fsBold)", "VBSetFontStyle(%c.Font, fsBold, %v)", kB},
-    {"font.italic", kVisual, "VBFontStyle(%c.Font, fsItalic)", "VBSetFontStyle(%c.Font, fsItalic, %v)", kB},
-    {"fontitalic", kVisual, "VBFontStyle(%c.Font, fsItalic)", "VBSetFontStyle(%c.Font, fsItalic, %v)", kB},
-    {"font.underline", kVisual, "VBFontStyle(%c.Font, fsUnderline)", "VBSetFontStyle(%c.Font, fsUnderline, %v)", kB},
-    {"fontunderline", kVisual, "VBFontStyle(%c.Font, fsUnderline)", "VBSetFontStyle(%c.Font, fsUnderline, %v)", kB},
-    {"font.strikethrough", kVisual, "VBFontStyle(%c.Font, fsStrikeOut)", "VBSetFontStyle(%c.Font, fsStrikeOut, %v)", kB},
-    {"fontstrikethru", kVisual, "VBFontStyle(%c.Font, fsStrikeOut)", "VBSetFontStyle(%c.Font, fsStrikeOut, %v)", kB},
+    // Color and Font are protected in TControl (the VCL publishes them
+    // only for some classes): VBForms reaches them for every control.
+    {"backcolor", kVisual, "VBBackColor(%c)", "VBSetBackColor(%c, %v)", kL},
+    {"forecolor", kVisual, "VBForeColor(%c)", "VBSetForeColor(%c, %v)", kL},
+    {"font.name", kVisual, "VBFontOf(%c).Name", "VBFontOf(%c).Name := %v", kS},
+    {"fontname", kVisual, "VBFontOf(%c).Name", "VBFontOf(%c).Name := %v", kS},
+    {"font.size", kVisual, "VBFontOf(%c).Size", "VBFontOf(%c).Size := %v", kI},
+    {"fontsize", kVisual, "VBFontOf(%c).Size", "VBFontOf(%c).Size := %v", kI},
+    {"font.bold", kVisual, "VBFontStyle(VBFontOf(%c), fsBold)", "VBSetFontStyle(VBFontOf(%c), fsBold, %v)", kB},
+    {"fontbold", kVisual, "VBFontStyle(VBFontOf(%c), fsBold)", "VBSetFontStyle(VBFontOf(%c), fsBold, %v)", kB},
+    {"font.italic", kVisual, "VBFontStyle(VBFontOf(%c), fsItalic)", "VBSetFontStyle(VBFontOf(%c), fsItalic, %v)", kB},
+    {"fontitalic", kVisual, "VBFontStyle(VBFontOf(%c), fsItalic)", "VBSetFontStyle(VBFontOf(%c), fsItalic, %v)", kB},
+    {"font.underline", kVisual, "VBFontStyle(VBFontOf(%c), fsUnderline)", "VBSetFontStyle(VBFontOf(%c), fsUnderline, %v)", kB},
+    {"fontunderline", kVisual, "VBFontStyle(VBFontOf(%c), fsUnderline)", "VBSetFontStyle(VBFontOf(%c), fsUnderline, %v)", kB},
+    {"font.strikethrough", kVisual, "VBFontStyle(VBFontOf(%c), fsStrikeOut)", "VBSetFontStyle(VBFontOf(%c), fsStrikeOut, %v)", kB},
+    {"fontstrikethru", kVisual, "VBFontStyle(VBFontOf(%c), fsStrikeOut)", "VBSetFontStyle(VBFontOf(%c), fsStrikeOut, %v)", kB},
     // CheckBox Value is 0/1/2 (vbUnchecked, vbChecked, vbGrayed); an
     // OptionButton's is a Boolean; a scroll bar's its position.
     {"value", kCheckBox, "VBCheckValue(%c)", "VBSetCheckValue(%c, %v)", kI},
@@ -367,8 +369,9 @@ constexpr MemberRow kMembers[] = {
     {"maxlength", kTextBox, "%c.MaxLength", "%c.MaxLength := %v", kL},
     {"locked", kTextBox, "%c.ReadOnly", "%c.ReadOnly := %v", kB},
     {"interval", kTimer, "%c.Interval", "%c.Interval := %v", kL},
-    {"tabindex", kVisual & ~unsigned{kForm}, "%c.TabOrder", "%c.TabOrder := %v", kI},
-    {"tabstop", kVisual & ~unsigned{kForm}, "%c.TabStop", "%c.TabStop := %v", kB},
+    // Labels, images and shapes are no windows: they have no TabOrder.
+    {"tabindex", kVisual & ~unsigned{kForm | kLabel | kPicture}, "%c.TabOrder", "%c.TabOrder := %v", kI},
+    {"tabstop", kVisual & ~unsigned{kForm | kLabel | kPicture}, "%c.TabStop", "%c.TabStop := %v", kB},
     {"mousepointer", kVisual, "VBMousePointer(%c)", "VBSetMousePointer(%c, %v)", kI},
     // VB's Tag is a String; the library's Tag holds an array member's
     // Index, so the text is kept by VBForms.

@@ -100,6 +100,13 @@ function VBFromColor(Color: TColor): LongInt;
 /// A CheckBox's Value: 0 unchecked, 1 checked, 2 grayed.
 function VBCheckValue(C: TCheckBox): SmallInt;
 procedure VBSetCheckValue(C: TCheckBox; Value: SmallInt);
+/// BackColor and ForeColor (the font's colour) of any control, as VB's
+/// numbers, and its Font.
+function VBBackColor(C: TControl): LongInt;
+procedure VBSetBackColor(C: TControl; Value: LongInt);
+function VBForeColor(C: TControl): LongInt;
+procedure VBSetForeColor(C: TControl; Value: LongInt);
+function VBFontOf(C: TControl): TFont;
 /// Font.Bold, Italic, Underline, Strikethrough.
 function VBFontStyle(F: TFont; Style: TFontStyle): Boolean;
 procedure VBSetFontStyle(F: TFont; Style: TFontStyle; Value: Boolean);
@@ -426,6 +433,36 @@ begin
   else
     VBRaiseError(380);
   end;
+end;
+
+type
+  // Color and Font are protected in TControl; a class of this unit may
+  // reach them.
+  TVBControlAccess = class(TControl);
+
+function VBBackColor(C: TControl): LongInt;
+begin
+  Result := VBFromColor(TVBControlAccess(C).Color);
+end;
+
+procedure VBSetBackColor(C: TControl; Value: LongInt);
+begin
+  TVBControlAccess(C).Color := VBToColor(Value);
+end;
+
+function VBForeColor(C: TControl): LongInt;
+begin
+  Result := VBFromColor(TVBControlAccess(C).Font.Color);
+end;
+
+procedure VBSetForeColor(C: TControl; Value: LongInt);
+begin
+  TVBControlAccess(C).Font.Color := VBToColor(Value);
+end;
+
+function VBFontOf(C: TControl): TFont;
+begin
+  Result := TVBControlAccess(C).Font;
 end;
 
 function VBFontStyle(F: TFont; Style: TFontStyle): Boolean;
