@@ -363,6 +363,13 @@ constexpr MemberRow kMembers[] = {
     {"listcount", kListBox | kComboBox, "%c.Items.Count", "", kI},
     {"list", kListBox | kComboBox, "VBListItem(%c.Items, %a)", "VBSetListItem(%c.Items, %a, %v)", kS, false, 1, 1, {kI}},
     {"sorted", kListBox | kComboBox, "%c.Sorted", "", kB},
+    // ItemData(i): a Long kept with each item; NewIndex: where the last
+    // AddItem put its item.
+    {"itemdata", kListBox | kComboBox, "VBItemData(%c.Items, %a)", "VBSetItemData(%c.Items, %a, %v)", kL, false, 1, 1, {kI}},
+    {"newindex", kListBox | kComboBox, "VBNewIndex(%c.Items)", "", kI},
+    {"selected", kListBox, "%c.Selected[%a]", "%c.Selected[%a] := %v", kB, false, 1, 1, {kI}},
+    {"selcount", kListBox, "%c.SelCount", "", kI},
+    {"topindex", kListBox, "%c.TopIndex", "%c.TopIndex := %v", kI},
     {"selstart", kWithText, "%c.SelStart", "%c.SelStart := %v", kL},
     {"sellength", kWithText, "%c.SelLength", "%c.SelLength := %v", kL},
     {"seltext", kWithText, "%c.SelText", "%c.SelText := %v", kS},

@@ -118,6 +118,12 @@ procedure VBSetTag(C: TComponent; const Value: string);
 /// AddItem Item[, Index] of a ListBox or ComboBox.
 procedure VBAddItem(Items: TStrings; const Item: string;
   Index: Integer = -1);
+/// ItemData(Index) of a list's item (error 381 out of range), and
+/// NewIndex: the index of the item the last AddItem on Items added (-1
+/// when none).
+function VBItemData(Items: TStrings; Index: Integer): LongInt;
+procedure VBSetItemData(Items: TStrings; Index: Integer; Value: LongInt);
+function VBNewIndex(Items: TStrings): SmallInt;
 /// RemoveItem: error 5 when the index is out of range, as VB.
 procedure VBRemoveItem(Items: TStrings; Index: Integer);
 /// List(i): "" past the end, as VB.
@@ -566,14 +572,45 @@ begin
   end;
 end;
 
+var
+  GLastItems: TStrings;
+  GLastIndex: Integer = -1;
+
 procedure VBAddItem(Items: TStrings; const Item: string; Index: Integer);
 begin
   if Index < 0 then
-    Items.Add(Item)
+    GLastIndex := Items.Add(Item)
   else if Index > Items.Count then
     VBRaiseError(5)
   else
+  begin
     Items.Insert(Index, Item);
+    // A sorted list puts the item where it belongs.
+    GLastIndex := Items.IndexOf(Item);
+  end;
+  GLastItems := Items;
+end;
+
+function VBNewIndex(Items: TStrings): SmallInt;
+begin
+  if Items = GLastItems then
+    Result := GLastIndex
+  else
+    Result := -1;
+end;
+
+function VBItemData(Items: TStrings; Index: Integer): LongInt;
+begin
+  if (Index < 0) or (Index >= Items.Count) then
+    VBRaiseError(381);
+  Result := LongInt(NativeInt(Items.Objects[Index]));
+end;
+
+procedure VBSetItemData(Items: TStrings; Index: Integer; Value: LongInt);
+begin
+  if (Index < 0) or (Index >= Items.Count) then
+    VBRaiseError(381);
+  Items.Objects[Index] := TObject(NativeInt(Value));
 end;
 
 procedure VBRemoveItem(Items: TStrings; Index: Integer);

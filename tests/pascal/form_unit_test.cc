@@ -330,6 +330,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "s := VBListItem(frmMain.List1.Items, 1);"},
         MemberRow{"ListWrittenByIndex", "List1.List(0) = \"z\"",
                   "VBSetListItem(frmMain.List1.Items, 0, 'z');"},
+        MemberRow{"ItemDataAtNewIndex", "List1.ItemData(List1.NewIndex) = 5",
+                  "VBSetItemData(frmMain.List1.Items, "
+                  "VBNewIndex(frmMain.List1.Items), 5);"},
         MemberRow{"ListCount", "n = List1.ListCount",
                   "n := frmMain.List1.Items.Count;"},
         MemberRow{"ListIndexIsItemIndex", "List1.ListIndex = -1",

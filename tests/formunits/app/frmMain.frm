@@ -146,10 +146,13 @@ Private Sub Timer1_Timer()
     ' Lists: AddItem with an index inserts there.
     List1.AddItem "b"
     List1.AddItem "a", 0
+    List1.ItemData(List1.NewIndex) = 42
+    Note "newindex " & List1.NewIndex
     List1.AddItem "c"
     List1.RemoveItem 2
     List1.ListIndex = 1
     Note "list " & List1.ListCount & " " & List1.List(0) & " " & List1.Text
+    Note "itemdata " & List1.ItemData(0) & " " & List1.Selected(1)
     Combo1.AddItem "x"
     Combo1.Text = "typed"
     Note "combo " & Combo1.Text & " " & Combo1.ListCount
