@@ -226,6 +226,41 @@ std::string FillMember(std::string_view templ, std::string_view control,
   return out;
 }
 
+std::string_view ControlTypeClass(std::string_view vb_type) {
+  // Classes every member of the VB class can be: a TextBox may be a TEdit
+  // or a TMemo, a PictureBox a TImage or a TPanel.
+  struct Entry {
+    std::string_view vb;
+    std::string_view pascal;
+  };
+  static constexpr Entry kTypes[] = {
+      {"textbox", "TCustomEdit"},
+      {"label", "TLabel"},
+      {"commandbutton", "TButton"},
+      {"checkbox", "TCheckBox"},
+      {"optionbutton", "TRadioButton"},
+      {"frame", "TGroupBox"},
+      {"listbox", "TListBox"},
+      {"combobox", "TComboBox"},
+      {"timer", "TTimer"},
+      {"hscrollbar", "TScrollBar"},
+      {"vscrollbar", "TScrollBar"},
+      {"image", "TImage"},
+      {"shape", "TShape"},
+      {"picturebox", "TControl"},
+      {"menu", "TMenuItem"},
+      {"control", "TControl"},
+      {"form", "TForm"},
+  };
+  if (vb_type.size() < 4 || vb_type.size() > 13) return "";
+  std::string lower = Lower(vb_type);
+  if (lower.starts_with("vb.")) lower = lower.substr(3);
+  for (const Entry& e : kTypes) {
+    if (e.vb == lower) return e.pascal;
+  }
+  return "";
+}
+
 std::string_view DefaultMember(std::string_view vb_class) {
   // Each VB class's default property; a control name alone stands for it.
   std::string lower = Lower(vb_class);

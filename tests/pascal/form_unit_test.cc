@@ -397,6 +397,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "Print on this object is not translated"}),
     [](const auto& info) { return info.param.name; });
 
+TEST(FormUnitTest, ParametersAndVariablesOfAControlClassHoldTheControl) {
+  GeneratedUnit unit = TranslateForm(
+      "Private Sub Pick(t As TextBox, c As Control)\n"
+      "  t.SelStart = 0\n  c.Visible = False\n  Label1 = t\nEnd Sub\n"
+      "Private Sub Work()\n  Dim b As CommandButton\n"
+      "  Pick Text1, Command1(0)\n  Set b = Command1(1)\n"
+      "  b.Caption = \"z\"\nEnd Sub\n")[0];
+  for (const char* part :
+       {// Members are set through the parameters: they are var.
+        "procedure Pick(var t: TCustomEdit; var c: TControl);",
+        "  t.SelStart := 0;", "  c.Visible := False;",
+        // A control where a value is wanted: its default property.
+        "  frmMain.Label1.Caption := t.Text;", "  b: TButton;", "  b := nil;",
+        "  _t1 := TCustomEdit(frmMain.Text1);\n"
+        "  _t2 := TControl(TButton(VBControlItem(frmMain, 'Command1', 0)));\n"
+        "  Pick(_t1, _t2);",
+        "  b := TButton(VBControlItem(frmMain, 'Command1', 1));",
+        "  b.Caption := 'z';"})
+    EXPECT_THAT(unit.pascal, HasSubstr(part)) << unit.pascal;
+  EXPECT_EQ(unit.untranslated, 0) << Diagnostics(unit);
+}
+
 TEST(FormUnitTest, OtherModulesReachTheFormThroughItsUnit) {
   std::vector<GeneratedUnit> units = TranslateForm(
       "Public Counter As Integer\nPublic Sub DoIt(ByVal n As Integer)\n"
