@@ -226,6 +226,41 @@ std::string FillMember(std::string_view templ, std::string_view control,
   return out;
 }
 
+std::string_view ControlTypeClass(std::string_view vb_type) {
+  // Classes every member of the VB class can be: a TextBox may be a TEdit
+  // or a TMemo, a PictureBox a TImage or a TPanel.
+  struct Entry {
+    std::string_view vb;
+    std::string_view pascal;
+  };
+  static constexpr Entry kTypes[] = {
+      {"textbox", "TCustomEdit"},
+      {"label", "TLabel"},
+      {"commandbutton", "TButton"},
+      {"checkbox", "TCheckBox"},
+      {"optionbutton", "TRadioButton"},
+      {"frame", "TGroupBox"},
+      {"listbox", "TListBox"},
+      {"combobox", "TComboBox"},
+      {"timer", "TTimer"},
+      {"hscrollbar", "TScrollBar"},
+      {"vscrollbar", "TScrollBar"},
+      {"image", "TImage"},
+      {"shape", "TShape"},
+      {"picturebox", "TControl"},
+      {"menu", "TMenuItem"},
+      {"control", "TControl"},
+      {"form", "TForm"},
+  };
+  if (vb_type.size() < 4 || vb_type.size() > 13) return "";
+  std::string lower = Lower(vb_type);
+  if (lower.starts_with("vb.")) lower = lower.substr(3);
+  for (const Entry& e : kTypes) {
+    if (e.vb == lower) return e.pascal;
+  }
+  return "";
+}
+
 std::string_view DefaultMember(std::string_view vb_class) {
   // Each VB class's default property; a control name alone stands for it.
   std::string lower = Lower(vb_class);
@@ -331,20 +366,22 @@ constexpr MemberRow kMembers[] = {
     {"scalewidth", kForm | kPicture, "VBScaleWidth(%c)", "", kF},
     {"scaleheight", kForm | kPicture, "VBScaleHeight(%c)", "", kF},
     {"scalemode", kForm, "VBScaleMode(%c)", "VBSetScaleMode(%c, %v)", kI},
-    {"backcolor", kVisual, "VBFromColor(%c.Color)", "%c.Color := VBToColor(%v)", kL},
-    {"forecolor", kVisual, "VBFromColor(%c.Font.Color)", "%c.Font.Color := VBToColor(%v)", kL},
-    {"font.name", kVisual, "%c.Font.Name", "%c.Font.Name := %v", kS},
-    {"fontname", kVisual, "%c.Font.Name", "%c.Font.Name := %v", kS},
-    {"font.size", kVisual, "%c.Font.Size", "%c.Font.Size := %v", kI},
-    {"fontsize", kVisual, "%c.Font.Size", "%c.Font.Size := %v", kI},
-    {"font.bold", kVisual, "VBFontStyle(%c.Font, fsBold)", "VBSetFontStyle(%c.Font, fsBold, %v)", kB},
-    {"fontbold", kVisual, "VBFontStyle(%c.Font, fsBold)", "VBSetFontStyle(%c.Font, fsBold, %v)", kB},
-    {"font.italic", kVisual, "VBFontStyle(%c.Font, fsItalic)", "VBSetFontStyle(%c.Font, fsItalic, %v)", kB},
-    {"fontitalic", kVisual, "VBFontStyle(%c.Font, fsItalic)", "VBSetFontStyle(%c.Font, fsItalic, %v)", kB},
-    {"font.underline", kVisual, "VBFontStyle(%c.Font, fsUnderline)", "VBSetFontStyle(%c.Font, fsUnderline, %v)", kB},
-    {"fontunderline", kVisual, "VBFontStyle(%c.Font, fsUnderline)", "VBSetFontStyle(%c.Font, fsUnderline, %v)", kB},
-    {"font.strikethrough", kVisual, "VBFontStyle(%c.Font, fsStrikeOut)", "VBSetFontStyle(%c.Font, fsStrikeOut, %v)", kB},
-    {"fontstrikethru", kVisual, "VBFontStyle(%c.Font, fsStrikeOut)", "VBSetFontStyle(%c.Font, fsStrikeOut, %v)", kB},
+    // Color and Font are protected in TControl (the VCL publishes them
+    // only for some classes): VBForms reaches them for every control.
+    {"backcolor", kVisual, "VBBackColor(%c)", "VBSetBackColor(%c, %v)", kL},
+    {"forecolor", kVisual, "VBForeColor(%c)", "VBSetForeColor(%c, %v)", kL},
+    {"font.name", kVisual, "VBFontOf(%c).Name", "VBFontOf(%c).Name := %v", kS},
+    {"fontname", kVisual, "VBFontOf(%c).Name", "VBFontOf(%c).Name := %v", kS},
+    {"font.size", kVisual, "VBFontOf(%c).Size", "VBFontOf(%c).Size := %v", kI},
+    {"fontsize", kVisual, "VBFontOf(%c).Size", "VBFontOf(%c).Size := %v", kI},
+    {"font.bold", kVisual, "VBFontStyle(VBFontOf(%c), fsBold)", "VBSetFontStyle(VBFontOf(%c), fsBold, %v)", kB},
+    {"fontbold", kVisual, "VBFontStyle(VBFontOf(%c), fsBold)", "VBSetFontStyle(VBFontOf(%c), fsBold, %v)", kB},
+    {"font.italic", kVisual, "VBFontStyle(VBFontOf(%c), fsItalic)", "VBSetFontStyle(VBFontOf(%c), fsItalic, %v)", kB},
+    {"fontitalic", kVisual, "VBFontStyle(VBFontOf(%c), fsItalic)", "VBSetFontStyle(VBFontOf(%c), fsItalic, %v)", kB},
+    {"font.underline", kVisual, "VBFontStyle(VBFontOf(%c), fsUnderline)", "VBSetFontStyle(VBFontOf(%c), fsUnderline, %v)", kB},
+    {"fontunderline", kVisual, "VBFontStyle(VBFontOf(%c), fsUnderline)", "VBSetFontStyle(VBFontOf(%c), fsUnderline, %v)", kB},
+    {"font.strikethrough", kVisual, "VBFontStyle(VBFontOf(%c), fsStrikeOut)", "VBSetFontStyle(VBFontOf(%c), fsStrikeOut, %v)", kB},
+    {"fontstrikethru", kVisual, "VBFontStyle(VBFontOf(%c), fsStrikeOut)", "VBSetFontStyle(VBFontOf(%c), fsStrikeOut, %v)", kB},
     // CheckBox Value is 0/1/2 (vbUnchecked, vbChecked, vbGrayed); an
     // OptionButton's is a Boolean; a scroll bar's its position.
     {"value", kCheckBox, "VBCheckValue(%c)", "VBSetCheckValue(%c, %v)", kI},
@@ -361,14 +398,22 @@ constexpr MemberRow kMembers[] = {
     {"listcount", kListBox | kComboBox, "%c.Items.Count", "", kI},
     {"list", kListBox | kComboBox, "VBListItem(%c.Items, %a)", "VBSetListItem(%c.Items, %a, %v)", kS, false, 1, 1, {kI}},
     {"sorted", kListBox | kComboBox, "%c.Sorted", "", kB},
+    // ItemData(i): a Long kept with each item; NewIndex: where the last
+    // AddItem put its item.
+    {"itemdata", kListBox | kComboBox, "VBItemData(%c.Items, %a)", "VBSetItemData(%c.Items, %a, %v)", kL, false, 1, 1, {kI}},
+    {"newindex", kListBox | kComboBox, "VBNewIndex(%c.Items)", "", kI},
+    {"selected", kListBox, "%c.Selected[%a]", "%c.Selected[%a] := %v", kB, false, 1, 1, {kI}},
+    {"selcount", kListBox, "%c.SelCount", "", kI},
+    {"topindex", kListBox, "%c.TopIndex", "%c.TopIndex := %v", kI},
     {"selstart", kWithText, "%c.SelStart", "%c.SelStart := %v", kL},
     {"sellength", kWithText, "%c.SelLength", "%c.SelLength := %v", kL},
     {"seltext", kWithText, "%c.SelText", "%c.SelText := %v", kS},
     {"maxlength", kTextBox, "%c.MaxLength", "%c.MaxLength := %v", kL},
     {"locked", kTextBox, "%c.ReadOnly", "%c.ReadOnly := %v", kB},
     {"interval", kTimer, "%c.Interval", "%c.Interval := %v", kL},
-    {"tabindex", kVisual & ~unsigned{kForm}, "%c.TabOrder", "%c.TabOrder := %v", kI},
-    {"tabstop", kVisual & ~unsigned{kForm}, "%c.TabStop", "%c.TabStop := %v", kB},
+    // Labels, images and shapes are no windows: they have no TabOrder.
+    {"tabindex", kVisual & ~unsigned{kForm | kLabel | kPicture}, "%c.TabOrder", "%c.TabOrder := %v", kI},
+    {"tabstop", kVisual & ~unsigned{kForm | kLabel | kPicture}, "%c.TabStop", "%c.TabStop := %v", kB},
     {"mousepointer", kVisual, "VBMousePointer(%c)", "VBSetMousePointer(%c, %v)", kI},
     // VB's Tag is a String; the library's Tag holds an array member's
     // Index, so the text is kept by VBForms.

@@ -239,6 +239,11 @@ const AppMember* FindAppMember(std::string_view lower) {
 
 std::string ScalarPascalType(const TypeInfo& t) {
   if (t.is_class) return "I" + t.name;
+  if (t.base == VbType::kObject) {
+    // As TextBox, As Control: the library's class.
+    std::string_view control = ControlTypeClass(t.name);
+    if (!control.empty()) return std::string(control);
+  }
   switch (t.base) {
     case VbType::kInteger:
       return "SmallInt";
@@ -291,6 +296,10 @@ std::string PascalType(const TypeInfo& t) {
 // dynamic arrays) already matches.
 std::string ZeroValue(const TypeInfo& t) {
   if (t.IsArray()) return "";
+  // A variable As TextBox (a library object) starts as Nothing.
+  if (t.base == VbType::kObject && !t.is_class &&
+      !ControlTypeClass(t.name).empty())
+    return "nil";
   switch (t.base) {
     case VbType::kBoolean:
       return "False";
@@ -608,7 +617,18 @@ class UnitWriter {
   bool FormValue(const Expression& e, Value* out);
   // Count, LBound and UBound of a control array (Command1.Count).
   bool FormArrayBound(const Expression& e, Value* out);
-  bool FormAssign(const Expression& target, const Expression& value);
+  bool FormAssign(const Expression& target, const Expression& value,
+                  bool is_set = false);
+  // Variables and parameters declared As a control class (As TextBox):
+  // the control they hold as a target, the argument for such a parameter,
+  // and such a value read as its default property.
+  std::deque<FormControlInfo> typed_controls_;
+  const FormControlInfo* TypedControl(const TypeInfo& t);
+  Value ControlArgument(const Expression& e, const TypeInfo& param);
+  bool ConvertControl(const Value& v, const TypeInfo& to, Value* out);
+  // c Is Nothing, c Is Text1 for such variables; c = "x" compares the
+  // default property.
+  bool CompareControls(const Value& l, BinaryOp op, const Value& r, Value* out);
   // Set of a form's WithEvents variable: its handlers move to the new
   // object (WithEvents_Name, written by WriteFormWithEvents).
   bool FormWithEventsAssign(const Expression& target, const Expression& value);
@@ -1057,6 +1077,9 @@ std::string UnitWriter::ToNumber(const Value& v, int need) {
 }
 
 std::string UnitWriter::ToStringText(const Value& v) {
+  if (Value r; TypedControl(v.type) &&
+               ConvertControl(v, ScalarType(VbType::kString), &r))
+    return r.text;
   if (v.type.base == VbType::kString && !v.type.IsArray()) return v.text;
   if (Value r; ByteArrayToString(v, ScalarType(VbType::kString), &r))
     return r.text;
@@ -1068,6 +1091,9 @@ std::string UnitWriter::ToStringText(const Value& v) {
 
 std::string UnitWriter::ToVariantText(const Value& v) {
   if (v.nothing) return "Unassigned";
+  if (Value r; TypedControl(v.type) &&
+               ConvertControl(v, ScalarType(VbType::kVariant), &r))
+    return r.text;
   // A bare integer literal would become a ShortInt or Byte Variant; VB
   // gives it the type Integer or Long.
   if (v.literal && v.type.base == VbType::kInteger)
@@ -1098,6 +1124,7 @@ std::string UnitWriter::Condition(const Value& v) {
 }
 
 Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
+  if (Value r; ConvertControl(v, to, &r)) return r;
   if (to.is_class && !to.IsArray() && !v.type.IsArray())
     return ConvertToClass(v, to);
   if (v.instance && !to.IsArray() && IsVariantLike(to.base)) {
@@ -1670,7 +1697,7 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
         v = Make(zero, p.type);
       }
     } else {
-      v = Expr(*a->value);
+      v = ControlArgument(*a->value, p.type);
     }
     if (sym.is_declare && p.by_ref && p.type.base == VbType::kAny) {
       // ByRef As Any: the address of whatever variable is passed; with
@@ -1937,6 +1964,7 @@ Value UnitWriter::Compare(const Value& l, BinaryOp op, const Value& r) {
   static const std::map<BinaryOp, std::string> kOps = {
       {BinaryOp::kEq, "="}, {BinaryOp::kNe, "<>"}, {BinaryOp::kLt, "<"},
       {BinaryOp::kGt, ">"}, {BinaryOp::kLe, "<="}, {BinaryOp::kGe, ">="}};
+  if (Value c; CompareControls(l, op, r, &c)) return c;
   std::string o = kOps.at(op);
   VbType a = l.type.base, b = r.type.base;
   bool ls = a == VbType::kString, rs = b == VbType::kString;
@@ -2762,7 +2790,8 @@ void UnitWriter::Assign(const Statement& s, const Expression& target,
                         const Expression& value) {
   if (FormWithEventsAssign(target, value)) return;
   if (ClassAssign(s, target, value)) return;
-  if (FormAssign(target, value)) return;
+  if (FormAssign(target, value, std::holds_alternative<vb6::SetStmt>(s.node)))
+    return;
   Value t = Expr(target);
   if (!t.lvalue) {
     Warn(target.pos, "cannot assign to this expression");
@@ -4675,6 +4704,83 @@ void UnitWriter::WriteFormWithEvents(const std::string& form_class,
   }
 }
 
+const FormControlInfo* UnitWriter::TypedControl(const TypeInfo& t) {
+  if (t.base != VbType::kObject || t.is_class || t.IsArray()) return nullptr;
+  std::string_view cls = ControlTypeClass(t.name);
+  if (cls.empty()) return nullptr;
+  std::string vb = Lower(t.name);
+  if (vb.starts_with("vb.")) vb = vb.substr(3);
+  for (const FormControlInfo& c : typed_controls_)
+    if (c.vb_class == vb) return &c;
+  uses_forms_ = true;
+  typed_controls_.push_back({t.name, vb, std::string(cls), false});
+  return &typed_controls_.back();
+}
+
+Value UnitWriter::ControlArgument(const Expression& e, const TypeInfo& param) {
+  if (TypedControl(param) == nullptr) return Expr(e);
+  // The control itself, not its default property.
+  if (std::optional<FormTarget> t = FormObject(e)) {
+    std::string cls(ControlTypeClass(param.name));
+    Value v = Make(t->text, param);
+    if (t->control == nullptr || t->control->pascal_class != cls)
+      v.text = cls + "(" + t->text + ")";
+    return v;
+  }
+  Value v = Expr(e);
+  if (v.nothing) return Make("nil", param);
+  if (TypedControl(v.type) == nullptr)
+    return Invalid(e.pos, "a control is needed here");
+  return v;
+}
+
+bool UnitWriter::ConvertControl(const Value& v, const TypeInfo& to,
+                                Value* out) {
+  const FormControlInfo* from = TypedControl(v.type);
+  if (from == nullptr) return false;
+  if (TypedControl(to) != nullptr) {
+    *out = v;
+    out->type = to;
+    std::string cls(ControlTypeClass(to.name));
+    if (cls != from->pascal_class) out->text = cls + "(" + v.text + ")";
+    return true;
+  }
+  // A control where a value is wanted: its default property.
+  std::string_view member = DefaultMember(from->vb_class);
+  if (member.empty()) {
+    *out = Invalid({}, "a " + from->name +
+                           " has no default property that is "
+                           "mapped");
+    return true;
+  }
+  FormTarget t{v.text, form_, from};
+  std::optional<Value> read = FormMemberRead(t, member, {}, {});
+  if (!read) return false;
+  *out = Convert(*read, to);
+  return true;
+}
+
+bool UnitWriter::CompareControls(const Value& l, BinaryOp op, const Value& r,
+                                 Value* out) {
+  bool lc = TypedControl(l.type) != nullptr,
+       rc = TypedControl(r.type) != nullptr;
+  if (!lc && !rc) return false;
+  if ((lc || l.nothing) && (rc || r.nothing) &&
+      (op == BinaryOp::kEq || op == BinaryOp::kNe)) {
+    // The same object, or Nothing.
+    std::string lt = l.nothing ? "nil" : "TObject(" + l.text + ")";
+    std::string rt = r.nothing ? "nil" : "TObject(" + r.text + ")";
+    *out = Scalar(lt + (op == BinaryOp::kEq ? " = " : " <> ") + rt,
+                  VbType::kBoolean, kRelational);
+    return true;
+  }
+  Value lv = l, rv = r;
+  if (lc && !ConvertControl(l, ScalarType(VbType::kVariant), &lv)) return false;
+  if (rc && !ConvertControl(r, ScalarType(VbType::kVariant), &rv)) return false;
+  *out = Compare(lv, op, rv);
+  return true;
+}
+
 std::string UnitWriter::FormText(const FormInfo& form) {
   if (form_ != nullptr && Lower(form.name) == Lower(form_->name))
     return PascalName(form.name);
@@ -4698,8 +4804,19 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
                       owner.form, &c};
   };
   if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
-    if (FindLocal(n->name)) return std::nullopt;
+    if (Local* l = FindLocal(n->name)) {
+      if (const FormControlInfo* c = TypedControl(l->type))
+        return FormTarget{l->pascal, form_, c};
+      return std::nullopt;
+    }
     std::string lower = Lower(n->name);
+    if (const Symbol* s = symbols_.LookupLower(own_, lower);
+        s != nullptr && s->kind == SymbolKind::kVariable) {
+      if (const FormControlInfo* c = TypedControl(s->type)) {
+        Find(n->name);  // its unit is used
+        return FormTarget{s->pascal, form_, c};
+      }
+    }
     if (form_ != nullptr && lower == "me")
       return FormTarget{FormText(*form_), form_, nullptr};
     if (form_ != nullptr) {
@@ -4991,7 +5108,8 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
   return true;
 }
 
-bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
+bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
+                            bool is_set) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
   if (ScreenMember(target) == "mousepointer" && !FindLocal("Screen") &&
       !Find("Screen")) {
@@ -5008,6 +5126,16 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
   static const std::vector<vb6::Argument> kNone;
   const vb6::MemberExpr* m = std::get_if<vb6::MemberExpr>(&target.node);
   if (const auto* n = std::get_if<vb6::NameExpr>(&target.node)) {
+    if (is_set) {
+      // Set c = Text1 for c As TextBox (or As Control): the object.
+      Value var = Expr(target);
+      if (TypedControl(var.type) == nullptr) return false;
+      Value v = ControlArgument(value, var.type);
+      if (failed_) return true;
+      Flush();
+      Line(var.text + " := " + v.text + ";");
+      return true;
+    }
     t = FormObject(target);
     if (t && t->control != nullptr) {
       member = DefaultMember(t->control->vb_class);

@@ -100,6 +100,13 @@ function VBFromColor(Color: TColor): LongInt;
 /// A CheckBox's Value: 0 unchecked, 1 checked, 2 grayed.
 function VBCheckValue(C: TCheckBox): SmallInt;
 procedure VBSetCheckValue(C: TCheckBox; Value: SmallInt);
+/// BackColor and ForeColor (the font's colour) of any control, as VB's
+/// numbers, and its Font.
+function VBBackColor(C: TControl): LongInt;
+procedure VBSetBackColor(C: TControl; Value: LongInt);
+function VBForeColor(C: TControl): LongInt;
+procedure VBSetForeColor(C: TControl; Value: LongInt);
+function VBFontOf(C: TControl): TFont;
 /// Font.Bold, Italic, Underline, Strikethrough.
 function VBFontStyle(F: TFont; Style: TFontStyle): Boolean;
 procedure VBSetFontStyle(F: TFont; Style: TFontStyle; Value: Boolean);
@@ -111,6 +118,12 @@ procedure VBSetTag(C: TComponent; const Value: string);
 /// AddItem Item[, Index] of a ListBox or ComboBox.
 procedure VBAddItem(Items: TStrings; const Item: string;
   Index: Integer = -1);
+/// ItemData(Index) of a list's item (error 381 out of range), and
+/// NewIndex: the index of the item the last AddItem on Items added (-1
+/// when none).
+function VBItemData(Items: TStrings; Index: Integer): LongInt;
+procedure VBSetItemData(Items: TStrings; Index: Integer; Value: LongInt);
+function VBNewIndex(Items: TStrings): SmallInt;
 /// RemoveItem: error 5 when the index is out of range, as VB.
 procedure VBRemoveItem(Items: TStrings; Index: Integer);
 /// List(i): "" past the end, as VB.
@@ -428,6 +441,36 @@ begin
   end;
 end;
 
+type
+  // Color and Font are protected in TControl; a class of this unit may
+  // reach them.
+  TVBControlAccess = class(TControl);
+
+function VBBackColor(C: TControl): LongInt;
+begin
+  Result := VBFromColor(TVBControlAccess(C).Color);
+end;
+
+procedure VBSetBackColor(C: TControl; Value: LongInt);
+begin
+  TVBControlAccess(C).Color := VBToColor(Value);
+end;
+
+function VBForeColor(C: TControl): LongInt;
+begin
+  Result := VBFromColor(TVBControlAccess(C).Font.Color);
+end;
+
+procedure VBSetForeColor(C: TControl; Value: LongInt);
+begin
+  TVBControlAccess(C).Font.Color := VBToColor(Value);
+end;
+
+function VBFontOf(C: TControl): TFont;
+begin
+  Result := TVBControlAccess(C).Font;
+end;
+
 function VBFontStyle(F: TFont; Style: TFontStyle): Boolean;
 begin
   Result := Style in F.Style;
@@ -529,14 +572,45 @@ begin
   end;
 end;
 
+var
+  GLastItems: TStrings;
+  GLastIndex: Integer = -1;
+
 procedure VBAddItem(Items: TStrings; const Item: string; Index: Integer);
 begin
   if Index < 0 then
-    Items.Add(Item)
+    GLastIndex := Items.Add(Item)
   else if Index > Items.Count then
     VBRaiseError(5)
   else
+  begin
     Items.Insert(Index, Item);
+    // A sorted list puts the item where it belongs.
+    GLastIndex := Items.IndexOf(Item);
+  end;
+  GLastItems := Items;
+end;
+
+function VBNewIndex(Items: TStrings): SmallInt;
+begin
+  if Items = GLastItems then
+    Result := GLastIndex
+  else
+    Result := -1;
+end;
+
+function VBItemData(Items: TStrings; Index: Integer): LongInt;
+begin
+  if (Index < 0) or (Index >= Items.Count) then
+    VBRaiseError(381);
+  Result := LongInt(NativeInt(Items.Objects[Index]));
+end;
+
+procedure VBSetItemData(Items: TStrings; Index: Integer; Value: LongInt);
+begin
+  if (Index < 0) or (Index >= Items.Count) then
+    VBRaiseError(381);
+  Items.Objects[Index] := TObject(NativeInt(Value));
 end;
 
 procedure VBRemoveItem(Items: TStrings; Index: Integer);

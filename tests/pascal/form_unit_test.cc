@@ -314,13 +314,13 @@ INSTANTIATE_TEST_SUITE_P(
         MemberRow{"WidthWrittenInTwips", "Text1.Width = 1500",
                   "VBSetWidth(frmMain.Text1, 1500);"},
         MemberRow{"BackColorIsColor", "Text1.BackColor = vbRed",
-                  "frmMain.Text1.Color := VBToColor(vbRed);"},
+                  "VBSetBackColor(frmMain.Text1, vbRed);"},
         MemberRow{"ForeColorIsFontColor", "n = Label1.ForeColor",
-                  "VBFromColor(frmMain.Label1.Font.Color)"},
+                  "VBForeColor(frmMain.Label1)"},
         MemberRow{"FontBold", "Text1.Font.Bold = True",
-                  "VBSetFontStyle(frmMain.Text1.Font, fsBold, True);"},
+                  "VBSetFontStyle(VBFontOf(frmMain.Text1), fsBold, True);"},
         MemberRow{"FontSize", "Text1.FontSize = 12",
-                  "frmMain.Text1.Font.Size := 12;"},
+                  "VBFontOf(frmMain.Text1).Size := 12;"},
         MemberRow{"AddItemAtAnIndex", "List1.AddItem \"a\", 0",
                   "VBAddItem(frmMain.List1.Items, 'a', 0);"},
         MemberRow{"RemoveItem", "List1.RemoveItem 0",
@@ -330,6 +330,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "s := VBListItem(frmMain.List1.Items, 1);"},
         MemberRow{"ListWrittenByIndex", "List1.List(0) = \"z\"",
                   "VBSetListItem(frmMain.List1.Items, 0, 'z');"},
+        MemberRow{"ItemDataAtNewIndex", "List1.ItemData(List1.NewIndex) = 5",
+                  "VBSetItemData(frmMain.List1.Items, "
+                  "VBNewIndex(frmMain.List1.Items), 5);"},
         MemberRow{"ListCount", "n = List1.ListCount",
                   "n := frmMain.List1.Items.Count;"},
         MemberRow{"ListIndexIsItemIndex", "List1.ListIndex = -1",
@@ -373,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "With Text1\n  .Text = \"w\"\n  .Font.Italic = True\n"
                   "End With",
                   "frmMain.Text1.Text := 'w';\n"
-                  "  VBSetFontStyle(frmMain.Text1.Font, fsItalic, True);"},
+                  "  VBSetFontStyle(VBFontOf(frmMain.Text1), fsItalic, True);"},
         MemberRow{"WithOnTheForm",
                   "With Me\n  .Text1.Text = .Caption\nEnd With",
                   "frmMain.Text1.Text := frmMain.Caption;"},
@@ -393,6 +396,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "// untranslated: Label1.Print \"x\"",
                   "Print on this object is not translated"}),
     [](const auto& info) { return info.param.name; });
+
+TEST(FormUnitTest, ParametersAndVariablesOfAControlClassHoldTheControl) {
+  GeneratedUnit unit = TranslateForm(
+      "Private Sub Pick(t As TextBox, c As Control)\n"
+      "  t.SelStart = 0\n  c.Visible = False\n  Label1 = t\nEnd Sub\n"
+      "Private Sub Work()\n  Dim b As CommandButton\n"
+      "  Pick Text1, Command1(0)\n  Set b = Command1(1)\n"
+      "  b.Caption = \"z\"\nEnd Sub\n")[0];
+  for (const char* part :
+       {// Members are set through the parameters: they are var.
+        "procedure Pick(var t: TCustomEdit; var c: TControl);",
+        "  t.SelStart := 0;", "  c.Visible := False;",
+        // A control where a value is wanted: its default property.
+        "  frmMain.Label1.Caption := t.Text;", "  b: TButton;", "  b := nil;",
+        "  _t1 := TCustomEdit(frmMain.Text1);\n"
+        "  _t2 := TControl(TButton(VBControlItem(frmMain, 'Command1', 0)));\n"
+        "  Pick(_t1, _t2);",
+        "  b := TButton(VBControlItem(frmMain, 'Command1', 1));",
+        "  b.Caption := 'z';"})
+    EXPECT_THAT(unit.pascal, HasSubstr(part)) << unit.pascal;
+  EXPECT_EQ(unit.untranslated, 0) << Diagnostics(unit);
+}
 
 TEST(FormUnitTest, OtherModulesReachTheFormThroughItsUnit) {
   std::vector<GeneratedUnit> units = TranslateForm(

@@ -126,6 +126,7 @@ End Sub
 
 Private Sub Timer1_Timer()
     Dim i As Integer
+    Dim Button As CommandButton
     ' Under Xvfb the window may take seconds to come up.
     If Not Visible Then Exit Sub
     Timer1.Enabled = False
@@ -146,10 +147,13 @@ Private Sub Timer1_Timer()
     ' Lists: AddItem with an index inserts there.
     List1.AddItem "b"
     List1.AddItem "a", 0
+    List1.ItemData(List1.NewIndex) = 42
+    Note "newindex " & List1.NewIndex
     List1.AddItem "c"
     List1.RemoveItem 2
     List1.ListIndex = 1
     Note "list " & List1.ListCount & " " & List1.List(0) & " " & List1.Text
+    Note "itemdata " & List1.ItemData(0) & " " & List1.Selected(1)
     Combo1.AddItem "x"
     Combo1.Text = "typed"
     Note "combo " & Combo1.Text & " " & Combo1.ListCount
@@ -169,6 +173,10 @@ Private Sub Timer1_Timer()
     Text1.SelStart = 1
     Text1.SelLength = 1
     Note "sel " & Text1.SelText
+    ' Controls passed to parameters and held in variables of their class.
+    Pick Text1, Command1(0)
+    Set Button = Command1(1)
+    Note "button " & Button.Caption & " " & (Button Is Nothing)
     ' Control arrays: the member by its Index; Value = True clicks.
     For i = 0 To 2
         Command1(i).Tag = "m" & i
@@ -213,6 +221,13 @@ End Sub
 
 Private Sub Counter_Changed(ByVal Total As Long)
     Note "counter " & Total
+End Sub
+
+Private Sub Pick(t As TextBox, c As Control)
+    t.SelStart = 0
+    t.SelLength = 2
+    c.Visible = True
+    Note "pick " & t.SelText & " " & c.Visible & " " & t
 End Sub
 
 Private Sub Form_QueryUnload(Cancel As Integer, UnloadMode As Integer)
