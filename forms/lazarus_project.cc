@@ -79,7 +79,10 @@ std::string WriteGuiProgram(const GuiProgram& p) {
   out += "{$IFNDEF FPC}{$R *.res}{$ENDIF}\n\n";
   if (!p.main_procedure.empty()) {
     // Visible, not Showing: a form shown from Sub Main before the message
-    // loop runs has not been painted yet.
+    // loop runs has not been painted yet. VB keeps running while a form is
+    // loaded, shown or not; a form loaded and left hidden would keep the
+    // program waiting with no window, and the library's own forms (hint
+    // windows) are in Screen.Forms too, so only a visible one counts.
     out += "function AnyFormVisible: Boolean;\n";
     out += "var\n  I: Integer;\n";
     out += "begin\n";
