@@ -218,6 +218,25 @@ TEST_F(StructuredFormsTest, EachFormGetsItsUnitAndFormFilesBesideIt) {
             static_cast<long>(feedback_.log.size()));
 }
 
+// A form's diagnostics name the .frm and count its lines from the top of
+// the file, description included, as an editor shows them.
+TEST_F(StructuredFormsTest, AFormsWarningsNameItsLineInTheFrm) {
+  AddProject("Startup=\"frmA\"");
+  std::string form = FormText("frmA");
+  form.replace(form.find("    Bump\r\n"), 10, "    NoSuchThing 1\r\n");
+  fs_.AddFile("/w/frmA.frm", form);
+  EXPECT_FALSE(Convert());
+  // Line 19: the 15 lines of the description, the attribute, Option
+  // Explicit, the Sub line.
+  ASSERT_FALSE(feedback_.messages.empty());
+  EXPECT_TRUE(feedback_.messages[0].text.starts_with("/w/frmA.frm:19:5: "))
+      << feedback_.messages[0].text;
+  EXPECT_EQ(feedback_.messages[0].icon, Icon::kWarning);
+  ASSERT_FALSE(report_.entries[0].messages.empty());
+  EXPECT_EQ(report_.entries[0].messages[0].line, 19u);
+  EXPECT_GT(report_.entries[0].untranslated, 0u);
+}
+
 // The list items of a ListBox live in the form's .frx, found without
 // regard to letter case as the sources are.
 TEST_F(StructuredFormsTest, TheFrxBesideTheFormIsReadForItsLists) {
