@@ -686,7 +686,10 @@ class UnitWriter {
     return t;
   }
   bool Implements(const ModuleSymbols& cls, const std::string& name) const;
-  bool MayBeObject(const Expression& e);
+  std::optional<TypeInfo> MemberType(const TypeInfo& base,
+                                     const std::string& name) const;
+  std::optional<TypeInfo> StaticType(const Expression& e, int depth = 0) const;
+  bool IsObjectExpr(const Expression& e) const;
   std::vector<std::string> post_;  // statements that must run after this one
   void FlushPost() {
     for (std::string& p : post_) Line(p + ";");
@@ -1613,7 +1616,7 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
   if (name == "switch")
     return Scalar("VBSwitch(" + list(0) + ")", VbType::kVariant);
   if (name == "typename" && args.size() == 1 && args[0].value &&
-      MayBeObject(*args[0].value)) {
+      IsObjectExpr(*args[0].value)) {
     // An object's TypeName is its class's name, found at run time.
     size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
     bool was_failed = failed_;
@@ -3722,14 +3725,85 @@ bool UnitWriter::Implements(const ModuleSymbols& cls,
   return false;
 }
 
-bool UnitWriter::MayBeObject(const Expression& e) {
-  // Only a declared name, Me, New or a call can give an object; an
-  // undeclared name is left to the usual path, which reports it.
-  if (std::holds_alternative<vb6::NewExpr>(e.node)) return true;
-  std::string root = RootName(&e);
-  if (root.empty()) return true;
-  return FindLocal(root) != nullptr || Find(root) != nullptr ||
-         (class_ && root == "me");
+std::optional<TypeInfo> UnitWriter::MemberType(const TypeInfo& base,
+                                               const std::string& name) const {
+  if (const ModuleSymbols* cls = ClassOf(base)) {
+    auto it = cls->symbols.find(Lower(name));
+    if (it == cls->symbols.end()) return std::nullopt;
+    const Symbol& s = it->second;
+    if (s.kind == SymbolKind::kVariable || s.is_function) return s.type;
+    return std::nullopt;
+  }
+  if (base.base == VbType::kUserDefined && !base.IsArray()) {
+    const Symbol* rec = symbols_.LookupLower(own_, Lower(base.name));
+    if (rec == nullptr || rec->kind != SymbolKind::kRecord) return std::nullopt;
+    for (const FieldInfo& f : rec->fields)
+      if (Lower(f.name) == Lower(name)) return f.type;
+  }
+  return std::nullopt;
+}
+
+std::optional<TypeInfo> UnitWriter::StaticType(const Expression& e,
+                                               int depth) const {
+  // The type of the expressions an object can come from, found without
+  // writing anything (so that a test for an object costs no translation).
+  if (depth > 200) return std::nullopt;
+  if (const auto* n = std::get_if<vb6::NewExpr>(&e.node)) {
+    const ModuleSymbols* cls = symbols_.FindClass(n->type_name);
+    if (cls == nullptr) return std::nullopt;
+    TypeInfo t = ScalarType(VbType::kObject);
+    t.name = cls->name;
+    t.is_class = true;
+    return t;
+  }
+  if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
+    std::string lower = Lower(n->name);
+    if (const Local* l = const_cast<UnitWriter*>(this)->FindLocal(n->name))
+      return l->type;
+    if (class_ && lower == "me") return OwnClassType();
+    if (proc_sym_ && proc_sym_->is_function && proc_lower_ == lower)
+      return proc_sym_->type;
+    const Symbol* s = symbols_.LookupLower(own_, lower);
+    if (s && (s->kind == SymbolKind::kVariable || s->is_function))
+      return s->type;
+    return std::nullopt;
+  }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
+    std::optional<TypeInfo> base;
+    if (m->object)
+      base = StaticType(*m->object, depth + 1);
+    else if (!with_.empty())
+      base = with_.back().type;
+    if (!base) return std::nullopt;
+    return MemberType(*base, m->name);
+  }
+  if (const auto* c = std::get_if<vb6::CallExpr>(&e.node)) {
+    if (!c->callee) return std::nullopt;
+    std::optional<TypeInfo> t = StaticType(*c->callee, depth + 1);
+    if (!t) return std::nullopt;
+    if (t->IsArray()) return t->Element();
+    if (const ModuleSymbols* cls = ClassOf(*t)) {
+      // An object indexed is its default member; a function returning
+      // one is its result.
+      const auto* callee_name = std::get_if<vb6::NameExpr>(&c->callee->node);
+      const Symbol* s =
+          callee_name ? symbols_.LookupLower(own_, Lower(callee_name->name))
+                      : nullptr;
+      bool function = s != nullptr && s->kind == SymbolKind::kProcedure;
+      if (!function && std::holds_alternative<vb6::NameExpr>(c->callee->node) &&
+          !cls->default_member.empty())
+        return MemberType(*t, cls->default_member);
+    }
+    return t;
+  }
+  if (const auto* p = std::get_if<vb6::ParenExpr>(&e.node))
+    return p->inner ? StaticType(*p->inner, depth + 1) : std::nullopt;
+  return std::nullopt;
+}
+
+bool UnitWriter::IsObjectExpr(const Expression& e) const {
+  std::optional<TypeInfo> t = StaticType(e);
+  return t && ClassOf(*t) != nullptr;
 }
 
 Value UnitWriter::AutoNew(Value v) {
@@ -3812,7 +3886,7 @@ std::optional<Value> UnitWriter::ClassBase(const vb6::MemberExpr& m) {
     if (with_.empty() || !ClassOf(with_.back().type)) return std::nullopt;
     return with_.back();
   }
-  if (!MayBeObject(*m.object)) return std::nullopt;
+  if (!IsObjectExpr(*m.object)) return std::nullopt;
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
   bool was_failed = failed_;
   Value base = Expr(*m.object);
@@ -3955,7 +4029,7 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
       }
     }
   }
-  if (args != nullptr && MayBeObject(*head)) {
+  if (args != nullptr && IsObjectExpr(*head)) {
     // x(i) = v for an object x: its default member.
     size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
     bool was_failed = failed_;
@@ -3970,8 +4044,8 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
     failed_ = was_failed;
   }
   // A variable, field or element of a class type.
-  if (!MayBeObject(target)) return false;
-  if (std::holds_alternative<vb6::SetStmt>(s.node) && MayBeObject(value)) {
+  if (std::holds_alternative<vb6::SetStmt>(s.node) && IsObjectExpr(value) &&
+      !IsObjectExpr(target)) {
     // Set v = object for a Variant or Object v.
     size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
     bool was_failed = failed_;
@@ -3988,6 +4062,7 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
     pre_.resize(pre_mark);
     failed_ = was_failed;
   }
+  if (!IsObjectExpr(target)) return false;
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
   bool was_failed = failed_;
   no_auto_ = true;

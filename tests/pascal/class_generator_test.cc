@@ -285,6 +285,19 @@ TEST(ClassGeneratorTest, UnknownMembersAndLibraryObjectsAreReported) {
   EXPECT_THAT(all, HasSubstr("late-bound call .Run"));
 }
 
+TEST(ClassGeneratorTest, LongChainsOfCallsAreTranslatedOnce) {
+  // Each call of the chain is looked at once: trying the object first and
+  // translating again would double the work at every link.
+  std::string chain = "x";
+  for (int i = 0; i < 60; ++i) chain += ".Nxt(1)";
+  Translated t = TranslateProject(
+      "Public N As Long\nPublic Function Nxt(ByVal i As Integer) As Foo\n"
+      "Set Nxt = Me\nEnd Function",
+      "Debug.Print " + chain + ".N\nSet y = " + chain);
+  EXPECT_EQ(t.module.untranslated, 0) << t.module.pascal;
+  EXPECT_THAT(t.module.pascal, HasSubstr("_t60 := _t59.Nxt(1);"));
+}
+
 TEST(ClassGeneratorTest, ModuleObjectsAreReleasedAfterSubMain) {
   std::vector<SourceModule> sources = {
       {"M.bas",
