@@ -4242,13 +4242,16 @@ void UnitWriter::WriteClass() {
       publics += "    procedure " + setter + "(_Value: " + t + ");\n";
       method("function " + type + ".Get_" + s.name + ": " + t + ";",
              "  Result := " + s.pascal + ";\n");
-      method("procedure " + type + "." + setter + "(_Value: " + t + ");",
-             "  " + s.pascal + " := " +
-                 (s.type.fixed_length
-                      ? "VBFixStr(_Value, " +
-                            std::to_string(s.type.fixed_length) + ")"
-                      : std::string("_Value")) +
-                 ";\n");
+      std::string body =
+          "  " + s.pascal + " := " +
+          (s.type.fixed_length
+               ? "VBFixStr(_Value, " + std::to_string(s.type.fixed_length) + ")"
+               : std::string("_Value")) +
+          ";\n";
+      // Public WithEvents x: a Set from outside moves the handlers too.
+      if (s.with_events && ClassOf(s.type))
+        body = "  WithEvents_" + s.name + "(_Value);\n";
+      method("procedure " + type + "." + setter + "(_Value: " + t + ");", body);
     }
     const ModuleSymbols* source = ClassOf(s.type);
     if (s.with_events && source != nullptr) {
