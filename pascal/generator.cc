@@ -3968,13 +3968,13 @@ std::string UnitWriter::SetObjectText(const Value& t, const Value& v) {
   if (from != nullptr) {
     if (Lower(from->name) == Lower(t.type.name) ||
         (v.instance && Implements(*from, t.type.name))) {
-      // A call's result stored anywhere but in a local goes through a
-      // hidden temporary of the compiler's, which would hold the object
-      // until the procedure ends: it goes through one of ours, cleared at
-      // once.
-      const Local* local = FindLocal(t.text);
-      bool plain = local != nullptr && !local->is_param && !local->is_static;
-      return t.text + " := " + (plain ? v.text : Hoist(v).text);
+      // A call's result goes through a variable of ours, cleared at once:
+      // stored elsewhere than in a local it would go through a hidden
+      // temporary that holds the object until the procedure ends, and
+      // stored in a local the function's Result would be that variable,
+      // whose old object would go before the new one is made (VB lets go
+      // of it when the Set is done).
+      return t.text + " := " + Hoist(v).text;
     }
     return "VBSetQuery(" + t.text + ", " + Hoist(v).text + ", " +
            InterfaceType(t.type.name) + ")";

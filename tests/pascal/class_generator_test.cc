@@ -125,7 +125,7 @@ const ClassRow kClassRows[] = {
      .in_interface = {"property Parent: IFoo read Get_Parent write "
                       "Set_Parent;"},
      .in_module = {"_t1 := TFoo.Create;\n  x.Parent := _t1;",
-                   "y := x.Parent;"}},
+                   "_t2 := x.Parent;\n  y := _t2;\n  _t2 := nil;"}},
     {.name = "the member with id 0 is the default: x(i) is x.Item(i)",
      .class_code = "Private m(5) As Long\n"
                    "Public Property Get Item(ByVal i As Integer) As Long\n"
