@@ -671,6 +671,7 @@ class UnitWriter {
 
   // ---- class modules
   bool class_ = false;                        // this module is a class module
+  vb6::Position stmt_pos_;                    // the statement being translated
   std::string class_private_, class_public_;  // TFoo's member declarations
   std::string class_statics_, class_init_;    // Static locals: fields
   bool no_auto_ = false;  // a Set target: As New makes no object
@@ -714,6 +715,7 @@ class UnitWriter {
   void RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
   Value ObjectCompare(const Value& l, const Value& r);
   void WriteClass();
+  vb6::Position ImplementsPos(const std::string& name) const;
 };
 
 // ---------------------------------------------------------------------------
@@ -1247,8 +1249,14 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
 Value UnitWriter::Index(const Value& array,
                         const std::vector<vb6::Argument>& args) {
   if (const ModuleSymbols* cls = ClassOf(array.type)) {
-    if (!cls->default_member.empty())
-      return ClassMember(vb6::Position{}, array, cls->default_member, args);
+    // x(i) is x's default member; one without parameters would take the
+    // index again (and again, when it gives the same class).
+    auto it = cls->symbols.find(cls->default_member);
+    if (it == cls->symbols.end() || it->second.params.empty())
+      return Invalid(stmt_pos_, "an object of class " + cls->name +
+                                    " indexed without a default "
+                                    "member that takes it");
+    return ClassMember(stmt_pos_, array, cls->default_member, args);
   }
   std::string text = Paren(array, kPrimary) + "[";
   for (size_t i = 0; i < args.size(); ++i) {
@@ -1997,6 +2005,7 @@ void UnitWriter::Body(const vb6::Block& block) {
 }
 
 void UnitWriter::Stmt(const Statement& s) {
+  stmt_pos_ = s.pos;
   FlushComments(s.pos.line);
   ++unit_.statements;
   bool outer_failed = failed_;
@@ -3877,8 +3886,8 @@ Value UnitWriter::ConvertToClass(const Value& given, const TypeInfo& to) {
                    ", " + InterfaceType(to.name) + ")");
     return Make(temp, to);
   }
-  return Invalid(vb6::Position{}, "a " + PascalType(v.type) +
-                                      " is not an object of class " + to.name);
+  return Invalid(stmt_pos_, "a " + PascalType(v.type) +
+                                " is not an object of class " + to.name);
 }
 
 std::optional<Value> UnitWriter::ClassBase(const vb6::MemberExpr& m) {
@@ -3983,8 +3992,8 @@ std::string UnitWriter::SetObjectText(const Value& t, const Value& v) {
     return "VBSetQueryVariant(" + t.text + ", " + ToVariantText(v) + ", " +
            InterfaceType(t.type.name) + ")";
   failed_ = true;
-  Warn(vb6::Position{}, "type mismatch: a " + PascalType(v.type) +
-                            " is not an object of class " + t.type.name);
+  Warn(stmt_pos_, "type mismatch: a " + PascalType(v.type) +
+                      " is not an object of class " + t.type.name);
   return "";
 }
 
@@ -4205,6 +4214,14 @@ void UnitWriter::WriteEndRelease() {
   initialization_ += "  VBAddEndRelease(_ReleaseObjects);\n";
 }
 
+vb6::Position UnitWriter::ImplementsPos(const std::string& name) const {
+  for (const vb6::Declaration& d : module_.declarations) {
+    const auto* im = std::get_if<vb6::ImplementsDecl>(&d.node);
+    if (im && Lower(im->interface_name) == Lower(name)) return d.pos;
+  }
+  return vb6::Position{};
+}
+
 void UnitWriter::WriteClass() {
   const ModuleSymbols& cls = *own_;
   const std::string type = ClassType(cls.name);
@@ -4329,8 +4346,7 @@ void UnitWriter::WriteClass() {
   for (const std::string& name : cls.implements) {
     const ModuleSymbols* other = symbols_.FindClass(name);
     if (other == nullptr || other == own_) {
-      Warn(module_.procedures.empty() ? vb6::Position{}
-                                      : module_.procedures.front().pos,
+      Warn(ImplementsPos(name),
            "Implements " + name + ": not a class of the project");
       continue;
     }
@@ -4346,9 +4362,9 @@ void UnitWriter::WriteClass() {
       if (!m.member_public) continue;
       auto mine = cls.symbols.find(Lower(other->name) + "_" + key);
       if (mine == cls.symbols.end()) {
-        Warn(vb6::Position{}, "class " + cls.name + " implements " +
-                                  other->name + " but has no " + other->name +
-                                  "_" + m.name);
+        Warn(ImplementsPos(other->name), "class " + cls.name + " implements " +
+                                             other->name + " but has no " +
+                                             other->name + "_" + m.name);
         continue;
       }
       const Symbol& my = mine->second;

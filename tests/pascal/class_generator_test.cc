@@ -298,6 +298,32 @@ TEST(ClassGeneratorTest, LongChainsOfCallsAreTranslatedOnce) {
   EXPECT_THAT(t.module.pascal, HasSubstr("_t60 := _t59.Nxt(1);"));
 }
 
+TEST(ClassGeneratorTest, ClassesVbWouldRefuseAreReportedNotLooped) {
+  // A default member without parameters that gives its own class: x(1)
+  // must not index the result again without end.
+  Translated t = TranslateProject(
+      "Public Property Get Me2() As Foo\nAttribute Me2.VB_UserMemId = 0\n"
+      "Set Me2 = Me\nEnd Property\n"
+      "Public Property Let OnlyLet(ByVal i As Integer, ByVal v As Long)\n"
+      "End Property\n"
+      "Public Event E(ByVal a As Long)\n"
+      "Implements Foo\nImplements Nowhere\n"
+      "Private WithEvents w As Long\n"
+      "Public Sub Go()\nRaiseEvent Missing(1)\nRaiseEvent E(1, 2)\n"
+      "RaiseEvent E\nEnd Sub",
+      "Debug.Print x(1)\nx(1) = 2\nDebug.Print x.OnlyLet(1)\n"
+      "x.OnlyLet(1) = 5\nSet y = New Nowhere\nDebug.Print TypeOf x Is "
+      "Nowhere");
+  EXPECT_EQ(t.module.untranslated, 5) << t.module.pascal;
+  EXPECT_THAT(t.module.pascal, HasSubstr("// untranslated: Debug.Print x(1)"));
+  EXPECT_THAT(t.module.pascal, HasSubstr("x.Let_OnlyLet(1, 5);"));
+  EXPECT_GE(t.cls.untranslated, 3) << t.cls.pascal;
+  std::string all;
+  for (const vb6::Diagnostic& d : t.cls.diagnostics) all += d.text + "\n";
+  EXPECT_THAT(all, HasSubstr("Implements Nowhere: not a class of the project"));
+  EXPECT_THAT(all, HasSubstr("RaiseEvent Missing: no such event"));
+}
+
 TEST(ClassGeneratorTest, ModuleObjectsAreReleasedAfterSubMain) {
   std::vector<SourceModule> sources = {
       {"M.bas",
