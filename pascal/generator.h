@@ -3,6 +3,7 @@
 #ifndef QUORLAN_PASCAL_GENERATOR_H_
 #define QUORLAN_PASCAL_GENERATOR_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,15 @@ struct SourceModule {
   std::string path;
   std::string text;
   ModuleKind kind = ModuleKind::kModule;
+  /// A form's .frx bytes when the caller has them (list items are read
+  /// from it); empty otherwise.
+  std::string frx{};
+};
+
+/// A DLL or shared-library routine a module declares (and VB6 compiles).
+struct ApiFunction {
+  std::string library;  // as the loader looks for it: "kernel32.dll"
+  std::string name;     // the entry point: the Alias, else the VB name
 };
 
 struct GeneratedUnit {
@@ -39,6 +49,12 @@ struct GeneratedUnit {
   int untranslated = 0;   // written as comments
   bool ok = true;         // false when the module could not be parsed
   bool has_main = false;  // the module has a Sub Main without parameters
+  /// Forms: the form's VB_Name ("" for other modules) and its form files
+  /// for Lazarus (.lfm) and Delphi (.dfm), with LF line ends.
+  std::string form_name;
+  std::string lfm;
+  std::string dfm;
+  std::vector<ApiFunction> api_functions;  // its Declares, in source order
 };
 
 /// Translates a project one module at a time, so that only one syntax
@@ -62,6 +78,7 @@ class ProjectTranslator {
   struct Parsed {
     vb6::Module tree;
     std::vector<ProcedureFacts> procedures;
+    std::optional<FormInfo> form;  // a form's controls
   };
   static Parsed ParseForSymbols(const SourceModule& module);
   void AddParsed(const Parsed& parsed);
@@ -114,6 +131,9 @@ struct ProgramOptions {
   /// The unit holding Sub Main; empty when the project has none (the
   /// program then only initialises its units).
   std::string main_unit;
+  /// Statements run before Sub Main (App's version from the project file),
+  /// each written as given with ";" after it.
+  std::vector<std::string> start_statements;
 };
 
 /// The program file (.dpr): a console program that runs Sub Main through

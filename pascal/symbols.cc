@@ -6,6 +6,7 @@
 
 #include "pascal/builtins.h"
 #include "pascal/pascal_names.h"
+#include "pascal/pointers.h"
 
 namespace quorlan::pascal {
 namespace {
@@ -506,6 +507,9 @@ void SymbolTable::AddModule(const vb6::Module& module,
         info.optional = p.optional;
         info.param_array = p.param_array;
         info.type = ParameterType(mod, p);
+        // As Any stays Any: the generator passes the argument untyped.
+        if (p.type.type == vb6::VbType::kAny && !info.type.IsArray())
+          info.type.base = vb6::VbType::kAny;
         info.default_value = own(&s, p.default_value.get());
         s.params.push_back(std::move(info));
       }
@@ -588,6 +592,7 @@ void SymbolTable::AddModule(const vb6::Module& module,
         symbol.type.dynamic && symbol.type.rank < r->second)
       symbol.type.rank = r->second;
   }
+  MarkPointerFacts(module, ms, &address_taken_);
 }
 
 const ModuleSymbols* SymbolTable::FindClass(std::string_view name) const {
@@ -956,6 +961,46 @@ std::optional<int64_t> SymbolTable::Evaluate(std::string_view module,
     }
   }
   return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// Forms
+
+const FormControlInfo* FormInfo::FindControl(std::string_view name) const {
+  for (const FormControlInfo& c : controls) {
+    if (Lower(c.name) == Lower(name)) return &c;
+  }
+  return nullptr;
+}
+
+void SymbolTable::AddForm(FormInfo form) {
+  std::string key = Lower(form.name);
+  forms_.emplace(std::move(key), std::move(form));
+}
+
+void SymbolTable::ExportFormMembers(const vb6::Module& module) {
+  auto it = module_index_.find(Lower(module.name));
+  if (it == module_index_.end()) return;
+  ModuleSymbols& ms = modules_[it->second];
+  auto mark = [&](const std::string& name, const vb6::Position& pos) {
+    auto found = ms.symbols.find(Lower(name));
+    if (found != ms.symbols.end() && found->second.pos.line == pos.line)
+      found->second.is_public = true;
+  };
+  for (const vb6::Declaration& decl : module.declarations) {
+    if (const auto* v = std::get_if<vb6::VariableDecl>(&decl.node)) {
+      if (!IsPublic(v->visibility, false)) continue;
+      for (const vb6::Variable& var : v->variables) mark(var.name, var.pos);
+    }
+  }
+  for (const vb6::Procedure& proc : module.procedures) {
+    if (IsPublic(proc.visibility, true)) mark(proc.name, proc.pos);
+  }
+}
+
+const FormInfo* SymbolTable::FindForm(std::string_view name) const {
+  auto it = forms_.find(Lower(name));
+  return it == forms_.end() ? nullptr : &it->second;
 }
 
 }  // namespace quorlan::pascal

@@ -92,6 +92,8 @@ struct Symbol {
   vb6::ProcedureKind proc_kind = vb6::ProcedureKind::kSub;
   bool is_function = false;
   bool is_declare = false;
+  /// A Declare of RtlMoveMemory (CopyMemory): calls become Pascal's Move.
+  bool move_memory = false;
   std::vector<ParamInfo> params;
   // Constants: the value expression; enum members: the value.
   const vb6::Expression* value = nullptr;
@@ -130,6 +132,24 @@ struct ModuleSymbols {
   std::string default_member;
   /// Member procedures and variables in declaration order (lower case).
   std::vector<std::string> member_order;
+};
+
+/// A control of a form as code sees it: one entry for a whole control
+/// array (its members are Name_Index components, the Index in their Tag).
+struct FormControlInfo {
+  std::string name;          // VB name: Text1, Command1
+  std::string vb_class;      // TextBox, CommandButton, Menu
+  std::string pascal_class;  // TEdit, TButton, TMenuItem
+  bool is_array = false;     // used as Command1(i)
+};
+
+/// A form of the project: its VB_Name and its controls.
+struct FormInfo {
+  std::string name;
+  std::string scale_mode = "twips";  // only twips and pixels are kept
+  std::vector<FormControlInfo> controls;
+  /// The control named `name` (any case); null when the form has none.
+  const FormControlInfo* FindControl(std::string_view name) const;
 };
 
 /// What one procedure's body does to names, found from its tree alone (all
@@ -215,11 +235,26 @@ class SymbolTable {
 
   const std::deque<ModuleSymbols>& modules() const { return modules_; }
 
+  /// Records a form (its module is added with AddModule). A second form
+  /// of the same name is ignored.
+  void AddForm(FormInfo form);
+  /// The form of that VB_Name (any case), or null.
+  const FormInfo* FindForm(std::string_view name) const;
   /// The class module named `name` (any case), or null when the project
   /// has no such class.
   const ModuleSymbols* FindClass(std::string_view name) const;
   /// True when some module of the project is a class module.
   bool has_classes() const { return has_classes_; }
+  bool HasForms() const { return !forms_.empty(); }
+  /// Marks the Public variables and procedures of an added form module
+  /// public, so that its unit declares them in its interface, without
+  /// making them global names: other modules reach them as frmMain.Name.
+  void ExportFormMembers(const vb6::Module& module);
+  /// True when some AddressOf in the project names the procedure
+  /// `lower_name` (a callback: written stdcall, as VB's are).
+  bool AddressTaken(const std::string& lower_name) const {
+    return address_taken_.count(lower_name) > 0;
+  }
 
  private:
   std::optional<int64_t> Evaluate(std::string_view module,
@@ -232,12 +267,14 @@ class SymbolTable {
   std::unordered_map<std::string, Symbol*> public_;  // first public by name
   std::unordered_map<std::string, int> redim_ranks_;
   std::set<std::string> lower_redims_;
+  std::map<std::string, FormInfo> forms_;  // by lower-case name
   bool has_classes_ = false;
   /// Class modules: the member and event parts of AddModule.
   void AddClassMembers(const vb6::Module& module, ModuleSymbols* ms);
   /// Marks the types of every symbol that name class `name` (added after
   /// the modules that use it).
   void MarkClassTypes(const std::string& name);
+  std::set<std::string> address_taken_;
 };
 
 /// A deep copy of an expression (positions keep line and column, not the
