@@ -863,10 +863,7 @@ class UnitWriter {
   std::optional<TypeInfo> StaticType(const Expression& e, int depth = 0) const;
   bool IsObjectExpr(const Expression& e) const;
   std::vector<std::string> post_;  // statements that must run after this one
-  void FlushPost() {
-    for (std::string& p : post_) Line(p + ";");
-    post_.clear();
-  }
+  void FinishPost(const Statement& s, size_t body_mark);
   void WriteEndRelease();
   Value AutoNew(Value v);
   Value NewObject(const vb6::Position& pos, const std::string& name);
@@ -886,6 +883,14 @@ class UnitWriter {
   void RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
   Value ObjectCompare(const Value& l, const Value& r);
   void WriteClass();
+  std::string LateDispatch();
+  bool IsLateObject(const TypeInfo& t) const;
+  std::optional<Value> LateBase(const vb6::MemberExpr& m);
+  Value LateCall(const Value& base, const std::string& name,
+                 const std::vector<vb6::Argument>& args,
+                 const std::string& call_type, const Expression* value);
+  std::string LateArgument(const ParamInfo& p, const std::string& arg,
+                           std::string* code);
   vb6::Position ImplementsPos(const std::string& name) const;
   // ---- pointers, byte strings and record layout (generator_pointers.inc)
   bool PointerBuiltin(std::string_view name,
@@ -1076,11 +1081,23 @@ std::string UnitWriter::Condition(const Value& v) {
 Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
   if (to.is_class && !to.IsArray() && !v.type.IsArray())
     return ConvertToClass(v, to);
-  if (v.instance && !to.IsArray() && IsVariantLike(to.base)) {
-    // A Variant holds the object's interface, not the Pascal object.
-    std::string temp = NewTemp(v.type);
-    pre_.push_back(temp + " := " + v.text);
-    if (!v.fresh) post_.push_back(temp + " := nil");
+  if (!to.IsArray() && !to.is_class && IsVariantLike(to.base) &&
+      ClassOf(v.type) && !v.nothing) {
+    // An object given as a Variant goes through a Variant of ours, cleared
+    // after the statement: the compiler's own would hold the object until
+    // the procedure ends. A Variant holds the object's interface, not the
+    // Pascal object.
+    std::string object = v.text;
+    if (v.instance) {
+      object = NewTemp(v.type);
+      pre_.push_back(object + " := " + v.text);
+      post_.push_back(object + " := nil");
+    } else {
+      object = Hoist(v).text;
+    }
+    std::string temp = NewTemp(ScalarType(VbType::kVariant));
+    pre_.push_back("VBSetVariantObject(" + temp + ", " + object + ")");
+    post_.push_back(temp + " := Unassigned");
     return Make(temp, to);
   }
   if (Value r; ByteArrayToString(v, to, &r)) return r;
@@ -1355,6 +1372,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
         }
       }
     }
+    if (IsLateObject(base.type))
+      return LateCall(base, m.name, {}, "vbCallGet", nullptr);
     return Invalid(e.pos, "late-bound member ." + m.name);
   }
   if (Value form_value; FormValue(e, &form_value)) return form_value;
@@ -1448,6 +1467,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       return Invalid(e.pos, "Type " + rec->name + " has no member " + m.name);
     }
   }
+  if (IsLateObject(base.type))
+    return LateCall(base, m.name, {}, "vbCallGet", nullptr);
   return Invalid(e.pos, "late-bound member ." + m.name +
                             " (the object's type is not known)");
 }
@@ -1544,6 +1565,9 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
   if (const auto* m = std::get_if<vb6::MemberExpr>(&c.callee->node)) {
     if (std::optional<Value> object = ClassBase(*m))
       return ClassMember(e.pos, *object, m->name, c.arguments);
+    if (std::optional<Value> object = LateBase(*m))
+      return LateCall(*object, m->name, c.arguments,
+                      "vbCallGet or vbCallMethod", nullptr);
   }
   Value base = Expr(*c.callee);
   if (base.type.IsArray() || IsVariantLike(base.type.base))
@@ -2721,7 +2745,7 @@ void UnitWriter::Stmt(const Statement& s) {
     post_ = std::move(outer_post);
     return;
   }
-  FlushPost();
+  FinishPost(s, body_mark);
   FlushComments(s.pos.line, true);
   failed_ = outer_failed;
   pre_ = std::move(outer_pre);
@@ -2842,6 +2866,9 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
              CallProcedure(*sym, c.arguments, s.pos, true).text;
     } else if (std::optional<Value> object = ClassBase(*m)) {
       text = ClassMember(s.pos, *object, m->name, c.arguments).text;
+    } else if (std::optional<Value> late = LateBase(*m)) {
+      text =
+          LateCall(*late, m->name, c.arguments, "vbCallMethod", nullptr).text;
     } else {
       Warn(s.pos,
            "late-bound call ." + m->name + " (the object's type is not known)");
@@ -3300,7 +3327,14 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
     low = "System.Low(" + coll.text + ")";
     high = "System.High(" + coll.text + ")";
     item = coll.text + "[" + index + "]";
-  } else if (IsVariantLike(coll.type.base)) {
+  } else if (const ModuleSymbols* cls = ClassOf(coll.type);
+             cls != nullptr && cls->builtin) {
+    // A Collection's items by position.
+    coll = Hoist(coll);
+    low = "1";
+    high = Paren(coll, kPrimary) + ".Count()";
+    item = Paren(coll, kPrimary) + ".Item(" + index + ")";
+  } else if (IsVariantLike(coll.type.base) && !coll.type.is_class) {
     low = "VBLBound(" + coll.text + ")";
     high = "VBUBound(" + coll.text + ")";
     item = coll.text + "[" + index + "]";
@@ -3308,11 +3342,18 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
     Warn(s.pos, "For Each over something that is not an array");
     return void(failed_ = true);
   }
-  std::string next = element.text + " := " +
-                     ConvertText(Make(item, coll.type.IsArray()
-                                                ? coll.type.Element()
-                                                : ScalarType(VbType::kVariant)),
-                                 element.type);
+  Value item_value =
+      Make(item, coll.type.IsArray() ? coll.type.Element()
+                                     : ScalarType(VbType::kVariant));
+  // An object element is Set in one statement, inside the loop.
+  std::string next;
+  if (ClassOf(element.type))
+    next = SetObjectText(element, item_value);
+  else if (ClassOf(item_value.type) && IsVariantLike(element.type.base) &&
+           !element.type.IsArray())
+    next = "VBSetVariantObject(" + element.text + ", " + item + ")";
+  else
+    next = element.text + " := " + ConvertText(item_value, element.type);
   loops_.push_back({vb6::ExitKind::kFor, ""});
   if (scheme_.active) {
     // Resume Next and Return may jump into the loop, which Pascal's for
@@ -5197,6 +5238,15 @@ Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
   }
   Value v = CallProcedure(s, args, pos, false);
   v.text = prefix + v.text;
+  if (cls->builtin && v.type.base == VbType::kVariant && !failed_) {
+    // A Collection's item may be an object: held by a Variant of ours,
+    // cleared after the statement, not by a hidden one until the end.
+    std::string temp = NewTemp(v.type);
+    pre_.push_back(temp + " := " + v.text);
+    post_.push_back(temp + " := Unassigned");
+    Value r = Make(temp, v.type);
+    return r;
+  }
   return v;
 }
 
@@ -5258,7 +5308,18 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
   }
   if (const auto* m = std::get_if<vb6::MemberExpr>(&head->node)) {
     std::optional<Value> base = ClassBase(*m);
-    if (!base) return false;
+    if (!base) {
+      std::optional<Value> late = LateBase(*m);
+      if (!late) return false;
+      // obj.Name(args) = value on an object of unknown class.
+      const std::vector<vb6::Argument> none;
+      Value v = LateCall(*late, m->name, args ? *args : none,
+                         is_set ? "vbCallSet" : "vbCallLet", &value);
+      if (failed_) return true;
+      Flush();
+      Line(v.text + ";");
+      return true;
+    }
     AssignMember(s.pos, *base, m->name, args, value, is_set);
     return true;
   }
@@ -5341,7 +5402,6 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
   if (failed_) return true;
   Flush();
   Line(text + ";");
-  FlushPost();
   return true;
 }
 
@@ -5376,7 +5436,6 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
     if (failed_) return;
     Flush();
     Line(text + ";");
-    FlushPost();
     return;
   }
   if (!IsProperty(s)) {
@@ -5401,7 +5460,6 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
     if (failed_) return;
     Flush();
     Line(text + ";");
-    FlushPost();
     return;
   }
   // The value is the setter's last argument.
@@ -5435,6 +5493,222 @@ void UnitWriter::RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n) {
   if (failed_) return;
   Flush();
   Line(v.text + ";");
+}
+
+void UnitWriter::FinishPost(const Statement& s, size_t body_mark) {
+  if (post_.empty()) return;
+  bool compound = std::holds_alternative<vb6::IfStmt>(s.node) ||
+                  std::holds_alternative<vb6::ForStmt>(s.node) ||
+                  std::holds_alternative<vb6::ForEachStmt>(s.node) ||
+                  std::holds_alternative<vb6::DoLoopStmt>(s.node) ||
+                  std::holds_alternative<vb6::WhileStmt>(s.node) ||
+                  std::holds_alternative<vb6::SelectCaseStmt>(s.node) ||
+                  std::holds_alternative<vb6::WithStmt>(s.node);
+  if (compound || body_mark > body_.size()) {
+    for (const std::string& p : post_) Line(p + ";");
+    post_.clear();
+    return;
+  }
+  // The statement's variables of ours are cleared even when it fails (an
+  // error trapped by On Error would skip them, and keep the object).
+  std::string statement = body_.substr(body_mark);
+  body_.resize(body_mark);
+  Line("try");
+  size_t start = 0;
+  while (start < statement.size()) {
+    size_t end = statement.find('\n', start);
+    if (end == std::string::npos) end = statement.size();
+    body_ += "  " + statement.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  Line("finally");
+  ++indent_;
+  for (const std::string& p : post_) Line(p + ";");
+  --indent_;
+  Line("end;");
+  post_.clear();
+}
+
+std::string UnitWriter::LateArgument(const ParamInfo& p, const std::string& arg,
+                                     std::string* code) {
+  // A temporary of the parameter's type takes the Variant argument.
+  std::string temp = NewTemp(p.type);
+  Value v = Make(arg, ScalarType(VbType::kVariant));
+  std::string set;
+  if (ClassOf(p.type)) {
+    set = "VBSetQueryVariant(" + temp + ", " + arg + ", " +
+          InterfaceType(p.type.name) + ");";
+  } else {
+    set = temp + " := " + ConvertText(v, p.type) + ";";
+  }
+  for (const std::string& line : pre_) *code += "    " + line + ";\n";
+  pre_.clear();
+  if (p.optional && p.default_value && default_depth_ < 8) {
+    ++default_depth_;
+    std::string fallback = ConvertText(Expr(*p.default_value), p.type);
+    --default_depth_;
+    for (const std::string& line : pre_) *code += "    " + line + ";\n";
+    pre_.clear();
+    *code += "    if VBIsMissing(" + arg + ") then\n      " + temp +
+             " := " + fallback + "\n    else\n      " + set + "\n";
+  } else {
+    *code += "    " + set + "\n";
+  }
+  return temp;
+}
+
+std::string UnitWriter::LateDispatch() {
+  // VBInvoke: the class's public members by name, for late-bound calls
+  // through a Variant or an Object (and CallByName).
+  const ModuleSymbols& cls = *own_;
+  const std::string type = ClassType(cls.name);
+  std::vector<std::pair<std::string, std::string>> saved_temps;
+  saved_temps.swap(temps_);
+  std::vector<std::string> saved_pre;
+  saved_pre.swap(pre_);
+  bool saved_failed = failed_;
+  failed_ = false;
+  std::string cases;
+  auto usable = [](const std::vector<ParamInfo>& params) {
+    for (const ParamInfo& p : params)
+      if (p.param_array || p.type.IsArray()) return false;
+    return true;
+  };
+  auto result_of = [&](const std::string& call, const TypeInfo& t) {
+    if (ClassOf(t)) return "    VBSetVariantObject(Result, " + call + ");\n";
+    return "    Result := " + ToVariantText(Make(call, t)) + ";\n";
+  };
+  auto call_with = [&](const std::string& name,
+                       const std::vector<ParamInfo>& params, size_t first,
+                       std::string* code) {
+    std::string list;
+    for (size_t i = 0; i < params.size(); ++i) {
+      std::string arg = i + 1 == params.size() && first == 1
+                            ? "VBArgOf(Args, High(Args))"
+                            : "VBArgOf(Args, " + std::to_string(i) + ")";
+      list += (list.empty() ? "" : ", ") + LateArgument(params[i], arg, code);
+    }
+    return name + (list.empty() ? "" : "(" + list + ")");
+  };
+  for (const std::string& key : cls.member_order) {
+    auto it = cls.symbols.find(key);
+    if (it == cls.symbols.end() || !it->second.member_public) continue;
+    const Symbol& s = it->second;
+    std::string code;
+    if (s.kind == SymbolKind::kVariable) {
+      if (s.type.IsArray()) continue;
+      ParamInfo value;
+      value.name = "Value";
+      value.type = s.type;
+      std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
+      code +=
+          "    if (CallType and (vbCallLet or vbCallSet)) <> 0 then\n    "
+          "begin\n";
+      std::string inner;
+      std::string call = call_with(setter, {value}, 1, &inner);
+      code += inner + "    " + call + ";\n    end\n    else\n    begin\n";
+      code += result_of(s.pascal, s.type) + "    end;\n";
+    } else if (s.kind == SymbolKind::kProcedure && !IsProperty(s)) {
+      if (!usable(s.params)) continue;
+      std::string call = call_with(s.pascal, s.params, 0, &code);
+      code += s.is_function ? result_of(call, s.type) : "    " + call + ";\n";
+    } else if (s.kind == SymbolKind::kProcedure) {
+      if (!usable(s.params) || !usable(s.let_params) || !usable(s.set_params))
+        continue;
+      std::string branches;
+      auto writer = [&](bool has, const std::vector<ParamInfo>& params,
+                        const char* kind, const char* flag) {
+        if (!has) return;
+        std::string inner;
+        std::string call = call_with(kind + s.name, params, 1, &inner);
+        branches += std::string(branches.empty() ? "    if" : "    else if") +
+                    " (CallType and " + flag + ") <> 0 then\n    begin\n" +
+                    inner + "    " + call + ";\n    end\n";
+      };
+      writer(s.has_let, s.let_params, "Let_", "vbCallLet");
+      writer(s.has_set, s.set_params, "Set_", "vbCallSet");
+      code += branches;
+      if (s.has_get) {
+        std::string inner;
+        std::string call = call_with("Get_" + s.name, s.params, 0, &inner);
+        code += (branches.empty() ? "" : "    else\n    begin\n") + inner +
+                result_of(call, s.type) +
+                (branches.empty() ? "" : "    end;\n");
+      } else if (!branches.empty()) {
+        code += "    else\n      VBRaiseError(438);\n";
+      }
+    }
+    if (code.empty()) continue;
+    std::string upper = s.name;
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    cases += "  if _Name = " + PascalStringLiteral(upper) + " then\n  begin\n" +
+             code + "    Exit;\n  end;\n";
+  }
+  std::string vars = "  _Name: string;\n";
+  for (const auto& t : temps_) vars += "  " + t.first + ": " + t.second + ";\n";
+  temps_.swap(saved_temps);
+  pre_.swap(saved_pre);
+  failed_ = saved_failed;
+  return "function " + type +
+         ".VBInvoke(const Name: string; CallType: Integer;\n"
+         "  const Args: array of Variant): Variant;\nvar\n" +
+         vars +
+         "begin\n  Result := Unassigned;\n  _Name := UpperCase(Name);\n" +
+         cases +
+         "  Result := inherited VBInvoke(Name, CallType, Args);\nend;\n\n";
+}
+
+bool UnitWriter::IsLateObject(const TypeInfo& t) const {
+  // Only a project with classes has objects the runtime can call by name.
+  return symbols_.has_classes() && !t.IsArray() && !t.is_class &&
+         (t.base == VbType::kObject || t.base == VbType::kVariant);
+}
+
+std::optional<Value> UnitWriter::LateBase(const vb6::MemberExpr& m) {
+  if (!m.object) {
+    if (with_.empty() || !IsLateObject(with_.back().type)) return std::nullopt;
+    return with_.back();
+  }
+  std::optional<TypeInfo> t = StaticType(*m.object);
+  if (!t || !IsLateObject(*t)) return std::nullopt;
+  size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+  bool was_failed = failed_;
+  Value base = Expr(*m.object);
+  if (IsLateObject(base.type)) return base;
+  unit_.diagnostics.resize(diag_mark);
+  pre_.resize(pre_mark);
+  failed_ = was_failed;
+  return std::nullopt;
+}
+
+Value UnitWriter::LateCall(const Value& base, const std::string& name,
+                           const std::vector<vb6::Argument>& args,
+                           const std::string& call_type,
+                           const Expression* value) {
+  // The object answers by name at run time (its class's VBInvoke).
+  std::string list;
+  for (const vb6::Argument& a : args) {
+    if (!a.name.empty()) {
+      Warn(a.pos, "named argument " + a.name + " in a late-bound call");
+      failed_ = true;
+    }
+    list +=
+        (list.empty() ? "" : ", ") +
+        (a.value ? ToVariantText(Expr(*a.value)) : std::string("VBMissing"));
+  }
+  if (value != nullptr)
+    list += (list.empty() ? "" : ", ") + ToVariantText(Expr(*value));
+  std::string text = "VBLate(" + ToVariantText(base) + ", " +
+                     PascalStringLiteral(name) + ", " + call_type + ", [" +
+                     list + "])";
+  if (value != nullptr || call_type == "vbCallMethod")
+    return Scalar(text, VbType::kNone);
+  // The result may be an object: held by a Variant of ours.
+  std::string temp = NewTemp(ScalarType(VbType::kVariant));
+  pre_.push_back(temp + " := " + text);
+  post_.push_back(temp + " := Unassigned");
+  return Make(temp, ScalarType(VbType::kVariant));
 }
 
 void UnitWriter::WriteEndRelease() {
@@ -5642,6 +5916,7 @@ void UnitWriter::WriteClass() {
       }
     }
   }
+  methods += LateDispatch();
   method("constructor " + type + ".Create;", create_body);
   method("destructor " + type + ".Destroy;",
          destroy_body + "  inherited Destroy;\n");
@@ -5655,6 +5930,9 @@ void UnitWriter::WriteClass() {
   decl +=
       "    /// Dim x As New " + cls.name + ": makes the object on first use.\n";
   decl += "    class procedure Auto(var Ref: " + intf + "); static;\n";
+  decl +=
+      "    function VBInvoke(const Name: string; CallType: Integer;\n"
+      "      const Args: array of Variant): Variant; override;\n";
   decl += class_public_ + publics;
   if (!resolutions.empty()) decl += "  private\n" + resolutions;
   decl += "  end;\n\n";

@@ -125,7 +125,8 @@ const ClassRow kClassRows[] = {
      .in_interface = {"property Parent: IFoo read Get_Parent write "
                       "Set_Parent;"},
      .in_module = {"_t1 := TFoo.Create;\n  x.Parent := _t1;",
-                   "_t2 := x.Parent;\n  y := _t2;\n  _t2 := nil;"}},
+                   "  try\n    _t2 := x.Parent;\n    y := _t2;\n  finally\n"
+                   "    _t2 := nil;\n  end;"}},
     {.name = "the member with id 0 is the default: x(i) is x.Item(i)",
      .class_code = "Private m(5) As Long\n"
                    "Public Property Get Item(ByVal i As Integer) As Long\n"
@@ -202,6 +203,17 @@ const ClassRow kClassRows[] = {
                     "Debug.Print TypeOf x Is Foo, TypeName(x)",
      .in_module = {"VBIs(x, y)", "x = nil", "y = nil", "Supports(x, IFoo)",
                    "VBObjectTypeName(x)"}},
+    {.name = "Collection is the runtime's; an object given to it as a "
+             "Variant is held by a cleared Variant",
+     .class_code = "",
+     .module_body = "Dim c As New Collection\nc.Add x, \"k\"\n"
+                    "Set y = c(\"k\")\nDebug.Print c.Count",
+     .in_module = {"c: IVBCollection;", "TVBCollection.Auto(c);",
+                   "VBSetVariantObject(_t1, x);\n    c.Add(_t1, 'k', "
+                   "VBMissing, VBMissing);\n  finally\n"
+                   "    _t1 := Unassigned;",
+                   "_t2 := c.Item('k');\n    VBSetQueryVariant(y, _t2, IFoo);",
+                   "VBDebugPrint([c.Count()]"}},
     {.name = "CreateObject of a class of the project is New",
      .class_code = "",
      .module_body = "Set x = CreateObject(\"Project1.Foo\")",
@@ -210,9 +222,10 @@ const ClassRow kClassRows[] = {
      .class_code = "Public Function Twin() As Foo\nSet Twin = Me\nEnd "
                    "Function\nPublic N As Long",
      .module_body = "Debug.Print x.Twin.N\nDebug.Print x.Twin Is y",
-     .in_module = {" := x.Twin();\n  VBDebugPrint([_t1.N], '');\n"
-                   "  _t1 := nil;",
-                   "VBIs(_t2, y)"}},
+     .in_module =
+         {"  try\n    _t1 := x.Twin();\n    VBDebugPrint([_t1.N], '');\n"
+          "  finally\n    _t1 := nil;\n  end;",
+          "VBIs(_t2, y)"}},
     {.name = "a Set of a Variant from an object is one statement",
      .class_code = "",
      .module_body = "Dim v As Variant\nSet v = x\nSet y = v",
@@ -273,16 +286,31 @@ TEST(ClassGeneratorTest, WithEventsHandlersFollowTheVariable) {
                                       "  inherited Destroy;"));
 }
 
-TEST(ClassGeneratorTest, UnknownMembersAndLibraryObjectsAreReported) {
+TEST(ClassGeneratorTest, UnknownMembersAreReportedUntypedObjectsCalledByName) {
   Translated t = TranslateProject(
-      "Public N As Long",
-      "x.Missing 1\nDebug.Print x.Nope\nDim o As Object\no.Run");
-  EXPECT_EQ(t.module.untranslated, 3);
+      "Public N As Long\nPublic Function Twice(ByVal k As Long, Optional "
+      "ByVal m As Long = 2) As Long\nTwice = k * m\nEnd Function",
+      "x.Missing 1\nDebug.Print x.Nope\nDim o As Object\no.Run 1, \"a\"\n"
+      "o.N = 3\nDebug.Print o.Twice(4)");
+  EXPECT_EQ(t.module.untranslated, 2);
   std::string all;
   for (const vb6::Diagnostic& d : t.module.diagnostics) all += d.text + "\n";
   EXPECT_THAT(all, HasSubstr("class Foo has no public member Missing"));
   EXPECT_THAT(all, HasSubstr("class Foo has no public member Nope"));
-  EXPECT_THAT(all, HasSubstr("late-bound call .Run"));
+  // An Object may hold any class's object: it answers by name.
+  EXPECT_THAT(t.module.pascal,
+              HasSubstr("VBLate(o, 'Run', vbCallMethod, [SmallInt(1), 'a']);"));
+  EXPECT_THAT(t.module.pascal,
+              HasSubstr("VBLate(o, 'N', vbCallLet, [SmallInt(3)]);"));
+  EXPECT_THAT(t.module.pascal,
+              HasSubstr(":= VBLate(o, 'Twice', vbCallGet or vbCallMethod, "
+                        "[SmallInt(4)]);"));
+  // Each class's VBInvoke converts the arguments, the missing optional
+  // one to its default.
+  EXPECT_THAT(t.cls.pascal, HasSubstr("  if _Name = 'TWICE' then\n"));
+  EXPECT_THAT(t.cls.pascal, HasSubstr("if VBIsMissing(VBArgOf(Args, 1)) then"));
+  EXPECT_THAT(t.cls.pascal,
+              HasSubstr("Result := inherited VBInvoke(Name, CallType, Args);"));
 }
 
 TEST(ClassGeneratorTest, LongChainsOfCallsAreTranslatedOnce) {
