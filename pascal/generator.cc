@@ -1889,6 +1889,35 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
     pre_.resize(pre_mark);
     failed_ = was_failed;
   }
+  if (name == "callbyname" && args.size() >= 3 && args[0].value &&
+      args[1].value && args[2].value) {
+    // CallByName(object, name, vbGet / vbLet / vbSet / vbMethod, args...)
+    *handled = true;
+    std::string kind;
+    if (const auto* n = std::get_if<vb6::NameExpr>(&args[2].value->node)) {
+      static const std::map<std::string, std::string> kKinds = {
+          {"vbmethod", "vbCallMethod"},
+          {"vbget", "vbCallGet"},
+          {"vblet", "vbCallLet"},
+          {"vbset", "vbCallSet"}};
+      auto it = kKinds.find(Lower(n->name));
+      if (it != kKinds.end() && !FindLocal(n->name) && !Find(n->name))
+        kind = it->second;
+    }
+    if (kind.empty())
+      kind = ConvertText(Expr(*args[2].value), ScalarType(VbType::kLong));
+    std::string list;
+    for (size_t i = 3; i < args.size(); ++i)
+      list += (list.empty() ? "" : ", ") +
+              (args[i].value ? ToVariantText(Expr(*args[i].value))
+                             : std::string("VBMissing"));
+    std::string object =
+        ConvertText(Expr(*args[0].value), ScalarType(VbType::kVariant));
+    return Scalar("VBLate(" + object + ", " +
+                      ToStringText(Expr(*args[1].value)) + ", " + kind + ", [" +
+                      list + "])",
+                  VbType::kVariant);
+  }
   if (name == "createobject" && !args.empty() && args[0].value) {
     // CreateObject("Project.Class") of a class of the project is New.
     if (const auto* lit =

@@ -58,6 +58,8 @@ Sub Main()
     o.Publish
     Debug.Print Err.Number; Err.Description
     On Error GoTo 0
+    CallByName o, "Title", vbLet, "Dracula"
+    Debug.Print CallByName(o, "Describe", vbMethod, "#")
     Set o = Nothing
     Set shelf = Nothing
     Debug.Print "done"
