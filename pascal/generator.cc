@@ -1703,6 +1703,8 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
         std::string temp = NewTemp(p.type);
         pre_.push_back(temp + " := " + ConvertText(v, p.type));
         texts.push_back(temp);
+        // An object in the copy goes when the statement is done.
+        if (ClassOf(p.type)) post_.push_back(temp + " := nil");
       }
     } else {
       texts.push_back(ConvertText(v, p.type));
@@ -3348,6 +3350,7 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
   if (!element.lvalue) return void(failed_ = true);
   std::string index = NewTemp(ScalarType(VbType::kLong));
   std::string low, high, item;
+  std::string walked, walked_item;  // a class's NewEnum and its item
   if (coll.type.IsArray()) {
     if (coll.type.rank != 1) {
       Warn(s.pos, "For Each over an array of several dimensions");
@@ -3363,6 +3366,20 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
     low = "1";
     high = Paren(coll, kPrimary) + ".Count()";
     item = Paren(coll, kPrimary) + ".Item(" + index + ")";
+  } else if (cls != nullptr && !cls->enum_member.empty() &&
+             cls->symbols.count(cls->enum_member)) {
+    // A class For Each walks gives the collection to walk from its
+    // NewEnum member (Set NewEnum = mCol.[_NewEnum]): its Count and Item,
+    // by name.
+    walked = NewTemp(ScalarType(VbType::kVariant));
+    pre_.push_back(walked + " := " + Paren(Hoist(coll), kPrimary) + "." +
+                   cls->symbols.at(cls->enum_member).pascal + "()");
+    post_.push_back(walked + " := Unassigned");
+    low = "1";
+    high = "VBCLng(VBLate(" + walked + ", 'Count', vbCallGet, []))";
+    // Each item through a Variant of ours, cleared after its Set.
+    walked_item = NewTemp(ScalarType(VbType::kVariant));
+    item = walked_item;
   } else if (IsVariantLike(coll.type.base) && !coll.type.is_class) {
     low = "VBLBound(" + coll.text + ")";
     high = "VBUBound(" + coll.text + ")";
@@ -3376,13 +3393,17 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
                                      : ScalarType(VbType::kVariant));
   // An object element is Set in one statement, inside the loop.
   std::string next;
+  if (!walked_item.empty())
+    next = walked_item + " := VBLate(" + walked + ", 'Item', vbCallGet, [" +
+           index + "]); ";
   if (ClassOf(element.type))
-    next = SetObjectText(element, item_value);
+    next += SetObjectText(element, item_value);
   else if (ClassOf(item_value.type) && IsVariantLike(element.type.base) &&
            !element.type.IsArray())
-    next = "VBSetVariantObject(" + element.text + ", " + item + ")";
+    next += "VBSetVariantObject(" + element.text + ", " + item + ")";
   else
-    next = element.text + " := " + ConvertText(item_value, element.type);
+    next += element.text + " := " + ConvertText(item_value, element.type);
+  if (!walked_item.empty()) next += "; " + walked_item + " := Unassigned";
   loops_.push_back({vb6::ExitKind::kFor, ""});
   if (scheme_.active) {
     // Resume Next and Return may jump into the loop, which Pascal's for

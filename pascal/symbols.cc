@@ -634,6 +634,7 @@ ModuleSymbols MakeCollection() {
   add("Count", true, vb6::VbType::kLong, {});
   add("Item", true, vb6::VbType::kVariant, {param("Index", false)});
   add("Remove", false, vb6::VbType::kNone, {param("Index", false)});
+  add("_NewEnum", true, vb6::VbType::kVariant, {});
   return ms;
 }
 
@@ -734,6 +735,8 @@ void SymbolTable::AddClassMembers(const vb6::Module& module,
       // x(1) stands for x.Item(1) when Item has the id 0.
       if (Lower(a.name).ends_with(".vb_usermemid") && a.value_text == "0")
         ms->default_member = Lower(proc.name);
+      if (Lower(a.name).ends_with(".vb_usermemid") && a.value_text == "-4")
+        ms->enum_member = Lower(proc.name);
     }
     Symbol* s = member(proc.name);
     if (s == nullptr || s->kind != SymbolKind::kProcedure) continue;

@@ -130,6 +130,8 @@ struct ModuleSymbols {
   std::vector<std::string> implements;  // class names, as written
   /// The default member (VB_UserMemId = 0), lower case; "" when none.
   std::string default_member;
+  /// The member For Each walks (VB_UserMemId = -4), lower case; "".
+  std::string enum_member;
   /// VB's Collection: a class of the runtime (IVBCollection), no unit.
   bool builtin = false;
   /// Member procedures and variables in declaration order (lower case).

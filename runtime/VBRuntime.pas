@@ -806,6 +806,9 @@ type
     /// By position (error 9 outside 1..Count) or key (error 5 unknown).
     function Item(const Index: Variant): Variant;
     procedure Remove(const Index: Variant);
+    /// [_NewEnum]: the collection itself, for a class's NewEnum that For
+    /// Each walks with Count and Item.
+    function _NewEnum: Variant;
   end;
 
   TVBCollectionEntry = record
@@ -829,6 +832,7 @@ type
     function Count: LongInt;
     function Item(const Index: Variant): Variant;
     procedure Remove(const Index: Variant);
+    function _NewEnum: Variant;
   end;
 
 { ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }
@@ -6461,6 +6465,11 @@ begin
   FItems[At].Value := Item;
   FItems[At].HasKey := not VBIsMissing(Key);
   FItems[At].Key := K;
+end;
+
+function TVBCollection._NewEnum: Variant;
+begin
+  VBSetVariantObject(Result, IVBCollection(Self));
 end;
 
 function TVBCollection.Count: LongInt;

@@ -62,5 +62,15 @@ Sub Main()
     Debug.Print CallByName(o, "Describe", vbMethod, "#")
     Set o = Nothing
     Set shelf = Nothing
+    Dim lib As New Library
+    lib.Add NewBook("Kim")
+    lib.Add NewBook("Nana")
+    Debug.Print lib.Count; lib("Nana").Title; lib(1).Title
+    For Each b In lib
+        Debug.Print b.Title;
+    Next
+    Debug.Print
+    Set b = Nothing
+    Set lib = Nothing
     Debug.Print "done"
 End Sub
