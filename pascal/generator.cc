@@ -1519,7 +1519,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       Value base = Make(l->pascal, l->type);
       base.lower = l->lower;
       base.lvalue = !l->is_const;
-      return Index(base, c.arguments);
+      return AutoNew(Index(base, c.arguments));
     }
     if (proc_sym_ && proc_lower_ == Lower(n->name))
       return CallProcedure(*proc_sym_, c.arguments, e.pos, false);
@@ -1530,7 +1530,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
         Value base = Make(s->pascal, s->type);
         base.lower = GlobalLower(*s, "");
         base.lvalue = true;
-        return Index(base, c.arguments);
+        return AutoNew(Index(base, c.arguments));
       }
       return Invalid(e.pos, n->name + " cannot be called");
     }

@@ -197,6 +197,10 @@ const ClassRow kClassRows[] = {
      .in_class = {"class procedure TFoo.Auto(var Ref: IFoo);"},
      .in_module = {"TFoo.Auto(z);\n  z.N := 1;\n  z := nil;\n  TFoo.Auto(z);\n"
                    "  VBDebugPrint([z = nil]"}},
+    {.name = "an array As New makes each element on its first use",
+     .class_code = "Public N As Long",
+     .module_body = "Dim z(1 To 2) As New Foo\nz(2).N = 1\nSet z(2) = Nothing",
+     .in_module = {"TFoo.Auto(z[2]);\n  z[2].N := 1;\n  z[2] := nil;"}},
     {.name = "Is compares objects, TypeOf and TypeName look at the class",
      .class_code = "",
      .module_body = "Debug.Print x Is y, x Is Nothing, Nothing Is y\n"
