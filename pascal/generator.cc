@@ -5822,8 +5822,9 @@ void UnitWriter::WriteClass() {
     fields += "    " + s.pascal + ": " + PascalType(s.type) + ";\n";
     std::string lower = GlobalLower(s, "");
     if (lower.ends_with("__lo")) fields += "    " + lower + ": LongInt;\n";
-    if (s.type.fixed_length && !s.type.IsArray())
-      create_body += "  " + s.pascal + " := " + ZeroValue(s.type) + ";\n";
+    // Fixed-length strings, in records and arrays too, start at full
+    // length.
+    create_body += FixedStringsInit(s.pascal, s.type);
     if (s.member_public && !s.type.IsArray()) {
       // A public variable is a property of the interface.
       std::string t = PascalType(s.type);
