@@ -923,7 +923,12 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (FindBuiltinConstant(n.name, &constant, &ctype))
     return Scalar(std::string(constant), ctype);
   std::string lower = Lower(n.name);
-  if (lower == "err") return Scalar("Err.Number", VbType::kLong);
+  if (lower == "err") {
+    // Err alone is Err.Number, which old code also assigns (Err = 0).
+    Value v = Scalar("Err.Number", VbType::kLong);
+    v.lvalue = true;
+    return v;
+  }
   if (n.suffix == vb6::TypeSuffix::kString && lower == "date")
     return Scalar("VBDateStr", VbType::kString);
   if (n.suffix == vb6::TypeSuffix::kString && lower == "time")
