@@ -171,5 +171,24 @@ TEST(ErrorSchemeTest, TablesNameOnlyTheLabelsWritten) {
   EXPECT_THAT(unit.pascal, HasSubstr("    2: goto _N2;\n"));
 }
 
+// Every statement of a long procedure gets labels; Delphi refuses source
+// lines of more than 1023 characters, so the label list is wrapped.
+TEST(ErrorSchemeTest, ManyLabelsKeepLinesShort) {
+  std::string vb =
+      "Attribute VB_Name = \"M\"\nSub P()\n  Dim a As Long\n"
+      "  On Error GoTo H\n";
+  for (int i = 0; i < 300; ++i) vb += "  a = a + 1\n";
+  vb += "  Exit Sub\nH:\n  Resume Next\nEnd Sub\n";
+  GeneratedUnit unit = TranslateModuleText(vb);
+  EXPECT_THAT(unit.pascal, HasSubstr("  300: goto _N300;\n"));
+  size_t start = 0;
+  while (start < unit.pascal.size()) {
+    size_t end = unit.pascal.find('\n', start);
+    if (end == std::string::npos) end = unit.pascal.size();
+    EXPECT_LE(end - start, 1023u) << unit.pascal.substr(start, 80);
+    start = end + 1;
+  }
+}
+
 }  // namespace
 }  // namespace quorlan::pascal
