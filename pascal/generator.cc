@@ -15,10 +15,10 @@
 #include "forms/form_model.h"
 #include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
-#include "pascal/form_units.h"
-#include "pascal/error_flow.h"
 #include "pascal/conditionals.h"
 #include "pascal/declares.h"
+#include "pascal/error_flow.h"
+#include "pascal/form_units.h"
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
 #include "vb6/parser.h"
@@ -2791,6 +2791,11 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
                                   : ToStringText(v);
         }
         if (parts[0].empty()) return void(failed_ = true);
+        // Without a source VB names the project, and in a class module
+        // the class too: "Project1.Account".
+        if (parts[1] == "''" && class_)
+          parts[1] = "VBProjectName + " +
+                     PascalStringLiteral("." + std::string(module_.name));
         text = "Err.RaiseError(" + parts[0] + ", " + parts[1] + ", " +
                parts[2] + ")";
       } else {
