@@ -802,6 +802,9 @@ class UnitWriter {
     std::vector<int> gosubs;      // GoSub return points written
     bool dispatch = false;        // some statement may jump to _D
     bool resume_retry = false, resume_next = false, returns = false;
+    // > 0 inside a branch Pascal does not compile: no labels there, as the
+    // jump tables of the compiled code cannot name them.
+    int inactive = 0;
   };
   ErrorScheme scheme_;
   void SchemeStatement(const Statement& s);
@@ -2212,7 +2215,9 @@ void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
   FlushComments(s.pos.line, true);
   // A branch VB6 does not compile is translated with the names of the
   // ones it does: Pascal skips it as VB6 does.
+  ++scheme_.inactive;
   Block(d.inactive_body);
+  --scheme_.inactive;
 }
 
 void UnitWriter::GuardSince(const StreamMarks& m, int line) {
@@ -4096,8 +4101,9 @@ std::string UnitWriter::SchemeLabel(const std::string& vb_label) const {
 void UnitWriter::SchemeStatement(const Statement& s) {
   if (!IsGuardedStatement(s)) return Stmt(s);
   std::string n = std::to_string(++scheme_.next_id);
+  bool labels = scheme_.inactive == 0;
   FlushComments(s.pos.line);
-  if (scheme_.flow.resume_retry) {
+  if (scheme_.flow.resume_retry && labels) {
     --indent_;
     Line("_S" + n + ":");
     ++indent_;
@@ -4113,12 +4119,12 @@ void UnitWriter::SchemeStatement(const Statement& s) {
     Line("if _eh.Jump then goto _D;");
     scheme_.dispatch = true;
   }
-  if (scheme_.flow.resume_next) {
+  if (scheme_.flow.resume_next && labels) {
     --indent_;
     Line("_N" + n + ": ;");
     ++indent_;
   }
-  scheme_.statements.push_back(scheme_.next_id);
+  if (labels) scheme_.statements.push_back(scheme_.next_id);
 }
 
 std::optional<VbType> UnitWriter::SafeType(const vb6::Expression& e) {
@@ -4209,14 +4215,15 @@ void UnitWriter::SchemeGuardPre(const std::string& on_error) {
   // on; under the scheme VBTrap decides.
   std::string n;
   std::string store = "VBSetErr(E);";
+  bool labels = scheme_.trap && scheme_.inactive == 0;
   if (scheme_.trap) {
     n = std::to_string(++scheme_.next_id);
     store = "if not VBTrap(E, _eh, " + n + ") then raise;";
-    scheme_.statements.push_back(scheme_.next_id);
+    if (labels) scheme_.statements.push_back(scheme_.next_id);
   }
   std::string pad = "\n" + std::string(static_cast<size_t>(indent_) * 2, ' ');
   std::string text;
-  if (scheme_.trap && scheme_.flow.resume_retry) text += "_S" + n + ":" + pad;
+  if (labels && scheme_.flow.resume_retry) text += "_S" + n + ":" + pad;
   text += "try";
   for (const std::string& p : pre_) text += pad + "  " + p + ";";
   pre_.clear();
@@ -4232,8 +4239,7 @@ void UnitWriter::SchemeGuardPre(const std::string& on_error) {
     text += ";" + pad + "if _eh.Jump then goto _D";
     scheme_.dispatch = true;
   }
-  if (scheme_.trap && scheme_.flow.resume_next)
-    text += ";" + pad + "_N" + n + ": ";
+  if (labels && scheme_.flow.resume_next) text += ";" + pad + "_N" + n + ": ";
   pre_.push_back(text);
 }
 
@@ -4307,6 +4313,7 @@ void UnitWriter::SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
            "); goto " + targets[i] + "; end;");
     Line("end;");
   }
+  if (scheme_.inactive > 0) return;
   --indent_;
   Line("_G" + n + ": ;");
   ++indent_;
