@@ -130,6 +130,12 @@ const Row kRows[] = {
                   "  while _t2 and (i <= _t1) do\n",
                   "    _t3 := 5 div n;\n    _t4 := True;\n  except\n",
                   "  if _t4 then\n  begin\n    case _t3 of\n"}},
+    {.name = "a #If branch Pascal skips gets no labels for the jump tables",
+     .procedure = "#Const T = 0\nSub P()\n  Dim z As Long\n  On Error GoTo H\n"
+                  "#If T Then\n  z = 2 \\ z\n#End If\n  z = 1 \\ z\n"
+                  "  Exit Sub\nH:\n  Resume Next\nEnd Sub\n",
+     .expected = {"_N2: ;\n", "    2: goto _N2;\n"},
+     .unexpected = {"_N1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ErrorSchemeTest, ::testing::ValuesIn(kRows));
