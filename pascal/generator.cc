@@ -2401,8 +2401,12 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::ExitStmt>) {
           Exit(s, n);
         } else if constexpr (std::is_same_v<N, vb6::GoToStmt>) {
-          labels_.insert("L_" + n.label);
-          Line("goto L_" + n.label + ";");
+          // Pascal's labels ignore case too: the label's own spelling, so
+          // that GoTo exithere and ExitHere: declare one label.
+          std::string label = SchemeLabel(n.label);
+          if (label.empty()) label = "L_" + n.label;
+          labels_.insert(label);
+          Line("goto " + label + ";");
         } else if constexpr (std::is_same_v<N, vb6::LabelStmt>) {
           --unit_.statements;
           labels_.insert("L_" + n.name);
@@ -2637,9 +2641,10 @@ void UnitWriter::Stmt(const Statement& s) {
           Flush();
           Line("case " + sel + " of");
           for (size_t i = 0; i < n.labels.size(); ++i) {
-            labels_.insert("L_" + n.labels[i]);
-            Line("  " + std::to_string(i + 1) + ": goto L_" + n.labels[i] +
-                 ";");
+            std::string label = SchemeLabel(n.labels[i]);
+            if (label.empty()) label = "L_" + n.labels[i];
+            labels_.insert(label);
+            Line("  " + std::to_string(i + 1) + ": goto " + label + ";");
           }
           Line("end;");
         } else if constexpr (std::is_same_v<N, vb6::GoSubStmt>) {

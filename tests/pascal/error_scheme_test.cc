@@ -136,6 +136,12 @@ const Row kRows[] = {
                   "  Exit Sub\nH:\n  Resume Next\nEnd Sub\n",
      .expected = {"_N2: ;\n", "    2: goto _N2;\n"},
      .unexpected = {"_N1"}},
+    {.name = "a jump spelled in another letter case declares one label",
+     .procedure = "Sub P()\n  GoTo exithere\n  On 1 GoTo EXITHERE\n"
+                  "ExitHere:\nEnd Sub\n",
+     .expected = {"label\n  L_ExitHere;\n", "goto L_ExitHere;",
+                  "1: goto L_ExitHere;"},
+     .unexpected = {"L_exithere", "L_EXITHERE"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ErrorSchemeTest, ::testing::ValuesIn(kRows));
