@@ -55,6 +55,12 @@ const Row kRows[] = {
                   "      _t1 := True;\n",
                   "if _t1 then"},
      .unexpected = {"_eh"}},
+    {.name = "On Error Resume Next inside a loop goes through the scope",
+     .procedure = "Sub P()\n  Dim i As Long, a As Long\n  For i = 1 To 2\n"
+                  "    a = 1 \\ a\n    On Error Resume Next\n  Next\nEnd Sub\n",
+     // The second pass's division is trapped, the first one's is not.
+     .expected = {"    VBOnError(_eh, -1);\n",
+                  "on E: Exception do if not VBTrap(E, _eh, 1) then raise;"}},
     {.name = "a handler turned on inside an If goes through the scope",
      .procedure = "Sub P(ByVal t As Boolean)\n  Dim a As Long\n"
                   "  If t Then\n    On Error GoTo H\n  End If\n"

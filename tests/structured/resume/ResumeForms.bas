@@ -157,6 +157,17 @@ Bad:
     Resume Next
 End Sub
 
+' On Error Resume Next holds from where it runs, also for the statements
+' above it in a loop's later passes.
+Private Sub ResumeNextInLoop()
+    Dim i As Integer, z As Integer
+    For i = 1 To 2
+        z = i \ (2 - i)
+        Debug.Print "pass " & i & ", Err = " & Err.Number
+        On Error Resume Next
+    Next
+End Sub
+
 Private Function Boom() As Long
     Err.Raise 7
 End Function
@@ -184,4 +195,5 @@ Sub Main()
     PickGoSub
     FailingCondition
     EachWithErrors
+    ResumeNextInLoop
 End Sub
