@@ -23,7 +23,9 @@
 //    label that is on; Resume and Resume Next go through case tables to the
 //    labels before (_Sn) and after (_Nn) the statement that failed; Resume
 //    Label jumps to the label. GoSub pushes a return number and jumps;
-//    Return pops it and jumps back through a case table.
+//    Return pops it and jumps back through a case table. Resume and
+//    Return are guarded too (VB's errors 20 and 3 when there is nothing to
+//    resume or return to) and jump only when they worked.
 //    What a condition, a For, For Each, With or Select Case head works out
 //    first is one more guarded statement: after a failed If, ElseIf or
 //    Do While/Until condition the block runs, as VB then goes on inside it

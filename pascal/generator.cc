@@ -810,6 +810,7 @@ class UnitWriter {
   void SchemeStatement(const Statement& s);
   void SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n);
   void SchemeResume(const Statement& s, const vb6::ResumeStmt& n);
+  void SchemeReturn();
   void SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
                    const vb6::OnGoToStmt* on_gosub);
   // A condition of If or Do under error handling: worked out in a guarded
@@ -824,7 +825,10 @@ class UnitWriter {
   // Makes the statements waiting in pre_ (what a For, With or condition
   // works out first) one guarded statement; `on_error` runs after an error
   // trapped there.
-  void SchemeGuardPre(const std::string& on_error);
+  // `after` is written after the guarded part, before the label that
+  // Resume Next goes to.
+  void SchemeGuardPre(const std::string& on_error,
+                      const std::string& after = "");
   // The head of a For, With or Select Case under error handling: what it
   // works out first becomes a guarded statement, which sets the returned
   // Boolean temporary to False on a trapped error, so that the block is
@@ -2651,10 +2655,7 @@ void UnitWriter::Stmt(const Statement& s) {
           if (scheme_.active) return SchemeGoSub(s, &n, nullptr);
           Untranslated(s.pos, "GoSub is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ReturnStmt>) {
-          if (scheme_.active) {
-            scheme_.returns = true;
-            return Line("goto _RG;");
-          }
+          if (scheme_.active) return SchemeReturn();
           Untranslated(s.pos, "Return (of GoSub) is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ResumeStmt>) {
           if (scheme_.trap) return SchemeResume(s, n);
@@ -3898,6 +3899,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   if (scheme_.trap) vars += "  _eh: TVBErrScope;\n";
   if (!scheme_.gosubs.empty() || scheme_.returns)
     vars += "  _gs: TVBGoSubStack;\n";
+  if (scheme_.returns) vars += "  _rp: LongInt;\n";
   bool function = sym && sym->is_function;
   if (function) {
     const TypeInfo& rt = sym->type;
@@ -4214,7 +4216,8 @@ std::string UnitWriter::SchemeGuardHead() {
   return ok;
 }
 
-void UnitWriter::SchemeGuardPre(const std::string& on_error) {
+void UnitWriter::SchemeGuardPre(const std::string& on_error,
+                                const std::string& after) {
   if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return;
   // Under plain On Error Resume Next the error is stored and the code goes
   // on; under the scheme VBTrap decides.
@@ -4244,6 +4247,7 @@ void UnitWriter::SchemeGuardPre(const std::string& on_error) {
     text += ";" + pad + "if _eh.Jump then goto _D";
     scheme_.dispatch = true;
   }
+  if (!after.empty()) text += ";" + pad + after;
   if (labels && scheme_.flow.resume_next) text += ";" + pad + "_N" + n + ": ";
   pre_.push_back(text);
 }
@@ -4285,8 +4289,30 @@ void UnitWriter::SchemeResume(const Statement& s, const vb6::ResumeStmt& n) {
     target = "_R";
     scheme_.resume_retry = true;
   }
-  Line("VBResume(_eh);");
-  Line("goto " + target + ";");
+  // Resume without an error being handled is VB's error 20, which the
+  // procedure's own handler may trap (a handler reached by falling into
+  // it): the Resume is a guarded statement, and jumps only when it worked.
+  std::string resumed = NewTemp(ScalarType(VbType::kBoolean));
+  Line(resumed + " := False;");
+  pre_.push_back("VBResume(_eh)");
+  pre_.push_back(resumed + " := True");
+  SchemeGuardPre("", "if " + resumed + " then goto " + target);
+  Flush();
+}
+
+void UnitWriter::SchemeReturn() {
+  scheme_.returns = true;
+  // _rp: the return point; Return without GoSub is VB's error 3, trapped
+  // like any other where the procedure handles errors.
+  if (!scheme_.trap) {
+    Line("_rp := VBReturn(_gs);");
+    Line("goto _RG;");
+    return;
+  }
+  Line("_rp := 0;");
+  pre_.push_back("_rp := VBReturn(_gs)");
+  SchemeGuardPre("", "if _rp > 0 then goto _RG");
+  Flush();
 }
 
 void UnitWriter::SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
@@ -4368,10 +4394,7 @@ std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
   if (scheme_.returns) {
     // Return: back after the latest GoSub.
     labels_.insert("_RG");
-    std::string rows = table("VBReturn(_gs)", "_G", scheme_.gosubs);
-    // Without a GoSub, VBReturn raises "Return without GoSub".
-    if (rows.empty()) rows = "  VBReturn(_gs);\n";
-    out += "_RG:\n" + rows + "  goto _X;\n";
+    out += "_RG:\n" + table("_rp", "_G", scheme_.gosubs) + "  goto _X;\n";
   }
   for (const std::string& label : present) labels_.insert(label);
   labels_.insert("_X");

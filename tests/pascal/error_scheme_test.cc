@@ -84,7 +84,13 @@ const Row kRows[] = {
      .procedure = "Sub P()\n  Dim a As Long\n  On Error GoTo H\n"
                   "  a = 1 \\ a\n  Exit Sub\nH:\n  a = 1\n  Resume\nEnd Sub\n",
      .expected =
-         {"_S1:\n  try\n", "  VBResume(_eh);\n  goto _R;\n",
+         {"_S1:\n  try\n",  // Resume with no error to resume from is error 20,
+                            // trapped like any other: a guarded statement,
+                            // which jumps only when it worked.
+          "  _t1 := False;\n  _S3:\n  try\n    VBResume(_eh);\n"
+          "    _t1 := True;\n  except\n"
+          "    on E: Exception do if not VBTrap(E, _eh, 3) then raise;\n"
+          "  end;\n  if _eh.Jump then goto _D;\n  if _t1 then goto _R;\n",
           "_R:\n  case _eh.At of\n    1: goto _S1;\n    2: goto _S2;\n"},
      .unexpected = {"_N1"}},
     {.name = "Resume Next goes on after the failed statement, in its loop",
@@ -92,15 +98,15 @@ const Row kRows[] = {
                   "  For i = 1 To 3\n    i = i \\ 0\n  Next\n  Exit Sub\n"
                   "H:\n  Resume Next\nEnd Sub\n",
      // Pascal's for loop may not be entered by a goto: a while loop.
-     .expected = {"  while i <= 3 do\n", "  _N1: ;\n",
-                  "  VBResume(_eh);\n  goto _RN;\n",
+     .expected = {"  while i <= 3 do\n", "  _N1: ;\n", "    VBResume(_eh);\n",
+                  "  if _t1 then goto _RN;\n  _N2: ;\n",
                   "_RN:\n  case _eh.At of\n    1: goto _N1;\n"},
      .unexpected = {"for i :=", "_S1"}},
     {.name = "Resume Label and a line number as the label",
      .procedure = "Sub P()\n  On Error GoTo H\n10 Exit Sub\nH:\n"
                   "  Resume 10\nEnd Sub\n",
      .expected = {"L_10: ;\n  _eh.Line := 10;\n",
-                  "  VBResume(_eh);\n  goto L_10;\n"}},
+                  "  if _t1 then goto L_10;\n"}},
     {.name = "On Error GoTo 0 and -1, and Resume Next as a mode",
      .procedure = "Sub P()\n  On Error Resume Next\n  On Error GoTo 0\n"
                   "  On Error GoTo -1\n  Debug.Print Erl\nEnd Sub\n",
@@ -118,8 +124,8 @@ const Row kRows[] = {
                   "  Return\nEnd Sub\n",
      .expected = {"  VBGoSub(_gs, 1);\n  goto L_S;\n_G1: ;\n",
                   "    2: begin VBGoSub(_gs, 2); goto L_S; end;\n", "_G2: ;\n",
-                  "  goto _RG;\n",
-                  "_RG:\n  case VBReturn(_gs) of\n    1: goto _G1;\n"
+                  "  _rp := VBReturn(_gs);\n  goto _RG;\n",
+                  "_RG:\n  case _rp of\n    1: goto _G1;\n"
                   "    2: goto _G2;\n  end;\n",
                   "  _gs: TVBGoSubStack;\n", "  Exit;\n"},
      .unexpected = {"_eh", "Err.Clear"}},

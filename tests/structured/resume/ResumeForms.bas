@@ -168,6 +168,18 @@ Private Sub ResumeNextInLoop()
     Next
 End Sub
 
+' A handler reached by falling into it (no Exit Sub before it): its
+' Resume Next, with no error to resume from, is error 20, which the same
+' handler traps; the second Resume Next then goes on after the first.
+Private Sub FallIntoHandler()
+    On Error GoTo Handler
+    Debug.Print "work done"
+Handler:
+    Debug.Print "handler: Err = " & Err.Number
+    Resume Next
+    Debug.Print "after the Resume"
+End Sub
+
 Private Function Boom() As Long
     Err.Raise 7
 End Function
@@ -196,4 +208,5 @@ Sub Main()
     FailingCondition
     EachWithErrors
     ResumeNextInLoop
+    FallIntoHandler
 End Sub
