@@ -808,6 +808,9 @@ class UnitWriter {
   };
   ErrorScheme scheme_;
   void SchemeStatement(const Statement& s);
+  // An assignment that cannot raise an error (a literal or a value of the
+  // same type into a plain local variable): it needs no guard.
+  bool CannotFail(const Statement& s);
   void SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n);
   void SchemeResume(const Statement& s, const vb6::ResumeStmt& n);
   void SchemeReturn();
@@ -2164,7 +2167,7 @@ void UnitWriter::Block(const vb6::Block& block) {
 // in Err and execution goes on with the next, as in VB.
 void UnitWriter::StmtGuarded(const Statement& s) {
   if (scheme_.trap) return SchemeStatement(s);
-  bool simple = IsGuardedStatement(s);
+  bool simple = IsGuardedStatement(s) && !CannotFail(s);
   if (!resume_next_ || !simple) {
     Stmt(s);
     return;
@@ -4105,8 +4108,36 @@ std::string UnitWriter::SchemeLabel(const std::string& vb_label) const {
 //   end;
 //   if _eh.Jump then goto _D; (when it has an On Error GoTo label)
 //   _Nn: ;                    (when it has a Resume Next)
+bool UnitWriter::CannotFail(const Statement& s) {
+  const auto* a = std::get_if<vb6::AssignStmt>(&s.node);
+  if (a == nullptr || !a->target || !a->value) return false;
+  const auto* name = std::get_if<vb6::NameExpr>(&a->target->node);
+  const Local* l = name ? FindLocal(name->name) : nullptr;
+  if (l == nullptr || l->is_const || l->type.IsArray() || l->type.fixed_length)
+    return false;
+  VbType t = l->type.base;
+  if (const auto* i = std::get_if<vb6::IntegerLiteral>(&a->value->node)) {
+    switch (t) {
+      case VbType::kInteger:
+        return i->value >= -32768 && i->value <= 32767;
+      case VbType::kByte:
+        return i->value >= 0 && i->value <= 255;
+      case VbType::kLong:
+      case VbType::kDouble:
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (std::holds_alternative<vb6::FloatLiteral>(a->value->node))
+    return t == VbType::kDouble;
+  // The same type on both sides: nothing is converted.
+  std::optional<VbType> v = SafeType(*a->value);
+  return v && *v == t;
+}
+
 void UnitWriter::SchemeStatement(const Statement& s) {
-  if (!IsGuardedStatement(s)) return Stmt(s);
+  if (!IsGuardedStatement(s) || CannotFail(s)) return Stmt(s);
   std::string n = std::to_string(++scheme_.next_id);
   bool labels = scheme_.inactive == 0;
   FlushComments(s.pos.line);

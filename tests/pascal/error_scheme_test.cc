@@ -61,6 +61,12 @@ const Row kRows[] = {
      // The second pass's division is trapped, the first one's is not.
      .expected = {"    VBOnError(_eh, -1);\n",
                   "on E: Exception do if not VBTrap(E, _eh, 1) then raise;"}},
+    {.name = "assignments that cannot fail need no guard",
+     .procedure = "Sub P()\n  Dim i As Integer, l As Long, s As String\n"
+                  "  Dim b As Boolean\n  On Error Resume Next\n  i = 5\n"
+                  "  s = \"x\"\n  b = i > 2\n  i = l\nEnd Sub\n",
+     .expected = {"  i := 5;\n  s := 'x';\n  b := i > 2;\n  try\n"
+                  "    i := VBCInt(l);\n"}},
     {.name = "a handler turned on inside an If goes through the scope",
      .procedure = "Sub P(ByVal t As Boolean)\n  Dim a As Long\n"
                   "  If t Then\n    On Error GoTo H\n  End If\n"
@@ -87,9 +93,9 @@ const Row kRows[] = {
          {"_S1:\n  try\n",  // Resume with no error to resume from is error 20,
                             // trapped like any other: a guarded statement,
                             // which jumps only when it worked.
-          "  _t1 := False;\n  _S3:\n  try\n    VBResume(_eh);\n"
+          "  _t1 := False;\n  _S2:\n  try\n    VBResume(_eh);\n"
           "    _t1 := True;\n  except\n"
-          "    on E: Exception do if not VBTrap(E, _eh, 3) then raise;\n"
+          "    on E: Exception do if not VBTrap(E, _eh, 2) then raise;\n"
           "  end;\n  if _eh.Jump then goto _D;\n  if _t1 then goto _R;\n",
           "_R:\n  case _eh.At of\n    1: goto _S1;\n    2: goto _S2;\n"},
      .unexpected = {"_N1"}},
@@ -182,8 +188,8 @@ TEST(ErrorSchemeTest, TablesNameOnlyTheLabelsWritten) {
       "Sub P()\n"
       "  Dim o As Object, a As Long\n"
       "  On Error GoTo H\n"
-      "  If o.Ready Then a = 1\n"
-      "  a = 2\n"
+      "  If o.Ready Then a = 1 \\ a\n"
+      "  a = 2 \\ a\n"
       "  Exit Sub\n"
       "H:\n"
       "  Resume Next\n"
