@@ -4099,15 +4099,6 @@ std::string UnitWriter::SchemeLabel(const std::string& vb_label) const {
   return it == scheme_.flow.label_names.end() ? "" : "L_" + it->second;
 }
 
-// A simple statement numbered n:
-//   _Sn:                      (when the procedure has a Resume)
-//   try
-//     statement;
-//   except
-//     on E: Exception do if not VBTrap(E, _eh, n) then raise;
-//   end;
-//   if _eh.Jump then goto _D; (when it has an On Error GoTo label)
-//   _Nn: ;                    (when it has a Resume Next)
 bool UnitWriter::CannotFail(const Statement& s) {
   const auto* a = std::get_if<vb6::AssignStmt>(&s.node);
   if (a == nullptr || !a->target || !a->value) return false;
@@ -4136,6 +4127,15 @@ bool UnitWriter::CannotFail(const Statement& s) {
   return v && *v == t;
 }
 
+// A simple statement numbered n:
+//   _Sn:                      (when the procedure has a Resume)
+//   try
+//     statement;
+//   except
+//     on E: Exception do if not VBTrap(E, _eh, n) then raise;
+//   end;
+//   if _eh.Jump then goto _D; (when it has an On Error GoTo label)
+//   _Nn: ;                    (when it has a Resume Next)
 void UnitWriter::SchemeStatement(const Statement& s) {
   if (!IsGuardedStatement(s) || CannotFail(s)) return Stmt(s);
   std::string n = std::to_string(++scheme_.next_id);
