@@ -125,7 +125,8 @@ const ClassRow kClassRows[] = {
      .in_interface = {"property Parent: IFoo read Get_Parent write "
                       "Set_Parent;"},
      .in_module = {"_t1 := TFoo.Create;\n  x.Parent := _t1;",
-                   "y := x.Parent;"}},
+                   "  try\n    _t2 := x.Parent;\n    y := _t2;\n  finally\n"
+                   "    _t2 := nil;\n  end;"}},
     {.name = "the member with id 0 is the default: x(i) is x.Item(i)",
      .class_code = "Private m(5) As Long\n"
                    "Public Property Get Item(ByVal i As Integer) As Long\n"
@@ -196,12 +197,27 @@ const ClassRow kClassRows[] = {
      .in_class = {"class procedure TFoo.Auto(var Ref: IFoo);"},
      .in_module = {"TFoo.Auto(z);\n  z.N := 1;\n  z := nil;\n  TFoo.Auto(z);\n"
                    "  VBDebugPrint([z = nil]"}},
+    {.name = "an array As New makes each element on its first use",
+     .class_code = "Public N As Long",
+     .module_body = "Dim z(1 To 2) As New Foo\nz(2).N = 1\nSet z(2) = Nothing",
+     .in_module = {"TFoo.Auto(z[2]);\n  z[2].N := 1;\n  z[2] := nil;"}},
     {.name = "Is compares objects, TypeOf and TypeName look at the class",
      .class_code = "",
      .module_body = "Debug.Print x Is y, x Is Nothing, Nothing Is y\n"
                     "Debug.Print TypeOf x Is Foo, TypeName(x)",
      .in_module = {"VBIs(x, y)", "x = nil", "y = nil", "Supports(x, IFoo)",
                    "VBObjectTypeName(x)"}},
+    {.name = "Collection is the runtime's; an object given to it as a "
+             "Variant is held by a cleared Variant",
+     .class_code = "",
+     .module_body = "Dim c As New Collection\nc.Add x, \"k\"\n"
+                    "Set y = c(\"k\")\nDebug.Print c.Count",
+     .in_module = {"c: IVBCollection;", "TVBCollection.Auto(c);",
+                   "VBSetVariantObject(_t1, x);\n    c.Add(_t1, 'k', "
+                   "VBMissing, VBMissing);\n  finally\n"
+                   "    _t1 := Unassigned;",
+                   "_t2 := c.Item('k');\n    VBSetQueryVariant(y, _t2, IFoo);",
+                   "VBDebugPrint([c.Count()]"}},
     {.name = "CreateObject of a class of the project is New",
      .class_code = "",
      .module_body = "Set x = CreateObject(\"Project1.Foo\")",
@@ -210,9 +226,10 @@ const ClassRow kClassRows[] = {
      .class_code = "Public Function Twin() As Foo\nSet Twin = Me\nEnd "
                    "Function\nPublic N As Long",
      .module_body = "Debug.Print x.Twin.N\nDebug.Print x.Twin Is y",
-     .in_module = {" := x.Twin();\n  VBDebugPrint([_t1.N], '');\n"
-                   "  _t1 := nil;",
-                   "VBIs(_t2, y)"}},
+     .in_module =
+         {"  try\n    _t1 := x.Twin();\n    VBDebugPrint([_t1.N], '');\n"
+          "  finally\n    _t1 := nil;\n  end;",
+          "VBIs(_t2, y)"}},
     {.name = "a Set of a Variant from an object is one statement",
      .class_code = "",
      .module_body = "Dim v As Variant\nSet v = x\nSet y = v",
@@ -273,16 +290,70 @@ TEST(ClassGeneratorTest, WithEventsHandlersFollowTheVariable) {
                                       "  inherited Destroy;"));
 }
 
-TEST(ClassGeneratorTest, UnknownMembersAndLibraryObjectsAreReported) {
+TEST(ClassGeneratorTest, UnknownMembersAreReportedUntypedObjectsCalledByName) {
   Translated t = TranslateProject(
-      "Public N As Long",
-      "x.Missing 1\nDebug.Print x.Nope\nDim o As Object\no.Run");
-  EXPECT_EQ(t.module.untranslated, 3);
+      "Public N As Long\nPublic Function Twice(ByVal k As Long, Optional "
+      "ByVal m As Long = 2) As Long\nTwice = k * m\nEnd Function",
+      "x.Missing 1\nDebug.Print x.Nope\nDim o As Object\no.Run 1, \"a\"\n"
+      "o.N = 3\nDebug.Print o.Twice(4)");
+  EXPECT_EQ(t.module.untranslated, 2);
   std::string all;
   for (const vb6::Diagnostic& d : t.module.diagnostics) all += d.text + "\n";
   EXPECT_THAT(all, HasSubstr("class Foo has no public member Missing"));
   EXPECT_THAT(all, HasSubstr("class Foo has no public member Nope"));
-  EXPECT_THAT(all, HasSubstr("late-bound call .Run"));
+  // An Object may hold any class's object: it answers by name.
+  EXPECT_THAT(t.module.pascal,
+              HasSubstr("VBLate(o, 'Run', vbCallMethod, [SmallInt(1), 'a']);"));
+  EXPECT_THAT(t.module.pascal,
+              HasSubstr("VBLate(o, 'N', vbCallLet, [SmallInt(3)]);"));
+  EXPECT_THAT(t.module.pascal,
+              HasSubstr(":= VBLate(o, 'Twice', vbCallGet or vbCallMethod, "
+                        "[SmallInt(4)]);"));
+  // Each class's VBInvoke converts the arguments, the missing optional
+  // one to its default.
+  EXPECT_THAT(t.cls.pascal, HasSubstr("  if _Name = 'TWICE' then\n"));
+  EXPECT_THAT(t.cls.pascal, HasSubstr("if VBIsMissing(VBArgOf(Args, 1)) then"));
+  EXPECT_THAT(t.cls.pascal,
+              HasSubstr("Result := inherited VBInvoke(Name, CallType, Args);"));
+}
+
+TEST(ClassGeneratorTest, LongChainsOfCallsAreTranslatedOnce) {
+  // Each call of the chain is looked at once: trying the object first and
+  // translating again would double the work at every link.
+  std::string chain = "x";
+  for (int i = 0; i < 60; ++i) chain += ".Nxt(1)";
+  Translated t = TranslateProject(
+      "Public N As Long\nPublic Function Nxt(ByVal i As Integer) As Foo\n"
+      "Set Nxt = Me\nEnd Function",
+      "Debug.Print " + chain + ".N\nSet y = " + chain);
+  EXPECT_EQ(t.module.untranslated, 0) << t.module.pascal;
+  EXPECT_THAT(t.module.pascal, HasSubstr("_t60 := _t59.Nxt(1);"));
+}
+
+TEST(ClassGeneratorTest, ClassesVbWouldRefuseAreReportedNotLooped) {
+  // A default member without parameters that gives its own class: x(1)
+  // must not index the result again without end.
+  Translated t = TranslateProject(
+      "Public Property Get Me2() As Foo\nAttribute Me2.VB_UserMemId = 0\n"
+      "Set Me2 = Me\nEnd Property\n"
+      "Public Property Let OnlyLet(ByVal i As Integer, ByVal v As Long)\n"
+      "End Property\n"
+      "Public Event E(ByVal a As Long)\n"
+      "Implements Foo\nImplements Nowhere\n"
+      "Private WithEvents w As Long\n"
+      "Public Sub Go()\nRaiseEvent Missing(1)\nRaiseEvent E(1, 2)\n"
+      "RaiseEvent E\nEnd Sub",
+      "Debug.Print x(1)\nx(1) = 2\nDebug.Print x.OnlyLet(1)\n"
+      "x.OnlyLet(1) = 5\nSet y = New Nowhere\nDebug.Print TypeOf x Is "
+      "Nowhere");
+  EXPECT_EQ(t.module.untranslated, 5) << t.module.pascal;
+  EXPECT_THAT(t.module.pascal, HasSubstr("// untranslated: Debug.Print x(1)"));
+  EXPECT_THAT(t.module.pascal, HasSubstr("x.Let_OnlyLet(1, 5);"));
+  EXPECT_GE(t.cls.untranslated, 3) << t.cls.pascal;
+  std::string all;
+  for (const vb6::Diagnostic& d : t.cls.diagnostics) all += d.text + "\n";
+  EXPECT_THAT(all, HasSubstr("Implements Nowhere: not a class of the project"));
+  EXPECT_THAT(all, HasSubstr("RaiseEvent Missing: no such event"));
 }
 
 TEST(ClassGeneratorTest, ModuleObjectsAreReleasedAfterSubMain) {

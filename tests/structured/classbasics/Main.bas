@@ -29,4 +29,5 @@ Sub Main()
     Debug.Print TypeName(a)
     ' History is the default member: a(1) is a.History(1).
     Debug.Print a(1); a.History(2)
+    Debug.Print a.CodeLength
 End Sub

@@ -22,5 +22,12 @@ Sub Main()
     c.Add 1
     Debug.Print c.Value
     Set w1 = Nothing
+    Dim w3 As Watcher
+    Set w3 = New Watcher
+    w3.Label = "third"
+    Set w3.Source = c
+    c.Add 2
+    Set w3 = Nothing
+    c.Add 1
     Debug.Print "done"
 End Sub

@@ -44,5 +44,7 @@ Sub Main()
     Debug.Print "dynamic erased"
     Set keeper = Make("keeper")
     Set a = Make("last")
+    ' The new object is made before the old one is let go.
+    Set a = Make("replacement")
     Debug.Print "end of Main"
 End Sub
