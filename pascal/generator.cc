@@ -274,6 +274,9 @@ std::string PascalType(const TypeInfo& t) {
   if (t.dynamic) {
     if (t.rank == 1) {
       if (t.base == VbType::kUserDefined) return "TVBArrayOf" + t.name;
+      // A form's Controls (VBForms' array of TControl).
+      if (t.base == VbType::kObject && Lower(t.name) == "control")
+        return "TVBControlArray";
       if (t.is_class) return "TVBArrayOfI" + t.name;
       return RuntimeArrayName(t.base);
     }
@@ -628,6 +631,19 @@ class UnitWriter {
   // c Is Nothing, c Is Text1 for such variables; c = "x" compares the
   // default property.
   bool CompareControls(const Value& l, BinaryOp op, const Value& r, Value* out);
+  // A form's Controls, taken once into a temporary: For Each walks them.
+  Value FormControls(const FormTarget& form) {
+    TypeInfo type = ScalarType(VbType::kObject);
+    type.name = "Control";
+    type.rank = 1;
+    type.dynamic = true;
+    std::string temp = NewTemp(type);
+    pre_.push_back(temp + " := VBControlsOf(" + form.text + ")");
+    uses_forms_ = true;
+    return Make(temp, type);
+  }
+  // TypeOf c Is TextBox for a control: the library's class test.
+  bool TypeOfControl(const vb6::TypeOfExpr& n, Value* out);
   // Set of a form's WithEvents variable: its handlers move to the new
   // object (WithEvents_Name, written by WriteFormWithEvents).
   bool FormWithEventsAssign(const Expression& target, const Expression& value);
@@ -1276,6 +1292,7 @@ Value UnitWriter::Expr(const Expression& e) {
         } else if constexpr (std::is_same_v<N, vb6::NewExpr>) {
           return NewObject(e.pos, n.type_name);
         } else if constexpr (std::is_same_v<N, vb6::TypeOfExpr>) {
+          if (Value v; TypeOfControl(n, &v)) return v;
           const ModuleSymbols* cls = symbols_.FindClass(n.type_name);
           if (cls == nullptr || !n.object)
             return Invalid(e.pos, "TypeOf ... Is needs a class of the project");
@@ -4723,6 +4740,25 @@ bool UnitWriter::ConvertControl(const Value& v, const TypeInfo& to,
   return true;
 }
 
+bool UnitWriter::TypeOfControl(const vb6::TypeOfExpr& n, Value* out) {
+  std::string_view cls = ControlTypeClass(n.type_name);
+  if (cls.empty() || !n.object || symbols_.FindClass(n.type_name)) return false;
+  Value v;
+  if (std::optional<FormTarget> t = FormObject(*n.object)) {
+    v = Scalar(t->text, VbType::kObject);
+  } else {
+    v = Expr(*n.object);
+    if (TypedControl(v.type) == nullptr) return false;
+  }
+  std::string test = std::string(cls);
+  // A TextBox is a TEdit or a TMemo: TCustomEdit; a PictureBox an image or
+  // a panel.
+  if (Lower(n.type_name) == "picturebox")
+    test = "TImage) or (" + v.text + " is TPanel";
+  *out = Scalar("((" + v.text + " is " + test + "))", VbType::kBoolean);
+  return true;
+}
+
 bool UnitWriter::CompareControls(const Value& l, BinaryOp op, const Value& r,
                                  Value* out) {
   bool lc = TypedControl(l.type) != nullptr,
@@ -4920,6 +4956,11 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
     *out = Scalar(constant, VbType::kInteger);
     return true;
   }
+  if (form_ != nullptr && Lower(n.name) == "controls" &&
+      Find(n.name) == nullptr) {
+    *out = FormControls(FormTarget{FormText(*form_), form_, nullptr});
+    return true;
+  }
   // A member of the form named alone in its own code: Caption = Me.Caption.
   if (form_ != nullptr && Find(n.name) == nullptr && !FindBuiltin(n.name)) {
     FormTarget me{FormText(*form_), form_, nullptr};
@@ -4984,6 +5025,26 @@ bool UnitWriter::FormArrayBound(const Expression& e, Value* out) {
 bool UnitWriter::FormValue(const Expression& e, Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
   if (FormArrayBound(e, out)) return true;
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
+    // Controls, Me.Controls, frmX.Controls, and their Count.
+    const vb6::MemberExpr* controls = m;
+    bool count = false;
+    if (Lower(m->name) == "count" && m->object) {
+      if (const auto* inner = std::get_if<vb6::MemberExpr>(&m->object->node)) {
+        controls = inner;
+        count = true;
+      }
+    }
+    if (Lower(controls->name) == "controls") {
+      std::string member;
+      std::optional<FormTarget> t = FormMemberOf(*controls, &member);
+      if (t && t->control == nullptr) {
+        *out = FormControls(*t);
+        if (count) *out = Scalar("Length(" + out->text + ")", VbType::kLong);
+        return true;
+      }
+    }
+  }
   if (std::string screen = ScreenMember(e);
       !screen.empty() && !FindLocal("Screen") && !Find("Screen")) {
     static const std::map<std::string, std::pair<std::string, VbType>> kScreen =

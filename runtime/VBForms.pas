@@ -156,6 +156,13 @@ function VBControlCount(Form: TComponent; const Name: string): SmallInt;
 function VBControlLBound(Form: TComponent; const Name: string): SmallInt;
 function VBControlUBound(Form: TComponent; const Name: string): SmallInt;
 
+type
+  TVBControlArray = array of TControl;
+
+/// A form's Controls: its controls in their order (menus, which are no
+/// TControl, are left out).
+function VBControlsOf(Form: TComponent): TVBControlArray;
+
 { ---- Forms ---- }
 
 /// Show [Modal]: vbModal waits until the form is closed.
@@ -175,6 +182,10 @@ procedure VBCls(Target: TWinControl);
 function VBPrintedText(Target: TWinControl): string;
 
 implementation
+
+type
+  // The control that Print draws on (TVBPrintArea, below).
+  TVBPrintAreaBase = class(TGraphicControl);
 
 { ---- Scale ---- }
 
@@ -785,6 +796,23 @@ begin
     Result := Max(Result, MemberIndex(Form.Components[I], Name));
 end;
 
+function VBControlsOf(Form: TComponent): TVBControlArray;
+var
+  I, N: Integer;
+begin
+  SetLength(Result, Form.ComponentCount);
+  N := 0;
+  for I := 0 to Form.ComponentCount - 1 do
+    // The print area is this unit's, not one of VB's controls.
+    if (Form.Components[I] is TControl) and
+      not (Form.Components[I] is TVBPrintAreaBase) then
+    begin
+      Result[N] := TControl(Form.Components[I]);
+      Inc(N);
+    end;
+  SetLength(Result, N);
+end;
+
 { ---- Forms ---- }
 
 procedure VBShowForm(Form: TCustomForm; Modal: Integer);
@@ -825,7 +853,7 @@ type
   // The text that Print writes on a form. It is a graphic control that is
   // disabled, so that the form (and the controls above it) still get the
   // mouse, but it paints its text in the form's font and colour.
-  TVBPrintArea = class(TGraphicControl)
+  TVBPrintArea = class(TVBPrintAreaBase)
   private
     FLines: TStringList;
     FColumn: LongInt;

@@ -419,6 +419,18 @@ TEST(FormUnitTest, ParametersAndVariablesOfAControlClassHoldTheControl) {
   EXPECT_EQ(unit.untranslated, 0) << Diagnostics(unit);
 }
 
+TEST(FormUnitTest, ForEachOverControlsWithTypeOf) {
+  GeneratedUnit unit = TranslateForm(
+      "Private Sub Work()\n  Dim c As Control\n  For Each c In Me.Controls\n"
+      "    If TypeOf c Is TextBox Then c.Enabled = False\n  Next\n"
+      "End Sub\n")[0];
+  for (const char* part :
+       {"  c: TControl;", "_t1 := VBControlsOf(frmMain);", "    c := _t1[_t2];",
+        "if ((c is TCustomEdit)) then", "c.Enabled := False;"})
+    EXPECT_THAT(unit.pascal, HasSubstr(part)) << unit.pascal;
+  EXPECT_EQ(unit.untranslated, 0) << Diagnostics(unit);
+}
+
 TEST(FormUnitTest, OtherModulesReachTheFormThroughItsUnit) {
   std::vector<GeneratedUnit> units = TranslateForm(
       "Public Counter As Integer\nPublic Sub DoIt(ByVal n As Integer)\n"

@@ -127,6 +127,7 @@ End Sub
 Private Sub Timer1_Timer()
     Dim i As Integer
     Dim Button As CommandButton
+    Dim Ctl As Control, Edits As Integer
     ' Under Xvfb the window may take seconds to come up.
     If Not Visible Then Exit Sub
     Timer1.Enabled = False
@@ -177,6 +178,11 @@ Private Sub Timer1_Timer()
     Pick Text1, Command1(0)
     Set Button = Command1(1)
     Note "button " & Button.Caption & " " & (Button Is Nothing)
+    ' A form's Controls; TypeOf tells their classes.
+    For Each Ctl In Controls
+        If TypeOf Ctl Is TextBox Then Edits = Edits + 1
+    Next
+    Note "controls " & Edits & " " & (Me.Controls.Count > 10)
     ' Control arrays: the member by its Index; Value = True clicks.
     For i = 0 To 2
         Command1(i).Tag = "m" & i
