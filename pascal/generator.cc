@@ -4837,7 +4837,20 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
       return std::nullopt;
     std::optional<FormTarget> base =
         m->object ? FormObject(*m->object) : WithTarget();
+    if (!base && m->object && Lower(m->name) == "activecontrol") {
+      const auto* n = std::get_if<vb6::NameExpr>(&m->object->node);
+      if (n != nullptr && Lower(n->name) == "screen" && !FindLocal(n->name) &&
+          Find(n->name) == nullptr)
+        base = FormTarget{"Screen", nullptr, nullptr};
+    }
     if (!base || base->control != nullptr) return std::nullopt;
+    if (Lower(m->name) == "activecontrol") {
+      // The control that has the focus, as a Control.
+      TypeInfo type = ScalarType(VbType::kObject);
+      type.name = "Control";
+      return FormTarget{base->text + ".ActiveControl", base->form,
+                        TypedControl(type)};
+    }
     const FormControlInfo* c = base->form->FindControl(m->name);
     if (c == nullptr) return std::nullopt;
     if (c->is_array) return ArrayWithoutIndex(e, *c);

@@ -419,14 +419,17 @@ TEST(FormUnitTest, ParametersAndVariablesOfAControlClassHoldTheControl) {
   EXPECT_EQ(unit.untranslated, 0) << Diagnostics(unit);
 }
 
-TEST(FormUnitTest, ForEachOverControlsWithTypeOf) {
+TEST(FormUnitTest, ControlsActiveControlAndTypeOf) {
   GeneratedUnit unit = TranslateForm(
       "Private Sub Work()\n  Dim c As Control\n  For Each c In Me.Controls\n"
       "    If TypeOf c Is TextBox Then c.Enabled = False\n  Next\n"
+      "  Set c = Screen.ActiveControl\n  Me.ActiveControl.Visible = False\n"
       "End Sub\n")[0];
   for (const char* part :
        {"  c: TControl;", "_t1 := VBControlsOf(frmMain);", "    c := _t1[_t2];",
-        "if ((c is TCustomEdit)) then", "c.Enabled := False;"})
+        "if ((c is TCustomEdit)) then", "c.Enabled := False;",
+        "  c := Screen.ActiveControl;",
+        "  frmMain.ActiveControl.Visible := False;"})
     EXPECT_THAT(unit.pascal, HasSubstr(part)) << unit.pascal;
   EXPECT_EQ(unit.untranslated, 0) << Diagnostics(unit);
 }

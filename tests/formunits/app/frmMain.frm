@@ -183,6 +183,9 @@ Private Sub Timer1_Timer()
         If TypeOf Ctl Is TextBox Then Edits = Edits + 1
     Next
     Note "controls " & Edits & " " & (Me.Controls.Count > 10)
+    ' Which control has the focus depends on the window manager: only used.
+    Set Ctl = Screen.ActiveControl
+    If Not Ctl Is Nothing Then Ctl.Tag = "active"
     ' Control arrays: the member by its Index; Value = True clicks.
     For i = 0 To 2
         Command1(i).Tag = "m" & i
