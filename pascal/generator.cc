@@ -2780,10 +2780,11 @@ void UnitWriter::Stmt(const Statement& s) {
 
 void UnitWriter::Assign(const Statement& s, const Expression& target,
                         const Expression& value) {
+  // The form hooks first: a control's member is no late-bound object's.
   if (FormWithEventsAssign(target, value)) return;
-  if (ClassAssign(s, target, value)) return;
   if (FormAssign(target, value, std::holds_alternative<vb6::SetStmt>(s.node)))
     return;
+  if (ClassAssign(s, target, value)) return;
   Value t = Expr(target);
   if (!t.lvalue) {
     Warn(target.pos, "cannot assign to this expression");
@@ -5165,8 +5166,15 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
   if (const auto* n = std::get_if<vb6::NameExpr>(&target.node)) {
     if (is_set) {
       // Set c = Text1 for c As TextBox (or As Control): the object.
+      const TypeInfo* type = nullptr;
+      if (Local* l = FindLocal(n->name)) {
+        type = &l->type;
+      } else if (const Symbol* sym = Find(n->name);
+                 sym != nullptr && sym->kind == SymbolKind::kVariable) {
+        type = &sym->type;
+      }
+      if (type == nullptr || TypedControl(*type) == nullptr) return false;
       Value var = Expr(target);
-      if (TypedControl(var.type) == nullptr) return false;
       Value v = ControlArgument(value, var.type);
       if (failed_) return true;
       Flush();
