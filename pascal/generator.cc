@@ -867,11 +867,18 @@ class UnitWriter {
     std::vector<int> gosubs;      // GoSub return points written
     bool dispatch = false;        // some statement may jump to _D
     bool resume_retry = false, resume_next = false, returns = false;
+    // > 0 inside a branch Pascal does not compile: no labels there, as the
+    // jump tables of the compiled code cannot name them.
+    int inactive = 0;
   };
   ErrorScheme scheme_;
   void SchemeStatement(const Statement& s);
+  // An assignment that cannot raise an error (a literal or a value of the
+  // same type into a plain local variable): it needs no guard.
+  bool CannotFail(const Statement& s);
   void SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n);
   void SchemeResume(const Statement& s, const vb6::ResumeStmt& n);
+  void SchemeReturn();
   void SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
                    const vb6::OnGoToStmt* on_gosub);
   // A condition of If or Do under error handling: worked out in a guarded
@@ -886,7 +893,10 @@ class UnitWriter {
   // Makes the statements waiting in pre_ (what a For, With or condition
   // works out first) one guarded statement; `on_error` runs after an error
   // trapped there.
-  void SchemeGuardPre(const std::string& on_error);
+  // `after` is written after the guarded part, before the label that
+  // Resume Next goes to.
+  void SchemeGuardPre(const std::string& on_error,
+                      const std::string& after = "");
   // The head of a For, With or Select Case under error handling: what it
   // works out first becomes a guarded statement, which sets the returned
   // Boolean temporary to False on a trapped error, so that the block is
@@ -1367,7 +1377,12 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (FindBuiltinConstant(n.name, &constant, &ctype))
     return Scalar(std::string(constant), ctype);
   std::string lower = Lower(n.name);
-  if (lower == "err") return Scalar("Err.Number", VbType::kLong);
+  if (lower == "err") {
+    // Err alone is Err.Number, which old code also assigns (Err = 0).
+    Value v = Scalar("Err.Number", VbType::kLong);
+    v.lvalue = true;
+    return v;
+  }
   if (n.suffix == vb6::TypeSuffix::kString && lower == "date")
     return Scalar("VBDateStr", VbType::kString);
   if (n.suffix == vb6::TypeSuffix::kString && lower == "time")
@@ -2229,7 +2244,7 @@ void UnitWriter::Block(const vb6::Block& block) {
 // in Err and execution goes on with the next, as in VB.
 void UnitWriter::StmtGuarded(const Statement& s) {
   if (scheme_.trap) return SchemeStatement(s);
-  bool simple = IsGuardedStatement(s);
+  bool simple = IsGuardedStatement(s) && !CannotFail(s);
   if (!resume_next_ || !simple) {
     Stmt(s);
     return;
@@ -2284,7 +2299,9 @@ void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
   FlushComments(s.pos.line, true);
   // A branch VB6 does not compile is translated with the names of the
   // ones it does: Pascal skips it as VB6 does.
+  ++scheme_.inactive;
   Block(d.inactive_body);
+  --scheme_.inactive;
 }
 
 void UnitWriter::GuardSince(const StreamMarks& m, int line) {
@@ -2478,8 +2495,12 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::ExitStmt>) {
           Exit(s, n);
         } else if constexpr (std::is_same_v<N, vb6::GoToStmt>) {
-          labels_.insert("L_" + n.label);
-          Line("goto L_" + n.label + ";");
+          // Pascal's labels ignore case too: the label's own spelling, so
+          // that GoTo exithere and ExitHere: declare one label.
+          std::string label = SchemeLabel(n.label);
+          if (label.empty()) label = "L_" + n.label;
+          labels_.insert(label);
+          Line("goto " + label + ";");
         } else if constexpr (std::is_same_v<N, vb6::LabelStmt>) {
           --unit_.statements;
           labels_.insert("L_" + n.name);
@@ -2714,19 +2735,17 @@ void UnitWriter::Stmt(const Statement& s) {
           Flush();
           Line("case " + sel + " of");
           for (size_t i = 0; i < n.labels.size(); ++i) {
-            labels_.insert("L_" + n.labels[i]);
-            Line("  " + std::to_string(i + 1) + ": goto L_" + n.labels[i] +
-                 ";");
+            std::string label = SchemeLabel(n.labels[i]);
+            if (label.empty()) label = "L_" + n.labels[i];
+            labels_.insert(label);
+            Line("  " + std::to_string(i + 1) + ": goto " + label + ";");
           }
           Line("end;");
         } else if constexpr (std::is_same_v<N, vb6::GoSubStmt>) {
           if (scheme_.active) return SchemeGoSub(s, &n, nullptr);
           Untranslated(s.pos, "GoSub is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ReturnStmt>) {
-          if (scheme_.active) {
-            scheme_.returns = true;
-            return Line("goto _RG;");
-          }
+          if (scheme_.active) return SchemeReturn();
           Untranslated(s.pos, "Return (of GoSub) is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ResumeStmt>) {
           if (scheme_.trap) return SchemeResume(s, n);
@@ -2876,6 +2895,11 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
                                   : ToStringText(v);
         }
         if (parts[0].empty()) return void(failed_ = true);
+        // Without a source VB names the project, and in a class module
+        // the class too: "Project1.Account".
+        if (parts[1] == "''" && class_)
+          parts[1] = "VBProjectName + " +
+                     PascalStringLiteral("." + std::string(module_.name));
         text = "Err.RaiseError(" + parts[0] + ", " + parts[1] + ", " +
                parts[2] + ")";
       } else {
@@ -3968,6 +3992,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   if (scheme_.trap) vars += "  _eh: TVBErrScope;\n";
   if (!scheme_.gosubs.empty() || scheme_.returns)
     vars += "  _gs: TVBGoSubStack;\n";
+  if (scheme_.returns) vars += "  _rp: LongInt;\n";
   bool function = sym && sym->is_function;
   if (function) {
     const TypeInfo& rt = sym->type;
@@ -4164,6 +4189,34 @@ std::string UnitWriter::SchemeLabel(const std::string& vb_label) const {
   return it == scheme_.flow.label_names.end() ? "" : "L_" + it->second;
 }
 
+bool UnitWriter::CannotFail(const Statement& s) {
+  const auto* a = std::get_if<vb6::AssignStmt>(&s.node);
+  if (a == nullptr || !a->target || !a->value) return false;
+  const auto* name = std::get_if<vb6::NameExpr>(&a->target->node);
+  const Local* l = name ? FindLocal(name->name) : nullptr;
+  if (l == nullptr || l->is_const || l->type.IsArray() || l->type.fixed_length)
+    return false;
+  VbType t = l->type.base;
+  if (const auto* i = std::get_if<vb6::IntegerLiteral>(&a->value->node)) {
+    switch (t) {
+      case VbType::kInteger:
+        return i->value >= -32768 && i->value <= 32767;
+      case VbType::kByte:
+        return i->value >= 0 && i->value <= 255;
+      case VbType::kLong:
+      case VbType::kDouble:
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (std::holds_alternative<vb6::FloatLiteral>(a->value->node))
+    return t == VbType::kDouble;
+  // The same type on both sides: nothing is converted.
+  std::optional<VbType> v = SafeType(*a->value);
+  return v && *v == t;
+}
+
 // A simple statement numbered n:
 //   _Sn:                      (when the procedure has a Resume)
 //   try
@@ -4174,10 +4227,11 @@ std::string UnitWriter::SchemeLabel(const std::string& vb_label) const {
 //   if _eh.Jump then goto _D; (when it has an On Error GoTo label)
 //   _Nn: ;                    (when it has a Resume Next)
 void UnitWriter::SchemeStatement(const Statement& s) {
-  if (!IsGuardedStatement(s)) return Stmt(s);
+  if (!IsGuardedStatement(s) || CannotFail(s)) return Stmt(s);
   std::string n = std::to_string(++scheme_.next_id);
+  bool labels = scheme_.inactive == 0;
   FlushComments(s.pos.line);
-  if (scheme_.flow.resume_retry) {
+  if (scheme_.flow.resume_retry && labels) {
     --indent_;
     Line("_S" + n + ":");
     ++indent_;
@@ -4193,12 +4247,12 @@ void UnitWriter::SchemeStatement(const Statement& s) {
     Line("if _eh.Jump then goto _D;");
     scheme_.dispatch = true;
   }
-  if (scheme_.flow.resume_next) {
+  if (scheme_.flow.resume_next && labels) {
     --indent_;
     Line("_N" + n + ": ;");
     ++indent_;
   }
-  scheme_.statements.push_back(scheme_.next_id);
+  if (labels) scheme_.statements.push_back(scheme_.next_id);
 }
 
 std::optional<VbType> UnitWriter::SafeType(const vb6::Expression& e) {
@@ -4283,20 +4337,22 @@ std::string UnitWriter::SchemeGuardHead() {
   return ok;
 }
 
-void UnitWriter::SchemeGuardPre(const std::string& on_error) {
+void UnitWriter::SchemeGuardPre(const std::string& on_error,
+                                const std::string& after) {
   if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return;
   // Under plain On Error Resume Next the error is stored and the code goes
   // on; under the scheme VBTrap decides.
   std::string n;
   std::string store = "VBSetErr(E);";
+  bool labels = scheme_.trap && scheme_.inactive == 0;
   if (scheme_.trap) {
     n = std::to_string(++scheme_.next_id);
     store = "if not VBTrap(E, _eh, " + n + ") then raise;";
-    scheme_.statements.push_back(scheme_.next_id);
+    if (labels) scheme_.statements.push_back(scheme_.next_id);
   }
   std::string pad = "\n" + std::string(static_cast<size_t>(indent_) * 2, ' ');
   std::string text;
-  if (scheme_.trap && scheme_.flow.resume_retry) text += "_S" + n + ":" + pad;
+  if (labels && scheme_.flow.resume_retry) text += "_S" + n + ":" + pad;
   text += "try";
   for (const std::string& p : pre_) text += pad + "  " + p + ";";
   pre_.clear();
@@ -4312,8 +4368,8 @@ void UnitWriter::SchemeGuardPre(const std::string& on_error) {
     text += ";" + pad + "if _eh.Jump then goto _D";
     scheme_.dispatch = true;
   }
-  if (scheme_.trap && scheme_.flow.resume_next)
-    text += ";" + pad + "_N" + n + ": ";
+  if (!after.empty()) text += ";" + pad + after;
+  if (labels && scheme_.flow.resume_next) text += ";" + pad + "_N" + n + ": ";
   pre_.push_back(text);
 }
 
@@ -4354,8 +4410,30 @@ void UnitWriter::SchemeResume(const Statement& s, const vb6::ResumeStmt& n) {
     target = "_R";
     scheme_.resume_retry = true;
   }
-  Line("VBResume(_eh);");
-  Line("goto " + target + ";");
+  // Resume without an error being handled is VB's error 20, which the
+  // procedure's own handler may trap (a handler reached by falling into
+  // it): the Resume is a guarded statement, and jumps only when it worked.
+  std::string resumed = NewTemp(ScalarType(VbType::kBoolean));
+  Line(resumed + " := False;");
+  pre_.push_back("VBResume(_eh)");
+  pre_.push_back(resumed + " := True");
+  SchemeGuardPre("", "if " + resumed + " then goto " + target);
+  Flush();
+}
+
+void UnitWriter::SchemeReturn() {
+  scheme_.returns = true;
+  // _rp: the return point; Return without GoSub is VB's error 3, trapped
+  // like any other where the procedure handles errors.
+  if (!scheme_.trap) {
+    Line("_rp := VBReturn(_gs);");
+    Line("goto _RG;");
+    return;
+  }
+  Line("_rp := 0;");
+  pre_.push_back("_rp := VBReturn(_gs)");
+  SchemeGuardPre("", "if _rp > 0 then goto _RG");
+  Flush();
 }
 
 void UnitWriter::SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
@@ -4387,6 +4465,7 @@ void UnitWriter::SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
            "); goto " + targets[i] + "; end;");
     Line("end;");
   }
+  if (scheme_.inactive > 0) return;
   --indent_;
   Line("_G" + n + ": ;");
   ++indent_;
@@ -4436,10 +4515,7 @@ std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
   if (scheme_.returns) {
     // Return: back after the latest GoSub.
     labels_.insert("_RG");
-    std::string rows = table("VBReturn(_gs)", "_G", scheme_.gosubs);
-    // Without a GoSub, VBReturn raises "Return without GoSub".
-    if (rows.empty()) rows = "  VBReturn(_gs);\n";
-    out += "_RG:\n" + rows + "  goto _X;\n";
+    out += "_RG:\n" + table("_rp", "_G", scheme_.gosubs) + "  goto _X;\n";
   }
   for (const std::string& label : present) labels_.insert(label);
   labels_.insert("_X");
