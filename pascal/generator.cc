@@ -642,6 +642,9 @@ class UnitWriter {
     uses_forms_ = true;
     return Make(temp, type);
   }
+  // Load Command1(i) / Unload Command1(i): a control array member made
+  // like the first one, or freed.
+  bool LoadControl(bool load, const Expression& arg, std::string* text);
   // TypeOf c Is TextBox for a control: the library's class test.
   bool TypeOfControl(const vb6::TypeOfExpr& n, Value* out);
   // Set of a form's WithEvents variable: its handlers move to the new
@@ -4817,6 +4820,36 @@ bool UnitWriter::ConvertControl(const Value& v, const TypeInfo& to,
   return true;
 }
 
+bool UnitWriter::LoadControl(bool load, const Expression& arg,
+                             std::string* text) {
+  const auto* call = std::get_if<vb6::CallExpr>(&arg.node);
+  if (call == nullptr || !call->callee || call->arguments.size() != 1 ||
+      !call->arguments[0].value)
+    return false;
+  std::optional<FormTarget> owner;
+  const FormControlInfo* c = nullptr;
+  if (const auto* n = std::get_if<vb6::NameExpr>(&call->callee->node)) {
+    if (form_ == nullptr || FindLocal(n->name)) return false;
+    owner = FormTarget{FormText(*form_), form_, nullptr};
+    c = form_->FindControl(n->name);
+  } else if (const auto* m =
+                 std::get_if<vb6::MemberExpr>(&call->callee->node)) {
+    if (!m->object || !std::holds_alternative<vb6::NameExpr>(m->object->node))
+      return false;
+    owner = FormObject(*m->object);
+    if (!owner || owner->control != nullptr) return false;
+    c = owner->form->FindControl(m->name);
+  }
+  if (c == nullptr || !c->is_array) return false;
+  std::string index =
+      ConvertText(Expr(*call->arguments[0].value), ScalarType(VbType::kLong));
+  *text = std::string(load ? "VBLoadControl(" : "VBUnloadControl(") +
+          owner->text + ", " + PascalStringLiteral(c->name) + ", " + index +
+          ")";
+  uses_forms_ = true;
+  return true;
+}
+
 bool UnitWriter::TypeOfControl(const vb6::TypeOfExpr& n, Value* out) {
   std::string_view cls = ControlTypeClass(n.type_name);
   if (cls.empty() || !n.object || symbols_.FindClass(n.type_name)) return false;
@@ -5328,6 +5361,8 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
     std::string lower = Lower(n->name);
     if ((lower == "unload" || lower == "load") && c.arguments.size() == 1 &&
         c.arguments[0].value) {
+      if (LoadControl(lower == "load", *c.arguments[0].value, text))
+        return true;
       std::optional<FormTarget> t = FormObject(*c.arguments[0].value);
       if (!t) return false;
       if (t->control != nullptr) {

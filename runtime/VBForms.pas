@@ -10,8 +10,8 @@ unit VBForms;
 interface
 
 uses
-  SysUtils, Classes, Types, Math, Controls, Forms, Graphics, StdCtrls,
-  ExtCtrls, Dialogs, VBRuntime;
+  SysUtils, Classes, Types, Math, TypInfo, Controls, Forms, Graphics,
+  StdCtrls, ExtCtrls, Dialogs, VBRuntime;
 
 const
   /// The form files place controls at 96 dots an inch, 15 twips a pixel,
@@ -150,6 +150,14 @@ procedure VBZOrder(C: TControl; Position: Integer = 0);
 function VBControlItem(Form: TComponent; const Name: string;
   Index: LongInt): TComponent;
 
+/// Load Name(Index): a new member of the control array, made like its
+/// member of the lowest Index (its properties and event handlers) but not
+/// visible, as VB does; error 360 when the member exists.
+procedure VBLoadControl(Form: TComponent; const Name: string; Index: LongInt);
+/// Unload Name(Index): frees a member that Load made; error 362 for one of
+/// the form's own, 340 when there is none.
+procedure VBUnloadControl(Form: TComponent; const Name: string;
+  Index: LongInt);
 /// Count, LBound and UBound of the control array Name on Form (0, 0 and -1
 /// when it has no member).
 function VBControlCount(Form: TComponent; const Name: string): SmallInt;
@@ -762,6 +770,90 @@ begin
     Result := StrToIntDef(Copy(C.Name, Length(Prefix) + 1, MaxInt), -1);
 end;
 
+var
+  // The members that VBLoadControl made (only those may be unloaded).
+  GLoaded: TList;
+
+procedure VBLoadControl(Form: TComponent; const Name: string; Index: LongInt);
+var
+  Template, Made: TComponent;
+  I, Count, Lowest, K: Integer;
+  Props: PPropList;
+  Info: PPropInfo;
+begin
+  if Form.FindComponent(Name + '_' + IntToStr(Index)) <> nil then
+    VBRaiseError(360, '', 'Object already loaded');
+  Template := nil;
+  Lowest := MaxInt;
+  for I := 0 to Form.ComponentCount - 1 do
+  begin
+    K := MemberIndex(Form.Components[I], Name);
+    if (K >= 0) and (K < Lowest) then
+    begin
+      Lowest := K;
+      Template := Form.Components[I];
+    end;
+  end;
+  if Template = nil then
+    VBRaiseError(340);
+  Made := TComponentClass(Template.ClassType).Create(Template.Owner);
+  Made.Name := Name + '_' + IntToStr(Index);
+  Made.Tag := Index;
+  if Template is TControl then
+    TControl(Made).Parent := TControl(Template).Parent;
+  // The published properties and event handlers, but for the name, the
+  // Index (Tag), the place in the tab order, and Visible.
+  Count := GetPropList(Template.ClassInfo, Props);
+  try
+    for I := 0 to Count - 1 do
+    begin
+      Info := Props^[I];
+      if SameText(string(Info^.Name), 'Name') or
+        SameText(string(Info^.Name), 'Tag') or
+        SameText(string(Info^.Name), 'TabOrder') or
+        SameText(string(Info^.Name), 'Visible') or (Info^.SetProc = nil) then
+        Continue;
+      try
+        case Info^.PropType{$IFNDEF FPC}^{$ENDIF}^.Kind of
+          tkMethod:
+            SetMethodProp(Made, Info, GetMethodProp(Template, Info));
+          tkClass:
+            if GetObjectProp(Template, Info) is TFont then
+              TFont(GetObjectProp(Made, Info)).Assign(
+                TFont(GetObjectProp(Template, Info)));
+          tkInteger, tkChar, tkWChar, tkEnumeration, tkFloat, tkInt64,
+          {$IFDEF FPC}tkSString, tkAString,{$ELSE}tkString,{$ENDIF}
+          tkLString, tkUString, tkWString:
+            SetPropValue(Made, Info, GetPropValue(Template, Info));
+        end;
+      except
+        // A property the new member refuses keeps its default.
+      end;
+    end;
+  finally
+    FreeMem(Props);
+  end;
+  if Made is TControl then
+    TControl(Made).Visible := False;
+  if GLoaded = nil then
+    GLoaded := TList.Create;
+  GLoaded.Add(Made);
+end;
+
+procedure VBUnloadControl(Form: TComponent; const Name: string;
+  Index: LongInt);
+var
+  C: TComponent;
+begin
+  C := Form.FindComponent(Name + '_' + IntToStr(Index));
+  if C = nil then
+    VBRaiseError(340);
+  if (GLoaded = nil) or (GLoaded.IndexOf(C) < 0) then
+    VBRaiseError(362, '', 'Can''t unload controls created at design time');
+  GLoaded.Remove(C);
+  C.Free;
+end;
+
 function VBControlCount(Form: TComponent; const Name: string): SmallInt;
 var
   I: Integer;
@@ -1050,4 +1142,5 @@ finalization
   Application.OnException := nil;
   GReporter.Free;
   FreeAndNil(GTags);
+  FreeAndNil(GLoaded);
 end.

@@ -357,6 +357,10 @@ INSTANTIATE_TEST_SUITE_P(
         MemberRow{"ArrayWithoutIndex", "Command1.Caption = \"x\"",
                   "// untranslated: Command1.Caption = \"x\"",
                   "Command1 is a control array: a member needs its index"},
+        MemberRow{"LoadAnArrayMember", "Load Command1(n + 1)",
+                  "VBLoadControl(frmMain, 'Command1', n + 1);"},
+        MemberRow{"UnloadAnArrayMember", "Unload Me.Command1(2)",
+                  "VBUnloadControl(frmMain, 'Command1', 2);"},
         MemberRow{"ButtonValueTrueClicks", "Command1(0).Value = True",
                   "if True then TButton(VBControlItem(frmMain, 'Command1', "
                   "0)).Click;"},

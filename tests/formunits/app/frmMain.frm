@@ -193,6 +193,13 @@ Private Sub Timer1_Timer()
     Command1(2).Value = True
     Note "array " & Command1(1).Caption & " " & Command1(2).Tag & " " & Clicks
     Note "count " & Command1.Count & " " & Command1.LBound & " " & Command1.UBound
+    ' Load makes a member like the first one, hidden, with its handler.
+    Load Command1(3)
+    Command1(3).Caption = "D"
+    Command1(3).Value = True
+    Note "loaded " & Command1.Count & " " & Command1(3).Visible & " " & Command1(3).Width
+    Unload Command1(3)
+    Note "unloaded " & Command1.UBound
     Screen.MousePointer = vbHourglass
     Note "pointer " & Screen.MousePointer
     Screen.MousePointer = vbDefault
