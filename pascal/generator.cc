@@ -645,6 +645,12 @@ class UnitWriter {
   // Load Command1(i) / Unload Command1(i): a control array member made
   // like the first one, or freed.
   bool LoadControl(bool load, const Expression& arg, std::string* text);
+  // The Clipboard object (not a name of the project's).
+  bool IsClipboard(const Expression* e) {
+    const auto* n = e ? std::get_if<vb6::NameExpr>(&e->node) : nullptr;
+    return n != nullptr && Lower(n->name) == "clipboard" &&
+           !FindLocal(n->name) && Find(n->name) == nullptr;
+  }
   // TypeOf c Is TextBox for a control: the library's class test.
   bool TypeOfControl(const vb6::TypeOfExpr& n, Value* out);
   // Set of a form's WithEvents variable: its handlers move to the new
@@ -5148,6 +5154,21 @@ bool UnitWriter::FormArrayBound(const Expression& e, Value* out) {
 bool UnitWriter::FormValue(const Expression& e, Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
   if (FormArrayBound(e, out)) return true;
+  {
+    const vb6::MemberExpr* cm = std::get_if<vb6::MemberExpr>(&e.node);
+    if (const auto* call = std::get_if<vb6::CallExpr>(&e.node);
+        call != nullptr && call->callee)
+      cm = std::get_if<vb6::MemberExpr>(&call->callee->node);
+    if (cm != nullptr && IsClipboard(cm->object.get())) {
+      uses_forms_ = true;
+      if (Lower(cm->name) == "gettext") {
+        *out = Scalar("VBClipboardGetText", VbType::kString);
+      } else {
+        *out = Invalid(e.pos, "Clipboard." + cm->name + " is not translated");
+      }
+      return true;
+    }
+  }
   if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
     // Controls, Me.Controls, frmX.Controls, and their Count.
     const vb6::MemberExpr* controls = m;
@@ -5384,6 +5405,22 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
   }
   const auto* m = std::get_if<vb6::MemberExpr>(&callee.node);
   if (m == nullptr) return false;
+  if (IsClipboard(m->object.get())) {
+    // Clipboard.SetText s, Clipboard.Clear.
+    std::string lower = Lower(m->name);
+    uses_forms_ = true;
+    if (lower == "clear" && c.arguments.empty()) {
+      *text = "VBClipboardClear";
+    } else if (lower == "settext" && !c.arguments.empty() &&
+               c.arguments[0].value) {
+      *text = "VBClipboardSetText(" +
+              ToStringText(Expr(*c.arguments[0].value)) + ")";
+    } else {
+      Warn(s.pos, "Clipboard." + m->name + " is not translated");
+      failed_ = true;
+    }
+    return true;
+  }
   std::string member;
   std::optional<FormTarget> t = FormMemberOf(*m, &member);
   if (!t) return false;

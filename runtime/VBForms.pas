@@ -11,7 +11,7 @@ interface
 
 uses
   SysUtils, Classes, Types, Math, TypInfo, Controls, Forms, Graphics,
-  StdCtrls, ExtCtrls, Dialogs, VBRuntime;
+  StdCtrls, ExtCtrls, Dialogs, Clipbrd, VBRuntime;
 
 const
   /// The form files place controls at 96 dots an inch, 15 twips a pixel,
@@ -170,6 +170,11 @@ type
 /// A form's Controls: its controls in their order (menus, which are no
 /// TControl, are left out).
 function VBControlsOf(Form: TComponent): TVBControlArray;
+
+/// The Clipboard object's SetText, GetText and Clear (text only).
+procedure VBClipboardSetText(const S: string);
+function VBClipboardGetText: string;
+procedure VBClipboardClear;
 
 { ---- Forms ---- }
 
@@ -903,6 +908,21 @@ begin
       Inc(N);
     end;
   SetLength(Result, N);
+end;
+
+procedure VBClipboardSetText(const S: string);
+begin
+  Clipboard.AsText := S;
+end;
+
+function VBClipboardGetText: string;
+begin
+  Result := Clipboard.AsText;
+end;
+
+procedure VBClipboardClear;
+begin
+  Clipboard.Clear;
 end;
 
 { ---- Forms ---- }

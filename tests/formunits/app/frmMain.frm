@@ -200,6 +200,10 @@ Private Sub Timer1_Timer()
     Note "loaded " & Command1.Count & " " & Command1(3).Visible & " " & Command1(3).Width
     Unload Command1(3)
     Note "unloaded " & Command1.UBound
+    Clipboard.Clear
+    Clipboard.SetText "clip"
+    Label1.Alignment = 1
+    Note "clipboard " & Clipboard.GetText & " " & Label1.Alignment
     Screen.MousePointer = vbHourglass
     Note "pointer " & Screen.MousePointer
     Screen.MousePointer = vbDefault
