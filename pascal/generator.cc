@@ -581,7 +581,17 @@ class UnitWriter {
     std::string text;  // Pascal text of the object
     const FormInfo* form = nullptr;
     const FormControlInfo* control = nullptr;  // null: the form itself
+    /// A variable As TextBox (or ActiveControl): it holds the control, a
+    /// value of its type; `control->name` is the type's VB name.
+    bool variable = false;
   };
+  // Such a variable as a value: the object (ConvertControl reads its
+  // default property where a value is wanted).
+  Value VariableControl(const FormTarget& t) {
+    TypeInfo type = ScalarType(VbType::kObject);
+    type.name = t.control->name;
+    return Make(t.text, type);
+  }
   std::optional<FormTarget> FormObject(const Expression& e);
   // A control array named without an index: the statement is left out.
   FormTarget ArrayWithoutIndex(const Expression& e, const FormControlInfo& c) {
@@ -4921,7 +4931,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
   if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
     if (Local* l = FindLocal(n->name)) {
       if (const FormControlInfo* c = TypedControl(l->type))
-        return FormTarget{l->pascal, form_, c};
+        return FormTarget{l->pascal, form_, c, true};
       return std::nullopt;
     }
     std::string lower = Lower(n->name);
@@ -4929,7 +4939,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
         s != nullptr && s->kind == SymbolKind::kVariable) {
       if (const FormControlInfo* c = TypedControl(s->type)) {
         Find(n->name);  // its unit is used
-        return FormTarget{s->pascal, form_, c};
+        return FormTarget{s->pascal, form_, c, true};
       }
     }
     if (form_ != nullptr && lower == "me")
@@ -4965,7 +4975,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
       TypeInfo type = ScalarType(VbType::kObject);
       type.name = "Control";
       return FormTarget{base->text + ".ActiveControl", base->form,
-                        TypedControl(type)};
+                        TypedControl(type), true};
     }
     const FormControlInfo* c = base->form->FindControl(m->name);
     if (c == nullptr) return std::nullopt;
@@ -5067,6 +5077,10 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
     if (t->control == nullptr) {
       // Me or a form as a value: the form object.
       *out = Scalar(t->text, VbType::kObject);
+      return true;
+    }
+    if (t->variable) {
+      *out = VariableControl(*t);
       return true;
     }
     std::string_view member = DefaultMember(t->control->vb_class);
@@ -5212,6 +5226,10 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
     if (std::optional<FormTarget> t = FormObject(e)) {
       if (t->control == nullptr) {
         *out = Scalar(t->text, VbType::kObject);
+        return true;
+      }
+      if (t->variable) {
+        *out = VariableControl(*t);
         return true;
       }
       std::string_view member = DefaultMember(t->control->vb_class);

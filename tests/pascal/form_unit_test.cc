@@ -411,9 +411,11 @@ TEST(FormUnitTest, ParametersAndVariablesOfAControlClassHoldTheControl) {
   GeneratedUnit unit = TranslateForm(
       "Private Sub Pick(t As TextBox, c As Control)\n"
       "  t.SelStart = 0\n  c.Visible = False\n  Label1 = t\nEnd Sub\n"
-      "Private Sub Work()\n  Dim b As CommandButton\n"
+      "Private Sub Work()\n  Dim b As CommandButton, s As String\n"
       "  Pick Text1, Command1(0)\n  Set b = Command1(1)\n"
-      "  b.Caption = \"z\"\nEnd Sub\n")[0];
+      "  b.Caption = \"z\"\n  Set Current = Text1\n"
+      "  If Not Current Is Nothing Then s = Current\nEnd Sub\n"
+      "Private Current As TextBox\n")[0];
   for (const char* part :
        {// Members are set through the parameters: they are var.
         "procedure Pick(var t: TCustomEdit; var c: TControl);",
@@ -424,7 +426,9 @@ TEST(FormUnitTest, ParametersAndVariablesOfAControlClassHoldTheControl) {
         "  _t2 := TControl(TButton(VBControlItem(frmMain, 'Command1', 0)));\n"
         "  Pick(_t1, _t2);",
         "  b := TButton(VBControlItem(frmMain, 'Command1', 1));",
-        "  b.Caption := 'z';"})
+        "  b.Caption := 'z';", "  Current: TCustomEdit;",
+        "  Current := TCustomEdit(frmMain.Text1);",
+        "if not (TObject(Current) = nil) then", "s := Current.Text;"})
     EXPECT_THAT(unit.pascal, HasSubstr(part)) << unit.pascal;
   EXPECT_EQ(unit.untranslated, 0) << Diagnostics(unit);
 }
