@@ -12,6 +12,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "base/text.h"
 #include "forms/form_model.h"
 #include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
@@ -658,7 +659,7 @@ class UnitWriter {
   // The Clipboard object (not a name of the project's).
   bool IsClipboard(const Expression* e) {
     const auto* n = e ? std::get_if<vb6::NameExpr>(&e->node) : nullptr;
-    return n != nullptr && Lower(n->name) == "clipboard" &&
+    return n != nullptr && EqualsIgnoringAsciiCase(n->name, "clipboard") &&
            !FindLocal(n->name) && Find(n->name) == nullptr;
   }
   // TypeOf c Is TextBox for a control: the library's class test.
@@ -4879,7 +4880,7 @@ bool UnitWriter::TypeOfControl(const vb6::TypeOfExpr& n, Value* out) {
   std::string test = std::string(cls);
   // A TextBox is a TEdit or a TMemo: TCustomEdit; a PictureBox an image or
   // a panel.
-  if (Lower(n.type_name) == "picturebox")
+  if (EqualsIgnoringAsciiCase(n.type_name, "picturebox"))
     test = "TImage) or (" + v.text + " is TPanel";
   *out = Scalar("((" + v.text + " is " + test + "))", VbType::kBoolean);
   return true;
@@ -4963,14 +4964,15 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
       return std::nullopt;
     std::optional<FormTarget> base =
         m->object ? FormObject(*m->object) : WithTarget();
-    if (!base && m->object && Lower(m->name) == "activecontrol") {
+    if (!base && m->object &&
+        EqualsIgnoringAsciiCase(m->name, "activecontrol")) {
       const auto* n = std::get_if<vb6::NameExpr>(&m->object->node);
-      if (n != nullptr && Lower(n->name) == "screen" && !FindLocal(n->name) &&
-          Find(n->name) == nullptr)
+      if (n != nullptr && EqualsIgnoringAsciiCase(n->name, "screen") &&
+          !FindLocal(n->name) && Find(n->name) == nullptr)
         base = FormTarget{"Screen", nullptr, nullptr};
     }
     if (!base || base->control != nullptr) return std::nullopt;
-    if (Lower(m->name) == "activecontrol") {
+    if (EqualsIgnoringAsciiCase(m->name, "activecontrol")) {
       // The control that has the focus, as a Control.
       TypeInfo type = ScalarType(VbType::kObject);
       type.name = "Control";
@@ -5011,7 +5013,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormMemberOf(
   *member = m.name;
   if (!m.object) return WithTarget();
   if (const auto* font = std::get_if<vb6::MemberExpr>(&m.object->node)) {
-    if (Lower(font->name) == "font") {
+    if (EqualsIgnoringAsciiCase(font->name, "font")) {
       std::optional<FormTarget> t =
           font->object ? FormObject(*font->object) : WithTarget();
       if (t) {
@@ -5099,7 +5101,7 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
     *out = Scalar(constant, VbType::kInteger);
     return true;
   }
-  if (form_ != nullptr && Lower(n.name) == "controls" &&
+  if (form_ != nullptr && EqualsIgnoringAsciiCase(n.name, "controls") &&
       Find(n.name) == nullptr) {
     *out = FormControls(FormTarget{FormText(*form_), form_, nullptr});
     return true;
@@ -5122,7 +5124,7 @@ std::string ScreenMember(const Expression& e) {
   const auto* m = std::get_if<vb6::MemberExpr>(&e.node);
   if (m == nullptr || !m->object) return "";
   const auto* n = std::get_if<vb6::NameExpr>(&m->object->node);
-  if (n == nullptr || Lower(n->name) != "screen") return "";
+  if (n == nullptr || !EqualsIgnoringAsciiCase(n->name, "screen")) return "";
   return Lower(m->name);
 }
 
@@ -5130,6 +5132,7 @@ bool UnitWriter::FormArrayBound(const Expression& e, Value* out) {
   const auto* m = std::get_if<vb6::MemberExpr>(&e.node);
   if (m == nullptr) return false;
   // Count, LBound and UBound of a control array named alone.
+  if (m->name.size() < 5 || m->name.size() > 6) return false;
   std::string lower = Lower(m->name);
   const FormInfo* owner = nullptr;
   std::string owner_text;
@@ -5175,7 +5178,7 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
       cm = std::get_if<vb6::MemberExpr>(&call->callee->node);
     if (cm != nullptr && IsClipboard(cm->object.get())) {
       uses_forms_ = true;
-      if (Lower(cm->name) == "gettext") {
+      if (EqualsIgnoringAsciiCase(cm->name, "gettext")) {
         *out = Scalar("VBClipboardGetText", VbType::kString);
       } else {
         *out = Invalid(e.pos, "Clipboard." + cm->name + " is not translated");
@@ -5187,13 +5190,13 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
     // Controls, Me.Controls, frmX.Controls, and their Count.
     const vb6::MemberExpr* controls = m;
     bool count = false;
-    if (Lower(m->name) == "count" && m->object) {
+    if (EqualsIgnoringAsciiCase(m->name, "count") && m->object) {
       if (const auto* inner = std::get_if<vb6::MemberExpr>(&m->object->node)) {
         controls = inner;
         count = true;
       }
     }
-    if (Lower(controls->name) == "controls") {
+    if (EqualsIgnoringAsciiCase(controls->name, "controls")) {
       std::string member;
       std::optional<FormTarget> t = FormMemberOf(*controls, &member);
       if (t && t->control == nullptr) {
