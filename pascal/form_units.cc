@@ -419,6 +419,11 @@ constexpr MemberRow kMembers[] = {
     // Index, so the text is kept by VBForms.
     {"tag", ~0u, "VBGetTag(%c)", "VBSetTag(%c, %v)", kS},
     {"index", ~unsigned{kForm}, "%c.Tag", "", kI},
+    {"keypreview", kForm, "%c.KeyPreview", "%c.KeyPreview := %v", kB},
+    {"autosize", kLabel, "%c.AutoSize", "%c.AutoSize := %v", kB},
+    {"wordwrap", kLabel, "%c.WordWrap", "%c.WordWrap := %v", kB},
+    // VB's 0 left, 1 right, 2 center are TAlignment's order too.
+    {"alignment", kLabel | kTextBox, "Ord(%c.Alignment)", "%c.Alignment := TAlignment(%v)", kI},
     {"windowstate", kForm, "Ord(%c.WindowState)", "%c.WindowState := TWindowState(%v)", kI},
     // Methods.
     {"setfocus", kVisual, "", "%c.SetFocus", kN, true},

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "base/text.h"
 #include "forms/form_model.h"
 #include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
@@ -275,6 +276,9 @@ std::string PascalType(const TypeInfo& t) {
   if (t.dynamic) {
     if (t.rank == 1) {
       if (t.base == VbType::kUserDefined) return "TVBArrayOf" + t.name;
+      // A form's Controls (VBForms' array of TControl).
+      if (t.base == VbType::kObject && Lower(t.name) == "control")
+        return "TVBControlArray";
       if (t.is_class) return "TVBArrayOfI" + t.name;
       return RuntimeArrayName(t.base);
     }
@@ -579,7 +583,17 @@ class UnitWriter {
     std::string text;  // Pascal text of the object
     const FormInfo* form = nullptr;
     const FormControlInfo* control = nullptr;  // null: the form itself
+    /// A variable As TextBox (or ActiveControl): it holds the control, a
+    /// value of its type; `control->name` is the type's VB name.
+    bool variable = false;
   };
+  // Such a variable as a value: the object (ConvertControl reads its
+  // default property where a value is wanted).
+  Value VariableControl(const FormTarget& t) {
+    TypeInfo type = ScalarType(VbType::kObject);
+    type.name = t.control->name;
+    return Make(t.text, type);
+  }
   std::optional<FormTarget> FormObject(const Expression& e);
   // A control array named without an index: the statement is left out.
   FormTarget ArrayWithoutIndex(const Expression& e, const FormControlInfo& c) {
@@ -629,6 +643,28 @@ class UnitWriter {
   // c Is Nothing, c Is Text1 for such variables; c = "x" compares the
   // default property.
   bool CompareControls(const Value& l, BinaryOp op, const Value& r, Value* out);
+  // A form's Controls, taken once into a temporary: For Each walks them.
+  Value FormControls(const FormTarget& form) {
+    TypeInfo type = ScalarType(VbType::kObject);
+    type.name = "Control";
+    type.rank = 1;
+    type.dynamic = true;
+    std::string temp = NewTemp(type);
+    pre_.push_back(temp + " := VBControlsOf(" + form.text + ")");
+    uses_forms_ = true;
+    return Make(temp, type);
+  }
+  // Load Command1(i) / Unload Command1(i): a control array member made
+  // like the first one, or freed.
+  bool LoadControl(bool load, const Expression& arg, std::string* text);
+  // The Clipboard object (not a name of the project's).
+  bool IsClipboard(const Expression* e) {
+    const auto* n = e ? std::get_if<vb6::NameExpr>(&e->node) : nullptr;
+    return n != nullptr && EqualsIgnoringAsciiCase(n->name, "clipboard") &&
+           !FindLocal(n->name) && Find(n->name) == nullptr;
+  }
+  // TypeOf c Is TextBox for a control: the library's class test.
+  bool TypeOfControl(const vb6::TypeOfExpr& n, Value* out);
   // Set of a form's WithEvents variable: its handlers move to the new
   // object (WithEvents_Name, written by WriteFormWithEvents).
   bool FormWithEventsAssign(const Expression& target, const Expression& value);
@@ -1320,6 +1356,7 @@ Value UnitWriter::Expr(const Expression& e) {
         } else if constexpr (std::is_same_v<N, vb6::NewExpr>) {
           return NewObject(e.pos, n.type_name);
         } else if constexpr (std::is_same_v<N, vb6::TypeOfExpr>) {
+          if (Value v; TypeOfControl(n, &v)) return v;
           const ModuleSymbols* cls = symbols_.FindClass(n.type_name);
           if (cls == nullptr || !n.object)
             return Invalid(e.pos, "TypeOf ... Is needs a class of the project");
@@ -2874,10 +2911,11 @@ void UnitWriter::Stmt(const Statement& s) {
 
 void UnitWriter::Assign(const Statement& s, const Expression& target,
                         const Expression& value) {
+  // The form hooks first: a control's member is no late-bound object's.
   if (FormWithEventsAssign(target, value)) return;
-  if (ClassAssign(s, target, value)) return;
   if (FormAssign(target, value, std::holds_alternative<vb6::SetStmt>(s.node)))
     return;
+  if (ClassAssign(s, target, value)) return;
   Value t = Expr(target);
   if (!t.lvalue) {
     Warn(target.pos, "cannot assign to this expression");
@@ -4939,6 +4977,55 @@ bool UnitWriter::ConvertControl(const Value& v, const TypeInfo& to,
   return true;
 }
 
+bool UnitWriter::LoadControl(bool load, const Expression& arg,
+                             std::string* text) {
+  const auto* call = std::get_if<vb6::CallExpr>(&arg.node);
+  if (call == nullptr || !call->callee || call->arguments.size() != 1 ||
+      !call->arguments[0].value)
+    return false;
+  std::optional<FormTarget> owner;
+  const FormControlInfo* c = nullptr;
+  if (const auto* n = std::get_if<vb6::NameExpr>(&call->callee->node)) {
+    if (form_ == nullptr || FindLocal(n->name)) return false;
+    owner = FormTarget{FormText(*form_), form_, nullptr};
+    c = form_->FindControl(n->name);
+  } else if (const auto* m =
+                 std::get_if<vb6::MemberExpr>(&call->callee->node)) {
+    if (!m->object || !std::holds_alternative<vb6::NameExpr>(m->object->node))
+      return false;
+    owner = FormObject(*m->object);
+    if (!owner || owner->control != nullptr) return false;
+    c = owner->form->FindControl(m->name);
+  }
+  if (c == nullptr || !c->is_array) return false;
+  std::string index =
+      ConvertText(Expr(*call->arguments[0].value), ScalarType(VbType::kLong));
+  *text = std::string(load ? "VBLoadControl(" : "VBUnloadControl(") +
+          owner->text + ", " + PascalStringLiteral(c->name) + ", " + index +
+          ")";
+  uses_forms_ = true;
+  return true;
+}
+
+bool UnitWriter::TypeOfControl(const vb6::TypeOfExpr& n, Value* out) {
+  std::string_view cls = ControlTypeClass(n.type_name);
+  if (cls.empty() || !n.object || symbols_.FindClass(n.type_name)) return false;
+  Value v;
+  if (std::optional<FormTarget> t = FormObject(*n.object)) {
+    v = Scalar(t->text, VbType::kObject);
+  } else {
+    v = Expr(*n.object);
+    if (TypedControl(v.type) == nullptr) return false;
+  }
+  std::string test = std::string(cls);
+  // A TextBox is a TEdit or a TMemo: TCustomEdit; a PictureBox an image or
+  // a panel.
+  if (EqualsIgnoringAsciiCase(n.type_name, "picturebox"))
+    test = "TImage) or (" + v.text + " is TPanel";
+  *out = Scalar("((" + v.text + " is " + test + "))", VbType::kBoolean);
+  return true;
+}
+
 bool UnitWriter::CompareControls(const Value& l, BinaryOp op, const Value& r,
                                  Value* out) {
   bool lc = TypedControl(l.type) != nullptr,
@@ -4985,7 +5072,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
   if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
     if (Local* l = FindLocal(n->name)) {
       if (const FormControlInfo* c = TypedControl(l->type))
-        return FormTarget{l->pascal, form_, c};
+        return FormTarget{l->pascal, form_, c, true};
       return std::nullopt;
     }
     std::string lower = Lower(n->name);
@@ -4993,7 +5080,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
         s != nullptr && s->kind == SymbolKind::kVariable) {
       if (const FormControlInfo* c = TypedControl(s->type)) {
         Find(n->name);  // its unit is used
-        return FormTarget{s->pascal, form_, c};
+        return FormTarget{s->pascal, form_, c, true};
       }
     }
     if (form_ != nullptr && lower == "me")
@@ -5017,7 +5104,21 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
       return std::nullopt;
     std::optional<FormTarget> base =
         m->object ? FormObject(*m->object) : WithTarget();
+    if (!base && m->object &&
+        EqualsIgnoringAsciiCase(m->name, "activecontrol")) {
+      const auto* n = std::get_if<vb6::NameExpr>(&m->object->node);
+      if (n != nullptr && EqualsIgnoringAsciiCase(n->name, "screen") &&
+          !FindLocal(n->name) && Find(n->name) == nullptr)
+        base = FormTarget{"Screen", nullptr, nullptr};
+    }
     if (!base || base->control != nullptr) return std::nullopt;
+    if (EqualsIgnoringAsciiCase(m->name, "activecontrol")) {
+      // The control that has the focus, as a Control.
+      TypeInfo type = ScalarType(VbType::kObject);
+      type.name = "Control";
+      return FormTarget{base->text + ".ActiveControl", base->form,
+                        TypedControl(type), true};
+    }
     const FormControlInfo* c = base->form->FindControl(m->name);
     if (c == nullptr) return std::nullopt;
     if (c->is_array) return ArrayWithoutIndex(e, *c);
@@ -5052,7 +5153,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormMemberOf(
   *member = m.name;
   if (!m.object) return WithTarget();
   if (const auto* font = std::get_if<vb6::MemberExpr>(&m.object->node)) {
-    if (Lower(font->name) == "font") {
+    if (EqualsIgnoringAsciiCase(font->name, "font")) {
       std::optional<FormTarget> t =
           font->object ? FormObject(*font->object) : WithTarget();
       if (t) {
@@ -5120,6 +5221,10 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
       *out = Scalar(t->text, VbType::kObject);
       return true;
     }
+    if (t->variable) {
+      *out = VariableControl(*t);
+      return true;
+    }
     std::string_view member = DefaultMember(t->control->vb_class);
     if (member.empty()) {
       *out = Invalid(e.pos, n.name + " (a " + t->control->vb_class +
@@ -5134,6 +5239,11 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
   if (FindFormConstant(n.name, &constant) && Find(n.name) == nullptr) {
     uses_forms_ = true;
     *out = Scalar(constant, VbType::kInteger);
+    return true;
+  }
+  if (form_ != nullptr && EqualsIgnoringAsciiCase(n.name, "controls") &&
+      Find(n.name) == nullptr) {
+    *out = FormControls(FormTarget{FormText(*form_), form_, nullptr});
     return true;
   }
   // A member of the form named alone in its own code: Caption = Me.Caption.
@@ -5154,7 +5264,7 @@ std::string ScreenMember(const Expression& e) {
   const auto* m = std::get_if<vb6::MemberExpr>(&e.node);
   if (m == nullptr || !m->object) return "";
   const auto* n = std::get_if<vb6::NameExpr>(&m->object->node);
-  if (n == nullptr || Lower(n->name) != "screen") return "";
+  if (n == nullptr || !EqualsIgnoringAsciiCase(n->name, "screen")) return "";
   return Lower(m->name);
 }
 
@@ -5162,6 +5272,7 @@ bool UnitWriter::FormArrayBound(const Expression& e, Value* out) {
   const auto* m = std::get_if<vb6::MemberExpr>(&e.node);
   if (m == nullptr) return false;
   // Count, LBound and UBound of a control array named alone.
+  if (m->name.size() < 5 || m->name.size() > 6) return false;
   std::string lower = Lower(m->name);
   const FormInfo* owner = nullptr;
   std::string owner_text;
@@ -5200,6 +5311,41 @@ bool UnitWriter::FormArrayBound(const Expression& e, Value* out) {
 bool UnitWriter::FormValue(const Expression& e, Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
   if (FormArrayBound(e, out)) return true;
+  {
+    const vb6::MemberExpr* cm = std::get_if<vb6::MemberExpr>(&e.node);
+    if (const auto* call = std::get_if<vb6::CallExpr>(&e.node);
+        call != nullptr && call->callee)
+      cm = std::get_if<vb6::MemberExpr>(&call->callee->node);
+    if (cm != nullptr && IsClipboard(cm->object.get())) {
+      uses_forms_ = true;
+      if (EqualsIgnoringAsciiCase(cm->name, "gettext")) {
+        *out = Scalar("VBClipboardGetText", VbType::kString);
+      } else {
+        *out = Invalid(e.pos, "Clipboard." + cm->name + " is not translated");
+      }
+      return true;
+    }
+  }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
+    // Controls, Me.Controls, frmX.Controls, and their Count.
+    const vb6::MemberExpr* controls = m;
+    bool count = false;
+    if (EqualsIgnoringAsciiCase(m->name, "count") && m->object) {
+      if (const auto* inner = std::get_if<vb6::MemberExpr>(&m->object->node)) {
+        controls = inner;
+        count = true;
+      }
+    }
+    if (EqualsIgnoringAsciiCase(controls->name, "controls")) {
+      std::string member;
+      std::optional<FormTarget> t = FormMemberOf(*controls, &member);
+      if (t && t->control == nullptr) {
+        *out = FormControls(*t);
+        if (count) *out = Scalar("Length(" + out->text + ")", VbType::kLong);
+        return true;
+      }
+    }
+  }
   if (std::string screen = ScreenMember(e);
       !screen.empty() && !FindLocal("Screen") && !Find("Screen")) {
     static const std::map<std::string, std::pair<std::string, VbType>> kScreen =
@@ -5223,6 +5369,10 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
     if (std::optional<FormTarget> t = FormObject(e)) {
       if (t->control == nullptr) {
         *out = Scalar(t->text, VbType::kObject);
+        return true;
+      }
+      if (t->variable) {
+        *out = VariableControl(*t);
         return true;
       }
       std::string_view member = DefaultMember(t->control->vb_class);
@@ -5307,8 +5457,15 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
   if (const auto* n = std::get_if<vb6::NameExpr>(&target.node)) {
     if (is_set) {
       // Set c = Text1 for c As TextBox (or As Control): the object.
+      const TypeInfo* type = nullptr;
+      if (Local* l = FindLocal(n->name)) {
+        type = &l->type;
+      } else if (const Symbol* sym = Find(n->name);
+                 sym != nullptr && sym->kind == SymbolKind::kVariable) {
+        type = &sym->type;
+      }
+      if (type == nullptr || TypedControl(*type) == nullptr) return false;
       Value var = Expr(target);
-      if (TypedControl(var.type) == nullptr) return false;
       Value v = ControlArgument(value, var.type);
       if (failed_) return true;
       Flush();
@@ -5386,6 +5543,8 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
     std::string lower = Lower(n->name);
     if ((lower == "unload" || lower == "load") && c.arguments.size() == 1 &&
         c.arguments[0].value) {
+      if (LoadControl(lower == "load", *c.arguments[0].value, text))
+        return true;
       std::optional<FormTarget> t = FormObject(*c.arguments[0].value);
       if (!t) return false;
       if (t->control != nullptr) {
@@ -5407,6 +5566,22 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
   }
   const auto* m = std::get_if<vb6::MemberExpr>(&callee.node);
   if (m == nullptr) return false;
+  if (IsClipboard(m->object.get())) {
+    // Clipboard.SetText s, Clipboard.Clear.
+    std::string lower = Lower(m->name);
+    uses_forms_ = true;
+    if (lower == "clear" && c.arguments.empty()) {
+      *text = "VBClipboardClear";
+    } else if (lower == "settext" && !c.arguments.empty() &&
+               c.arguments[0].value) {
+      *text = "VBClipboardSetText(" +
+              ToStringText(Expr(*c.arguments[0].value)) + ")";
+    } else {
+      Warn(s.pos, "Clipboard." + m->name + " is not translated");
+      failed_ = true;
+    }
+    return true;
+  }
   std::string member;
   std::optional<FormTarget> t = FormMemberOf(*m, &member);
   if (!t) return false;

@@ -10,8 +10,8 @@ unit VBForms;
 interface
 
 uses
-  SysUtils, Classes, Types, Math, Controls, Forms, Graphics, StdCtrls,
-  ExtCtrls, Dialogs, VBRuntime;
+  SysUtils, Classes, Types, Math, TypInfo, Controls, Forms, Graphics,
+  StdCtrls, ExtCtrls, Dialogs, Clipbrd, VBRuntime;
 
 const
   /// The form files place controls at 96 dots an inch, 15 twips a pixel,
@@ -150,11 +150,31 @@ procedure VBZOrder(C: TControl; Position: Integer = 0);
 function VBControlItem(Form: TComponent; const Name: string;
   Index: LongInt): TComponent;
 
+/// Load Name(Index): a new member of the control array, made like its
+/// member of the lowest Index (its properties and event handlers) but not
+/// visible, as VB does; error 360 when the member exists.
+procedure VBLoadControl(Form: TComponent; const Name: string; Index: LongInt);
+/// Unload Name(Index): frees a member that Load made; error 362 for one of
+/// the form's own, 340 when there is none.
+procedure VBUnloadControl(Form: TComponent; const Name: string;
+  Index: LongInt);
 /// Count, LBound and UBound of the control array Name on Form (0, 0 and -1
 /// when it has no member).
 function VBControlCount(Form: TComponent; const Name: string): SmallInt;
 function VBControlLBound(Form: TComponent; const Name: string): SmallInt;
 function VBControlUBound(Form: TComponent; const Name: string): SmallInt;
+
+type
+  TVBControlArray = array of TControl;
+
+/// A form's Controls: its controls in their order (menus, which are no
+/// TControl, are left out).
+function VBControlsOf(Form: TComponent): TVBControlArray;
+
+/// The Clipboard object's SetText, GetText and Clear (text only).
+procedure VBClipboardSetText(const S: string);
+function VBClipboardGetText: string;
+procedure VBClipboardClear;
 
 { ---- Forms ---- }
 
@@ -175,6 +195,10 @@ procedure VBCls(Target: TWinControl);
 function VBPrintedText(Target: TWinControl): string;
 
 implementation
+
+type
+  // The control that Print draws on (TVBPrintArea, below).
+  TVBPrintAreaBase = class(TGraphicControl);
 
 { ---- Scale ---- }
 
@@ -751,6 +775,90 @@ begin
     Result := StrToIntDef(Copy(C.Name, Length(Prefix) + 1, MaxInt), -1);
 end;
 
+var
+  // The members that VBLoadControl made (only those may be unloaded).
+  GLoaded: TList;
+
+procedure VBLoadControl(Form: TComponent; const Name: string; Index: LongInt);
+var
+  Template, Made: TComponent;
+  I, Count, Lowest, K: Integer;
+  Props: PPropList;
+  Info: PPropInfo;
+begin
+  if Form.FindComponent(Name + '_' + IntToStr(Index)) <> nil then
+    VBRaiseError(360, '', 'Object already loaded');
+  Template := nil;
+  Lowest := MaxInt;
+  for I := 0 to Form.ComponentCount - 1 do
+  begin
+    K := MemberIndex(Form.Components[I], Name);
+    if (K >= 0) and (K < Lowest) then
+    begin
+      Lowest := K;
+      Template := Form.Components[I];
+    end;
+  end;
+  if Template = nil then
+    VBRaiseError(340);
+  Made := TComponentClass(Template.ClassType).Create(Template.Owner);
+  Made.Name := Name + '_' + IntToStr(Index);
+  Made.Tag := Index;
+  if Template is TControl then
+    TControl(Made).Parent := TControl(Template).Parent;
+  // The published properties and event handlers, but for the name, the
+  // Index (Tag), the place in the tab order, and Visible.
+  Count := GetPropList(Template.ClassInfo, Props);
+  try
+    for I := 0 to Count - 1 do
+    begin
+      Info := Props^[I];
+      if SameText(string(Info^.Name), 'Name') or
+        SameText(string(Info^.Name), 'Tag') or
+        SameText(string(Info^.Name), 'TabOrder') or
+        SameText(string(Info^.Name), 'Visible') or (Info^.SetProc = nil) then
+        Continue;
+      try
+        case Info^.PropType{$IFNDEF FPC}^{$ENDIF}^.Kind of
+          tkMethod:
+            SetMethodProp(Made, Info, GetMethodProp(Template, Info));
+          tkClass:
+            if GetObjectProp(Template, Info) is TFont then
+              TFont(GetObjectProp(Made, Info)).Assign(
+                TFont(GetObjectProp(Template, Info)));
+          tkInteger, tkChar, tkWChar, tkEnumeration, tkFloat, tkInt64,
+          {$IFDEF FPC}tkSString, tkAString,{$ELSE}tkString,{$ENDIF}
+          tkLString, tkUString, tkWString:
+            SetPropValue(Made, Info, GetPropValue(Template, Info));
+        end;
+      except
+        // A property the new member refuses keeps its default.
+      end;
+    end;
+  finally
+    FreeMem(Props);
+  end;
+  if Made is TControl then
+    TControl(Made).Visible := False;
+  if GLoaded = nil then
+    GLoaded := TList.Create;
+  GLoaded.Add(Made);
+end;
+
+procedure VBUnloadControl(Form: TComponent; const Name: string;
+  Index: LongInt);
+var
+  C: TComponent;
+begin
+  C := Form.FindComponent(Name + '_' + IntToStr(Index));
+  if C = nil then
+    VBRaiseError(340);
+  if (GLoaded = nil) or (GLoaded.IndexOf(C) < 0) then
+    VBRaiseError(362, '', 'Can''t unload controls created at design time');
+  GLoaded.Remove(C);
+  C.Free;
+end;
+
 function VBControlCount(Form: TComponent; const Name: string): SmallInt;
 var
   I: Integer;
@@ -783,6 +891,38 @@ begin
   Result := -1;
   for I := 0 to Form.ComponentCount - 1 do
     Result := Max(Result, MemberIndex(Form.Components[I], Name));
+end;
+
+function VBControlsOf(Form: TComponent): TVBControlArray;
+var
+  I, N: Integer;
+begin
+  SetLength(Result, Form.ComponentCount);
+  N := 0;
+  for I := 0 to Form.ComponentCount - 1 do
+    // The print area is this unit's, not one of VB's controls.
+    if (Form.Components[I] is TControl) and
+      not (Form.Components[I] is TVBPrintAreaBase) then
+    begin
+      Result[N] := TControl(Form.Components[I]);
+      Inc(N);
+    end;
+  SetLength(Result, N);
+end;
+
+procedure VBClipboardSetText(const S: string);
+begin
+  Clipboard.AsText := S;
+end;
+
+function VBClipboardGetText: string;
+begin
+  Result := Clipboard.AsText;
+end;
+
+procedure VBClipboardClear;
+begin
+  Clipboard.Clear;
 end;
 
 { ---- Forms ---- }
@@ -825,7 +965,7 @@ type
   // The text that Print writes on a form. It is a graphic control that is
   // disabled, so that the form (and the controls above it) still get the
   // mouse, but it paints its text in the form's font and colour.
-  TVBPrintArea = class(TGraphicControl)
+  TVBPrintArea = class(TVBPrintAreaBase)
   private
     FLines: TStringList;
     FColumn: LongInt;
@@ -1022,4 +1162,5 @@ finalization
   Application.OnException := nil;
   GReporter.Free;
   FreeAndNil(GTags);
+  FreeAndNil(GLoaded);
 end.

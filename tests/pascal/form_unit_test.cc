@@ -357,6 +357,16 @@ INSTANTIATE_TEST_SUITE_P(
         MemberRow{"ArrayWithoutIndex", "Command1.Caption = \"x\"",
                   "// untranslated: Command1.Caption = \"x\"",
                   "Command1 is a control array: a member needs its index"},
+        MemberRow{"LabelAlignment", "Label1.Alignment = 2",
+                  "frmMain.Label1.Alignment := TAlignment(2);"},
+        MemberRow{"ClipboardSetText", "Clipboard.SetText Text1",
+                  "VBClipboardSetText(frmMain.Text1.Text);"},
+        MemberRow{"ClipboardGetText", "s = Clipboard.GetText()",
+                  "s := VBClipboardGetText;"},
+        MemberRow{"LoadAnArrayMember", "Load Command1(n + 1)",
+                  "VBLoadControl(frmMain, 'Command1', n + 1);"},
+        MemberRow{"UnloadAnArrayMember", "Unload Me.Command1(2)",
+                  "VBUnloadControl(frmMain, 'Command1', 2);"},
         MemberRow{"ButtonValueTrueClicks", "Command1(0).Value = True",
                   "if True then TButton(VBControlItem(frmMain, 'Command1', "
                   "0)).Click;"},
@@ -401,9 +411,11 @@ TEST(FormUnitTest, ParametersAndVariablesOfAControlClassHoldTheControl) {
   GeneratedUnit unit = TranslateForm(
       "Private Sub Pick(t As TextBox, c As Control)\n"
       "  t.SelStart = 0\n  c.Visible = False\n  Label1 = t\nEnd Sub\n"
-      "Private Sub Work()\n  Dim b As CommandButton\n"
+      "Private Sub Work()\n  Dim b As CommandButton, s As String\n"
       "  Pick Text1, Command1(0)\n  Set b = Command1(1)\n"
-      "  b.Caption = \"z\"\nEnd Sub\n")[0];
+      "  b.Caption = \"z\"\n  Set Current = Text1\n"
+      "  If Not Current Is Nothing Then s = Current\nEnd Sub\n"
+      "Private Current As TextBox\n")[0];
   for (const char* part :
        {// Members are set through the parameters: they are var.
         "procedure Pick(var t: TCustomEdit; var c: TControl);",
@@ -414,7 +426,24 @@ TEST(FormUnitTest, ParametersAndVariablesOfAControlClassHoldTheControl) {
         "  _t2 := TControl(TButton(VBControlItem(frmMain, 'Command1', 0)));\n"
         "  Pick(_t1, _t2);",
         "  b := TButton(VBControlItem(frmMain, 'Command1', 1));",
-        "  b.Caption := 'z';"})
+        "  b.Caption := 'z';", "  Current: TCustomEdit;",
+        "  Current := TCustomEdit(frmMain.Text1);",
+        "if not (TObject(Current) = nil) then", "s := Current.Text;"})
+    EXPECT_THAT(unit.pascal, HasSubstr(part)) << unit.pascal;
+  EXPECT_EQ(unit.untranslated, 0) << Diagnostics(unit);
+}
+
+TEST(FormUnitTest, ControlsActiveControlAndTypeOf) {
+  GeneratedUnit unit = TranslateForm(
+      "Private Sub Work()\n  Dim c As Control\n  For Each c In Me.Controls\n"
+      "    If TypeOf c Is TextBox Then c.Enabled = False\n  Next\n"
+      "  Set c = Screen.ActiveControl\n  Me.ActiveControl.Visible = False\n"
+      "End Sub\n")[0];
+  for (const char* part :
+       {"  c: TControl;", "_t1 := VBControlsOf(frmMain);", "    c := _t1[_t2];",
+        "if ((c is TCustomEdit)) then", "c.Enabled := False;",
+        "  c := Screen.ActiveControl;",
+        "  frmMain.ActiveControl.Visible := False;"})
     EXPECT_THAT(unit.pascal, HasSubstr(part)) << unit.pascal;
   EXPECT_EQ(unit.untranslated, 0) << Diagnostics(unit);
 }

@@ -127,6 +127,7 @@ End Sub
 Private Sub Timer1_Timer()
     Dim i As Integer
     Dim Button As CommandButton
+    Dim Ctl As Control, Edits As Integer
     ' Under Xvfb the window may take seconds to come up.
     If Not Visible Then Exit Sub
     Timer1.Enabled = False
@@ -177,6 +178,14 @@ Private Sub Timer1_Timer()
     Pick Text1, Command1(0)
     Set Button = Command1(1)
     Note "button " & Button.Caption & " " & (Button Is Nothing)
+    ' A form's Controls; TypeOf tells their classes.
+    For Each Ctl In Controls
+        If TypeOf Ctl Is TextBox Then Edits = Edits + 1
+    Next
+    Note "controls " & Edits & " " & (Me.Controls.Count > 10)
+    ' Which control has the focus depends on the window manager: only used.
+    Set Ctl = Screen.ActiveControl
+    If Not Ctl Is Nothing Then Ctl.Tag = "active"
     ' Control arrays: the member by its Index; Value = True clicks.
     For i = 0 To 2
         Command1(i).Tag = "m" & i
@@ -184,6 +193,17 @@ Private Sub Timer1_Timer()
     Command1(2).Value = True
     Note "array " & Command1(1).Caption & " " & Command1(2).Tag & " " & Clicks
     Note "count " & Command1.Count & " " & Command1.LBound & " " & Command1.UBound
+    ' Load makes a member like the first one, hidden, with its handler.
+    Load Command1(3)
+    Command1(3).Caption = "D"
+    Command1(3).Value = True
+    Note "loaded " & Command1.Count & " " & Command1(3).Visible & " " & Command1(3).Width
+    Unload Command1(3)
+    Note "unloaded " & Command1.UBound
+    Clipboard.Clear
+    Clipboard.SetText "clip"
+    Label1.Alignment = 1
+    Note "clipboard " & Clipboard.GetText & " " & Label1.Alignment
     Screen.MousePointer = vbHourglass
     Note "pointer " & Screen.MousePointer
     Screen.MousePointer = vbDefault
