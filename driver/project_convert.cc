@@ -42,6 +42,7 @@ void ProjectConvert::VBPConvert(std::string project_file) {
   Startup.clear();
   startup_line_ = 0;
   app_lines_.clear();
+  vb_name_.clear();
   report_ = ProjectReport();
   chosen_code_page_ = options_.code_page;
   ProjectFile = std::move(project_file);
@@ -133,6 +134,12 @@ bool ProjectConvert::ReadProjectFile() {
       }
       Startup = std::string(value);
       startup_line_ = number;
+    } else if (l.starts_with("Name=")) {
+      std::string_view value = TrimSpaces(l.substr(5));
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+      }
+      vb_name_ = std::string(value);
     } else if (l.starts_with("MajorVer=") || l.starts_with("MinorVer=") ||
                l.starts_with("RevisionVer=") || l.starts_with("Version")) {
       size_t equals = l.find('=');

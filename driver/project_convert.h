@@ -173,6 +173,12 @@ class ProjectConvert {
   /// The program file's statements that set App's members from
   /// `app_lines_`.
   std::vector<std::string> AppStatements() const;
+  // The project file's Name= value without its quotes, as its bytes stand
+  // ("" when it has none).
+  std::string vb_name_;
+  /// The VB project's name in UTF-8: Name=, or the project file's base
+  /// name when it has none.
+  std::string VbProjectName() const;
 };
 
 /// The unit name, source and output of a module entry: exposed for tests.

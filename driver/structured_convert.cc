@@ -323,6 +323,7 @@ void ProjectConvert::WriteStructuredProgramFile() {
   }
   pascal::ProgramOptions program;
   program.project_name = ProgramName(ProjectFile);
+  program.vb_project_name = VbProjectName();
   for (const StructuredUnit& unit : structured_units_) {
     program.units.push_back({unit.name, unit.path});
   }
@@ -338,6 +339,16 @@ void ProjectConvert::WriteStructuredProgramFile() {
   if (!SaveExact(ProjectFolder + "/VBRuntime.pas", VBRuntimeFile(), &error)) {
     ReportGeneralError(error);
   }
+}
+
+std::string ProjectConvert::VbProjectName() const {
+  if (vb_name_.empty()) {
+    return std::string(StripExtension(GetFileName(ToHostPath(ProjectFile))));
+  }
+  // The project file's text is in the project's code page, as the sources
+  // are.
+  return pascal::DecodeCodePage(
+      vb_name_, chosen_code_page_ == 0 ? 1252 : chosen_code_page_);
 }
 
 std::vector<std::string> ProjectConvert::AppStatements() const {
@@ -432,7 +443,7 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   program.start_statements = AppStatements();
   program.start_statements.insert(
       program.start_statements.begin(),
-      "VBProjectName := " + pascal::PascalStringLiteral(name));
+      "VBProjectName := " + pascal::PascalStringLiteral(VbProjectName()));
   // Only the startup form: VB loads the others when the code first uses
   // them (their Form_Load runs then), and so do the form units.
   std::string sub_main;

@@ -6817,7 +6817,11 @@ std::string GenerateProgram(const ProgramOptions& options) {
   for (const ProgramUnit& u : options.units)
     out += ",\n  " + PascalName(u.name) + " in " + PascalStringLiteral(u.path);
   out += ";\n\nbegin\n";
-  out += "  VBProjectName := " + PascalStringLiteral(name) + ";\n";
+  out += "  VBProjectName := " +
+         PascalStringLiteral(options.vb_project_name.empty()
+                                 ? name
+                                 : options.vb_project_name) +
+         ";\n";
   for (const std::string& s : options.start_statements) out += "  " + s + ";\n";
   if (!options.main_unit.empty())
     out += "  VBRunMain(" + PascalName(options.main_unit) + ".Main);\n";

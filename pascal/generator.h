@@ -127,6 +127,9 @@ struct ProgramUnit {
 
 struct ProgramOptions {
   std::string project_name = "Project1";  // the program is <name>prj
+  /// The VB project's name (the project file's Name=): VBProjectName, so
+  /// Err.Source's default and App.Title. Empty: `project_name`.
+  std::string vb_project_name;
   std::vector<ProgramUnit> units;
   /// The unit holding Sub Main; empty when the project has none (the
   /// program then only initialises its units).

@@ -304,6 +304,46 @@ TEST_F(StructuredFormsTest, SubMainRunsAndCreatesNoForm) {
   EXPECT_EQ(program.find("CreateForm"), std::string::npos) << program;
 }
 
+// VBProjectName (Err.Source's default, App.Title) is the project file's
+// Name=, in the project's code page, or the file's base name without one;
+// in the console program and in the GUI program alike.
+TEST_F(StructuredFormsTest, TheProjectNameIsNameOrTheFileName) {
+  struct Case {
+    std::string name_line;
+    bool forms;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {.name_line = "Name=\"Caf\xe9\"\r\n",
+       .forms = false,
+       .expected = "VBProjectName := 'Caf\xc3\xa9';"},
+      {.name_line = "", .forms = false, .expected = "VBProjectName := 'P';"},
+      {.name_line = "Name=\"Caf\xe9\"\r\n",
+       .forms = true,
+       .expected = "VBProjectName := 'Caf\xc3\xa9';"},
+      {.name_line = "", .forms = true, .expected = "VBProjectName := 'P';"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name_line + (c.forms ? " (forms)" : ""));
+    fs_ = MemoryFileSystem();
+    fs_.AddFile("/opt/proc.txt", "");
+    feedback_ = RecordingFeedback();
+    fs_.AddFile("/w/P.vbp", std::string("Type=Exe\r\n") +
+                                (c.forms ? "Form=frmA.frm\r\n" : "") +
+                                "Module=M; M.bas\r\nStartup=\"Sub Main\"\r\n" +
+                                c.name_line);
+    fs_.AddFile("/w/frmA.frm", FormText("frmA"));
+    fs_.AddFile("/w/M.bas", c.forms ? kModule
+                                    : "Attribute VB_Name = \"M\"\r\n"
+                                      "Sub Main()\r\nEnd Sub\r\n");
+    EXPECT_FALSE(Convert());
+    const std::string program = File("/w/Pprj.dpr");
+    EXPECT_EQ(program.find("Interfaces") != std::string::npos, c.forms)
+        << program;
+    EXPECT_NE(program.find(c.expected), std::string::npos) << program;
+  }
+}
+
 // A Startup= the project cannot follow: a warning on its line, and the
 // first form is started.
 TEST_F(StructuredFormsTest, AStartupThatCannotBeFollowedIsAWarningOnItsLine) {

@@ -12,4 +12,10 @@ Sub Main()
     Debug.Print App.LegalCopyright
     ' Not in the project file: empty.
     Debug.Print "[" & App.Comments & "]"
+    ' The project's Name=, not the project file's name: App.Title and the
+    ' Source of an error raised without one.
+    Debug.Print App.Title
+    On Error Resume Next
+    Err.Raise 5
+    Debug.Print Err.Source
 End Sub
