@@ -1118,7 +1118,8 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
                                 const std::vector<vb6::Argument>& args,
                                 const vb6::Position& pos, bool as_statement) {
   (void)as_statement;
-  if (sym.move_memory) return MoveMemory(sym, args, pos);
+  if (sym.memory_routine != MemoryRoutine::kNone)
+    return MoveMemory(sym, args, pos);
   const std::vector<ParamInfo>& params = sym.params;
   // Place the arguments: positional first, then by name.
   std::vector<const vb6::Argument*> placed(params.size(), nullptr);
@@ -2974,9 +2975,11 @@ std::string UnitWriter::DeclareHeader(const vb6::DeclareDecl& d) {
 void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
                               const vb6::Position& pos) {
   (void)pos;
-  if (IsMoveMemoryDeclare(d)) {
-    // Its calls are Pascal's Move (see MoveMemory): no external needed.
-    procedures_ += "// " + d.name + " (RtlMoveMemory): calls are Move\n\n";
+  if (MemoryRoutineOf(d) != MemoryRoutine::kNone) {
+    // Its calls are Pascal's Move or FillChar (see MoveMemory).
+    procedures_ += "// " + d.name + " (" +
+                   (d.alias.empty() ? d.name : d.alias) +
+                   "): calls are Pascal's Move or FillChar\n\n";
     return;
   }
   std::string header = DeclareHeader(d);

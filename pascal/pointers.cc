@@ -299,12 +299,16 @@ bool IsPointerSized(const TypeInfo& type) {
   return type.base == vb6::VbType::kLong && type.name == kPointerTypeName;
 }
 
-bool IsMoveMemoryDeclare(const vb6::DeclareDecl& declare) {
+MemoryRoutine MemoryRoutineOf(const vb6::DeclareDecl& declare) {
   std::string lib = Lower(declare.lib);
   if (lib.ends_with(".dll")) lib.resize(lib.size() - 4);
-  if (lib != "kernel32" && lib != "ntdll") return false;
-  return Lower(declare.alias.empty() ? declare.name : declare.alias) ==
-         "rtlmovememory";
+  if (lib != "kernel32" && lib != "ntdll") return MemoryRoutine::kNone;
+  std::string entry =
+      Lower(declare.alias.empty() ? declare.name : declare.alias);
+  if (entry == "rtlmovememory") return MemoryRoutine::kMove;
+  if (entry == "rtlzeromemory") return MemoryRoutine::kZero;
+  if (entry == "rtlfillmemory") return MemoryRoutine::kFill;
+  return MemoryRoutine::kNone;
 }
 
 bool HoldsAddress(const vb6::Expression& e,
@@ -351,10 +355,10 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
                       std::set<std::string>* address_taken) {
   for (const vb6::Declaration& decl : module.declarations) {
     const auto* d = std::get_if<vb6::DeclareDecl>(&decl.node);
-    if (d == nullptr || !IsMoveMemoryDeclare(*d)) continue;
+    if (d == nullptr || MemoryRoutineOf(*d) == MemoryRoutine::kNone) continue;
     auto it = ms->symbols.find(Lower(d->name));
     if (it != ms->symbols.end() && it->second.is_declare)
-      it->second.move_memory = true;
+      it->second.memory_routine = MemoryRoutineOf(*d);
   }
   // Module-level Long variables, and Functions As Long (their results).
   std::set<std::string> candidates;

@@ -20,9 +20,10 @@ namespace quorlan::pascal {
 TypeInfo PointerSizedType();
 bool IsPointerSized(const TypeInfo& type);
 
-/// True for a Declare of RtlMoveMemory from kernel32 or ntdll (by its
-/// Alias, or its name when it has none), whatever the program calls it.
-bool IsMoveMemoryDeclare(const vb6::DeclareDecl& declare);
+/// The memory routine a Declare of kernel32 or ntdll names (by its Alias,
+/// or its name when it has none), whatever the program calls it:
+/// RtlMoveMemory (CopyMemory), RtlZeroMemory, RtlFillMemory.
+MemoryRoutine MemoryRoutineOf(const vb6::DeclareDecl& declare);
 
 /// True when `e` gives an address: VarPtr, StrPtr, ObjPtr or AddressOf, a
 /// variable or Function in `pointer_names` (lower case), or a sum,

@@ -43,6 +43,10 @@ bool IsIntegral(vb6::VbType type);
 /// True for the integral types, Single, Double, Currency and Decimal.
 bool IsNumeric(vb6::VbType type);
 
+/// A kernel32 memory routine that a Declare names: its calls become Pascal's
+/// Move or FillChar, which work on every target.
+enum class MemoryRoutine { kNone, kMove, kZero, kFill };
+
 struct ParamInfo {
   std::string name;
   bool by_ref = true;  // VB's default
@@ -87,8 +91,9 @@ struct Symbol {
   vb6::ProcedureKind proc_kind = vb6::ProcedureKind::kSub;
   bool is_function = false;
   bool is_declare = false;
-  /// A Declare of RtlMoveMemory (CopyMemory): calls become Pascal's Move.
-  bool move_memory = false;
+  /// A Declare of RtlMoveMemory (CopyMemory), RtlZeroMemory or
+  /// RtlFillMemory.
+  MemoryRoutine memory_routine = MemoryRoutine::kNone;
   std::vector<ParamInfo> params;
   // Constants: the value expression; enum members: the value.
   const vb6::Expression* value = nullptr;

@@ -88,6 +88,20 @@ const Row kRows[] = {
      .body = "Dim a As Long, b As Long\nCopy VarPtr(b), VarPtr(a), 4\n"
              "Mem b, a + 1, 4",
      .expected = {"Move(a, b, 4);", "_t1 := a + 1;", "Move(_t1, b, 4);"}},
+    {.name = "ZeroMemory and FillMemory are FillChar",
+     .declarations = "Declare Sub ZeroMemory Lib \"kernel32\" Alias "
+                     "\"RtlZeroMemory\" (Dest As Any, ByVal n As Long)\n"
+                     "Declare Sub RtlFillMemory Lib \"kernel32\" (Dest As "
+                     "Any, ByVal n As Long, ByVal Fill As Byte)",
+     .body = "Dim b(7) As Byte, p As Long\nZeroMemory b(0), 8\n"
+             "p = VarPtr(b(4))\nRtlFillMemory ByVal p, 4, 255",
+     .expected = {"FillChar(b[0], 8, 0);",
+                  "FillChar(PByte(NativeInt(p))^, 4, 255);"},
+     .unexpected = {"external"}},
+    {.name = "StrConv's LCID is dropped: the code page is Windows-1252",
+     .declarations = "",
+     .body = "Dim s As String\ns = StrConv(s, vbUpperCase, 1033)",
+     .expected = {"s := VBStrConv(s, VBCInt(vbUpperCase));"}},
     {.name = "other kernel32 Declares stay external",
      .declarations = "Declare Function GetTickCount Lib \"kernel32\" () As "
                      "Long",

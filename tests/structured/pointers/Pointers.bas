@@ -12,6 +12,10 @@ Private Type Point
     Y As Long
 End Type
 
+' Zeroing and filling go through kernel32 too.
+Private Declare Sub ZeroMemory Lib "kernel32" Alias "RtlZeroMemory" (Destination As Any, ByVal Length As Long)
+Private Declare Sub FillMemory Lib "kernel32" Alias "RtlFillMemory" (Destination As Any, ByVal Length As Long, ByVal Fill As Byte)
+
 Private Type DoubleBits
     D As Double
 End Type
@@ -73,6 +77,13 @@ Sub Main()
     by(0) = 1: by(1) = 2: by(2) = 0: by(3) = 0
     CopyMemory b, by(0), 4
     Debug.Print "from bytes: " & b
+
+    FillMemory by(0), 4, &HFF
+    CopyMemory b, by(0), 4
+    Debug.Print "filled: " & b
+    ZeroMemory by(1), 3
+    CopyMemory b, by(0), 4
+    Debug.Print "zeroed: " & b
 
     r1.X = 3: r1.Y = -4
     CopyMemory r2, r1, LenB(r1)
