@@ -512,8 +512,6 @@ class UnitWriter {
   std::string FixedStringsInit(const std::string& text, const TypeInfo& type,
                                int depth, int* budget);
   int io_budget_ = 0;  // members FieldsInOut may still visit
-  // This module's pointer-sized variables and Functions, found once.
-  std::optional<std::set<std::string>> module_pointer_names_;
   bool LSetRecord(const Value& target, const Expression& value);
 };
 

@@ -185,19 +185,20 @@ bool IsLongScalar(const TypeInfo& t) {
   return t.base == vb6::VbType::kLong && t.name.empty() && !t.IsArray();
 }
 
-std::set<std::string> Fixpoint(const Assignments& assignments,
-                               const std::set<std::string>& candidates,
-                               const std::set<std::string>& known) {
+std::set<std::string> Fixpoint(
+    const Assignments& assignments, const std::set<std::string>& candidates,
+    const std::function<bool(const std::string&)>& known) {
   std::set<std::string> found;
-  std::set<std::string> sources = known;
+  auto is_pointer = [&](const std::string& name) {
+    return found.count(name) > 0 || known(name);
+  };
   bool changed = true;
   while (changed) {
     changed = false;
     for (const auto& [target, value] : assignments) {
       if (!candidates.count(target) || found.count(target)) continue;
-      if (HoldsAddress(*value, sources)) {
+      if (HoldsAddress(*value, is_pointer)) {
         found.insert(target);
-        sources.insert(target);
         changed = true;
       }
     }
@@ -313,30 +314,37 @@ MemoryRoutine MemoryRoutineOf(const vb6::DeclareDecl& declare) {
 
 bool HoldsAddress(const vb6::Expression& e,
                   const std::set<std::string>& pointer_names) {
+  return HoldsAddress(e, [&](const std::string& name) {
+    return pointer_names.count(name) > 0;
+  });
+}
+
+bool HoldsAddress(const vb6::Expression& e,
+                  const std::function<bool(const std::string&)>& is_pointer) {
   return std::visit(
       [&](const auto& n) -> bool {
         using N = std::decay_t<decltype(n)>;
         if constexpr (std::is_same_v<N, vb6::AddressOfExpr>) {
           return true;
         } else if constexpr (std::is_same_v<N, vb6::NameExpr>) {
-          return pointer_names.count(Lower(n.name)) > 0;
+          return is_pointer(Lower(n.name));
         } else if constexpr (std::is_same_v<N, vb6::CallExpr>) {
           const auto* callee =
               n.callee ? std::get_if<vb6::NameExpr>(&n.callee->node) : nullptr;
           if (callee == nullptr) return false;
           std::string name = Lower(callee->name);
           return name == "varptr" || name == "strptr" || name == "objptr" ||
-                 pointer_names.count(name) > 0;
+                 is_pointer(name);
         } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
-          return n.inner && HoldsAddress(*n.inner, pointer_names);
+          return n.inner && HoldsAddress(*n.inner, is_pointer);
         } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
           bool address_arithmetic =
               n.op == vb6::BinaryOp::kAdd || n.op == vb6::BinaryOp::kSub ||
               n.op == vb6::BinaryOp::kAnd || n.op == vb6::BinaryOp::kOr ||
               n.op == vb6::BinaryOp::kXor;
           return address_arithmetic &&
-                 ((n.left && HoldsAddress(*n.left, pointer_names)) ||
-                  (n.right && HoldsAddress(*n.right, pointer_names)));
+                 ((n.left && HoldsAddress(*n.left, is_pointer)) ||
+                  (n.right && HoldsAddress(*n.right, is_pointer)));
         } else {
           return false;
         }
@@ -344,15 +352,17 @@ bool HoldsAddress(const vb6::Expression& e,
       e.node);
 }
 
-std::set<std::string> PointerLocals(const vb6::Block& body,
-                                    const std::set<std::string>& candidates,
-                                    const std::set<std::string>& known) {
+std::set<std::string> PointerLocals(
+    const vb6::Block& body, const std::set<std::string>& candidates,
+    const std::function<bool(const std::string&)>& known) {
   if (candidates.empty()) return {};
   return Fixpoint(AssignmentsOf(body), candidates, known);
 }
 
-void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
-                      std::set<std::string>* address_taken) {
+void MarkPointerFacts(
+    const vb6::Module& module, ModuleSymbols* ms,
+    const std::function<Symbol*(const std::string&)>& find_public,
+    PointerFacts* facts) {
   for (const vb6::Declaration& decl : module.declarations) {
     const auto* d = std::get_if<vb6::DeclareDecl>(&decl.node);
     if (d == nullptr || MemoryRoutineOf(*d) == MemoryRoutine::kNone) continue;
@@ -360,14 +370,35 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
     if (it != ms->symbols.end() && it->second.is_declare)
       it->second.memory_routine = MemoryRoutineOf(*d);
   }
+  // A ByVal Long parameter a call passes an address becomes pointer-sized.
+  auto take_address = [](Symbol* proc, size_t k) {
+    if (proc->kind != SymbolKind::kProcedure || proc->is_declare ||
+        k >= proc->params.size())
+      return false;
+    ParamInfo& param = proc->params[k];
+    if (param.by_ref || param.param_array || !IsLongScalar(param.type))
+      return false;
+    param.type = PointerSizedType();
+    return true;
+  };
   // Module-level Long variables, and Functions As Long (their results).
   std::set<std::string> candidates;
-  for (const auto& [key, symbol] : ms->symbols) {
+  std::set<std::string> module_pointers;
+  for (auto& [key, symbol] : ms->symbols) {
     bool variable = symbol.kind == SymbolKind::kVariable;
     bool function = symbol.kind == SymbolKind::kProcedure &&
                     symbol.is_function && !symbol.is_declare;
-    if ((variable || function) && IsLongScalar(symbol.type))
+    if ((variable || function) && IsLongScalar(symbol.type)) {
       candidates.insert(key);
+      // Given an address by a module read before this one.
+      if (variable && symbol.is_public && facts->pending_names.count(key))
+        module_pointers.insert(key);
+    }
+  }
+  for (const auto& [name, k] : facts->pending_params) {
+    auto it = ms->symbols.find(name);
+    if (it != ms->symbols.end() && it->second.is_public)
+      take_address(&it->second, k);
   }
   struct Proc {
     std::string name;
@@ -393,20 +424,21 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
       // would walk each subtree again).
       if (std::holds_alternative<vb6::AddressOfExpr>(e.node) ||
           (std::holds_alternative<vb6::CallExpr>(e.node) &&
-           HoldsAddress(e, {})))
+           HoldsAddress(e, std::set<std::string>{})))
         any_address = true;
       if (const auto* a = std::get_if<vb6::AddressOfExpr>(&e.node)) {
         std::string_view name = a->name;
         size_t dot = name.rfind('.');
         if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
-        address_taken->insert(Lower(name));
+        facts->address_taken.insert(Lower(name));
       }
     });
   }
-  if (!any_address) return;
+  // Without addresses anywhere so far there is nothing to spread.
+  if (any_address) facts->any_address = true;
+  if (!facts->any_address && module_pointers.empty()) return;
   // What holds an address spreads through assignments and through ByVal
-  // Long parameters of this module's procedures, until nothing changes.
-  std::set<std::string> module_pointers;
+  // Long parameters, until nothing changes.
   bool changed = true;
   for (int round = 0; changed && round < 64; ++round) {
     changed = false;
@@ -419,15 +451,40 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
         for (const ParamInfo& param : p.symbol->params)
           if (IsPointerSized(param.type)) sources.insert(Lower(param.name));
       }
+      // A public name of an earlier module, seen from this procedure.
+      auto foreign = [&](const std::string& name) -> Symbol* {
+        if (p.locals.count(name) || ms->symbols.count(name)) return nullptr;
+        return find_public(name);
+      };
+      auto is_pointer = [&](const std::string& name) {
+        if (sources.count(name)) return true;
+        const Symbol* s = foreign(name);
+        return s != nullptr &&
+               (s->kind == SymbolKind::kVariable ||
+                (s->kind == SymbolKind::kProcedure && s->is_function)) &&
+               IsPointerSized(s->type);
+      };
       for (const auto& [target, value] : p.assignments) {
-        if (sources.count(target) || !HoldsAddress(*value, sources)) continue;
+        if (sources.count(target) || !HoldsAddress(*value, is_pointer))
+          continue;
         if (p.long_locals.count(target)) {
           p.pointer_locals.insert(target);
         } else if (target == p.name || !p.locals.count(target)) {
           // A Function's own name is its result; elsewhere only a
           // variable takes the assignment.
           auto it = ms->symbols.find(target);
-          if (!candidates.count(target) || it == ms->symbols.end() ||
+          if (it == ms->symbols.end()) {
+            if (Symbol* s = foreign(target)) {
+              if (s->kind == SymbolKind::kVariable && IsLongScalar(s->type)) {
+                s->type = PointerSizedType();
+                changed = true;
+              }
+            } else if (!p.locals.count(target)) {
+              facts->pending_names.insert(target);
+            }
+            continue;
+          }
+          if (!candidates.count(target) ||
               (it->second.kind == SymbolKind::kProcedure && target != p.name))
             continue;
           module_pointers.insert(target);
@@ -437,26 +494,23 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
         sources.insert(target);
         changed = true;
       }
-      ForEachCall(
-          module.procedures[i].body,
-          [&](const std::string& callee,
-              const std::vector<vb6::Argument>& args) {
-            auto it = ms->symbols.find(callee);
-            if (it == ms->symbols.end() ||
-                it->second.kind != SymbolKind::kProcedure ||
-                it->second.is_declare)
-              return;
-            std::vector<ParamInfo>& params = it->second.params;
-            for (size_t k = 0; k < args.size() && k < params.size(); ++k) {
-              ParamInfo& param = params[k];
-              if (!args[k].name.empty() || !args[k].value || param.by_ref ||
-                  param.param_array || !IsLongScalar(param.type) ||
-                  !HoldsAddress(*args[k].value, sources))
-                continue;
-              param.type = PointerSizedType();
-              changed = true;
-            }
-          });
+      ForEachCall(module.procedures[i].body,
+                  [&](const std::string& callee,
+                      const std::vector<vb6::Argument>& args) {
+                    if (p.locals.count(callee)) return;
+                    auto it = ms->symbols.find(callee);
+                    Symbol* proc =
+                        it != ms->symbols.end() ? &it->second : foreign(callee);
+                    for (size_t k = 0; k < args.size(); ++k) {
+                      if (!args[k].name.empty() || !args[k].value ||
+                          !HoldsAddress(*args[k].value, is_pointer))
+                        continue;
+                      if (proc == nullptr)
+                        facts->pending_params.emplace(callee, k);
+                      else if (take_address(proc, k))
+                        changed = true;
+                    }
+                  });
     }
   }
   for (const std::string& name : module_pointers)

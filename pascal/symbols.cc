@@ -580,7 +580,13 @@ void SymbolTable::AddModule(const vb6::Module& module,
         symbol.type.dynamic && symbol.type.rank < r->second)
       symbol.type.rank = r->second;
   }
-  MarkPointerFacts(module, ms, &address_taken_);
+  MarkPointerFacts(
+      module, ms,
+      [this](const std::string& name) -> Symbol* {
+        auto it = public_.find(name);
+        return it == public_.end() ? nullptr : it->second;
+      },
+      &pointer_facts_);
 }
 
 const ModuleSymbols* SymbolTable::FindModule(std::string_view name) const {

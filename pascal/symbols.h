@@ -43,6 +43,17 @@ bool IsIntegral(vb6::VbType type);
 /// True for the integral types, Single, Double, Currency and Decimal.
 bool IsNumeric(vb6::VbType type);
 
+/// What the walk for addresses (pointers.h) keeps between modules: the
+/// procedures AddressOf names, and the public Longs and ByVal Long
+/// parameters that a module gives addresses before their own module is
+/// added (all lower case).
+struct PointerFacts {
+  std::set<std::string> address_taken;
+  std::set<std::string> pending_names;
+  std::set<std::pair<std::string, size_t>> pending_params;
+  bool any_address = false;  // some module made an address
+};
+
 /// A kernel32 memory routine that a Declare names: its calls become Pascal's
 /// Move or FillChar, which work on every target.
 enum class MemoryRoutine { kNone, kMove, kZero, kFill };
@@ -200,7 +211,7 @@ class SymbolTable {
   /// True when some AddressOf in the project names the procedure
   /// `lower_name` (a callback: written stdcall, as VB's are).
   bool AddressTaken(const std::string& lower_name) const {
-    return address_taken_.count(lower_name) > 0;
+    return pointer_facts_.address_taken.count(lower_name) > 0;
   }
 
  private:
@@ -214,7 +225,7 @@ class SymbolTable {
   std::unordered_map<std::string, Symbol*> public_;  // first public by name
   std::unordered_map<std::string, int> redim_ranks_;
   std::set<std::string> lower_redims_;
-  std::set<std::string> address_taken_;
+  PointerFacts pointer_facts_;
 };
 
 /// A deep copy of an expression (positions keep line and column, not the
