@@ -503,7 +503,8 @@ class UnitWriter {
   bool AssignBytes(const Value& target, const Expression& value);
   bool ByteArrayToString(const Value& v, const TypeInfo& to, Value* out);
   bool RecordInOut(bool get, const std::string& file, const std::string& rec,
-                   const Value& v, std::vector<std::string>* out);
+                   const Value& v, const vb6::Position& pos,
+                   std::vector<std::string>* out);
   bool FieldsInOut(bool get, const std::string& file, const std::string& text,
                    const TypeInfo& type, const std::string& module, int depth,
                    std::vector<std::string>* out);
@@ -511,7 +512,8 @@ class UnitWriter {
   std::string FixedStringsInit(const std::string& text, const TypeInfo& type);
   std::string FixedStringsInit(const std::string& text, const TypeInfo& type,
                                int depth, int* budget);
-  int io_budget_ = 0;  // members FieldsInOut may still visit
+  int io_budget_ = 0;     // members FieldsInOut may still visit
+  vb6::Position io_pos_;  // the Get or Put statement it writes
   bool LSetRecord(const Value& target, const Expression& value);
 };
 
@@ -1927,7 +1929,7 @@ void UnitWriter::Stmt(const Statement& s) {
                        : "vbCurrentRecord";
           Value v = Expr(*n.variable);
           if (std::vector<std::string> fields;
-              RecordInOut(kGet, f, rec, v, &fields)) {
+              RecordInOut(kGet, f, rec, v, s.pos, &fields)) {
             Flush();
             for (const std::string& line : fields) Line(line);
             return;

@@ -172,6 +172,13 @@ const Row kRows[] = {
                      "Private Type L3\nA(2) As Long\nEnd Type",
      .body = "Dim d As D8, l As L3\nLSet l = d\nLSet d = l",
      .expected = {"Move(d, l, 8);", "Move(l, d, 8);"}},
+    {.name = "Put of a dynamic array of records loops over its elements",
+     .declarations = "Private Type T\nB As Byte\nS As String\nEnd Type",
+     .body = "Dim r() As T\nPut #2, 1, r",
+     .expected = {"VBRecordBegin(2, 1);\n  for _t1 := 0 to System.High(r) do\n"
+                  "  begin\n    VBPut(2, vbCurrentRecord, r[_t1].B);\n"
+                  "    VBPut(2, vbCurrentRecord, r[_t1].S);\n  end;\n"
+                  "  VBRecordEnd(2);"}},
     {.name = "Get and Put of a dynamic array move its elements' bytes",
      .declarations = "",
      .body = "Dim b() As Byte\nGet #1, 1, b",
