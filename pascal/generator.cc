@@ -1970,6 +1970,13 @@ void UnitWriter::Stmt(const Statement& s) {
               out.push_back("Finalize(" + v.text + ");");
               out.push_back("FillChar(" + v.text + ", SizeOf(" + v.text +
                             "), 0);");
+              // String * n elements (and members) become n Chr(0) again.
+              std::istringstream init(FixedStringsInit(v.text, v.type));
+              for (std::string line; std::getline(init, line);) {
+                size_t start = line.find_first_not_of(' ');
+                if (start != std::string::npos)
+                  out.push_back(line.substr(start));
+              }
             } else {
               out.push_back("VBErase(" + v.text + ");");
             }

@@ -735,6 +735,9 @@ function VBChrB(Code: LongInt): string;
 /// gives Start when Start <= LenB(S1); Start < 1 raises 5.
 function VBInStrB(const S1, S2: string): LongInt; overload;
 function VBInStrB(Start: LongInt; const S1, S2: string): LongInt; overload;
+/// Gives every element of A (a fixed array of String * N) N Chr(0), as VB's
+/// Dim and Erase leave them.
+procedure VBFixedInit(var A: array of string; N: LongInt);
 /// StrPtr: the address of S's characters; 0 for "" (VB's vbNullString).
 /// Write through it only into a string the program made itself (Space$,
 /// String$), which no other variable shares.
@@ -6205,6 +6208,14 @@ begin
       Exit(I + 1);
   end;
   Result := 0;
+end;
+
+procedure VBFixedInit(var A: array of string; N: LongInt);
+var
+  I: Integer;
+begin
+  for I := 0 to High(A) do
+    A[I] := StringOfChar(#0, N);
 end;
 
 function VBStrPtr(const S: string): NativeInt;

@@ -191,9 +191,15 @@ const Row kRows[] = {
                      "End Type\nPrivate g As Outer",
      .body = "Dim r As Outer",
      .expected = {"{$A4}", "  r.Code := StringOfChar(#0, 2);",
-                  "  r.Part.S[1] := StringOfChar(#0, 3);",
-                  "  r.Part.S[2] := StringOfChar(#0, 3);",
+                  "  VBFixedInit(r.Part.S, 3);",
                   "initialization\n  g.Code := StringOfChar(#0, 2);"}},
+    {.name = "a fixed array of String * n starts, and is erased, to Chr(0)s",
+     .declarations = "Private Type R\nS As String * 2\nEnd Type",
+     .body = "Dim a(1 To 200) As String * 4, r(1) As R\nErase a, r",
+     .expected = {"  VBFixedInit(a, 4);\n", "  r[0].S := StringOfChar(#0, 2);",
+                  "FillChar(a, SizeOf(a), 0);\n  VBFixedInit(a, 4);",
+                  "FillChar(r, SizeOf(r), 0);\n  r[0].S := StringOfChar(#0, "
+                  "2);\n  r[1].S := StringOfChar(#0, 2);"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pointers, PointerTableTest,

@@ -12,6 +12,7 @@ End Function
 
 Sub Main()
     Dim s As String, b() As Byte, f As String * 5
+    Dim names(99) As String * 3
 
     ' VB's strings are UTF-16: LenB counts two bytes per character.
     Debug.Print "LenB: " & LenB("ab") & " " & LenB("") & " " & Len("ab")
@@ -55,4 +56,9 @@ Sub Main()
     Debug.Print "fixed: [" & f & "]"
     f = "abcdefg"
     Debug.Print "fixed: [" & f & "]"
+    ' So does each element of an array of them, also after Erase.
+    names(1) = "abcd"
+    Debug.Print "array: " & Len(names(99)) & " " & Asc(names(99)) & " [" & names(1) & "]"
+    Erase names
+    Debug.Print "erased: " & Len(names(1)) & " " & Asc(names(1))
 End Sub
