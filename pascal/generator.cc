@@ -498,8 +498,7 @@ class UnitWriter {
                       const vb6::Position& pos, Value* out);
   Value MoveMemory(const Symbol& sym, const std::vector<vb6::Argument>& args,
                    const vb6::Position& pos);
-  std::string MemoryOperand(const vb6::Argument* a, bool by_value,
-                            bool is_dest);
+  std::string MemoryOperand(const vb6::Argument* a, bool by_value);
   bool AssignBytes(const Value& target, const Expression& value);
   bool ByteArrayToString(const Value& v, const TypeInfo& to, Value* out);
   bool RecordInOut(bool get, const std::string& file, const std::string& rec,
