@@ -181,6 +181,15 @@ std::set<std::string> LongLocals(const vb6::Procedure& proc) {
   return names;
 }
 
+// VarPtr(x), StrPtr(s), ObjPtr(o).
+bool IsAddressCall(const vb6::CallExpr& call) {
+  const auto* callee =
+      call.callee ? std::get_if<vb6::NameExpr>(&call.callee->node) : nullptr;
+  if (callee == nullptr || callee->name.size() != 6) return false;
+  std::string name = Lower(callee->name);
+  return name == "varptr" || name == "strptr" || name == "objptr";
+}
+
 bool IsLongScalar(const TypeInfo& t) {
   return t.base == vb6::VbType::kLong && t.name.empty() && !t.IsArray();
 }
@@ -329,12 +338,10 @@ bool HoldsAddress(const vb6::Expression& e,
         } else if constexpr (std::is_same_v<N, vb6::NameExpr>) {
           return is_pointer(Lower(n.name));
         } else if constexpr (std::is_same_v<N, vb6::CallExpr>) {
+          if (IsAddressCall(n)) return true;
           const auto* callee =
               n.callee ? std::get_if<vb6::NameExpr>(&n.callee->node) : nullptr;
-          if (callee == nullptr) return false;
-          std::string name = Lower(callee->name);
-          return name == "varptr" || name == "strptr" || name == "objptr" ||
-                 is_pointer(name);
+          return callee != nullptr && is_pointer(Lower(callee->name));
         } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
           return n.inner && HoldsAddress(*n.inner, is_pointer);
         } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
@@ -359,8 +366,24 @@ std::set<std::string> PointerLocals(
   return Fixpoint(AssignmentsOf(body), candidates, known);
 }
 
+void AddressFactsOf(const vb6::Block& body, bool* makes_address,
+                    std::set<std::string>* address_of) {
+  VisitBodyExpressions(body, [&](const vb6::Expression& e) {
+    if (const auto* c = std::get_if<vb6::CallExpr>(&e.node)) {
+      if (IsAddressCall(*c)) *makes_address = true;
+    } else if (const auto* a = std::get_if<vb6::AddressOfExpr>(&e.node)) {
+      *makes_address = true;
+      std::string_view name = a->name;
+      size_t dot = name.rfind('.');
+      if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
+      address_of->insert(Lower(name));
+    }
+  });
+}
+
 void MarkPointerFacts(
-    const vb6::Module& module, ModuleSymbols* ms,
+    const vb6::Module& module, const std::vector<ProcedureFacts>& procedures,
+    ModuleSymbols* ms,
     const std::function<Symbol*(const std::string&)>& find_public,
     PointerFacts* facts) {
   for (const vb6::Declaration& decl : module.declarations) {
@@ -406,8 +429,16 @@ void MarkPointerFacts(
     Assignments assignments;
     Symbol* symbol = nullptr;
   };
+  bool any_address = false;  // addresses can only come from these
+  for (const ProcedureFacts& f : procedures) {
+    any_address = any_address || f.makes_address;
+    facts->address_taken.insert(f.address_of.begin(), f.address_of.end());
+  }
+  // Without addresses anywhere so far there is nothing to spread (the
+  // usual case: the walks below are left out).
+  if (any_address) facts->any_address = true;
+  if (!facts->any_address && module_pointers.empty()) return;
   std::vector<Proc> procs;
-  bool any_address = false;  // addresses can only come from these calls
   for (const vb6::Procedure& proc : module.procedures) {
     Proc p;
     p.name = Lower(proc.name);
@@ -419,24 +450,7 @@ void MarkPointerFacts(
         it->second.pos.line == proc.pos.line)
       p.symbol = &it->second;
     procs.push_back(std::move(p));
-    VisitBodyExpressions(proc.body, [&](const vb6::Expression& e) {
-      // Only these make addresses (looked at node by node: HoldsAddress
-      // would walk each subtree again).
-      if (std::holds_alternative<vb6::AddressOfExpr>(e.node) ||
-          (std::holds_alternative<vb6::CallExpr>(e.node) &&
-           HoldsAddress(e, std::set<std::string>{})))
-        any_address = true;
-      if (const auto* a = std::get_if<vb6::AddressOfExpr>(&e.node)) {
-        std::string_view name = a->name;
-        size_t dot = name.rfind('.');
-        if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
-        facts->address_taken.insert(Lower(name));
-      }
-    });
   }
-  // Without addresses anywhere so far there is nothing to spread.
-  if (any_address) facts->any_address = true;
-  if (!facts->any_address && module_pointers.empty()) return;
   // What holds an address spreads through assignments and through ByVal
   // Long parameters, until nothing changes.
   bool changed = true;

@@ -42,6 +42,12 @@ std::set<std::string> PointerLocals(
     const vb6::Block& body, const std::set<std::string>& candidates,
     const std::function<bool(const std::string&)>& known);
 
+/// Sets `makes_address` when `body` calls VarPtr, StrPtr or ObjPtr or takes
+/// an AddressOf, and adds to `address_of` the lower-case names AddressOf
+/// takes (the part after a module's name). Reads nothing but the tree.
+void AddressFactsOf(const vb6::Block& body, bool* makes_address,
+                    std::set<std::string>* address_of);
+
 /// Called by SymbolTable::AddModule once a module's symbols are in `ms`:
 /// makes pointer-sized the Long variables its procedures assign addresses
 /// (its own, and public ones of other modules), its Functions As Long whose
@@ -50,8 +56,10 @@ std::set<std::string> PointerLocals(
 /// procedures AddressOf names. `find_public` gives the public symbol of an
 /// earlier module by lower-case name (or null); what names a module not
 /// added yet waits in `facts` and is applied when it comes.
+/// `procedures` are the facts of the module's procedures (ProcedureFactsOf).
 void MarkPointerFacts(
-    const vb6::Module& module, ModuleSymbols* ms,
+    const vb6::Module& module, const std::vector<ProcedureFacts>& procedures,
+    ModuleSymbols* ms,
     const std::function<Symbol*(const std::string&)>& find_public,
     PointerFacts* facts);
 

@@ -132,6 +132,10 @@ struct ProcedureFacts {
   std::set<std::string> writes;
   std::set<std::string> resized;
   std::map<std::string, int> ranks;
+  /// It calls VarPtr, StrPtr or ObjPtr or takes an AddressOf; the
+  /// procedures AddressOf names (pointers.h).
+  bool makes_address = false;
+  std::set<std::string> address_of;
 };
 
 /// The facts of each procedure of `module`, in order. Reads nothing but the
@@ -213,6 +217,9 @@ class SymbolTable {
   bool AddressTaken(const std::string& lower_name) const {
     return pointer_facts_.address_taken.count(lower_name) > 0;
   }
+  /// False when no module makes an address (VarPtr, StrPtr, ObjPtr,
+  /// AddressOf): nothing is pointer-sized then.
+  bool AnyAddress() const { return pointer_facts_.any_address; }
 
  private:
   std::optional<int64_t> Evaluate(std::string_view module,
