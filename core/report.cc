@@ -272,8 +272,19 @@ std::string ReportJson(const ConversionReport& report) {
       }
       out += "], \"lines\": " + std::to_string(e.lines) +
              ", \"statements\": " + std::to_string(e.statements) +
-             ", \"untranslated\": " + std::to_string(e.untranslated) +
-             ", \"messages\": [";
+             ", \"untranslated\": " + std::to_string(e.untranslated);
+      if (!e.api_functions.empty()) {
+        out += ", \"api_functions\": [";
+        for (size_t i = 0; i < e.api_functions.size(); ++i) {
+          out += i > 0 ? ", {\"library\": " : "{\"library\": ";
+          JsonString(out, e.api_functions[i].library);
+          out += ", \"name\": ";
+          JsonString(out, e.api_functions[i].name);
+          out += "}";
+        }
+        out += "]";
+      }
+      out += ", \"messages\": [";
       for (size_t i = 0; i < e.messages.size(); ++i) {
         out += i > 0 ? ",\n      " : "\n      ";
         JsonMessage(out, e.messages[i], nullptr);
@@ -475,6 +486,17 @@ std::string ReportHtml(const ConversionReport& report) {
         out += "</code></li>";
       }
       out += "</ul>\n";
+    }
+    if (!e.api_functions.empty()) {
+      std::string apis = "API functions: ";
+      for (size_t i = 0; i < e.api_functions.size(); ++i) {
+        if (i > 0) apis += ", ";
+        apis +=
+            e.api_functions[i].name + " (" + e.api_functions[i].library + ")";
+      }
+      out += "<p class=\"api\">";
+      HtmlText(out, apis);
+      out += "</p>\n";
     }
     if (e.messages.empty()) {
       out += "<p class=\"note\">No messages.</p>\n";

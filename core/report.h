@@ -29,6 +29,12 @@ enum class EntryStatus { kConverted, kFailed, kSkipped };
 /// "converted", "failed" or "skipped".
 std::string_view EntryStatusName(EntryStatus status);
 
+/// A DLL or shared-library routine a file declares (a VB Declare).
+struct ReportApiFunction {
+  std::string library;  // "kernel32.dll"
+  std::string name;     // the entry point, e.g. "GetWindowsDirectoryA"
+};
+
 /// One entry of a project file (a form, module, class, ...).
 struct ReportEntry {
   std::string source;  // relative to the project folder, as found
@@ -40,6 +46,7 @@ struct ReportEntry {
   size_t statements = 0;    // code lines once continued lines are joined
   size_t untranslated = 0;  // lines left for the user
   std::vector<ReportMessage> messages;
+  std::vector<ReportApiFunction> api_functions;  // in source order
 
   /// For a translator: adds to the counts and the messages.
   void AddStatements(size_t n) { statements += n; }

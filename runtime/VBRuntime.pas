@@ -263,7 +263,8 @@ function VBErrorText(Number: LongInt): string;
 /// VB's Error(n) function: the message for n; Error() is Err.Description.
 function VBError(Number: LongInt): string; overload;
 function VBError: string; overload;
-/// Erl: always 0 (line numbers are not tracked).
+/// Erl: the last line number passed before the error in Err (0 when the
+/// procedure that trapped it has no numbered lines).
 function VBErl: LongInt;
 /// Runs Sub Main. An untrapped error writes "Run-time error 'N':" and the
 /// description to stderr, closes files and halts with exit code 1.
@@ -596,6 +597,23 @@ procedure VBBeep;
 function VBAppPath: string;
 function VBAppEXEName: string;
 
+{ ---- App: the project's version and names, set by the program file ---- }
+
+var
+  /// App.Major, App.Minor, App.Revision: MajorVer, MinorVer and
+  /// RevisionVer of the project file.
+  VBAppMajor: SmallInt = 0;
+  VBAppMinor: SmallInt = 0;
+  VBAppRevision: SmallInt = 0;
+  /// App.CompanyName, App.ProductName, ...: the project file's
+  /// VersionCompanyName, VersionProductName, ...
+  VBAppCompanyName: string = '';
+  VBAppProductName: string = '';
+  VBAppFileDescription: string = '';
+  VBAppLegalCopyright: string = '';
+  VBAppLegalTrademarks: string = '';
+  VBAppComments: string = '';
+
 { ---- Files ---- }
 
 /// FreeFile: the lowest unused file number (1..255, or 256..511 with
@@ -702,6 +720,88 @@ function VBFileDateTime(const Path: string): TDateTime;
 function VBGetAttr(const Path: string): Integer;
 procedure VBSetAttr(const Path: string; Attributes: Integer);
 
+{ ---- For VBForms (form units): Print on a form ---- }
+
+/// The text of a print list as Debug.Print writes it, from column Column
+/// (updated); a line that ends gets #10.
+function VBPrintListText(const Items: array of Variant; const Seps: string;
+  var Column: LongInt): string;
+
+// ---- Class modules: the base of every VB object, object identity, the
+// type name of an object, QueryInterface for Set, event handler lists.
+type
+  /// What every object of a project class answers: its VB class name.
+  IVBObject = interface
+    ['{6F1C2A3E-5B0D-4C1E-9A7F-3D2B8E4C1A01}']
+    function VBClassName: string;
+  end;
+
+  /// The base class of the project's classes: reference counted, so that
+  /// the object is freed (and Class_Terminate runs) when the last
+  /// reference to it goes, as in VB.
+  TVBObject = class(TInterfacedObject, IVBObject)
+  public
+    /// The class's VB name: its Pascal name without the leading T.
+    function VBClassName: string; virtual;
+  end;
+
+/// A Is B: the same object (or both Nothing).
+function VBIs(const A, B: IInterface): Boolean;
+/// TypeName of an object reference: its class name, "Nothing" for nil.
+function VBObjectTypeName(const A: IInterface): string;
+/// Set Dest = Src where Dest is declared with another interface: Dest gets
+/// Src's IID interface, nil for Nothing; error 13 (Type mismatch) when the
+/// object has no such interface. A statement, so that no temporary
+/// reference outlives it.
+procedure VBSetQuery(var Dest; const Src: IInterface; const IID: TGUID);
+/// Set Dest = V for a Variant V holding an object or Nothing (Empty).
+procedure VBSetQueryVariant(var Dest; const V: Variant; const IID: TGUID);
+/// True when two event handlers are the same method of the same object.
+function VBSameMethod(const A, B: TMethod): Boolean;
+{ ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }
+
+type
+  /// The error-handling state of one running procedure (a local record).
+  TVBErrScope = record
+    /// 0: errors go to the caller; -1: On Error Resume Next; N > 0: the
+    /// procedure's N-th handler label is on.
+    Mode: LongInt;
+    /// An error is being handled: until Resume (or On Error GoTo -1) a new
+    /// error goes to the caller, whatever the Mode.
+    Handling: Boolean;
+    /// Set by VBTrap when the generated code must jump to the handler.
+    Jump: Boolean;
+    /// The number of the statement that failed, for Resume and Resume Next.
+    At: LongInt;
+    /// The last line number passed, for Erl.
+    Line: LongInt;
+  end;
+  /// The return points of pending GoSubs, innermost last.
+  TVBGoSubStack = array of LongInt;
+
+/// Starts a procedure's scope: no handler, nothing being handled.
+procedure VBErrInit(var S: TVBErrScope);
+/// Called from the except part of a statement numbered At: False when the
+/// error is not trapped here (the caller raises it again, to its own
+/// caller); else stores it in Err (and Erl) and, in GoTo mode, marks the
+/// scope as handling with Jump set.
+function VBTrap(E: Exception; var S: TVBErrScope; At: LongInt): Boolean;
+/// On Error GoTo Label (Mode > 0), Resume Next (-1), GoTo 0 (0); every
+/// On Error statement clears Err.
+procedure VBOnError(var S: TVBErrScope; Mode: LongInt);
+/// On Error GoTo -1: the error being handled is over (Err cleared), so that
+/// the handler may trap a new one.
+procedure VBOnErrorReset(var S: TVBErrScope);
+/// Any form of Resume: clears Err and ends the handling; raises error 20
+/// (Resume without error) when no error is being handled.
+procedure VBResume(var S: TVBErrScope);
+/// End Sub reached while handling an error clears Err, as Exit Sub does.
+procedure VBErrLeave(var S: TVBErrScope);
+/// GoSub: remembers the return point.
+procedure VBGoSub(var Stack: TVBGoSubStack; Point: LongInt);
+/// Return: the latest return point, removed; error 3 (Return without
+/// GoSub) when there is none.
+function VBReturn(var Stack: TVBGoSubStack): LongInt;
 { ---- Byte strings and addresses (LenB's companions, StrConv's byte forms,
   byte arrays and strings, StrPtr, ObjPtr) ----
   A VB string is a run of bytes, two per UTF-16 code unit, low byte first;
@@ -745,6 +845,17 @@ function VBStrPtr(const S: string): NativeInt;
 /// ObjPtr: the address of the object a Variant holds, 0 for Nothing.
 function VBObjPtr(const V: Variant): NativeInt; overload;
 function VBObjPtr(O: TObject): NativeInt; overload;
+{ ---- Declare (DLL and shared-library routines) ---- }
+
+/// The pointer-sized value a ByVal As Any parameter of a Declare gets: a
+/// String is converted to a C string kept in Buffer (it must live until
+/// the call returns) and passed as its address, Empty and Null as 0, a
+/// number as its value (ByVal 0& is a null pointer).
+function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
+/// VBAnyValue as a pointer, for ByVal written at the call to a ByRef As
+/// Any parameter. A String's C string lives in one of 16 buffers used in
+/// turn, so it outlasts the call it is made for.
+function VBAnyPointer(const Value: Variant): Pointer;
 
 implementation
 
@@ -807,6 +918,8 @@ type
 
 var
   GErr: TVBErrObject = nil;
+  { Erl: the line number where the error in Err was trapped. }
+  GErl: LongInt = 0;
   GFiles: array[1..MaxFileNumber] of TVBFile;
   GDebugColumn: LongInt = 0;
   { VB's Rnd state: 24 bits, 327680 when a program starts. }
@@ -888,6 +1001,7 @@ begin
     440: Result := 'Automation error';
     449: Result := 'Argument not optional';
     450: Result := 'Wrong number of arguments or invalid property assignment';
+    453: Result := 'Specified DLL function not found';
     457: Result := 'This key is already associated with an element of this collection';
   else
     Result := 'Application-defined or object-defined error';
@@ -926,6 +1040,7 @@ end;
 
 procedure TVBErrObject.Clear;
 begin
+  GErl := 0;
   FNumber := 0;
   FDescription := '';
   FSource := '';
@@ -1015,6 +1130,7 @@ var
   Obj: TVBErrObject;
 begin
   Obj := Err;
+  GErl := 0;
   Obj.FNumber := VBErrNumberOf(E);
   if E is EVBError then
   begin
@@ -1046,7 +1162,7 @@ end;
 
 function VBErl: LongInt;
 begin
-  Result := 0;
+  Result := GErl;
 end;
 
 procedure CloseAllFiles;
@@ -6075,6 +6191,141 @@ begin
   FileSetAttr(Path, A);
 end;
 
+{ ---- For VBForms (form units): Print on a form ---- }
+
+function VBPrintListText(const Items: array of Variant; const Seps: string;
+  var Column: LongInt): string;
+begin
+  Result := PrintListText(Items, Seps, Column, #10);
+end;
+
+// ---- Class modules
+
+function TVBObject.VBClassName: string;
+begin
+  Result := ClassName;
+  if (Length(Result) > 1) and (Result[1] = 'T') then
+    Delete(Result, 1, 1);
+end;
+
+function VBIs(const A, B: IInterface): Boolean;
+var
+  X, Y: IInterface;
+begin
+  // Two references to one object may be different interfaces of it; its
+  // IInterface is the same for all of them.
+  if A <> nil then
+    A.QueryInterface(IInterface, X);
+  if B <> nil then
+    B.QueryInterface(IInterface, Y);
+  Result := Pointer(X) = Pointer(Y);
+end;
+
+function VBObjectTypeName(const A: IInterface): string;
+var
+  O: IVBObject;
+begin
+  if A = nil then
+    Result := 'Nothing'
+  else if A.QueryInterface(IVBObject, O) = 0 then
+    Result := O.VBClassName
+  else
+    Result := 'Object';
+end;
+
+procedure VBSetQuery(var Dest; const Src: IInterface; const IID: TGUID);
+var
+  Found: IInterface;
+begin
+  if (Src <> nil) and (Src.QueryInterface(IID, Found) <> 0) then
+    VBRaiseError(13);
+  // Found holds the interface IID names (QueryInterface stored it so).
+  IInterface(Dest) := Found;
+end;
+
+procedure VBSetQueryVariant(var Dest; const V: Variant; const IID: TGUID);
+begin
+  case VarType(V) of
+    varEmpty:
+      IInterface(Dest) := nil;
+    varUnknown, varDispatch:
+      VBSetQuery(Dest, IInterface(TVarData(V).VUnknown), IID);
+  else
+    VBRaiseError(13);
+  end;
+end;
+
+function VBSameMethod(const A, B: TMethod): Boolean;
+begin
+  Result := (A.Code = B.Code) and (A.Data = B.Data);
+end;
+
+{ ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }
+
+procedure VBErrInit(var S: TVBErrScope);
+begin
+  S.Mode := 0;
+  S.Handling := False;
+  S.Jump := False;
+  S.At := 0;
+  S.Line := 0;
+end;
+
+function VBTrap(E: Exception; var S: TVBErrScope; At: LongInt): Boolean;
+begin
+  Result := (S.Mode <> 0) and not S.Handling;
+  if not Result then
+    Exit;
+  VBSetErr(E);
+  GErl := S.Line;
+  if S.Mode > 0 then
+  begin
+    S.Handling := True;
+    S.Jump := True;
+    S.At := At;
+  end;
+end;
+
+procedure VBOnError(var S: TVBErrScope; Mode: LongInt);
+begin
+  S.Mode := Mode;
+  Err.Clear;
+end;
+
+procedure VBOnErrorReset(var S: TVBErrScope);
+begin
+  S.Handling := False;
+  Err.Clear;
+end;
+
+procedure VBResume(var S: TVBErrScope);
+begin
+  if not S.Handling then
+    VBRaiseError(20);
+  S.Handling := False;
+  Err.Clear;
+end;
+
+procedure VBErrLeave(var S: TVBErrScope);
+begin
+  if S.Handling then
+    Err.Clear;
+end;
+
+procedure VBGoSub(var Stack: TVBGoSubStack; Point: LongInt);
+begin
+  SetLength(Stack, Length(Stack) + 1);
+  Stack[High(Stack)] := Point;
+end;
+
+function VBReturn(var Stack: TVBGoSubStack): LongInt;
+begin
+  if Length(Stack) = 0 then
+    VBRaiseError(3);
+  Result := Stack[High(Stack)];
+  SetLength(Stack, Length(Stack) - 1);
+end;
+
 { ---- Byte strings and addresses ---- }
 
 function VBStrToBytes(const S: string): TVBByteArray;
@@ -6236,6 +6487,31 @@ end;
 function VBObjPtr(O: TObject): NativeInt;
 begin
   Result := NativeInt(Pointer(O));
+end;
+
+{ ---- Declare (DLL and shared-library routines) ---- }
+
+function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
+begin
+  if VarIsStr(Value) then
+  begin
+    Buffer := AnsiString(VarToStr(Value));
+    Result := PtrInt(PAnsiChar(Buffer));
+  end
+  else if VarIsEmpty(Value) or VarIsNull(Value) then
+    Result := 0
+  else
+    Result := Value;
+end;
+
+var
+  GAnyBuffers: array[0..15] of AnsiString;
+  GAnyNext: Integer = 0;
+
+function VBAnyPointer(const Value: Variant): Pointer;
+begin
+  GAnyNext := (GAnyNext + 1) and 15;
+  Result := Pointer(VBAnyValue(Value, GAnyBuffers[GAnyNext]));
 end;
 
 initialization

@@ -56,7 +56,18 @@ std::string Describe(const Token& t) {
   }
 }
 
-enum class Construct { kIf, kSelect, kFor, kDo, kWhile, kWith, kProcedure };
+// kDirective: the body of an #If branch VB6 does not compile; it accepts
+// no closer.
+enum class Construct {
+  kIf,
+  kSelect,
+  kFor,
+  kDo,
+  kWhile,
+  kWith,
+  kProcedure,
+  kDirective
+};
 
 enum class Closer {
   kNone,
@@ -89,6 +100,8 @@ bool Accepts(Construct c, Closer k) {
       return k == Closer::kEndWith;
     case Construct::kProcedure:
       return k == Closer::kEndProcedure || k == Closer::kProcedureHeader;
+    case Construct::kDirective:
+      return false;
   }
   return false;
 }
@@ -256,6 +269,9 @@ void ParseDateText(DateLiteral* d) {
   }
   d->valid = d->has_date || d->has_time;
 }
+
+// The branch number a directive token of #End If carries.
+constexpr int kEndIfBranch = 0x7fffffff;
 
 // Conditional-compilation constants and their evaluation.
 class CompileConstants {
@@ -460,9 +476,12 @@ class DirectiveEvaluator {
 
 class Parser {
  public:
+  // `filtered` (by block index) names the #If blocks that keep only their
+  // active branch when options.keep_conditionals is set; null: none.
   Parser(std::string_view source, std::shared_ptr<const std::string> file,
          const ParseOptions& options, std::vector<Diagnostic>* diagnostics,
-         CodeStart start, std::vector<Comment>* comments)
+         CodeStart start, std::vector<Comment>* comments,
+         const std::vector<char>* filtered = nullptr)
       : source_(source),
         file_(std::move(file)),
         file_view_(file_->empty() ? std::string_view()
@@ -470,7 +489,8 @@ class Parser {
         options_(options),
         diagnostics_(diagnostics),
         comments_(comments),
-        lexer_(source, *file_, diagnostics, start) {
+        lexer_(source, *file_, diagnostics, start),
+        filtered_(filtered) {
     constants_.Set("Win16", 0);
     constants_.Set("Win32", -1);
     constants_.Set("VBA6", 0);
@@ -479,18 +499,41 @@ class Parser {
     }
   }
 
-  void ParseModuleBody(Module* module);
+  void ParseModuleBody(Module* module, bool inactive_branch = false);
   void StartMidLine() { lexer_.StartMidLine(); }
+  /// After ParseModuleBody: the kept #If blocks that did not split the
+  /// code at whole statements or declarations (by block index).
+  std::vector<char> BrokenBlocks(const std::vector<Diagnostic>& diagnostics);
+  void MoveConditionals(Module* module) {
+    module->conditionals = std::move(conditionals_);
+    module->compile_constants = std::move(compile_constants_);
+  }
   ExprPtr ParseWholeExpression();
   Block ParseWholeBlock();
 
  private:
   // ---- tokens
   void Pull(Token* token);
-  void HandleDirective(const Token& directive);
+  bool HandleDirective(Token* directive);
+  // Tokens pass to the parser (a kept block passes all its branches).
   bool Active() const {
     return conditions_.empty() || conditions_.back().active;
   }
+  // VB6 compiles the code here.
+  bool VbActive() const {
+    return conditions_.empty() || conditions_.back().vb_active;
+  }
+  void CommentOutLines(size_t from, size_t to, int line);
+  bool TakeDirective(Block* block, bool inactive_branch);
+  bool TakeModuleDirective(Module* module, bool inactive_branch);
+  // The block and branch a directive token the parser sees stands for.
+  static int DirectiveBlock(const Token& t) {
+    return static_cast<int>(t.int_value >> 32);
+  }
+  static int DirectiveBranch(const Token& t) {
+    return static_cast<int>(t.int_value & 0x7fffffff);
+  }
+  bool CheckDirectiveScope(const Token& t, bool inactive_branch);
   // Tokens ahead live in a ring; a taken token's slot stays intact until
   // kRingSize more tokens have been read, so the reference Take returns
   // may be used up to the next statement.
@@ -551,6 +594,11 @@ class Parser {
                                        Severity::kError, std::move(text)});
   }
   void Report(const SyntaxError& e) { Report(e.pos, e.text); }
+  void Warn(const Position& pos, std::string text) {
+    if (diagnostics_ == nullptr) return;
+    diagnostics_->push_back(Diagnostic{*file_, pos.line, pos.column,
+                                       Severity::kWarning, std::move(text)});
+  }
   void SkipToStatementEnd() {
     while (!AtStatementEnd()) Take();
   }
@@ -651,11 +699,24 @@ class Parser {
   void ParseDeclare(Module* module, Visibility visibility, const Position& pos);
   void EndDeclarationLine();
 
+  // One open #If. `active`: its tokens pass to the parser; `vb_active`:
+  // VB6 compiles the current branch. A kept block passes every branch; a
+  // filtered one the branch its conditions choose, as if compiled.
   struct ConditionFrame {
     bool parent_active;
     bool taken;
     bool active;
     Position pos;
+    bool vb_parent = true;
+    bool vb_active = true;
+    bool kept = false;
+    int block = -1;
+    bool after_else = false;
+    // A filtered block's branch that does not pass starts here: its lines
+    // become comments at the next directive.
+    bool skipping = false;
+    size_t skip_from = 0;
+    int skip_line = 0;
   };
 
   std::string_view source_;
@@ -673,6 +734,16 @@ class Parser {
   size_t last_end_ = 0;
   CompileConstants constants_;
   std::vector<ConditionFrame> conditions_;
+  const std::vector<char>* filtered_;
+  std::vector<ConditionalBlock> conditionals_;
+  std::vector<CompileConstantDecl> compile_constants_;
+  // Per block: the scope its #If was taken in, how many of its directive
+  // lines the parser took, and whether it is known broken.
+  std::vector<int> block_scope_;
+  std::vector<int> handled_;
+  std::vector<char> broken_;
+  int scope_ = 0;
+  int next_scope_ = 0;
   std::vector<Construct> constructs_;
   std::vector<AttributeLine>* procedure_attributes_ = nullptr;
   int expression_depth_ = 0;
@@ -698,12 +769,19 @@ void Parser::Pull(Token* t) {
       continue;
     }
     if (t->kind == TokenKind::kDirective) {
-      HandleDirective(*t);
+      if (HandleDirective(t)) return;
       continue;
     }
     if (t->kind == TokenKind::kEnd) {
       while (!conditions_.empty()) {
-        Report(conditions_.back().pos, "#If without #End If");
+        ConditionFrame& f = conditions_.back();
+        Report(f.pos, "#If without #End If");
+        if (f.block >= 0) {
+          ConditionalBlock& b = conditionals_[f.block];
+          if (!b.branches.empty()) b.branches.back().end_line = t->line;
+          b.end_line = t->line;
+        }
+        if (f.skipping) CommentOutLines(f.skip_from, t->offset, f.skip_line);
         conditions_.pop_back();
       }
       return;
@@ -712,9 +790,31 @@ void Parser::Pull(Token* t) {
   }
 }
 
-void Parser::HandleDirective(const Token& directive) {
-  Position pos = Pos(directive);
-  std::string_view text = directive.text.substr(1);  // after '#'
+// The lines of source_[from, to), which start on `line`, as comments: the
+// branches of a filtered #If block that are not translated.
+void Parser::CommentOutLines(size_t from, size_t to, int line) {
+  if (comments_ == nullptr || to <= from || to > source_.size()) return;
+  std::string_view text = source_.substr(from, to - from);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    comments_->push_back(Comment{Position{file_view_, line, 1},
+                                 std::string(text.substr(start, end - start)),
+                                 false});
+    start = end;
+    if (start < text.size() && text[start] == '\r') ++start;
+    if (start < text.size() && text[start] == '\n') ++start;
+    ++line;
+  }
+}
+
+// Evaluates a directive line and updates the open #If blocks. Returns true
+// when the parser is to see the token (a line of a kept block, in a part
+// whose tokens pass); its int_value then holds the block and branch.
+bool Parser::HandleDirective(Token* directive) {
+  Position pos = Pos(*directive);
+  std::string_view text = directive->text.substr(1);  // after '#'
   Lexer lexer(text, "", nullptr);
   std::vector<Token> tokens;
   while (tokens.size() < 200) {
@@ -722,8 +822,20 @@ void Parser::HandleDirective(const Token& directive) {
     if (t.kind == TokenKind::kEnd || t.kind == TokenKind::kComment) break;
     tokens.push_back(std::move(t));
   }
-  if (tokens.empty()) return;
+  if (tokens.empty()) return false;
+  bool keep = options_.keep_conditionals;
   Keyword word = tokens[0].keyword;
+  // The text of tokens [from, to) as an expression tree.
+  auto expression = [&](size_t from, size_t to) -> ExprPtr {
+    if (!keep || from >= to) return nullptr;
+    size_t a = tokens[from].offset;
+    size_t b = tokens[to - 1].offset + tokens[to - 1].length;
+    std::vector<Diagnostic> ignored;
+    ExprPtr e = ParseExpressionText(text.substr(a, b - a), &ignored);
+    if (!ignored.empty()) return nullptr;
+    return e;
+  };
+  ExprPtr condition_tree;
   auto condition = [&](bool* value) {
     // #If expr Then
     size_t end = tokens.size();
@@ -733,6 +845,7 @@ void Parser::HandleDirective(const Token& directive) {
     } else {
       Report(pos, "expected Then at the end of " + std::string(tokens[0].text));
     }
+    condition_tree = expression(1, end);
     std::vector<Token> expr(std::make_move_iterator(tokens.begin() + 1),
                             std::make_move_iterator(tokens.begin() + end));
     DirectiveEvaluator evaluator(expr, constants_);
@@ -743,43 +856,141 @@ void Parser::HandleDirective(const Token& directive) {
     }
     *value = v != 0;
   };
+  // A filtered block's lines, other than those of its passing branch, are
+  // kept as comments.
+  auto comment_directive = [&](ConditionFrame& f) {
+    if (f.skipping) {
+      CommentOutLines(f.skip_from, directive->offset, f.skip_line);
+      f.skipping = false;
+    }
+    if (comments_ != nullptr)
+      comments_->push_back(Comment{pos, std::string(directive->text), false});
+  };
+  auto start_skipping = [&](ConditionFrame& f) {
+    if (!keep || f.kept || !f.parent_active || f.active) return;
+    size_t from = directive->offset + directive->length;
+    if (from < source_.size() && source_[from] == '\r') ++from;
+    if (from < source_.size() && source_[from] == '\n') ++from;
+    f.skipping = true;
+    f.skip_from = from;
+    f.skip_line = pos.line + 1;
+  };
+  auto pass = [&](const ConditionFrame& f, int branch) {
+    if (!f.kept || !f.parent_active) return false;
+    directive->int_value = (static_cast<int64_t>(f.block) << 32) | branch;
+    return true;
+  };
+  auto add_branch = [&](ConditionFrame& f, bool vb_active) {
+    if (f.block < 0) return;
+    ConditionalBlock& b = conditionals_[f.block];
+    if (!b.branches.empty()) b.branches.back().end_line = pos.line;
+    if (f.after_else) broken_[f.block] = 1;
+    b.branches.push_back(
+        ConditionalBranch{pos, std::move(condition_tree), vb_active, 0});
+  };
   if (word == Keyword::kIf) {
     bool parent = Active();
+    bool vb_parent = VbActive();
     bool value = false;
     if (parent) condition(&value);
-    conditions_.push_back(
-        ConditionFrame{parent, parent && value, parent && value, pos});
+    ConditionFrame f{parent, parent && value, parent && value, pos};
+    f.vb_parent = vb_parent;
+    f.vb_active = vb_parent && f.taken;
+    if (keep && parent) {
+      f.block = static_cast<int>(conditionals_.size());
+      f.kept = filtered_ == nullptr ||
+               static_cast<size_t>(f.block) >= filtered_->size() ||
+               !(*filtered_)[f.block];
+      if (f.kept) f.active = true;
+      conditionals_.push_back(ConditionalBlock{pos, 0, {}, f.kept});
+      block_scope_.push_back(-1);
+      handled_.push_back(0);
+      broken_.push_back(condition_tree == nullptr ? 1 : 0);
+      add_branch(f, f.vb_active);
+      if (!f.kept) {
+        Warn(pos,
+             "#If block not translated whole (a branch is not whole "
+             "statements or declarations, or does not parse): the branch "
+             "VB6 compiles is translated, the others are kept as comments");
+        comment_directive(f);
+      }
+    }
+    conditions_.push_back(std::move(f));
+    start_skipping(conditions_.back());
+    return pass(conditions_.back(), 0);
   } else if (word == Keyword::kElseIf) {
     if (conditions_.empty()) {
       Report(pos, "#ElseIf without #If");
-      return;
+      return false;
     }
     ConditionFrame& f = conditions_.back();
     bool value = false;
     if (f.parent_active && !f.taken) condition(&value);
-    f.active = f.parent_active && !f.taken && value;
-    if (f.active) f.taken = true;
+    if (f.kept && f.parent_active && condition_tree == nullptr) {
+      // The tree is needed for the Pascal condition.
+      std::vector<Token> copy = tokens;
+      size_t end = copy.size();
+      if (end > 1 && copy[end - 1].kind == TokenKind::kKeyword &&
+          copy[end - 1].keyword == Keyword::kThen)
+        --end;
+      condition_tree = expression(1, end);
+      if (condition_tree == nullptr && f.block >= 0) broken_[f.block] = 1;
+    }
+    bool branch_value = f.parent_active && !f.taken && value;
+    if (!f.kept) f.active = branch_value;
+    if (branch_value) f.taken = true;
+    f.vb_active = f.vb_parent && branch_value;
+    if (f.block >= 0 && !f.kept) comment_directive(f);
+    int index = f.block >= 0
+                    ? static_cast<int>(conditionals_[f.block].branches.size())
+                    : 0;
+    add_branch(f, f.vb_active);
+    start_skipping(f);
+    return pass(f, index);
   } else if (word == Keyword::kElse) {
     if (conditions_.empty()) {
       Report(pos, "#Else without #If");
-      return;
+      return false;
     }
     ConditionFrame& f = conditions_.back();
-    f.active = f.parent_active && !f.taken;
+    bool branch_value = f.parent_active && !f.taken;
+    if (!f.kept) f.active = branch_value;
     f.taken = true;
+    f.vb_active = f.vb_parent && branch_value;
+    if (f.block >= 0 && !f.kept) comment_directive(f);
+    int index = f.block >= 0
+                    ? static_cast<int>(conditionals_[f.block].branches.size())
+                    : 0;
+    add_branch(f, f.vb_active);
+    f.after_else = true;
+    start_skipping(f);
+    return pass(f, index);
   } else if (word == Keyword::kEnd) {
     if (conditions_.empty()) {
       Report(pos, "#End If without #If");
-      return;
+      return false;
     }
+    ConditionFrame f = std::move(conditions_.back());
     conditions_.pop_back();
+    if (f.block < 0) return false;
+    ConditionalBlock& b = conditionals_[f.block];
+    if (!b.branches.empty()) b.branches.back().end_line = pos.line;
+    b.end_line = pos.line;
+    if (!f.kept) comment_directive(f);
+    return pass(f, kEndIfBranch);
   } else if (word == Keyword::kConst) {
-    if (!Active()) return;
+    if (!Active()) return false;
     if (tokens.size() < 4 || tokens[1].kind != TokenKind::kIdentifier ||
         tokens[2].kind != TokenKind::kEq) {
       Report(pos, "expected #Const name = value");
-      return;
+      return false;
     }
+    if (keep) {
+      compile_constants_.push_back(CompileConstantDecl{
+          pos, std::string(tokens[1].text), expression(3, tokens.size())});
+    }
+    // A #Const in a branch VB6 does not compile has no effect.
+    if (!VbActive()) return false;
     std::vector<Token> expr(std::make_move_iterator(tokens.begin() + 3),
                             std::make_move_iterator(tokens.end()));
     DirectiveEvaluator evaluator(expr, constants_);
@@ -788,7 +999,128 @@ void Parser::HandleDirective(const Token& directive) {
       Report(pos, "cannot evaluate the value of #Const");
     }
     constants_.Set(tokens[1].text, v);
+    if (keep) {
+      compile_constants_.back().evaluated = true;
+      compile_constants_.back().number = v;
+    }
   }
+  return false;
+}
+
+// A directive of a kept block in a block of statements or declarations:
+// its #If must have been taken in the same one. False when it ends the
+// inactive branch being parsed (its block was opened outside).
+bool Parser::CheckDirectiveScope(const Token& t, bool inactive_branch) {
+  int b = DirectiveBlock(t);
+  if (b < 0 || static_cast<size_t>(b) >= conditionals_.size()) return true;
+  if (DirectiveBranch(t) == 0) return true;
+  if (block_scope_[b] == scope_) return true;
+  if (inactive_branch) return false;
+  broken_[b] = 1;
+  return true;
+}
+
+bool Parser::TakeDirective(Block* block, bool inactive_branch) {
+  const Token& t = Peek();
+  if (!CheckDirectiveScope(t, inactive_branch)) return false;
+  int b = DirectiveBlock(t);
+  int branch = DirectiveBranch(t);
+  Position pos = Pos(t);
+  Take();
+  if (b < 0 || static_cast<size_t>(b) >= conditionals_.size()) return true;
+  if (branch == 0) block_scope_[b] = scope_;
+  ++handled_[b];
+  const std::vector<ConditionalBranch>& branches = conditionals_[b].branches;
+  if (branch == kEndIfBranch) branch = static_cast<int>(branches.size());
+  DirectiveStmt d{b, branch, {}};
+  if (static_cast<size_t>(branch) < branches.size() &&
+      !branches[branch].active) {
+    int saved = scope_;
+    scope_ = ++next_scope_;
+    try {
+      d.inactive_body = ParseBlock(Construct::kDirective);
+    } catch (const SyntaxError& e) {
+      Report(e);
+      broken_[b] = 1;
+    }
+    scope_ = saved;
+  }
+  block->push_back(MakeStmt(pos, std::move(d)));
+  return true;
+}
+
+bool Parser::TakeModuleDirective(Module* module, bool inactive_branch) {
+  const Token& t = Peek();
+  if (!CheckDirectiveScope(t, inactive_branch)) return false;
+  int b = DirectiveBlock(t);
+  int branch = DirectiveBranch(t);
+  Take();
+  if (b < 0 || static_cast<size_t>(b) >= conditionals_.size()) return true;
+  if (branch == 0) block_scope_[b] = scope_;
+  ++handled_[b];
+  const std::vector<ConditionalBranch>& branches = conditionals_[b].branches;
+  if (static_cast<size_t>(branch) < branches.size() &&
+      !branches[branch].active) {
+    // Everything in the branch is inactive, nested blocks included: it is
+    // read into one scratch module, which nested branches fill directly.
+    Module scratch;
+    scratch.file_name = module->file_name;
+    scratch.kind = module->kind;
+    Module* target = inactive_branch ? module : &scratch;
+    int saved = scope_;
+    scope_ = ++next_scope_;
+    try {
+      DepthGuard guard(this, &block_depth_, "#If blocks");
+      ParseModuleBody(target, true);
+    } catch (const SyntaxError& e) {
+      Report(e);
+      broken_[b] = 1;
+    }
+    scope_ = saved;
+    if (inactive_branch) return true;
+    auto append = [](auto* to, auto* from) {
+      for (auto& x : *from) to->push_back(std::move(x));
+    };
+    append(&module->inactive_declarations, &scratch.declarations);
+    append(&module->inactive_declarations, &scratch.inactive_declarations);
+    append(&module->inactive_procedures, &scratch.procedures);
+    append(&module->inactive_procedures, &scratch.inactive_procedures);
+  }
+  return true;
+}
+
+std::vector<char> Parser::BrokenBlocks(
+    const std::vector<Diagnostic>& diagnostics) {
+  std::vector<char> broken = broken_;
+  for (size_t b = 0; b < conditionals_.size(); ++b) {
+    if (!conditionals_[b].kept) {
+      broken[b] = 0;
+      continue;
+    }
+    if (handled_[b] != static_cast<int>(conditionals_[b].branches.size()) + 1)
+      broken[b] = 1;
+  }
+  // An error inside a kept block breaks the innermost one around it.
+  // Blocks nest, so the innermost is the one starting last.
+  if (diagnostics.size() * conditionals_.size() > 4000000) {
+    for (size_t b = 0; b < conditionals_.size(); ++b)
+      if (conditionals_[b].kept) broken[b] = 1;
+    return broken;
+  }
+  for (const Diagnostic& d : diagnostics) {
+    if (d.severity != Severity::kError) continue;
+    int innermost = -1;
+    for (size_t b = 0; b < conditionals_.size(); ++b) {
+      const ConditionalBlock& c = conditionals_[b];
+      if (!c.kept || d.line < c.pos.line ||
+          (c.end_line != 0 && d.line > c.end_line))
+        continue;
+      if (innermost < 0 || c.pos.line >= conditionals_[innermost].pos.line)
+        innermost = static_cast<int>(b);
+    }
+    if (innermost >= 0) broken[innermost] = 1;
+  }
+  return broken;
 }
 
 // ---------------------------------------------------------------------------
@@ -1169,6 +1501,10 @@ Block Parser::ParseBlock(Construct construct) {
   constructs_.push_back(construct);
   int saved_inline = inline_if_;
   inline_if_ = 0;
+  // Each block is a scope of its own for the #If blocks it holds, except
+  // the body of an inactive branch, which TakeDirective opened.
+  int saved_scope = scope_;
+  if (construct != Construct::kDirective) scope_ = ++next_scope_;
   Block block;
   while (true) {
     if (pending_next_) {
@@ -1186,6 +1522,10 @@ Block Parser::ParseBlock(Construct construct) {
     }
     SkipSeparators();
     if (Is(TokenKind::kEnd)) break;
+    if (Is(TokenKind::kDirective)) {
+      if (!TakeDirective(&block, construct == Construct::kDirective)) break;
+      continue;
+    }
     Closer closer = PeekCloser();
     if (closer != Closer::kNone) {
       bool accepted = false;
@@ -1202,6 +1542,7 @@ Block Parser::ParseBlock(Construct construct) {
     StatementPtr s = ParseStatement();
     if (s != nullptr) block.push_back(std::move(s));
   }
+  scope_ = saved_scope;
   inline_if_ = saved_inline;
   constructs_.pop_back();
   return block;
@@ -2687,10 +3028,14 @@ void Parser::ParseModuleItem(Module* module) {
   Fail("a declaration or a procedure");
 }
 
-void Parser::ParseModuleBody(Module* module) {
+void Parser::ParseModuleBody(Module* module, bool inactive_branch) {
   while (true) {
     SkipSeparators();
     if (Is(TokenKind::kEnd)) break;
+    if (Is(TokenKind::kDirective)) {
+      if (!TakeModuleDirective(module, inactive_branch)) break;
+      continue;
+    }
     size_t start = Peek().offset;
     Position pos = HerePos();
     expression_nodes_ = 0;
@@ -2771,10 +3116,44 @@ Module ParseModule(std::string_view source, std::string_view file_name,
       options.skip_description ? FindCodeStart(source) : CodeStart{};
   if (start.offset == 0 && source.starts_with("\xEF\xBB\xBF")) start.offset = 3;
   module.code_start_line = start.line;
-  Parser parser(source, module.file_name, options, diagnostics, start,
-                &module.comments);
-  parser.ParseModuleBody(&module);
-  return module;
+  if (!options.keep_conditionals) {
+    Parser parser(source, module.file_name, options, diagnostics, start,
+                  &module.comments);
+    parser.ParseModuleBody(&module);
+    return module;
+  }
+  // Every #If block is kept at first; the blocks that turn out not to
+  // split the code at whole statements or declarations keep only their
+  // active branch in a second parse, and should that break another, all
+  // blocks do in a third (which is how the parser reads them without
+  // keep_conditionals, so it always succeeds).
+  std::vector<char> filtered;
+  for (int pass = 0;; ++pass) {
+    Module m;
+    m.file_name = module.file_name;
+    m.kind = module.kind;
+    m.code_start_line = module.code_start_line;
+    std::vector<Diagnostic> found;
+    Parser parser(source, m.file_name, options, &found, start, &m.comments,
+                  pass == 0 ? nullptr : &filtered);
+    parser.ParseModuleBody(&m);
+    std::vector<char> broken = parser.BrokenBlocks(found);
+    bool any = false;
+    for (char b : broken) any = any || b;
+    if (!any || pass == 2) {
+      parser.MoveConditionals(&m);
+      if (diagnostics != nullptr)
+        diagnostics->insert(diagnostics->end(),
+                            std::make_move_iterator(found.begin()),
+                            std::make_move_iterator(found.end()));
+      return m;
+    }
+    if (pass == 0) {
+      filtered = std::move(broken);
+    } else {
+      filtered.assign(broken.size(), 1);
+    }
+  }
 }
 
 ExprPtr ParseExpressionText(std::string_view text,

@@ -25,6 +25,13 @@ struct ParseOptions {
   /// case). Win32 = True, Win16 = False and VBA6 = False are added unless
   /// given here; #Const lines add more.
   std::vector<std::pair<std::string, int64_t>> compile_constants;
+  /// Keep every branch of #If blocks (Module::conditionals) instead of
+  /// only the one VB6 compiles. A block is kept when each of its branches
+  /// is whole statements (inside a procedure) or whole declarations and
+  /// procedures (at module level) and parses without error; any other
+  /// block keeps its active branch only, its other lines become comments
+  /// and it gets a warning.
+  bool keep_conditionals = false;
   /// Deepest nesting of parentheses/operators and of blocks; deeper input
   /// costs one diagnostic instead of stack.
   int max_nesting = 100;

@@ -687,6 +687,16 @@ struct PrintMethodStmt {
   std::vector<OutputItem> items;
 };
 
+/// An #If, #ElseIf, #Else or #End If line of a kept conditional block (see
+/// ConditionalBlock) inside a procedure. The statements of the branch VB6
+/// compiles follow in the enclosing block, as if the lines were not there;
+/// those of a branch it does not compile are in `inactive_body`.
+struct DirectiveStmt {
+  int block = 0;   // index into Module::conditionals
+  int branch = 0;  // index into its branches; branches.size() for #End If
+  Block inactive_body;
+};
+
 /// A statement the parser could not read: its text as written (up to the
 /// next ":" or line end). One diagnostic was reported for it.
 struct InvalidStmt {
@@ -702,7 +712,8 @@ struct Statement {
                DebugPrintStmt, DebugAssertStmt, PrintFileStmt, WriteFileStmt,
                InputFileStmt, LineInputStmt, GetStmt, PutStmt, SeekStmt,
                RaiseEventStmt, EndStmt, StopStmt, MidAssignStmt, LSetStmt,
-               NameStmt, ErrorStmt, LocalDeclStmt, InvalidStmt, PrintMethodStmt>
+               NameStmt, ErrorStmt, LocalDeclStmt, InvalidStmt, PrintMethodStmt,
+               DirectiveStmt>
       node;
 };
 
@@ -749,6 +760,38 @@ struct Comment {
   bool is_rem = false;
 };
 
+/// One branch of an #If block: the #If, an #ElseIf or the #Else line.
+struct ConditionalBranch {
+  Position pos;         // of the directive line
+  ExprPtr condition;    // null for #Else or when it could not be read
+  bool active = false;  // the branch VB6 compiles
+  int end_line = 0;     // the line of the block's next directive
+};
+
+/// An #If ... #End If block (ParseOptions::keep_conditionals). A kept block
+/// has whole statements or declarations in every branch: all of them are
+/// in the tree (the active one in place, the others in DirectiveStmt
+/// bodies or Module::inactive_*). Otherwise only the active branch is in
+/// the tree and every other line of the block is one of the module's
+/// comments.
+struct ConditionalBlock {
+  Position pos;      // of #If
+  int end_line = 0;  // of #End If (the last line when it is missing)
+  std::vector<ConditionalBranch> branches;
+  bool kept = false;
+};
+
+/// #Const name = value. The line positions it within the conditional
+/// blocks around it.
+struct CompileConstantDecl {
+  Position pos;
+  std::string name;
+  ExprPtr value;  // null when it could not be read
+  /// VB's value (True is -1), when VB6 compiles the line.
+  bool evaluated = false;
+  int64_t number = 0;
+};
+
 enum class ModuleKind { kBas, kCls, kFrm };
 
 enum class CompareMode { kBinary, kText, kDatabase };
@@ -780,6 +823,14 @@ struct Module {
   std::vector<Procedure> procedures;      // in source order
   std::vector<AttributeLine> attributes;  // module-level Attribute lines
   std::vector<Comment> comments;          // every comment, in source order
+  // Conditional compilation (ParseOptions::keep_conditionals): every #If
+  // block in source order, every #Const the module compiles or keeps, and
+  // the declarations and procedures of the branches VB6 does not compile,
+  // in source order.
+  std::vector<ConditionalBlock> conditionals;
+  std::vector<CompileConstantDecl> compile_constants;
+  std::vector<Declaration> inactive_declarations;
+  std::vector<Procedure> inactive_procedures;
   int code_start_line = 1;  // first line after a .frm/.cls description
 };
 

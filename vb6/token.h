@@ -24,6 +24,7 @@ enum class TokenKind {
   kLabel,       // "Name:" at the start of a line; the name in text
   kLineNumber,  // a number at the start of a line; digits in text
   kDirective,   // #If/#ElseIf/#Else/#End If/#Const line; whole line in text
+                // (the parser sees those of kept #If blocks, see parser.cc)
   kLParen,
   kRParen,
   kComma,

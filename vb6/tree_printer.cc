@@ -680,6 +680,14 @@ class Printer {
   void StmtNode(const InvalidStmt& s) {
     out += "(Invalid " + Quoted(s.text) + ")";
   }
+  void StmtNode(const DirectiveStmt& s) {
+    out += "(#" + std::to_string(s.block) + "." + std::to_string(s.branch);
+    if (!s.inactive_body.empty()) {
+      out += " ";
+      Body(s.inactive_body);
+    }
+    out += ")";
+  }
 
   void Proc(const Procedure& p) {
     static const char* const kKinds[] = {"Sub", "Function", "Property Get",

@@ -106,7 +106,7 @@ const Row kRows[] = {
      .declarations = "Declare Function GetTickCount Lib \"kernel32\" () As "
                      "Long",
      .body = "Dim t As Long\nt = GetTickCount()",
-     .expected = {"external 'kernel32' name 'GetTickCount'"}},
+     .expected = {"external 'kernel32.dll' name 'GetTickCount'"}},
     {.name = "AddressOf gives a pointer-sized address of a stdcall "
              "routine; the ByVal Long parameter it is passed to, and the "
              "Function result given it, are pointer-sized too",

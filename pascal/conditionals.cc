@@ -1,0 +1,383 @@
+#include "pascal/conditionals.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "pascal/pascal_names.h"
+
+namespace quorlan::pascal {
+namespace {
+
+using vb6::BinaryOp;
+using vb6::Expression;
+
+enum class Kind { kFail, kBool, kInt };
+
+// Kinds of the constants by lower-case name.
+using Kinds = std::map<std::string, Kind>;
+
+bool PlainName(const std::string& name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+              (c >= '0' && c <= '9') || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+Kind NameKind(const Kinds& kinds, const std::string& name) {
+  auto it = kinds.find(Lower(name));
+  // Win32, Win16 and the names no #Const defines are Booleans.
+  return it == kinds.end() ? Kind::kBool : it->second;
+}
+
+// The Pascal {$IF} form of a VB constant expression. FPC's preprocessor
+// has no unary minus and no Ord: negative values are written 0 - n, and a
+// truth value cannot become a number (kFail).
+Kind Translate(const Expression& e, const Kinds& kinds, std::string* out,
+               int depth = 0) {
+  if (depth > 60) return Kind::kFail;
+  auto as_bool = [](Kind k, std::string* text) {
+    if (k == Kind::kInt) *text = "(" + *text + " <> 0)";
+  };
+  if (const auto* i = std::get_if<vb6::IntegerLiteral>(&e.node)) {
+    *out = i->value < 0 ? "(0 - " + std::to_string(-i->value) + ")"
+                        : std::to_string(i->value);
+    return Kind::kInt;
+  }
+  if (const auto* b = std::get_if<vb6::BooleanLiteral>(&e.node)) {
+    *out = b->value ? "True" : "False";
+    return Kind::kBool;
+  }
+  if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
+    if (n->suffix != vb6::TypeSuffix::kNone || !PlainName(n->name))
+      return Kind::kFail;
+    *out = "VBCC_" + n->name;
+    return NameKind(kinds, n->name);
+  }
+  if (const auto* p = std::get_if<vb6::ParenExpr>(&e.node)) {
+    if (!p->inner) return Kind::kFail;
+    std::string inner;
+    Kind k = Translate(*p->inner, kinds, &inner, depth + 1);
+    *out = "(" + inner + ")";
+    return k;
+  }
+  if (const auto* u = std::get_if<vb6::UnaryExpr>(&e.node)) {
+    if (!u->operand) return Kind::kFail;
+    std::string x;
+    Kind k = Translate(*u->operand, kinds, &x, depth + 1);
+    if (k == Kind::kFail) return k;
+    switch (u->op) {
+      case vb6::UnaryOp::kNot:
+        // Not is bitwise in VB: Not True = False, Not 0 = -1.
+        *out = "(not " + x + ")";
+        return k;
+      case vb6::UnaryOp::kNegate:
+        if (k != Kind::kInt) return Kind::kFail;
+        *out = "(0 - " + x + ")";
+        return Kind::kInt;
+      case vb6::UnaryOp::kPlus:
+        *out = x;
+        return k;
+    }
+    return Kind::kFail;
+  }
+  const auto* b = std::get_if<vb6::BinaryExpr>(&e.node);
+  if (b == nullptr || !b->left || !b->right) return Kind::kFail;
+  std::string l, r;
+  Kind lk = Translate(*b->left, kinds, &l, depth + 1);
+  Kind rk = Translate(*b->right, kinds, &r, depth + 1);
+  if (lk == Kind::kFail || rk == Kind::kFail) return Kind::kFail;
+  auto binary = [&](const char* op, Kind k) {
+    *out = "(" + l + " " + op + " " + r + ")";
+    return k;
+  };
+  switch (b->op) {
+    case BinaryOp::kEq:
+    case BinaryOp::kNe:
+    case BinaryOp::kLt:
+    case BinaryOp::kGt:
+    case BinaryOp::kLe:
+    case BinaryOp::kGe: {
+      static const std::map<BinaryOp, const char*> kOps = {
+          {BinaryOp::kEq, "="}, {BinaryOp::kNe, "<>"}, {BinaryOp::kLt, "<"},
+          {BinaryOp::kGt, ">"}, {BinaryOp::kLe, "<="}, {BinaryOp::kGe, ">="}};
+      // True is -1 in VB, False 0: two truth values compare as Booleans
+      // only for = and <>.
+      if (lk != rk) return Kind::kFail;
+      if (lk == Kind::kBool && b->op != BinaryOp::kEq && b->op != BinaryOp::kNe)
+        return Kind::kFail;
+      return binary(kOps.at(b->op), Kind::kBool);
+    }
+    case BinaryOp::kAnd:
+    case BinaryOp::kOr: {
+      const char* op = b->op == BinaryOp::kAnd ? "and" : "or";
+      if (lk == rk) return binary(op, lk);
+      // -1 And x is x and 0 And x is 0, so with one truth value the
+      // result is true exactly when both (Or: either) are non-zero.
+      as_bool(lk, &l);
+      as_bool(rk, &r);
+      return binary(op, Kind::kBool);
+    }
+    case BinaryOp::kXor:
+      if (lk != rk) return Kind::kFail;
+      return binary("xor", lk);
+    case BinaryOp::kAdd:
+    case BinaryOp::kSub:
+    case BinaryOp::kMul:
+    case BinaryOp::kIntDiv:
+    case BinaryOp::kMod: {
+      if (lk != Kind::kInt || rk != Kind::kInt) return Kind::kFail;
+      const char* op = b->op == BinaryOp::kAdd   ? "+"
+                       : b->op == BinaryOp::kSub ? "-"
+                       : b->op == BinaryOp::kMul ? "*"
+                       : b->op == BinaryOp::kMod ? "mod"
+                                                 : "div";
+      return binary(op, Kind::kInt);
+    }
+    default:
+      return Kind::kFail;
+  }
+}
+
+// The kind of each #Const'd name: Boolean when every definition is.
+Kinds ConstantKinds(const vb6::Module& module) {
+  Kinds kinds;
+  // Twice, so that a constant defined from a later one sees its kind.
+  for (int round = 0; round < 2; ++round) {
+    Kinds next;
+    for (const vb6::CompileConstantDecl& c : module.compile_constants) {
+      std::string text;
+      Kind k = c.value ? Translate(*c.value, kinds, &text) : Kind::kFail;
+      if (k == Kind::kFail) k = Kind::kInt;
+      std::string key = Lower(c.name);
+      auto it = next.find(key);
+      if (it == next.end())
+        next[key] = k;
+      else if (it->second != k)
+        it->second = Kind::kInt;
+    }
+    kinds = std::move(next);
+  }
+  return kinds;
+}
+
+// VB's truth value of a branch as far as the parser found it: the active
+// branch is true, the others false.
+std::string BranchValue(const vb6::ConditionalBranch& b) {
+  return b.active ? "True" : "False";
+}
+
+std::string ConditionText(const vb6::Module& module, const Kinds& kinds,
+                          const vb6::ConditionalBranch& b, bool* exact) {
+  *exact = true;
+  if (b.condition) {
+    std::string text;
+    Kind k = Translate(*b.condition, kinds, &text);
+    if (k == Kind::kBool) return text;
+    if (k == Kind::kInt) return text + " <> 0";
+  }
+  (void)module;
+  *exact = false;
+  return BranchValue(b);
+}
+
+bool Exclusive(const GuardPath& a, const GuardPath& b) {
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if (a[i].block != b[i].block) return false;
+    if (a[i].branch != b[i].branch) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+GuardPath GuardAt(const vb6::Module& module, int line) {
+  std::vector<std::pair<int, GuardStep>> found;  // by #If line
+  for (size_t b = 0; b < module.conditionals.size(); ++b) {
+    const vb6::ConditionalBlock& block = module.conditionals[b];
+    if (!block.kept || line <= block.pos.line ||
+        (block.end_line != 0 && line >= block.end_line))
+      continue;
+    for (size_t i = 0; i < block.branches.size(); ++i) {
+      const vb6::ConditionalBranch& br = block.branches[i];
+      if (line > br.pos.line && (br.end_line == 0 || line < br.end_line)) {
+        found.push_back({block.pos.line,
+                         GuardStep{static_cast<int>(b), static_cast<int>(i)}});
+        break;
+      }
+    }
+  }
+  std::stable_sort(
+      found.begin(), found.end(),
+      [](const auto& x, const auto& y) { return x.first < y.first; });
+  GuardPath path;
+  for (const auto& f : found) path.push_back(f.second);
+  return path;
+}
+
+std::string DirectiveLine(const vb6::Module& module, int block, int branch) {
+  if (block < 0 || static_cast<size_t>(block) >= module.conditionals.size())
+    return "";
+  const vb6::ConditionalBlock& b = module.conditionals[block];
+  if (branch < 0 || static_cast<size_t>(branch) >= b.branches.size())
+    return "{$IFEND}";
+  const vb6::ConditionalBranch& br = b.branches[branch];
+  if (branch > 0 && br.condition == nullptr) return "{$ELSE}";
+  bool exact = true;
+  std::string text = ConditionText(module, ConstantKinds(module), br, &exact);
+  return (branch == 0 ? "{$IF " : "{$ELSEIF ") + text + "}";
+}
+
+void GuardTransition(const vb6::Module& module, const GuardPath& next,
+                     GuardPath* current, std::string* out) {
+  size_t k = 0;
+  while (k < current->size() && k < next.size() && (*current)[k] == next[k])
+    ++k;
+  auto close_from = [&](size_t from) {
+    while (current->size() > from) {
+      *out += "{$IFEND}\n";
+      current->pop_back();
+    }
+  };
+  if (k < current->size() && k < next.size() &&
+      (*current)[k].block == next[k].block &&
+      (*current)[k].branch < next[k].branch) {
+    close_from(k + 1);
+    for (int br = (*current)[k].branch + 1; br <= next[k].branch; ++br)
+      *out += DirectiveLine(module, next[k].block, br) + "\n";
+    (*current)[k].branch = next[k].branch;
+    ++k;
+  } else {
+    close_from(k);
+  }
+  for (; k < next.size(); ++k) {
+    for (int br = 0; br <= next[k].branch; ++br)
+      *out += DirectiveLine(module, next[k].block, br) + "\n";
+    current->push_back(next[k]);
+  }
+}
+
+std::string ConditionalConstants(const vb6::Module& module,
+                                 std::vector<vb6::Diagnostic>* diagnostics) {
+  bool any_kept = false;
+  for (const vb6::ConditionalBlock& b : module.conditionals)
+    any_kept = any_kept || b.kept;
+  if (!any_kept) return "";
+  auto diagnose = [&](const vb6::Position& pos, vb6::Severity severity,
+                      std::string text) {
+    if (diagnostics == nullptr) return;
+    vb6::Diagnostic d;
+    d.file = module.file_name ? *module.file_name : std::string();
+    d.line = pos.line;
+    d.column = pos.column;
+    d.severity = severity;
+    d.text = std::move(text);
+    diagnostics->push_back(std::move(d));
+  };
+  Kinds kinds = ConstantKinds(module);
+
+  // The names the conditions and #Consts use, by lower case.
+  std::map<std::string, std::pair<std::string, vb6::Position>> used;
+  std::set<std::string> defined;
+  for (const vb6::CompileConstantDecl& c : module.compile_constants)
+    defined.insert(Lower(c.name));
+  auto collect = [&](auto&& self, const Expression& e, int depth) -> void {
+    if (depth > 60) return;
+    if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
+      if (PlainName(n->name))
+        used.emplace(Lower(n->name), std::make_pair(n->name, e.pos));
+    } else if (const auto* p = std::get_if<vb6::ParenExpr>(&e.node)) {
+      if (p->inner) self(self, *p->inner, depth + 1);
+    } else if (const auto* u = std::get_if<vb6::UnaryExpr>(&e.node)) {
+      if (u->operand) self(self, *u->operand, depth + 1);
+    } else if (const auto* b = std::get_if<vb6::BinaryExpr>(&e.node)) {
+      if (b->left) self(self, *b->left, depth + 1);
+      if (b->right) self(self, *b->right, depth + 1);
+    }
+  };
+  for (const vb6::ConditionalBlock& b : module.conditionals) {
+    if (!b.kept) continue;
+    for (const vb6::ConditionalBranch& br : b.branches) {
+      if (br.condition) {
+        vb6::Position at = br.pos;
+        collect(collect, *br.condition, 0);
+        // Positions inside the condition are relative to its text.
+        for (auto& [key, value] : used)
+          if (value.second.file.empty()) value.second = at;
+      }
+      bool exact = true;
+      ConditionText(module, kinds, br, &exact);
+      if (!exact && (br.condition != nullptr || &br == &b.branches[0]))
+        diagnose(br.pos, vb6::Severity::kWarning,
+                 "this condition cannot be written as a Pascal {$IF}: "
+                 "written as the value VB6 gives it");
+    }
+  }
+  for (const vb6::CompileConstantDecl& c : module.compile_constants)
+    if (c.value) collect(collect, *c.value, 0);
+
+  std::string out = "const\n";
+  out += "  // VB's conditional compilation constants, for the {$IF}s below\n";
+  // Predefined and undefined names: those VB6 has no #Const for.
+  for (const auto& [key, value] : used) {
+    if (defined.count(key)) continue;
+    const std::string& name = value.first;
+    bool win32 = key == "win32";
+    if (!win32 && key != "win16") {
+      diagnose(
+          value.second, vb6::Severity::kNote,
+          name + " is not a constant of VB6" +
+              (key == "vba6" || key == "vba7" || key == "win64" || key == "mac"
+                   ? " (it is VBA's)"
+                   : "") +
+              ": False here, as in VB6");
+    }
+    out += "  VBCC_" + name + " = " + (win32 ? "True" : "False") + ";\n";
+  }
+  // The #Consts, each under the branches around it.
+  GuardPath current;
+  std::vector<std::pair<std::string, GuardPath>> seen;
+  for (const vb6::CompileConstantDecl& c : module.compile_constants) {
+    if (!PlainName(c.name)) continue;
+    GuardPath guard = GuardAt(module, c.pos.line);
+    std::string key = Lower(c.name);
+    bool clash = false;
+    for (const auto& [k, g] : seen)
+      clash = clash || (k == key && !Exclusive(g, guard));
+    if (clash) {
+      diagnose(c.pos, vb6::Severity::kWarning,
+               "#Const " + c.name +
+                   " is defined again: the Pascal constant keeps the first "
+                   "value");
+      continue;
+    }
+    seen.emplace_back(key, guard);
+    std::string value;
+    Kind k = c.value ? Translate(*c.value, kinds, &value) : Kind::kFail;
+    Kind want = NameKind(kinds, c.name);
+    if (k == Kind::kBool && want == Kind::kInt) {
+      value = "-Ord(" + value + ")";  // True is -1 in VB
+    } else if (k == Kind::kFail) {
+      // Ord and unary minus are fine in a const declaration.
+      value = std::to_string(c.number);
+      if (!c.evaluated)
+        diagnose(c.pos, vb6::Severity::kWarning,
+                 "the value of #Const " + c.name +
+                     " cannot be written in Pascal: 0 here");
+    }
+    std::string directives;
+    GuardTransition(module, guard, &current, &directives);
+    out += directives;
+    out += "  VBCC_" + c.name + " = " + value + ";\n";
+  }
+  GuardTransition(module, {}, &current, &out);
+  return out + "\n";
+}
+
+}  // namespace quorlan::pascal

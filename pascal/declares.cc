@@ -1,0 +1,154 @@
+#include "pascal/declares.h"
+
+#include <string>
+
+#include "pascal/pascal_names.h"
+
+namespace quorlan::pascal {
+namespace {
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLowerOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+std::string_view BaseName(std::string_view path) {
+  size_t slash = path.find_last_of("/\\");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string Header(const DeclareSignature& d, const std::string& name,
+                   const std::vector<std::string>& params) {
+  std::string text = d.return_type.empty() ? "procedure " : "function ";
+  text += name;
+  if (!params.empty()) {
+    text += "(";
+    for (size_t i = 0; i < params.size(); ++i) {
+      if (i) text += "; ";
+      text += params[i];
+    }
+    text += ")";
+  }
+  if (!d.return_type.empty()) text += ": " + d.return_type;
+  return text + ";";
+}
+
+}  // namespace
+
+std::string LibraryFileName(std::string_view lib) {
+  std::string name(lib);
+  if (BaseName(lib).find('.') == std::string_view::npos) name += ".dll";
+  return name;
+}
+
+bool IsWindowsLibrary(std::string_view lib) {
+  std::string base = Lower(BaseName(lib));
+  if (base.ends_with(".dylib")) return false;
+  for (size_t at = base.find(".so"); at != std::string::npos;
+       at = base.find(".so", at + 1)) {
+    size_t after = at + 3;
+    if (after == base.size() || base[after] == '.') return false;
+  }
+  return true;
+}
+
+bool IsPointerName(std::string_view name) {
+  std::string lower = Lower(name);
+  if (lower.starts_with("hwnd") || lower == "hdc") return true;
+  if (name.size() > 1 && name[0] == 'h' && IsUpper(name[1])) return true;
+  if (name.size() > 2 && name.starts_with("lp") && IsUpper(name[2]))
+    return true;
+  return name.size() > 4 && name.starts_with("lpfn") && IsUpper(name[4]);
+}
+
+bool IsWideEntry(std::string_view entry) {
+  return entry.size() > 1 && entry.back() == 'W' &&
+         IsLowerOrDigit(entry[entry.size() - 2]);
+}
+
+DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
+  bool windows = IsWindowsLibrary(d.lib);
+  bool wide = IsWideEntry(d.entry);
+  std::string c_string = wide ? "PWideChar" : "PAnsiChar";
+  std::string convention = windows ? "stdcall" : "cdecl";
+  std::string bound =
+      windows ? "{$IFDEF MSWINDOWS}\n" : "{$IFNDEF MSWINDOWS}\n";
+
+  std::vector<std::string> external_params, wrapper_params;
+  std::string temps, before, arguments, after;
+  bool wrapper = false;
+  for (const DeclareParam& p : d.params) {
+    if (!arguments.empty()) arguments += ", ";
+    if (p.base == vb6::VbType::kString) {
+      // VB passes a C string copy and copies the buffer back after the
+      // call, for ByVal as for ByRef.
+      wrapper = true;
+      std::string copy = p.name + (wide ? "_W" : "_A");
+      external_params.push_back(p.name + ": " + c_string);
+      wrapper_params.push_back("var " + p.name + ": string");
+      temps += "  " + copy + (wide ? ": UnicodeString;\n" : ": AnsiString;\n");
+      if (wide) {
+        before += "  " + copy + " := " + p.name + ";\n  UniqueString(" + copy +
+                  ");\n";
+      } else {
+        before += "  " + copy + " := AnsiString(" + p.name + ");\n";
+      }
+      arguments += c_string + "(" + copy + ")";
+      after += "  " + p.name + " := string(" + copy + ");\n";
+    } else if (p.base == vb6::VbType::kAny && !p.by_ref) {
+      // A number goes as it is, a String as its C string's address.
+      wrapper = true;
+      external_params.push_back(p.name + ": PtrInt");
+      wrapper_params.push_back("const " + p.name + ": Variant");
+      temps += "  " + p.name + "_A: AnsiString;\n";
+      arguments += "VBAnyValue(" + p.name + ", " + p.name + "_A)";
+    } else if (p.base == vb6::VbType::kAny) {
+      external_params.push_back("var " + p.name);
+      wrapper_params.push_back("var " + p.name);
+      arguments += p.name;
+    } else if (!p.by_ref && p.base == vb6::VbType::kLong &&
+               IsPointerName(p.name)) {
+      external_params.push_back(p.name + ": PtrInt");
+      wrapper_params.push_back(p.name + ": PtrInt");
+      arguments += p.name;
+    } else {
+      std::string text = (p.by_ref ? "var " : "") + p.name + ": " + p.type;
+      external_params.push_back(text);
+      wrapper_params.push_back(text);
+      arguments += p.name;
+    }
+  }
+  std::string external_name = wrapper ? d.name + "_API" : d.name;
+  std::string external = Header(d, external_name, external_params) + " " +
+                         convention + "; external " +
+                         PascalStringLiteral(LibraryFileName(d.lib)) +
+                         " name " + PascalStringLiteral(d.entry) + ";\n";
+  std::string not_found = "begin\n  VBRaiseError(453);\n";
+  if (!d.return_type.empty())
+    not_found += "  Result := Default(" + d.return_type + ");\n";
+  not_found += "end;\n";
+
+  DeclareCode code;
+  if (!wrapper) {
+    std::string header = Header(d, d.name, external_params);
+    code.implementation = bound + external + "{$ELSE}\n" + header + "\n" +
+                          not_found + "{$ENDIF}\n\n";
+    if (is_public) {
+      code.interface_text = bound + header + " " + convention + ";\n{$ELSE}\n" +
+                            header + "\n{$ENDIF}\n";
+    }
+    return code;
+  }
+  std::string header = Header(d, d.name, wrapper_params);
+  std::string call = d.return_type.empty() ? "  " : "  Result := ";
+  call += external_name;
+  if (!arguments.empty()) call += "(" + arguments + ")";
+  call += ";\n";
+  code.implementation = bound + external + "{$ENDIF}\n\n" + header + "\n" +
+                        bound + "var\n" + temps + "begin\n" + before + call +
+                        after + "end;\n{$ELSE}\n" + not_found + "{$ENDIF}\n\n";
+  if (is_public) code.interface_text = header + "\n";
+  return code;
+}
+
+}  // namespace quorlan::pascal
