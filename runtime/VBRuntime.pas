@@ -838,6 +838,13 @@ function VBInStrB(Start: LongInt; const S1, S2: string): LongInt; overload;
 /// Gives every element of A (a fixed array of String * N) N Chr(0), as VB's
 /// Dim and Erase leave them.
 procedure VBFixedInit(var A: array of string; N: LongInt);
+/// CopyMemory ByVal S, Source, Count: VB passes a String given ByVal to a
+/// Declare as a copy in ANSI and takes it back after the call, so the
+/// Count bytes at Source land on S's ANSI bytes (never past them).
+procedure VBMoveToAnsi(var S: string; const Source; Count: LongInt);
+/// CopyMemory Dest, ByVal S, Count: the bytes of S's ANSI copy (with its
+/// terminating 0) to Dest, Count of them at most.
+procedure VBMoveFromAnsi(const S: string; var Dest; Count: LongInt);
 /// StrPtr: the address of S's characters; 0 for "" (VB's vbNullString).
 /// Write through it only into a string the program made itself (Space$,
 /// String$), which no other variable shares.
@@ -6467,6 +6474,31 @@ var
 begin
   for I := 0 to High(A) do
     A[I] := StringOfChar(#0, N);
+end;
+
+procedure VBMoveToAnsi(var S: string; const Source; Count: LongInt);
+var
+  B: TVBByteArray;
+begin
+  B := VBAnsiBytes(S);
+  if Count > Length(B) then
+    Count := Length(B);
+  if Count > 0 then
+  begin
+    Move(Source, B[0], Count);
+    S := VBAnsiToStr(B);
+  end;
+end;
+
+procedure VBMoveFromAnsi(const S: string; var Dest; Count: LongInt);
+var
+  B: TVBByteArray;
+begin
+  B := VBAnsiBytes(S + #0);
+  if Count > Length(B) then
+    Count := Length(B);
+  if Count > 0 then
+    Move(B[0], Dest, Count);
 end;
 
 function VBStrPtr(const S: string): NativeInt;

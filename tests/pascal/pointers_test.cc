@@ -88,6 +88,11 @@ const Row kRows[] = {
      .body = "Dim a As Long, b As Long\nCopy VarPtr(b), VarPtr(a), 4\n"
              "Mem b, a + 1, 4",
      .expected = {"Move(a, b, 4);", "_t1 := a + 1;", "Move(_t1, b, 4);"}},
+    {.name = "a String given ByVal to CopyMemory is its ANSI copy",
+     .declarations = kCopyMemory,
+     .body = "Dim s As String, b(3) As Byte\nCopyMemory ByVal s, b(0), 4\n"
+             "CopyMemory b(0), ByVal s, 4",
+     .expected = {"VBMoveToAnsi(s, b[0], 4);", "VBMoveFromAnsi(s, b[0], 4);"}},
     {.name = "ZeroMemory and FillMemory are FillChar",
      .declarations = "Declare Sub ZeroMemory Lib \"kernel32\" Alias "
                      "\"RtlZeroMemory\" (Dest As Any, ByVal n As Long)\n"

@@ -121,6 +121,15 @@ Sub Main()
     CopyMemory w, ByVal StrPtr(s), 2
     Debug.Print "first char: " & w & " " & (StrPtr(s) <> 0)
 
+    ' A String given ByVal goes to the routine as an ANSI copy, which comes
+    ' back into the String after the call.
+    s = Space$(2)
+    by(0) = 72: by(1) = 105
+    CopyMemory ByVal s, by(0), 2
+    Debug.Print "into ANSI string: [" & s & "]"
+    CopyMemory by(0), ByVal "AB", 3
+    Debug.Print "from ANSI string: " & by(0) & " " & by(1) & " " & by(2)
+
     p = AddressValue(AddressOf Callback)
     Debug.Print "AddressOf: " & (p <> 0) & " " & Callback(21)
 End Sub
