@@ -3629,8 +3629,15 @@ DeclareSignature UnitWriter::DeclareSignatureOf(const vb6::DeclareDecl& d) {
   sig.lib = DecodeCodePage(d.lib, options_.code_page);
   sig.entry =
       DecodeCodePage(d.alias.empty() ? d.name : d.alias, options_.code_page);
+  // A ByVal Long that the program passes addresses is pointer-sized
+  // (pointers.h), in the declaration as at the calls.
+  const Symbol* sym = symbols_.LookupIn(module_.name, d.name);
+  if (sym && (!sym->is_declare || sym->params.size() != d.parameters.size()))
+    sym = nullptr;
   for (const vb6::Parameter& p : d.parameters) {
     TypeInfo t = symbols_.ParameterType(module_.name, p);
+    if (sym && IsPointerSized(sym->params[&p - &d.parameters[0]].type))
+      t = PointerSizedType();
     DeclareParam param;
     param.name = PascalName(p.name);
     param.type = PascalType(t);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "pascal/declares.h"
 #include "pascal/pascal_names.h"
 
 namespace quorlan::pascal {
@@ -388,14 +389,22 @@ void MarkPointerFacts(
     PointerFacts* facts) {
   for (const vb6::Declaration& decl : module.declarations) {
     const auto* d = std::get_if<vb6::DeclareDecl>(&decl.node);
-    if (d == nullptr || MemoryRoutineOf(*d) == MemoryRoutine::kNone) continue;
+    if (d == nullptr) continue;
     auto it = ms->symbols.find(Lower(d->name));
-    if (it != ms->symbols.end() && it->second.is_declare)
-      it->second.memory_routine = MemoryRoutineOf(*d);
+    if (it == ms->symbols.end() || !it->second.is_declare) continue;
+    it->second.memory_routine = MemoryRoutineOf(*d);
+    // The ByVal Longs that declares.h makes pointer-sized (hWnd, lpData):
+    // an address passed to them is not cut to 32 bits.
+    for (ParamInfo& p : it->second.params)
+      if (!p.by_ref && IsLongScalar(p.type) && IsPointerName(p.name))
+        p.type = PointerSizedType();
   }
-  // A ByVal Long parameter a call passes an address becomes pointer-sized.
+  // A ByVal Long parameter a call passes an address becomes pointer-sized,
+  // of a Declare too (on 64-bit Windows an address or an LPARAM is 64
+  // bits).
   auto take_address = [](Symbol* proc, size_t k) {
-    if (proc->kind != SymbolKind::kProcedure || proc->is_declare ||
+    if (proc->kind != SymbolKind::kProcedure ||
+        proc->memory_routine != MemoryRoutine::kNone ||
         k >= proc->params.size())
       return false;
     ParamInfo& param = proc->params[k];

@@ -122,6 +122,17 @@ const Row kRows[] = {
      .expected = {"function Callback(x: LongInt): LongInt; stdcall;",
                   "function Take(f: NativeInt; n: LongInt): NativeInt;",
                   "r: NativeInt;", "r := Take(NativeInt(@Callback), 1);"}},
+    {.name = "a Declare's ByVal Long given an address is pointer-sized in "
+             "the declaration and at the call",
+     .declarations = "Declare Function EnumWindows Lib \"user32\" (ByVal "
+                     "lpEnumFunc As Long, ByVal lParam As Long) As Long\n"
+                     "Function EnumProc(ByVal h As Long, ByVal l As Long) As "
+                     "Long\nEnd Function",
+     .body = "Dim r As Long\nr = EnumWindows(AddressOf EnumProc, VarPtr(r))",
+     .expected = {"lParam: NativeInt): LongInt; stdcall; external",
+                  "r := EnumWindows(NativeInt(@EnumProc), NativeInt(@r));",
+                  "function EnumProc(h: LongInt; l: LongInt): LongInt; "
+                  "stdcall;"}},
     {.name = "a ByRef Long parameter keeps its type",
      .declarations = "Sub Keep(p As Long)\nEnd Sub",
      .body = "Dim a As Long\nKeep VarPtr(a)",
