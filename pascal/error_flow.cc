@@ -9,7 +9,7 @@
 namespace quorlan::pascal {
 namespace {
 
-void Walk(const vb6::Block& block, ErrorFlow* flow) {
+void Walk(const vb6::Block& block, int depth, ErrorFlow* flow) {
   for (const auto& s : block) {
     if (!s) continue;
     std::visit(
@@ -17,6 +17,7 @@ void Walk(const vb6::Block& block, ErrorFlow* flow) {
           using N = std::decay_t<decltype(n)>;
           if constexpr (std::is_same_v<N, vb6::OnErrorStmt>) {
             ++flow->on_error;
+            if (depth > 0) flow->nested_on_error = true;
             if (n.kind != vb6::OnErrorKind::kResumeNext)
               flow->only_resume_next = false;
             if (n.kind == vb6::OnErrorKind::kGoToLabel) {
@@ -43,16 +44,16 @@ void Walk(const vb6::Block& block, ErrorFlow* flow) {
               ++flow->labels;
             flow->label_names.emplace(Lower(n.name), n.name);
           } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
-            for (const auto& b : n.branches) Walk(b.body, flow);
-            Walk(n.else_body, flow);
+            for (const auto& b : n.branches) Walk(b.body, depth + 1, flow);
+            Walk(n.else_body, depth + 1, flow);
           } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
-            for (const auto& c : n.clauses) Walk(c.body, flow);
+            for (const auto& c : n.clauses) Walk(c.body, depth + 1, flow);
           } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
                                std::is_same_v<N, vb6::ForEachStmt> ||
                                std::is_same_v<N, vb6::DoLoopStmt> ||
                                std::is_same_v<N, vb6::WhileStmt> ||
                                std::is_same_v<N, vb6::WithStmt>) {
-            Walk(n.body, flow);
+            Walk(n.body, depth + 1, flow);
           }
         },
         s->node);
@@ -63,7 +64,7 @@ void Walk(const vb6::Block& block, ErrorFlow* flow) {
 
 ErrorFlow AnalyzeErrorFlow(const vb6::Block& body) {
   ErrorFlow flow;
-  Walk(body, &flow);
+  Walk(body, 0, &flow);
   return flow;
 }
 
@@ -72,7 +73,10 @@ bool NeedsErrorScheme(const ErrorFlow& flow, bool handler_shape) {
   if (flow.on_error == 0) return false;
   // Erl needs the line numbers passed, which only the scheme records.
   if (flow.line_numbers) return true;
-  if (flow.only_resume_next) return false;
+  // Guarding the statements after an On Error Resume Next as they are
+  // written is only right when nothing runs them before it: no jump back,
+  // no block around it.
+  if (flow.only_resume_next) return flow.nested_on_error || flow.jumps;
   // The try/except shape holds one handler and no jump that could cross
   // the try block's edge.
   return !(handler_shape && flow.on_error == 1 && flow.labels == 1 &&

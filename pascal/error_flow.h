@@ -5,8 +5,9 @@
 // Translations, from the simplest:
 //  - no On Error, Resume or GoSub: plain statements; an error is a Pascal
 //    exception that goes up to the caller, as an untrapped VB error does.
-//  - only On Error Resume Next: each simple statement in its own
-//    try/except that stores the error in Err.
+//  - only On Error Resume Next, at the top level, and no GoTo: each
+//    simple statement after it in its own try/except that stores the
+//    error in Err.
 //  - one On Error GoTo at the top level, its handler label after it just
 //    behind Exit Sub (Function, Property), no other label, jump, Resume or
 //    numbered line: try/except around the guarded part, the handler in the
@@ -22,7 +23,9 @@
 //    label that is on; Resume and Resume Next go through case tables to the
 //    labels before (_Sn) and after (_Nn) the statement that failed; Resume
 //    Label jumps to the label. GoSub pushes a return number and jumps;
-//    Return pops it and jumps back through a case table.
+//    Return pops it and jumps back through a case table. Resume and
+//    Return are guarded too (VB's errors 20 and 3 when there is nothing to
+//    resume or return to) and jump only when they worked.
 //    What a condition, a For, For Each, With or Select Case head works out
 //    first is one more guarded statement: after a failed If, ElseIf or
 //    Do While/Until condition the block runs, as VB then goes on inside it
@@ -42,6 +45,7 @@ namespace quorlan::pascal {
 
 struct ErrorFlow {
   int on_error = 0;              // On Error statements of any form
+  bool nested_on_error = false;  // one of them inside a block
   bool only_resume_next = true;  // every On Error is On Error Resume Next
   bool resume = false;           // Resume in any form
   bool resume_retry = false;     // Resume (or Resume 0)

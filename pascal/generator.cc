@@ -15,10 +15,10 @@
 #include "forms/form_model.h"
 #include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
-#include "pascal/form_units.h"
-#include "pascal/error_flow.h"
 #include "pascal/conditionals.h"
 #include "pascal/declares.h"
+#include "pascal/error_flow.h"
+#include "pascal/form_units.h"
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
 #include "vb6/parser.h"
@@ -56,6 +56,7 @@ struct Value {
   /// an interface; `fresh` when it is a new object nobody holds yet.
   bool instance = false;
   bool fresh = false;
+  bool call_result = false;  // a function's or property's result
   /// Arrays: VB's lower bound of the first dimension as Pascal text. Fixed
   /// arrays are declared with VB's bounds; a one-dimensional dynamic array
   /// is held from index 0, with its lower bound in a companion variable
@@ -417,7 +418,7 @@ std::vector<std::string> InterfaceMembers(const ModuleSymbols& cls) {
       std::string type = PascalType(s.type);
       std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
       out.push_back("function Get_" + s.name + ": " + type + ";");
-      out.push_back("procedure " + setter + "(Value: " + type + ");");
+      out.push_back("procedure " + setter + "(_Value: " + type + ");");
       out.push_back("property " + s.pascal + ": " + type + " read Get_" +
                     s.name + " write " + setter + ";");
     } else if (s.kind == SymbolKind::kProcedure && !IsProperty(s)) {
@@ -802,11 +803,18 @@ class UnitWriter {
     std::vector<int> gosubs;      // GoSub return points written
     bool dispatch = false;        // some statement may jump to _D
     bool resume_retry = false, resume_next = false, returns = false;
+    // > 0 inside a branch Pascal does not compile: no labels there, as the
+    // jump tables of the compiled code cannot name them.
+    int inactive = 0;
   };
   ErrorScheme scheme_;
   void SchemeStatement(const Statement& s);
+  // An assignment that cannot raise an error (a literal or a value of the
+  // same type into a plain local variable): it needs no guard.
+  bool CannotFail(const Statement& s);
   void SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n);
   void SchemeResume(const Statement& s, const vb6::ResumeStmt& n);
+  void SchemeReturn();
   void SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
                    const vb6::OnGoToStmt* on_gosub);
   // A condition of If or Do under error handling: worked out in a guarded
@@ -821,7 +829,10 @@ class UnitWriter {
   // Makes the statements waiting in pre_ (what a For, With or condition
   // works out first) one guarded statement; `on_error` runs after an error
   // trapped there.
-  void SchemeGuardPre(const std::string& on_error);
+  // `after` is written after the guarded part, before the label that
+  // Resume Next goes to.
+  void SchemeGuardPre(const std::string& on_error,
+                      const std::string& after = "");
   // The head of a For, With or Select Case under error handling: what it
   // works out first becomes a guarded statement, which sets the returned
   // Boolean temporary to False on a trapped error, so that the block is
@@ -841,7 +852,9 @@ class UnitWriter {
 
   // ---- class modules
   bool class_ = false;                        // this module is a class module
+  vb6::Position stmt_pos_;                    // the statement being translated
   std::string class_private_, class_public_;  // TFoo's member declarations
+  std::string class_statics_, class_init_;    // Static locals: fields
   bool no_auto_ = false;  // a Set target: As New makes no object
   Symbol accessor_;       // the property procedure being written
   const ModuleSymbols* ClassOf(const TypeInfo& t) const {
@@ -855,10 +868,17 @@ class UnitWriter {
     return t;
   }
   bool Implements(const ModuleSymbols& cls, const std::string& name) const;
-  bool MayBeObject(const Expression& e);
+  std::optional<TypeInfo> MemberType(const TypeInfo& base,
+                                     const std::string& name) const;
+  std::optional<TypeInfo> StaticType(const Expression& e, int depth = 0) const;
+  bool IsObjectExpr(const Expression& e) const;
+  std::vector<std::string> post_;  // statements that must run after this one
+  void FinishPost(const Statement& s, size_t body_mark);
+  void WriteEndRelease();
   Value AutoNew(Value v);
   Value NewObject(const vb6::Position& pos, const std::string& name);
-  Value ConvertToClass(const Value& v, const TypeInfo& to);
+  Value ConvertToClass(const Value& given, const TypeInfo& to);
+  Value Hoist(const Value& v);
   std::optional<Value> ClassBase(const vb6::MemberExpr& m);
   Value ClassMember(const vb6::Position& pos, const Value& base,
                     const std::string& name,
@@ -873,6 +893,15 @@ class UnitWriter {
   void RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
   Value ObjectCompare(const Value& l, const Value& r);
   void WriteClass();
+  std::string LateDispatch();
+  bool IsLateObject(const TypeInfo& t) const;
+  std::optional<Value> LateBase(const vb6::MemberExpr& m);
+  Value LateCall(const Value& base, const std::string& name,
+                 const std::vector<vb6::Argument>& args,
+                 const std::string& call_type, const Expression* value);
+  std::string LateArgument(const ParamInfo& p, const std::string& arg,
+                           std::string* code);
+  vb6::Position ImplementsPos(const std::string& name) const;
   // ---- pointers, byte strings and record layout (generator_pointers.inc)
   bool PointerBuiltin(std::string_view name,
                       const std::vector<vb6::Argument>& args,
@@ -1061,9 +1090,24 @@ std::string UnitWriter::Condition(const Value& v) {
 Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
   if (to.is_class && !to.IsArray() && !v.type.IsArray())
     return ConvertToClass(v, to);
-  if (v.instance && !to.IsArray() && IsVariantLike(to.base)) {
-    // A Variant holds the object's interface, not the Pascal object.
-    return Convert(ConvertToClass(v, v.type), to);
+  if (!to.IsArray() && !to.is_class && IsVariantLike(to.base) &&
+      ClassOf(v.type) && !v.nothing) {
+    // An object given as a Variant goes through a Variant of ours, cleared
+    // after the statement: the compiler's own would hold the object until
+    // the procedure ends. A Variant holds the object's interface, not the
+    // Pascal object.
+    std::string object = v.text;
+    if (v.instance) {
+      object = NewTemp(v.type);
+      pre_.push_back(object + " := " + v.text);
+      post_.push_back(object + " := nil");
+    } else {
+      object = Hoist(v).text;
+    }
+    std::string temp = NewTemp(ScalarType(VbType::kVariant));
+    pre_.push_back("VBSetVariantObject(" + temp + ", " + object + ")");
+    post_.push_back(temp + " := Unassigned");
+    return Make(temp, to);
   }
   if (Value r; ByteArrayToString(v, to, &r)) return r;
   if (to.IsArray() || v.type.IsArray()) {
@@ -1293,7 +1337,12 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (FindBuiltinConstant(n.name, &constant, &ctype))
     return Scalar(std::string(constant), ctype);
   std::string lower = Lower(n.name);
-  if (lower == "err") return Scalar("Err.Number", VbType::kLong);
+  if (lower == "err") {
+    // Err alone is Err.Number, which old code also assigns (Err = 0).
+    Value v = Scalar("Err.Number", VbType::kLong);
+    v.lvalue = true;
+    return v;
+  }
   if (n.suffix == vb6::TypeSuffix::kString && lower == "date")
     return Scalar("VBDateStr", VbType::kString);
   if (n.suffix == vb6::TypeSuffix::kString && lower == "time")
@@ -1337,6 +1386,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
         }
       }
     }
+    if (IsLateObject(base.type))
+      return LateCall(base, m.name, {}, "vbCallGet", nullptr);
     return Invalid(e.pos, "late-bound member ." + m.name);
   }
   if (Value form_value; FormValue(e, &form_value)) return form_value;
@@ -1430,12 +1481,24 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       return Invalid(e.pos, "Type " + rec->name + " has no member " + m.name);
     }
   }
+  if (IsLateObject(base.type))
+    return LateCall(base, m.name, {}, "vbCallGet", nullptr);
   return Invalid(e.pos, "late-bound member ." + m.name +
                             " (the object's type is not known)");
 }
 
 Value UnitWriter::Index(const Value& array,
                         const std::vector<vb6::Argument>& args) {
+  if (const ModuleSymbols* cls = ClassOf(array.type)) {
+    // x(i) is x's default member; one without parameters would take the
+    // index again (and again, when it gives the same class).
+    auto it = cls->symbols.find(cls->default_member);
+    if (it == cls->symbols.end() || it->second.params.empty())
+      return Invalid(stmt_pos_, "an object of class " + cls->name +
+                                    " indexed without a default "
+                                    "member that takes it");
+    return ClassMember(stmt_pos_, array, cls->default_member, args);
+  }
   std::string text = Paren(array, kPrimary) + "[";
   for (size_t i = 0; i < args.size(); ++i) {
     if (i) text += ", ";
@@ -1470,7 +1533,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       Value base = Make(l->pascal, l->type);
       base.lower = l->lower;
       base.lvalue = !l->is_const;
-      return Index(base, c.arguments);
+      return AutoNew(Index(base, c.arguments));
     }
     if (proc_sym_ && proc_lower_ == Lower(n->name))
       return CallProcedure(*proc_sym_, c.arguments, e.pos, false);
@@ -1481,7 +1544,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
         Value base = Make(s->pascal, s->type);
         base.lower = GlobalLower(*s, "");
         base.lvalue = true;
-        return Index(base, c.arguments);
+        return AutoNew(Index(base, c.arguments));
       }
       return Invalid(e.pos, n->name + " cannot be called");
     }
@@ -1516,6 +1579,9 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
   if (const auto* m = std::get_if<vb6::MemberExpr>(&c.callee->node)) {
     if (std::optional<Value> object = ClassBase(*m))
       return ClassMember(e.pos, *object, m->name, c.arguments);
+    if (std::optional<Value> object = LateBase(*m))
+      return LateCall(*object, m->name, c.arguments,
+                      "vbCallGet or vbCallMethod", nullptr);
   }
   Value base = Expr(*c.callee);
   if (base.type.IsArray() || IsVariantLike(base.type.base))
@@ -1652,6 +1718,8 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
         std::string temp = NewTemp(p.type);
         pre_.push_back(temp + " := " + ConvertText(v, p.type));
         texts.push_back(temp);
+        // An object in the copy goes when the statement is done.
+        if (ClassOf(p.type)) post_.push_back(temp + " := nil");
       }
     } else {
       texts.push_back(ConvertText(v, p.type));
@@ -1668,7 +1736,10 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
   } else {
     text += "()";
   }
-  return Make(text, sym.is_function ? sym.type : ScalarType(VbType::kNone));
+  Value result =
+      Make(text, sym.is_function ? sym.type : ScalarType(VbType::kNone));
+  result.call_result = true;
+  return result;
 }
 
 Value UnitWriter::CallBuiltin(const Builtin& b,
@@ -1821,7 +1892,7 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
   if (name == "switch")
     return Scalar("VBSwitch(" + list(0) + ")", VbType::kVariant);
   if (name == "typename" && args.size() == 1 && args[0].value &&
-      MayBeObject(*args[0].value)) {
+      IsObjectExpr(*args[0].value)) {
     // An object's TypeName is its class's name, found at run time.
     size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
     bool was_failed = failed_;
@@ -1834,6 +1905,35 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
     unit_.diagnostics.resize(diag_mark);
     pre_.resize(pre_mark);
     failed_ = was_failed;
+  }
+  if (name == "callbyname" && args.size() >= 3 && args[0].value &&
+      args[1].value && args[2].value) {
+    // CallByName(object, name, vbGet / vbLet / vbSet / vbMethod, args...)
+    *handled = true;
+    std::string kind;
+    if (const auto* n = std::get_if<vb6::NameExpr>(&args[2].value->node)) {
+      static const std::map<std::string, std::string> kKinds = {
+          {"vbmethod", "vbCallMethod"},
+          {"vbget", "vbCallGet"},
+          {"vblet", "vbCallLet"},
+          {"vbset", "vbCallSet"}};
+      auto it = kKinds.find(Lower(n->name));
+      if (it != kKinds.end() && !FindLocal(n->name) && !Find(n->name))
+        kind = it->second;
+    }
+    if (kind.empty())
+      kind = ConvertText(Expr(*args[2].value), ScalarType(VbType::kLong));
+    std::string list;
+    for (size_t i = 3; i < args.size(); ++i)
+      list += (list.empty() ? "" : ", ") +
+              (args[i].value ? ToVariantText(Expr(*args[i].value))
+                             : std::string("VBMissing"));
+    std::string object =
+        ConvertText(Expr(*args[0].value), ScalarType(VbType::kVariant));
+    return Scalar("VBLate(" + object + ", " +
+                      ToStringText(Expr(*args[1].value)) + ", " + kind + ", [" +
+                      list + "])",
+                  VbType::kVariant);
   }
   if (name == "createobject" && !args.empty() && args[0].value) {
     // CreateObject("Project.Class") of a class of the project is New.
@@ -2152,7 +2252,7 @@ void UnitWriter::Block(const vb6::Block& block) {
 // in Err and execution goes on with the next, as in VB.
 void UnitWriter::StmtGuarded(const Statement& s) {
   if (scheme_.trap) return SchemeStatement(s);
-  bool simple = IsGuardedStatement(s);
+  bool simple = IsGuardedStatement(s) && !CannotFail(s);
   if (!resume_next_ || !simple) {
     Stmt(s);
     return;
@@ -2207,7 +2307,9 @@ void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
   FlushComments(s.pos.line, true);
   // A branch VB6 does not compile is translated with the names of the
   // ones it does: Pascal skips it as VB6 does.
+  ++scheme_.inactive;
   Block(d.inactive_body);
+  --scheme_.inactive;
 }
 
 void UnitWriter::GuardSince(const StreamMarks& m, int line) {
@@ -2318,6 +2420,7 @@ void UnitWriter::Body(const vb6::Block& block) {
 }
 
 void UnitWriter::Stmt(const Statement& s) {
+  stmt_pos_ = s.pos;
   if (const auto* d = std::get_if<vb6::DirectiveStmt>(&s.node)) {
     Directive(s, *d);
     return;
@@ -2326,8 +2429,10 @@ void UnitWriter::Stmt(const Statement& s) {
   ++unit_.statements;
   bool outer_failed = failed_;
   std::vector<std::string> outer_pre = std::move(pre_);
+  std::vector<std::string> outer_post = std::move(post_);
   failed_ = false;
   pre_.clear();
+  post_.clear();
   size_t body_mark = body_.size();
   size_t diag_mark = unit_.diagnostics.size();
   size_t comment_mark = next_comment_;
@@ -2391,8 +2496,12 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::ExitStmt>) {
           Exit(s, n);
         } else if constexpr (std::is_same_v<N, vb6::GoToStmt>) {
-          labels_.insert("L_" + n.label);
-          Line("goto L_" + n.label + ";");
+          // Pascal's labels ignore case too: the label's own spelling, so
+          // that GoTo exithere and ExitHere: declare one label.
+          std::string label = SchemeLabel(n.label);
+          if (label.empty()) label = "L_" + n.label;
+          labels_.insert(label);
+          Line("goto " + label + ";");
         } else if constexpr (std::is_same_v<N, vb6::LabelStmt>) {
           --unit_.statements;
           labels_.insert("L_" + n.name);
@@ -2634,19 +2743,17 @@ void UnitWriter::Stmt(const Statement& s) {
           Flush();
           Line("case " + sel + " of");
           for (size_t i = 0; i < n.labels.size(); ++i) {
-            labels_.insert("L_" + n.labels[i]);
-            Line("  " + std::to_string(i + 1) + ": goto L_" + n.labels[i] +
-                 ";");
+            std::string label = SchemeLabel(n.labels[i]);
+            if (label.empty()) label = "L_" + n.labels[i];
+            labels_.insert(label);
+            Line("  " + std::to_string(i + 1) + ": goto " + label + ";");
           }
           Line("end;");
         } else if constexpr (std::is_same_v<N, vb6::GoSubStmt>) {
           if (scheme_.active) return SchemeGoSub(s, &n, nullptr);
           Untranslated(s.pos, "GoSub is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ReturnStmt>) {
-          if (scheme_.active) {
-            scheme_.returns = true;
-            return Line("goto _RG;");
-          }
+          if (scheme_.active) return SchemeReturn();
           Untranslated(s.pos, "Return (of GoSub) is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ResumeStmt>) {
           if (scheme_.trap) return SchemeResume(s, n);
@@ -2669,6 +2776,7 @@ void UnitWriter::Stmt(const Statement& s) {
     indent_ = indent_mark;
     next_comment_ = comment_mark;
     pre_.clear();
+    post_.clear();
     std::vector<vb6::Diagnostic> kept(unit_.diagnostics.begin() + diag_mark,
                                       unit_.diagnostics.end());
     unit_.diagnostics.resize(diag_mark);
@@ -2691,11 +2799,14 @@ void UnitWriter::Stmt(const Statement& s) {
     Untranslated(pos, why);
     failed_ = outer_failed;
     pre_ = std::move(outer_pre);
+    post_ = std::move(outer_post);
     return;
   }
+  FinishPost(s, body_mark);
   FlushComments(s.pos.line, true);
   failed_ = outer_failed;
   pre_ = std::move(outer_pre);
+  post_ = std::move(outer_post);
 }
 
 void UnitWriter::Assign(const Statement& s, const Expression& target,
@@ -2793,6 +2904,11 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
                                   : ToStringText(v);
         }
         if (parts[0].empty()) return void(failed_ = true);
+        // Without a source VB names the project, and in a class module
+        // the class too: "Project1.Account".
+        if (parts[1] == "''" && class_)
+          parts[1] = "VBProjectName + " +
+                     PascalStringLiteral("." + std::string(module_.name));
         text = "Err.RaiseError(" + parts[0] + ", " + parts[1] + ", " +
                parts[2] + ")";
       } else {
@@ -2812,6 +2928,9 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
              CallProcedure(*sym, c.arguments, s.pos, true).text;
     } else if (std::optional<Value> object = ClassBase(*m)) {
       text = ClassMember(s.pos, *object, m->name, c.arguments).text;
+    } else if (std::optional<Value> late = LateBase(*m)) {
+      text =
+          LateCall(*late, m->name, c.arguments, "vbCallMethod", nullptr).text;
     } else {
       Warn(s.pos,
            "late-bound call ." + m->name + " (the object's type is not known)");
@@ -3262,6 +3381,7 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
   if (!element.lvalue) return void(failed_ = true);
   std::string index = NewTemp(ScalarType(VbType::kLong));
   std::string low, high, item;
+  std::string walked, walked_item;  // a class's NewEnum and its item
   if (coll.type.IsArray()) {
     if (coll.type.rank != 1) {
       Warn(s.pos, "For Each over an array of several dimensions");
@@ -3270,7 +3390,28 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
     low = "System.Low(" + coll.text + ")";
     high = "System.High(" + coll.text + ")";
     item = coll.text + "[" + index + "]";
-  } else if (IsVariantLike(coll.type.base)) {
+  } else if (const ModuleSymbols* cls = ClassOf(coll.type);
+             cls != nullptr && cls->builtin) {
+    // A Collection's items by position.
+    coll = Hoist(coll);
+    low = "1";
+    high = Paren(coll, kPrimary) + ".Count()";
+    item = Paren(coll, kPrimary) + ".Item(" + index + ")";
+  } else if (cls != nullptr && !cls->enum_member.empty() &&
+             cls->symbols.count(cls->enum_member)) {
+    // A class For Each walks gives the collection to walk from its
+    // NewEnum member (Set NewEnum = mCol.[_NewEnum]): its Count and Item,
+    // by name.
+    walked = NewTemp(ScalarType(VbType::kVariant));
+    pre_.push_back(walked + " := " + Paren(Hoist(coll), kPrimary) + "." +
+                   cls->symbols.at(cls->enum_member).pascal + "()");
+    post_.push_back(walked + " := Unassigned");
+    low = "1";
+    high = "VBCLng(VBLate(" + walked + ", 'Count', vbCallGet, []))";
+    // Each item through a Variant of ours, cleared after its Set.
+    walked_item = NewTemp(ScalarType(VbType::kVariant));
+    item = walked_item;
+  } else if (IsVariantLike(coll.type.base) && !coll.type.is_class) {
     low = "VBLBound(" + coll.text + ")";
     high = "VBUBound(" + coll.text + ")";
     item = coll.text + "[" + index + "]";
@@ -3278,11 +3419,22 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
     Warn(s.pos, "For Each over something that is not an array");
     return void(failed_ = true);
   }
-  std::string next = element.text + " := " +
-                     ConvertText(Make(item, coll.type.IsArray()
-                                                ? coll.type.Element()
-                                                : ScalarType(VbType::kVariant)),
-                                 element.type);
+  Value item_value =
+      Make(item, coll.type.IsArray() ? coll.type.Element()
+                                     : ScalarType(VbType::kVariant));
+  // An object element is Set in one statement, inside the loop.
+  std::string next;
+  if (!walked_item.empty())
+    next = walked_item + " := VBLate(" + walked + ", 'Item', vbCallGet, [" +
+           index + "]); ";
+  if (ClassOf(element.type))
+    next += SetObjectText(element, item_value);
+  else if (ClassOf(item_value.type) && IsVariantLike(element.type.base) &&
+           !element.type.IsArray())
+    next += "VBSetVariantObject(" + element.text + ", " + item + ")";
+  else
+    next += element.text + " := " + ConvertText(item_value, element.type);
+  if (!walked_item.empty()) next += "; " + walked_item + " := Unassigned";
   loops_.push_back({vb6::ExitKind::kFor, ""});
   if (scheme_.active) {
     // Resume Next and Return may jump into the loop, which Pascal's for
@@ -3736,6 +3888,11 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   if (sym) NoteType(sym->type);
+  if (class_ && sym) {
+    // A method's header stands in the class declaration, in the interface.
+    NoteInterfaceType(sym->type);
+    for (const ParamInfo& p : sym->params) NoteInterfaceType(p.type);
+  }
   CollectLocals(proc.body);
   for (const auto& [name, rank] : ReDimRanks(proc.body)) {
     Local* l = FindLocal(name);
@@ -3864,12 +4021,18 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     const Local& l = locals_[i];
     if (l.is_param || l.is_const) continue;
     if (l.is_static) {
-      statics_ += "  " + l.pascal + ": " + PascalType(l.type) + ";\n";
+      // A class's Static variables belong to each object, as in VB.
+      if (class_) NoteInterfaceType(l.type);
+      (class_ ? class_statics_ : statics_) += (class_ ? "    " : "  ") +
+                                              l.pascal + ": " +
+                                              PascalType(l.type) + ";\n";
       std::string zero = ZeroValue(l.type);
       if (l.type.fixed_length)
-        initialization_ += "  " + l.pascal + " := " + zero + ";\n";
+        (class_ ? class_init_ : initialization_) +=
+            "  " + l.pascal + " := " + zero + ";\n";
       else
-        initialization_ += FixedStringsInit(l.pascal, l.type);
+        (class_ ? class_init_ : initialization_) +=
+            FixedStringsInit(l.pascal, l.type);
       continue;
     }
     NoteType(l.type);
@@ -3894,6 +4057,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   if (scheme_.trap) vars += "  _eh: TVBErrScope;\n";
   if (!scheme_.gosubs.empty() || scheme_.returns)
     vars += "  _gs: TVBGoSubStack;\n";
+  if (scheme_.returns) vars += "  _rp: LongInt;\n";
   bool function = sym && sym->is_function;
   if (function) {
     const TypeInfo& rt = sym->type;
@@ -4090,6 +4254,34 @@ std::string UnitWriter::SchemeLabel(const std::string& vb_label) const {
   return it == scheme_.flow.label_names.end() ? "" : "L_" + it->second;
 }
 
+bool UnitWriter::CannotFail(const Statement& s) {
+  const auto* a = std::get_if<vb6::AssignStmt>(&s.node);
+  if (a == nullptr || !a->target || !a->value) return false;
+  const auto* name = std::get_if<vb6::NameExpr>(&a->target->node);
+  const Local* l = name ? FindLocal(name->name) : nullptr;
+  if (l == nullptr || l->is_const || l->type.IsArray() || l->type.fixed_length)
+    return false;
+  VbType t = l->type.base;
+  if (const auto* i = std::get_if<vb6::IntegerLiteral>(&a->value->node)) {
+    switch (t) {
+      case VbType::kInteger:
+        return i->value >= -32768 && i->value <= 32767;
+      case VbType::kByte:
+        return i->value >= 0 && i->value <= 255;
+      case VbType::kLong:
+      case VbType::kDouble:
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (std::holds_alternative<vb6::FloatLiteral>(a->value->node))
+    return t == VbType::kDouble;
+  // The same type on both sides: nothing is converted.
+  std::optional<VbType> v = SafeType(*a->value);
+  return v && *v == t;
+}
+
 // A simple statement numbered n:
 //   _Sn:                      (when the procedure has a Resume)
 //   try
@@ -4100,10 +4292,11 @@ std::string UnitWriter::SchemeLabel(const std::string& vb_label) const {
 //   if _eh.Jump then goto _D; (when it has an On Error GoTo label)
 //   _Nn: ;                    (when it has a Resume Next)
 void UnitWriter::SchemeStatement(const Statement& s) {
-  if (!IsGuardedStatement(s)) return Stmt(s);
+  if (!IsGuardedStatement(s) || CannotFail(s)) return Stmt(s);
   std::string n = std::to_string(++scheme_.next_id);
+  bool labels = scheme_.inactive == 0;
   FlushComments(s.pos.line);
-  if (scheme_.flow.resume_retry) {
+  if (scheme_.flow.resume_retry && labels) {
     --indent_;
     Line("_S" + n + ":");
     ++indent_;
@@ -4119,12 +4312,12 @@ void UnitWriter::SchemeStatement(const Statement& s) {
     Line("if _eh.Jump then goto _D;");
     scheme_.dispatch = true;
   }
-  if (scheme_.flow.resume_next) {
+  if (scheme_.flow.resume_next && labels) {
     --indent_;
     Line("_N" + n + ": ;");
     ++indent_;
   }
-  scheme_.statements.push_back(scheme_.next_id);
+  if (labels) scheme_.statements.push_back(scheme_.next_id);
 }
 
 std::optional<VbType> UnitWriter::SafeType(const vb6::Expression& e) {
@@ -4209,20 +4402,22 @@ std::string UnitWriter::SchemeGuardHead() {
   return ok;
 }
 
-void UnitWriter::SchemeGuardPre(const std::string& on_error) {
+void UnitWriter::SchemeGuardPre(const std::string& on_error,
+                                const std::string& after) {
   if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return;
   // Under plain On Error Resume Next the error is stored and the code goes
   // on; under the scheme VBTrap decides.
   std::string n;
   std::string store = "VBSetErr(E);";
+  bool labels = scheme_.trap && scheme_.inactive == 0;
   if (scheme_.trap) {
     n = std::to_string(++scheme_.next_id);
     store = "if not VBTrap(E, _eh, " + n + ") then raise;";
-    scheme_.statements.push_back(scheme_.next_id);
+    if (labels) scheme_.statements.push_back(scheme_.next_id);
   }
   std::string pad = "\n" + std::string(static_cast<size_t>(indent_) * 2, ' ');
   std::string text;
-  if (scheme_.trap && scheme_.flow.resume_retry) text += "_S" + n + ":" + pad;
+  if (labels && scheme_.flow.resume_retry) text += "_S" + n + ":" + pad;
   text += "try";
   for (const std::string& p : pre_) text += pad + "  " + p + ";";
   pre_.clear();
@@ -4238,8 +4433,8 @@ void UnitWriter::SchemeGuardPre(const std::string& on_error) {
     text += ";" + pad + "if _eh.Jump then goto _D";
     scheme_.dispatch = true;
   }
-  if (scheme_.trap && scheme_.flow.resume_next)
-    text += ";" + pad + "_N" + n + ": ";
+  if (!after.empty()) text += ";" + pad + after;
+  if (labels && scheme_.flow.resume_next) text += ";" + pad + "_N" + n + ": ";
   pre_.push_back(text);
 }
 
@@ -4280,8 +4475,30 @@ void UnitWriter::SchemeResume(const Statement& s, const vb6::ResumeStmt& n) {
     target = "_R";
     scheme_.resume_retry = true;
   }
-  Line("VBResume(_eh);");
-  Line("goto " + target + ";");
+  // Resume without an error being handled is VB's error 20, which the
+  // procedure's own handler may trap (a handler reached by falling into
+  // it): the Resume is a guarded statement, and jumps only when it worked.
+  std::string resumed = NewTemp(ScalarType(VbType::kBoolean));
+  Line(resumed + " := False;");
+  pre_.push_back("VBResume(_eh)");
+  pre_.push_back(resumed + " := True");
+  SchemeGuardPre("", "if " + resumed + " then goto " + target);
+  Flush();
+}
+
+void UnitWriter::SchemeReturn() {
+  scheme_.returns = true;
+  // _rp: the return point; Return without GoSub is VB's error 3, trapped
+  // like any other where the procedure handles errors.
+  if (!scheme_.trap) {
+    Line("_rp := VBReturn(_gs);");
+    Line("goto _RG;");
+    return;
+  }
+  Line("_rp := 0;");
+  pre_.push_back("_rp := VBReturn(_gs)");
+  SchemeGuardPre("", "if _rp > 0 then goto _RG");
+  Flush();
 }
 
 void UnitWriter::SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
@@ -4313,6 +4530,7 @@ void UnitWriter::SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
            "); goto " + targets[i] + "; end;");
     Line("end;");
   }
+  if (scheme_.inactive > 0) return;
   --indent_;
   Line("_G" + n + ": ;");
   ++indent_;
@@ -4362,10 +4580,7 @@ std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
   if (scheme_.returns) {
     // Return: back after the latest GoSub.
     labels_.insert("_RG");
-    std::string rows = table("VBReturn(_gs)", "_G", scheme_.gosubs);
-    // Without a GoSub, VBReturn raises "Return without GoSub".
-    if (rows.empty()) rows = "  VBReturn(_gs);\n";
-    out += "_RG:\n" + rows + "  goto _X;\n";
+    out += "_RG:\n" + table("_rp", "_G", scheme_.gosubs) + "  goto _X;\n";
   }
   for (const std::string& label : present) labels_.insert(label);
   labels_.insert("_X");
@@ -4385,6 +4600,7 @@ GeneratedUnit UnitWriter::Run() {
     GuardSince(mark, proc.pos.line);
   }
   if (class_) WriteClass();
+  if (!class_) WriteEndRelease();
   WriteInactiveItems(1 << 30);
   body_.clear();
   indent_ = 0;
@@ -4950,14 +5166,85 @@ bool UnitWriter::Implements(const ModuleSymbols& cls,
   return false;
 }
 
-bool UnitWriter::MayBeObject(const Expression& e) {
-  // Only a declared name, Me, New or a call can give an object; an
-  // undeclared name is left to the usual path, which reports it.
-  if (std::holds_alternative<vb6::NewExpr>(e.node)) return true;
-  std::string root = RootName(&e);
-  if (root.empty()) return true;
-  return FindLocal(root) != nullptr || Find(root) != nullptr ||
-         (class_ && root == "me");
+std::optional<TypeInfo> UnitWriter::MemberType(const TypeInfo& base,
+                                               const std::string& name) const {
+  if (const ModuleSymbols* cls = ClassOf(base)) {
+    auto it = cls->symbols.find(Lower(name));
+    if (it == cls->symbols.end()) return std::nullopt;
+    const Symbol& s = it->second;
+    if (s.kind == SymbolKind::kVariable || s.is_function) return s.type;
+    return std::nullopt;
+  }
+  if (base.base == VbType::kUserDefined && !base.IsArray()) {
+    const Symbol* rec = symbols_.LookupLower(own_, Lower(base.name));
+    if (rec == nullptr || rec->kind != SymbolKind::kRecord) return std::nullopt;
+    for (const FieldInfo& f : rec->fields)
+      if (Lower(f.name) == Lower(name)) return f.type;
+  }
+  return std::nullopt;
+}
+
+std::optional<TypeInfo> UnitWriter::StaticType(const Expression& e,
+                                               int depth) const {
+  // The type of the expressions an object can come from, found without
+  // writing anything (so that a test for an object costs no translation).
+  if (depth > 200) return std::nullopt;
+  if (const auto* n = std::get_if<vb6::NewExpr>(&e.node)) {
+    const ModuleSymbols* cls = symbols_.FindClass(n->type_name);
+    if (cls == nullptr) return std::nullopt;
+    TypeInfo t = ScalarType(VbType::kObject);
+    t.name = cls->name;
+    t.is_class = true;
+    return t;
+  }
+  if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
+    std::string lower = Lower(n->name);
+    if (const Local* l = const_cast<UnitWriter*>(this)->FindLocal(n->name))
+      return l->type;
+    if (class_ && lower == "me") return OwnClassType();
+    if (proc_sym_ && proc_sym_->is_function && proc_lower_ == lower)
+      return proc_sym_->type;
+    const Symbol* s = symbols_.LookupLower(own_, lower);
+    if (s && (s->kind == SymbolKind::kVariable || s->is_function))
+      return s->type;
+    return std::nullopt;
+  }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
+    std::optional<TypeInfo> base;
+    if (m->object)
+      base = StaticType(*m->object, depth + 1);
+    else if (!with_.empty())
+      base = with_.back().type;
+    if (!base) return std::nullopt;
+    return MemberType(*base, m->name);
+  }
+  if (const auto* c = std::get_if<vb6::CallExpr>(&e.node)) {
+    if (!c->callee) return std::nullopt;
+    std::optional<TypeInfo> t = StaticType(*c->callee, depth + 1);
+    if (!t) return std::nullopt;
+    if (t->IsArray()) return t->Element();
+    if (const ModuleSymbols* cls = ClassOf(*t)) {
+      // An object indexed is its default member; a function returning
+      // one is its result.
+      const auto* callee_name = std::get_if<vb6::NameExpr>(&c->callee->node);
+      const Symbol* s =
+          callee_name ? symbols_.LookupLower(own_, Lower(callee_name->name))
+                      : nullptr;
+      bool function = s != nullptr && s->kind == SymbolKind::kProcedure;
+      if (!function && std::holds_alternative<vb6::NameExpr>(c->callee->node) &&
+          !cls->default_member.empty())
+        return MemberType(*t, cls->default_member);
+    }
+    return t;
+  }
+  if (const auto* p = std::get_if<vb6::ParenExpr>(&e.node))
+    return p->inner ? StaticType(*p->inner, depth + 1) : std::nullopt;
+  return std::nullopt;
+}
+
+bool UnitWriter::IsObjectExpr(const Expression& e) const {
+  std::optional<TypeInfo> t = StaticType(e);
+  return t && ClassOf(*t) != nullptr;
 }
 
 Value UnitWriter::AutoNew(Value v) {
@@ -4985,8 +5272,24 @@ Value UnitWriter::NewObject(const vb6::Position& pos, const std::string& name) {
   return v;
 }
 
-Value UnitWriter::ConvertToClass(const Value& v, const TypeInfo& to) {
-  if (v.nothing) return Make("nil", to);
+Value UnitWriter::Hoist(const Value& v) {
+  // An object a call returns, used in place, would stay referenced by a
+  // hidden temporary of the compiler's until the procedure ends (and its
+  // Class_Terminate would run late): it goes through one of ours, cleared
+  // after the statement.
+  if (!v.call_result || v.lvalue || v.instance || v.nothing || !ClassOf(v.type))
+    return v;
+  std::string temp = NewTemp(v.type);
+  pre_.push_back(temp + " := " + v.text);
+  post_.push_back(temp + " := nil");
+  Value r = Make(temp, v.type);
+  r.lvalue = true;
+  return r;
+}
+
+Value UnitWriter::ConvertToClass(const Value& given, const TypeInfo& to) {
+  if (given.nothing) return Make("nil", to);
+  const Value v = Hoist(given);
   const ModuleSymbols* from = ClassOf(v.type);
   if (from != nullptr) {
     bool same = Lower(from->name) == Lower(to.name);
@@ -5015,8 +5318,8 @@ Value UnitWriter::ConvertToClass(const Value& v, const TypeInfo& to) {
                    ", " + InterfaceType(to.name) + ")");
     return Make(temp, to);
   }
-  return Invalid(vb6::Position{}, "a " + PascalType(v.type) +
-                                      " is not an object of class " + to.name);
+  return Invalid(stmt_pos_, "a " + PascalType(v.type) +
+                                " is not an object of class " + to.name);
 }
 
 std::optional<Value> UnitWriter::ClassBase(const vb6::MemberExpr& m) {
@@ -5024,7 +5327,7 @@ std::optional<Value> UnitWriter::ClassBase(const vb6::MemberExpr& m) {
     if (with_.empty() || !ClassOf(with_.back().type)) return std::nullopt;
     return with_.back();
   }
-  if (!MayBeObject(*m.object)) return std::nullopt;
+  if (!IsObjectExpr(*m.object)) return std::nullopt;
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
   bool was_failed = failed_;
   Value base = Expr(*m.object);
@@ -5049,10 +5352,11 @@ Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
       (!it->second.member_public && !own))
     return Invalid(pos, "class " + cls->name + " has no public member " + name);
   const Symbol& s = it->second;
-  std::string prefix = Paren(base, kPrimary) + ".";
+  std::string prefix = Paren(Hoist(base), kPrimary) + ".";
   if (s.kind == SymbolKind::kVariable) {
     Value v = Make(prefix + s.pascal, s.type);
     v.lvalue = own;  // otherwise the interface's property
+    v.call_result = !own;
     v.lower = GlobalLower(s, prefix);
     v = own ? AutoNew(v) : v;
     return args.empty() ? v : Index(v, args);
@@ -5060,8 +5364,11 @@ Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
   if (IsProperty(s)) {
     if (!s.has_get) return Invalid(pos, "property " + name + " has no Get");
     Symbol getter = Accessor(s, vb6::ProcedureKind::kPropertyGet);
-    if (args.empty() && !own && DeclaresProperty(s))
-      return Make(prefix + ClassMemberIdentifier(s.name), s.type);
+    if (args.empty() && !own && DeclaresProperty(s)) {
+      Value v = Make(prefix + ClassMemberIdentifier(s.name), s.type);
+      v.call_result = true;
+      return v;
+    }
     if (s.params.empty() && !args.empty()) {
       Value v = CallProcedure(getter, {}, pos, false);
       v.text = prefix + v.text;
@@ -5073,6 +5380,15 @@ Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
   }
   Value v = CallProcedure(s, args, pos, false);
   v.text = prefix + v.text;
+  if (cls->builtin && v.type.base == VbType::kVariant && !failed_) {
+    // A Collection's item may be an object: held by a Variant of ours,
+    // cleared after the statement, not by a hidden one until the end.
+    std::string temp = NewTemp(v.type);
+    pre_.push_back(temp + " := " + v.text);
+    post_.push_back(temp + " := Unassigned");
+    Value r = Make(temp, v.type);
+    return r;
+  }
   return v;
 }
 
@@ -5089,7 +5405,7 @@ Value UnitWriter::ObjectCompare(const Value& l, const Value& r) {
     return Scalar(text, VbType::kBoolean, kRelational);
   }
   auto side = [&](const Value& v) {
-    if (v.type.is_class) return ConvertToClass(v, v.type).text;
+    if (v.type.is_class) return Hoist(ConvertToClass(v, v.type)).text;
     return "IInterface(" + ToVariantText(v) + ")";
   };
   return Scalar("VBIs(" + side(l) + ", " + side(r) + ")", VbType::kBoolean);
@@ -5101,17 +5417,24 @@ std::string UnitWriter::SetObjectText(const Value& t, const Value& v) {
   const ModuleSymbols* from = ClassOf(v.type);
   if (from != nullptr) {
     if (Lower(from->name) == Lower(t.type.name) ||
-        (v.instance && Implements(*from, t.type.name)))
-      return t.text + " := " + v.text;
-    return "VBSetQuery(" + t.text + ", " + v.text + ", " +
+        (v.instance && Implements(*from, t.type.name))) {
+      // A call's result goes through a variable of ours, cleared at once:
+      // stored elsewhere than in a local it would go through a hidden
+      // temporary that holds the object until the procedure ends, and
+      // stored in a local the function's Result would be that variable,
+      // whose old object would go before the new one is made (VB lets go
+      // of it when the Set is done).
+      return t.text + " := " + Hoist(v).text;
+    }
+    return "VBSetQuery(" + t.text + ", " + Hoist(v).text + ", " +
            InterfaceType(t.type.name) + ")";
   }
   if (IsVariantLike(v.type.base) && !v.type.IsArray())
     return "VBSetQueryVariant(" + t.text + ", " + ToVariantText(v) + ", " +
            InterfaceType(t.type.name) + ")";
   failed_ = true;
-  Warn(vb6::Position{}, "type mismatch: a " + PascalType(v.type) +
-                            " is not an object of class " + t.type.name);
+  Warn(stmt_pos_, "type mismatch: a " + PascalType(v.type) +
+                      " is not an object of class " + t.type.name);
   return "";
 }
 
@@ -5127,7 +5450,18 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
   }
   if (const auto* m = std::get_if<vb6::MemberExpr>(&head->node)) {
     std::optional<Value> base = ClassBase(*m);
-    if (!base) return false;
+    if (!base) {
+      std::optional<Value> late = LateBase(*m);
+      if (!late) return false;
+      // obj.Name(args) = value on an object of unknown class.
+      const std::vector<vb6::Argument> none;
+      Value v = LateCall(*late, m->name, args ? *args : none,
+                         is_set ? "vbCallSet" : "vbCallLet", &value);
+      if (failed_) return true;
+      Flush();
+      Line(v.text + ";");
+      return true;
+    }
     AssignMember(s.pos, *base, m->name, args, value, is_set);
     return true;
   }
@@ -5156,8 +5490,40 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
       }
     }
   }
+  if (args != nullptr && IsObjectExpr(*head)) {
+    // x(i) = v for an object x: its default member.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    Value base = Expr(*head);
+    const ModuleSymbols* cls = ClassOf(base.type);
+    if (cls != nullptr && !cls->default_member.empty()) {
+      AssignMember(s.pos, base, cls->default_member, args, value, is_set);
+      return true;
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
   // A variable, field or element of a class type.
-  if (!MayBeObject(target)) return false;
+  if (std::holds_alternative<vb6::SetStmt>(s.node) && IsObjectExpr(value) &&
+      !IsObjectExpr(target)) {
+    // Set v = object for a Variant or Object v.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    Value t = Expr(target);
+    Value v = Expr(value);
+    if (!ClassOf(t.type) && t.lvalue && !t.type.IsArray() &&
+        IsVariantLike(t.type.base) && ClassOf(v.type)) {
+      v = ConvertToClass(v, v.type);
+      Flush();
+      Line("VBSetVariantObject(" + t.text + ", " + v.text + ");");
+      return true;
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
+  if (!IsObjectExpr(target)) return false;
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
   bool was_failed = failed_;
   no_auto_ = true;
@@ -5197,7 +5563,7 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
     return;
   }
   const Symbol& s = it->second;
-  std::string prefix = Paren(base, kPrimary) + ".";
+  std::string prefix = Paren(Hoist(base), kPrimary) + ".";
   if (s.kind == SymbolKind::kVariable) {
     Value t = Make(prefix + s.pascal, s.type);
     t.lvalue = true;
@@ -5227,6 +5593,17 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
   }
   Symbol setter = Accessor(s, use_set ? vb6::ProcedureKind::kPropertySet
                                       : vb6::ProcedureKind::kPropertyLet);
+  bool declared_writer = s.has_let ? !use_set : use_set;
+  if (!own && (!args || args->empty()) && DeclaresProperty(s) &&
+      declared_writer && setter.params.size() == 1) {
+    // x.Name = v through the interface's property.
+    std::string text = prefix + ClassMemberIdentifier(s.name) + " := " +
+                       ConvertText(Expr(value), setter.params.back().type);
+    if (failed_) return;
+    Flush();
+    Line(text + ";");
+    return;
+  }
   // The value is the setter's last argument.
   std::vector<vb6::Argument> call;
   if (args) {
@@ -5260,6 +5637,256 @@ void UnitWriter::RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n) {
   Line(v.text + ";");
 }
 
+void UnitWriter::FinishPost(const Statement& s, size_t body_mark) {
+  if (post_.empty()) return;
+  bool compound = std::holds_alternative<vb6::IfStmt>(s.node) ||
+                  std::holds_alternative<vb6::ForStmt>(s.node) ||
+                  std::holds_alternative<vb6::ForEachStmt>(s.node) ||
+                  std::holds_alternative<vb6::DoLoopStmt>(s.node) ||
+                  std::holds_alternative<vb6::WhileStmt>(s.node) ||
+                  std::holds_alternative<vb6::SelectCaseStmt>(s.node) ||
+                  std::holds_alternative<vb6::WithStmt>(s.node);
+  if (compound || body_mark > body_.size()) {
+    for (const std::string& p : post_) Line(p + ";");
+    post_.clear();
+    return;
+  }
+  // The statement's variables of ours are cleared even when it fails (an
+  // error trapped by On Error would skip them, and keep the object).
+  std::string statement = body_.substr(body_mark);
+  body_.resize(body_mark);
+  Line("try");
+  size_t start = 0;
+  while (start < statement.size()) {
+    size_t end = statement.find('\n', start);
+    if (end == std::string::npos) end = statement.size();
+    body_ += "  " + statement.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  Line("finally");
+  ++indent_;
+  for (const std::string& p : post_) Line(p + ";");
+  --indent_;
+  Line("end;");
+  post_.clear();
+}
+
+std::string UnitWriter::LateArgument(const ParamInfo& p, const std::string& arg,
+                                     std::string* code) {
+  // A temporary of the parameter's type takes the Variant argument.
+  std::string temp = NewTemp(p.type);
+  Value v = Make(arg, ScalarType(VbType::kVariant));
+  std::string set;
+  if (ClassOf(p.type)) {
+    set = "VBSetQueryVariant(" + temp + ", " + arg + ", " +
+          InterfaceType(p.type.name) + ");";
+  } else {
+    set = temp + " := " + ConvertText(v, p.type) + ";";
+  }
+  for (const std::string& line : pre_) *code += "    " + line + ";\n";
+  pre_.clear();
+  if (p.optional && p.default_value && default_depth_ < 8) {
+    ++default_depth_;
+    std::string fallback = ConvertText(Expr(*p.default_value), p.type);
+    --default_depth_;
+    for (const std::string& line : pre_) *code += "    " + line + ";\n";
+    pre_.clear();
+    *code += "    if VBIsMissing(" + arg + ") then\n      " + temp +
+             " := " + fallback + "\n    else\n      " + set + "\n";
+  } else {
+    *code += "    " + set + "\n";
+  }
+  return temp;
+}
+
+std::string UnitWriter::LateDispatch() {
+  // VBInvoke: the class's public members by name, for late-bound calls
+  // through a Variant or an Object (and CallByName).
+  const ModuleSymbols& cls = *own_;
+  const std::string type = ClassType(cls.name);
+  std::vector<std::pair<std::string, std::string>> saved_temps;
+  saved_temps.swap(temps_);
+  std::vector<std::string> saved_pre;
+  saved_pre.swap(pre_);
+  bool saved_failed = failed_;
+  failed_ = false;
+  std::string cases;
+  auto usable = [](const std::vector<ParamInfo>& params) {
+    for (const ParamInfo& p : params)
+      if (p.param_array || p.type.IsArray()) return false;
+    return true;
+  };
+  auto result_of = [&](const std::string& call, const TypeInfo& t) {
+    if (ClassOf(t)) return "    VBSetVariantObject(Result, " + call + ");\n";
+    return "    Result := " + ToVariantText(Make(call, t)) + ";\n";
+  };
+  auto call_with = [&](const std::string& name,
+                       const std::vector<ParamInfo>& params, size_t first,
+                       std::string* code) {
+    std::string list;
+    for (size_t i = 0; i < params.size(); ++i) {
+      std::string arg = i + 1 == params.size() && first == 1
+                            ? "VBArgOf(Args, High(Args))"
+                            : "VBArgOf(Args, " + std::to_string(i) + ")";
+      list += (list.empty() ? "" : ", ") + LateArgument(params[i], arg, code);
+    }
+    return name + (list.empty() ? "" : "(" + list + ")");
+  };
+  for (const std::string& key : cls.member_order) {
+    auto it = cls.symbols.find(key);
+    if (it == cls.symbols.end() || !it->second.member_public) continue;
+    const Symbol& s = it->second;
+    std::string code;
+    if (s.kind == SymbolKind::kVariable) {
+      if (s.type.IsArray()) continue;
+      ParamInfo value;
+      value.name = "Value";
+      value.type = s.type;
+      std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
+      code +=
+          "    if (CallType and (vbCallLet or vbCallSet)) <> 0 then\n    "
+          "begin\n";
+      std::string inner;
+      std::string call = call_with(setter, {value}, 1, &inner);
+      code += inner + "    " + call + ";\n    end\n    else\n    begin\n";
+      code += result_of(s.pascal, s.type) + "    end;\n";
+    } else if (s.kind == SymbolKind::kProcedure && !IsProperty(s)) {
+      if (!usable(s.params)) continue;
+      std::string call = call_with(s.pascal, s.params, 0, &code);
+      code += s.is_function ? result_of(call, s.type) : "    " + call + ";\n";
+    } else if (s.kind == SymbolKind::kProcedure) {
+      if (!usable(s.params) || !usable(s.let_params) || !usable(s.set_params))
+        continue;
+      std::string branches;
+      auto writer = [&](bool has, const std::vector<ParamInfo>& params,
+                        const char* kind, const char* flag) {
+        if (!has) return;
+        std::string inner;
+        std::string call = call_with(kind + s.name, params, 1, &inner);
+        branches += std::string(branches.empty() ? "    if" : "    else if") +
+                    " (CallType and " + flag + ") <> 0 then\n    begin\n" +
+                    inner + "    " + call + ";\n    end\n";
+      };
+      writer(s.has_let, s.let_params, "Let_", "vbCallLet");
+      writer(s.has_set, s.set_params, "Set_", "vbCallSet");
+      code += branches;
+      if (s.has_get) {
+        std::string inner;
+        std::string call = call_with("Get_" + s.name, s.params, 0, &inner);
+        code += (branches.empty() ? "" : "    else\n    begin\n") + inner +
+                result_of(call, s.type) +
+                (branches.empty() ? "" : "    end;\n");
+      } else if (!branches.empty()) {
+        code += "    else\n      VBRaiseError(438);\n";
+      }
+    }
+    if (code.empty()) continue;
+    std::string upper = s.name;
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    cases += "  if _Name = " + PascalStringLiteral(upper) + " then\n  begin\n" +
+             code + "    Exit;\n  end;\n";
+  }
+  std::string vars = "  _Name: string;\n";
+  for (const auto& t : temps_) vars += "  " + t.first + ": " + t.second + ";\n";
+  temps_.swap(saved_temps);
+  pre_.swap(saved_pre);
+  failed_ = saved_failed;
+  return "function " + type +
+         ".VBInvoke(const Name: string; CallType: Integer;\n"
+         "  const Args: array of Variant): Variant;\nvar\n" +
+         vars +
+         "begin\n  Result := Unassigned;\n  _Name := UpperCase(Name);\n" +
+         cases +
+         "  Result := inherited VBInvoke(Name, CallType, Args);\nend;\n\n";
+}
+
+bool UnitWriter::IsLateObject(const TypeInfo& t) const {
+  // Only a project with classes has objects the runtime can call by name.
+  return symbols_.has_classes() && !t.IsArray() && !t.is_class &&
+         (t.base == VbType::kObject || t.base == VbType::kVariant);
+}
+
+std::optional<Value> UnitWriter::LateBase(const vb6::MemberExpr& m) {
+  if (!m.object) {
+    if (with_.empty() || !IsLateObject(with_.back().type)) return std::nullopt;
+    return with_.back();
+  }
+  std::optional<TypeInfo> t = StaticType(*m.object);
+  if (!t || !IsLateObject(*t)) return std::nullopt;
+  size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+  bool was_failed = failed_;
+  Value base = Expr(*m.object);
+  if (IsLateObject(base.type)) return base;
+  unit_.diagnostics.resize(diag_mark);
+  pre_.resize(pre_mark);
+  failed_ = was_failed;
+  return std::nullopt;
+}
+
+Value UnitWriter::LateCall(const Value& base, const std::string& name,
+                           const std::vector<vb6::Argument>& args,
+                           const std::string& call_type,
+                           const Expression* value) {
+  // The object answers by name at run time (its class's VBInvoke).
+  std::string list;
+  for (const vb6::Argument& a : args) {
+    if (!a.name.empty()) {
+      Warn(a.pos, "named argument " + a.name + " in a late-bound call");
+      failed_ = true;
+    }
+    list +=
+        (list.empty() ? "" : ", ") +
+        (a.value ? ToVariantText(Expr(*a.value)) : std::string("VBMissing"));
+  }
+  if (value != nullptr)
+    list += (list.empty() ? "" : ", ") + ToVariantText(Expr(*value));
+  std::string text = "VBLate(" + ToVariantText(base) + ", " +
+                     PascalStringLiteral(name) + ", " + call_type + ", [" +
+                     list + "])";
+  if (value != nullptr || call_type == "vbCallMethod")
+    return Scalar(text, VbType::kNone);
+  // The result may be an object: held by a Variant of ours.
+  std::string temp = NewTemp(ScalarType(VbType::kVariant));
+  pre_.push_back(temp + " := " + text);
+  post_.push_back(temp + " := Unassigned");
+  return Make(temp, ScalarType(VbType::kVariant));
+}
+
+void UnitWriter::WriteEndRelease() {
+  // The module's object variables are released when Sub Main returns, as
+  // VB does at the end of the program.
+  std::string body;
+  for (const vb6::Declaration& decl : module_.declarations) {
+    const auto* v = std::get_if<vb6::VariableDecl>(&decl.node);
+    if (v == nullptr) continue;
+    for (const vb6::Variable& var : v->variables) {
+      const Symbol* s = symbols_.LookupIn(module_.name, var.name);
+      if (!s || s->kind != SymbolKind::kVariable || s->pos.line != var.pos.line)
+        continue;
+      if (!s->type.is_class && s->type.base != VbType::kObject) continue;
+      if (s->type.IsArray() && !s->type.dynamic)
+        body += "  Finalize(" + s->pascal + ");\n  FillChar(" + s->pascal +
+                ", SizeOf(" + s->pascal + "), 0);\n";
+      else if (s->type.IsArray() || s->type.is_class)
+        body += "  " + s->pascal + " := nil;\n";
+      else
+        body += "  " + s->pascal + " := Unassigned;\n";
+    }
+  }
+  if (body.empty()) return;
+  procedures_ += "procedure _ReleaseObjects;\nbegin\n" + body + "end;\n\n";
+  initialization_ += "  VBAddEndRelease(_ReleaseObjects);\n";
+}
+
+vb6::Position UnitWriter::ImplementsPos(const std::string& name) const {
+  for (const vb6::Declaration& d : module_.declarations) {
+    const auto* im = std::get_if<vb6::ImplementsDecl>(&d.node);
+    if (im && Lower(im->interface_name) == Lower(name)) return d.pos;
+  }
+  return vb6::Position{};
+}
+
 void UnitWriter::WriteClass() {
   const ModuleSymbols& cls = *own_;
   const std::string type = ClassType(cls.name);
@@ -5283,26 +5910,31 @@ void UnitWriter::WriteClass() {
       continue;
     const Symbol& s = it->second;
     NoteType(s.type);
+    NoteInterfaceType(s.type);  // the class declaration is in the interface
     fields += "    " + s.pascal + ": " + PascalType(s.type) + ";\n";
     std::string lower = GlobalLower(s, "");
     if (lower.ends_with("__lo")) fields += "    " + lower + ": LongInt;\n";
-    if (s.type.fixed_length && !s.type.IsArray())
-      create_body += "  " + s.pascal + " := " + ZeroValue(s.type) + ";\n";
+    // Fixed-length strings, in records and arrays too, start at full
+    // length.
+    create_body += FixedStringsInit(s.pascal, s.type);
     if (s.member_public && !s.type.IsArray()) {
       // A public variable is a property of the interface.
       std::string t = PascalType(s.type);
       std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
       publics += "    function Get_" + s.name + ": " + t + ";\n";
-      publics += "    procedure " + setter + "(Value: " + t + ");\n";
+      publics += "    procedure " + setter + "(_Value: " + t + ");\n";
       method("function " + type + ".Get_" + s.name + ": " + t + ";",
              "  Result := " + s.pascal + ";\n");
-      method("procedure " + type + "." + setter + "(Value: " + t + ");",
-             "  " + s.pascal + " := " +
-                 (s.type.fixed_length
-                      ? "VBFixStr(Value, " +
-                            std::to_string(s.type.fixed_length) + ")"
-                      : std::string("Value")) +
-                 ";\n");
+      std::string body =
+          "  " + s.pascal + " := " +
+          (s.type.fixed_length
+               ? "VBFixStr(_Value, " + std::to_string(s.type.fixed_length) + ")"
+               : std::string("_Value")) +
+          ";\n";
+      // Public WithEvents x: a Set from outside moves the handlers too.
+      if (s.with_events && ClassOf(s.type))
+        body = "  WithEvents_" + s.name + "(_Value);\n";
+      method("procedure " + type + "." + setter + "(_Value: " + t + ");", body);
     }
     const ModuleSymbols* source = ClassOf(s.type);
     if (s.with_events && source != nullptr) {
@@ -5321,21 +5953,23 @@ void UnitWriter::WriteClass() {
       }
       std::string t = PascalType(s.type);
       privates +=
-          "    procedure WithEvents_" + s.name + "(Value: " + t + ");\n";
+          "    procedure WithEvents_" + s.name + "(_Value: " + t + ");\n";
       std::string body;
       if (!unadvise.empty())
         body += "  if " + s.pascal + " <> nil then\n  begin\n" + unadvise +
                 "  end;\n";
-      body += "  " + s.pascal + " := Value;\n";
+      body += "  " + s.pascal + " := _Value;\n";
       if (!advise.empty())
         body += "  if " + s.pascal + " <> nil then\n  begin\n" + advise +
                 "  end;\n";
-      method(
-          "procedure " + type + ".WithEvents_" + s.name + "(Value: " + t + ");",
-          body);
+      method("procedure " + type + ".WithEvents_" + s.name + "(_Value: " + t +
+                 ");",
+             body);
       destroy_body += "  WithEvents_" + s.name + "(nil);\n";
     }
   }
+  fields += class_statics_;
+  create_body += class_init_;
   if (has_init) create_body += "  Class_Initialize;\n";
   // Events: a list of handlers each, and the methods that add, remove and
   // call them.
@@ -5378,8 +6012,7 @@ void UnitWriter::WriteClass() {
   for (const std::string& name : cls.implements) {
     const ModuleSymbols* other = symbols_.FindClass(name);
     if (other == nullptr || other == own_) {
-      Warn(module_.procedures.empty() ? vb6::Position{}
-                                      : module_.procedures.front().pos,
+      Warn(ImplementsPos(name),
            "Implements " + name + ": not a class of the project");
       continue;
     }
@@ -5395,9 +6028,9 @@ void UnitWriter::WriteClass() {
       if (!m.member_public) continue;
       auto mine = cls.symbols.find(Lower(other->name) + "_" + key);
       if (mine == cls.symbols.end()) {
-        Warn(vb6::Position{}, "class " + cls.name + " implements " +
-                                  other->name + " but has no " + other->name +
-                                  "_" + m.name);
+        Warn(ImplementsPos(other->name), "class " + cls.name + " implements " +
+                                             other->name + " but has no " +
+                                             other->name + "_" + m.name);
         continue;
       }
       const Symbol& my = mine->second;
@@ -5426,6 +6059,7 @@ void UnitWriter::WriteClass() {
       }
     }
   }
+  methods += LateDispatch();
   method("constructor " + type + ".Create;", create_body);
   method("destructor " + type + ".Destroy;",
          destroy_body + "  inherited Destroy;\n");
@@ -5439,6 +6073,9 @@ void UnitWriter::WriteClass() {
   decl +=
       "    /// Dim x As New " + cls.name + ": makes the object on first use.\n";
   decl += "    class procedure Auto(var Ref: " + intf + "); static;\n";
+  decl +=
+      "    function VBInvoke(const Name: string; CallType: Integer;\n"
+      "      const Args: array of Variant): Variant; override;\n";
   decl += class_public_ + publics;
   if (!resolutions.empty()) decl += "  private\n" + resolutions;
   decl += "  end;\n\n";

@@ -144,6 +144,12 @@ struct ModuleSymbols {
   std::map<std::string, Symbol> events;
   std::vector<std::string> event_order;
   std::vector<std::string> implements;  // class names, as written
+  /// The default member (VB_UserMemId = 0), lower case; "" when none.
+  std::string default_member;
+  /// The member For Each walks (VB_UserMemId = -4), lower case; "".
+  std::string enum_member;
+  /// VB's Collection: a class of the runtime (IVBCollection), no unit.
+  bool builtin = false;
   /// Member procedures and variables in declaration order (lower case).
   std::vector<std::string> member_order;
 };
@@ -259,7 +265,8 @@ class SymbolTable {
   /// The form of that VB_Name (any case), or null.
   const FormInfo* FindForm(std::string_view name) const;
   /// The class module named `name` (any case), or null when the project
-  /// has no such class.
+  /// has no such class. Collection (or VBA.Collection) not declared by the
+  /// project is the runtime's, named VBCollection.
   const ModuleSymbols* FindClass(std::string_view name) const;
   /// True when some module of the project is a class module.
   bool has_classes() const { return has_classes_; }

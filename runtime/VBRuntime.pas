@@ -732,8 +732,13 @@ function VBPrintListText(const Items: array of Variant; const Seps: string;
 type
   /// What every object of a project class answers: its VB class name.
   IVBObject = interface
-    ['{6F1C2A3E-5B0D-4C1E-9A7F-3D2B8E4C1A01}']
+    ['{6F1C2A3E-5B0D-4C1E-9A7F-3D2B8E4C1A03}']
     function VBClassName: string;
+    /// A late-bound use of member Name (any case): CallType is vbCallGet,
+    /// vbCallLet, vbCallSet or vbCallMethod (Get or Method for a call in
+    /// an expression); for Let and Set the value is the last argument.
+    function VBInvoke(const Name: string; CallType: Integer;
+      const Args: array of Variant): Variant;
   end;
 
   /// The base class of the project's classes: reference counted, so that
@@ -743,7 +748,25 @@ type
   public
     /// The class's VB name: its Pascal name without the leading T.
     function VBClassName: string; virtual;
+    /// Each class answers for its public members; this raises error 438
+    /// (Object doesn't support this property or method).
+    function VBInvoke(const Name: string; CallType: Integer;
+      const Args: array of Variant): Variant; virtual;
   end;
+
+const
+  // VB's VbCallType (vbMethod, vbGet, vbLet, vbSet: VBGet is Get #'s).
+  vbCallMethod = 1;
+  vbCallGet = 2;
+  vbCallLet = 4;
+  vbCallSet = 8;
+
+/// obj.Name(Args) where obj is a Variant or Object: error 91 for Nothing,
+/// 424 for no object.
+function VBLate(const Obj: Variant; const Name: string; CallType: Integer;
+  const Args: array of Variant): Variant;
+/// Argument I of a late-bound call (from 0), VBMissing when not given.
+function VBArgOf(const Args: array of Variant; I: Integer): Variant;
 
 /// A Is B: the same object (or both Nothing).
 function VBIs(const A, B: IInterface): Boolean;
@@ -754,10 +777,64 @@ function VBObjectTypeName(const A: IInterface): string;
 /// object has no such interface. A statement, so that no temporary
 /// reference outlives it.
 procedure VBSetQuery(var Dest; const Src: IInterface; const IID: TGUID);
+/// Set V = Obj for a Variant or Object variable V: a statement, as
+/// VBSetQuery is.
+procedure VBSetVariantObject(var V: Variant; const Obj: IInterface);
 /// Set Dest = V for a Variant V holding an object or Nothing (Empty).
 procedure VBSetQueryVariant(var Dest; const V: Variant; const IID: TGUID);
 /// True when two event handlers are the same method of the same object.
 function VBSameMethod(const A, B: TMethod): Boolean;
+/// Registers a unit's procedure that releases its object variables. VB
+/// frees them when Sub Main has returned, and their Class_Terminate may
+/// still print: unit finalization is too late for that.
+procedure VBAddEndRelease(Proc: TProcedure);
+/// Runs the registered procedures in order (VBRunMain does, after Sub
+/// Main).
+procedure VBReleaseModuleObjects;
+
+type
+  /// VB's Collection: items (objects are held, so counted) by position
+  /// from 1 or by a key that ignores letter case.
+  IVBCollection = interface
+    ['{6F1C2A3E-5B0D-4C1E-9A7F-3D2B8E4C1A02}']
+    /// Key, Before and After may be VBMissing. Error 457 for a key the
+    /// collection has, 5 for Before and After both given, 9 or 5 for
+    /// where one of them points to no item.
+    procedure Add(const Item: Variant; const Key: Variant;
+      const Before: Variant; const After: Variant);
+    function Count: LongInt;
+    /// By position (error 9 outside 1..Count) or key (error 5 unknown).
+    function Item(const Index: Variant): Variant;
+    procedure Remove(const Index: Variant);
+    /// [_NewEnum]: the collection itself, for a class's NewEnum that For
+    /// Each walks with Count and Item.
+    function _NewEnum: Variant;
+  end;
+
+  TVBCollectionEntry = record
+    Value: Variant;
+    Key: string;  // upper case
+    HasKey: Boolean;
+  end;
+
+  TVBCollection = class(TVBObject, IVBCollection)
+  private
+    FItems: array of TVBCollectionEntry;
+    function IndexOf(const Index: Variant): Integer;
+  public
+    /// Dim c As New Collection: made on first use.
+    class procedure Auto(var Ref: IVBCollection); static;
+    function VBClassName: string; override;
+    function VBInvoke(const Name: string; CallType: Integer;
+      const Args: array of Variant): Variant; override;
+    procedure Add(const Item: Variant; const Key: Variant;
+      const Before: Variant; const After: Variant);
+    function Count: LongInt;
+    function Item(const Index: Variant): Variant;
+    procedure Remove(const Index: Variant);
+    function _NewEnum: Variant;
+  end;
+
 { ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }
 
 type
@@ -1203,6 +1280,7 @@ begin
       Halt(1);
     end;
   end;
+  VBReleaseModuleObjects;
   CloseAllFiles;
 end;
 
@@ -4551,6 +4629,8 @@ begin
   VT := VarType(V);
   if (VT and varArray) <> 0 then
     Result := TypeNameOf(VT and varTypeMask) + '()'
+  else if (VT = varUnknown) or (VT = varDispatch) then
+    Result := VBObjectTypeName(IInterface(TVarData(V).VUnknown))
   else
     Result := TypeNameOf(VT);
 end;
@@ -6215,6 +6295,43 @@ begin
     Delete(Result, 1, 1);
 end;
 
+function TVBObject.VBInvoke(const Name: string; CallType: Integer;
+  const Args: array of Variant): Variant;
+begin
+  Result := Unassigned;
+  VBRaiseError(438);
+end;
+
+function VBLate(const Obj: Variant; const Name: string; CallType: Integer;
+  const Args: array of Variant): Variant;
+var
+  O: IVBObject;
+begin
+  case VarType(Obj) of
+    varUnknown, varDispatch:
+      begin
+        if TVarData(Obj).VUnknown = nil then
+          VBRaiseError(91);
+        if IInterface(TVarData(Obj).VUnknown).QueryInterface(IVBObject,
+          O) <> 0 then
+          VBRaiseError(438);
+        Result := O.VBInvoke(Name, CallType, Args);
+      end;
+    varEmpty:
+      VBRaiseError(91);
+  else
+    VBRaiseError(424);
+  end;
+end;
+
+function VBArgOf(const Args: array of Variant; I: Integer): Variant;
+begin
+  if I <= High(Args) then
+    Result := Args[I]
+  else
+    Result := VBMissing;
+end;
+
 function VBIs(const A, B: IInterface): Boolean;
 var
   X, Y: IInterface;
@@ -6262,9 +6379,141 @@ begin
   end;
 end;
 
+procedure VBSetVariantObject(var V: Variant; const Obj: IInterface);
+begin
+  V := Obj;
+end;
+
 function VBSameMethod(const A, B: TMethod): Boolean;
 begin
   Result := (A.Code = B.Code) and (A.Data = B.Data);
+end;
+
+var
+  GEndReleases: array of TProcedure;
+
+procedure VBAddEndRelease(Proc: TProcedure);
+begin
+  SetLength(GEndReleases, Length(GEndReleases) + 1);
+  GEndReleases[High(GEndReleases)] := Proc;
+end;
+
+class procedure TVBCollection.Auto(var Ref: IVBCollection);
+begin
+  if Ref = nil then
+    Ref := TVBCollection.Create;
+end;
+
+function TVBCollection.VBClassName: string;
+begin
+  Result := 'Collection';
+end;
+
+function TVBCollection.VBInvoke(const Name: string; CallType: Integer;
+  const Args: array of Variant): Variant;
+var
+  N: string;
+begin
+  Result := Unassigned;
+  N := UpperCase(Name);
+  if N = 'COUNT' then
+    Result := Count
+  else if N = 'ITEM' then
+    Result := Item(VBArgOf(Args, 0))
+  else if N = 'ADD' then
+    Add(VBArgOf(Args, 0), VBArgOf(Args, 1), VBArgOf(Args, 2),
+      VBArgOf(Args, 3))
+  else if N = 'REMOVE' then
+    Remove(VBArgOf(Args, 0))
+  else
+    Result := inherited VBInvoke(Name, CallType, Args);
+end;
+
+function TVBCollection.IndexOf(const Index: Variant): Integer;
+var
+  K: string;
+  N: LongInt;
+  I: Integer;
+begin
+  if VarIsStr(Index) then
+  begin
+    K := UpperCase(VarToStr(Index));
+    for I := 0 to High(FItems) do
+      if FItems[I].HasKey and (FItems[I].Key = K) then
+        Exit(I);
+    VBRaiseError(5);
+  end;
+  N := VBCLng(Index);
+  if (N < 1) or (N > Length(FItems)) then
+    VBRaiseError(9);
+  Result := N - 1;
+end;
+
+procedure TVBCollection.Add(const Item: Variant; const Key: Variant;
+  const Before: Variant; const After: Variant);
+var
+  At, I: Integer;
+  K: string;
+begin
+  if not VBIsMissing(Key) then
+  begin
+    K := UpperCase(VBCStr(Key));
+    for I := 0 to High(FItems) do
+      if FItems[I].HasKey and (FItems[I].Key = K) then
+        VBRaiseError(457);
+  end;
+  At := Length(FItems);
+  if not VBIsMissing(Before) and not VBIsMissing(After) then
+    VBRaiseError(5);
+  if not VBIsMissing(Before) then
+    At := IndexOf(Before)
+  else if not VBIsMissing(After) then
+    At := IndexOf(After) + 1;
+  SetLength(FItems, Length(FItems) + 1);
+  for I := High(FItems) downto At + 1 do
+    FItems[I] := FItems[I - 1];
+  FItems[At].Value := Item;
+  FItems[At].HasKey := not VBIsMissing(Key);
+  FItems[At].Key := K;
+end;
+
+function TVBCollection._NewEnum: Variant;
+begin
+  VBSetVariantObject(Result, IVBCollection(Self));
+end;
+
+function TVBCollection.Count: LongInt;
+begin
+  Result := Length(FItems);
+end;
+
+function TVBCollection.Item(const Index: Variant): Variant;
+begin
+  Result := FItems[IndexOf(Index)].Value;
+end;
+
+procedure TVBCollection.Remove(const Index: Variant);
+var
+  At, I: Integer;
+  Gone: Variant;
+begin
+  At := IndexOf(Index);
+  // The item goes (and an object's Class_Terminate runs) once the
+  // collection is whole again.
+  Gone := FItems[At].Value;
+  for I := At to High(FItems) - 1 do
+    FItems[I] := FItems[I + 1];
+  SetLength(FItems, Length(FItems) - 1);
+  Gone := Unassigned;
+end;
+
+procedure VBReleaseModuleObjects;
+var
+  I: Integer;
+begin
+  for I := 0 to High(GEndReleases) do
+    GEndReleases[I]();
+  GEndReleases := nil;
 end;
 
 { ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }

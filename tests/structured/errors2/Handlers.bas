@@ -81,6 +81,9 @@ Private Sub RaiseForms()
     Debug.Print Err.Number & " | " & Err.Source & " | " & Err.Description
     Err.Raise 6
     Debug.Print Err.Number & " | " & Err.Source & " | " & Err.Description
+    ' Old code clears Err by assigning it: Err alone is Err.Number.
+    Err = 0
+    Debug.Print "after Err = 0: " & Err.Number & " [" & Err.Description & "]"
 End Sub
 
 Private Sub Level3()

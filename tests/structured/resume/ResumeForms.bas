@@ -157,6 +157,29 @@ Bad:
     Resume Next
 End Sub
 
+' On Error Resume Next holds from where it runs, also for the statements
+' above it in a loop's later passes.
+Private Sub ResumeNextInLoop()
+    Dim i As Integer, z As Integer
+    For i = 1 To 2
+        z = i \ (2 - i)
+        Debug.Print "pass " & i & ", Err = " & Err.Number
+        On Error Resume Next
+    Next
+End Sub
+
+' A handler reached by falling into it (no Exit Sub before it): its
+' Resume Next, with no error to resume from, is error 20, which the same
+' handler traps; the second Resume Next then goes on after the first.
+Private Sub FallIntoHandler()
+    On Error GoTo Handler
+    Debug.Print "work done"
+Handler:
+    Debug.Print "handler: Err = " & Err.Number
+    Resume Next
+    Debug.Print "after the Resume"
+End Sub
+
 Private Function Boom() As Long
     Err.Raise 7
 End Function
@@ -184,4 +207,6 @@ Sub Main()
     PickGoSub
     FailingCondition
     EachWithErrors
+    ResumeNextInLoop
+    FallIntoHandler
 End Sub
