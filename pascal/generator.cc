@@ -3545,6 +3545,7 @@ void UnitWriter::Exit(const Statement& s, const vb6::ExitStmt& n) {
 void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
   (void)s;
   std::vector<std::string> out;
+  std::vector<std::string> post;  // after SetLength
   for (const vb6::ReDimItem& item : n.items) {
     if (!item.target || item.bounds.empty()) return void(failed_ = true);
     const auto* name = std::get_if<vb6::NameExpr>(&item.target->node);
@@ -3609,6 +3610,10 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
                "array is indexed from 0");
         }
         text += ", " + count(dims[0]);
+        // The new elements of a String * n array are n Chr(0).
+        if (t.type.base == VbType::kString && t.type.fixed_length)
+          post.push_back("VBFixedInit(" + t.text + ", " +
+                         std::to_string(t.type.fixed_length) + ");");
       } else {
         for (const Dim& d : dims) {
           // Several dimensions: elements below a lower bound are left
@@ -3624,6 +3629,8 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
         }
       }
       out.push_back(text + ");");
+      for (std::string& line : post) out.push_back(std::move(line));
+      post.clear();
     } else if (IsVariantLike(t.type.base)) {
       if (dims.size() != 1) {
         Warn(item.pos, "ReDim of a Variant with several dimensions");

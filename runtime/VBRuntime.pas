@@ -912,8 +912,8 @@ function VBChrB(Code: LongInt): string;
 /// gives Start when Start <= LenB(S1); Start < 1 raises 5.
 function VBInStrB(const S1, S2: string): LongInt; overload;
 function VBInStrB(Start: LongInt; const S1, S2: string): LongInt; overload;
-/// Gives every element of A (a fixed array of String * N) N Chr(0), as VB's
-/// Dim and Erase leave them.
+/// Gives the elements of A (an array of String * N) that are not N long, as
+/// Dim, Erase and ReDim make them, N Chr(0); the others keep their text.
 procedure VBFixedInit(var A: array of string; N: LongInt);
 /// CopyMemory ByVal S, Source, Count: VB passes a String given ByVal to a
 /// Declare as a copy in ANSI and takes it back after the call, so the
@@ -6722,7 +6722,8 @@ var
   I: Integer;
 begin
   for I := 0 to High(A) do
-    A[I] := StringOfChar(#0, N);
+    if Length(A[I]) <> N then
+      A[I] := StringOfChar(#0, N);
 end;
 
 procedure VBMoveToAnsi(var S: string; const Source; Count: LongInt);
