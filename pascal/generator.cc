@@ -442,8 +442,10 @@ class UnitWriter {
   }
   void GuardSince(const StreamMarks& m, int line);
   void CloseGuards();
+  void FlushCommentsBeforeGuard(int line, int stream);
   void WriteInactiveItems(int before_line);
   void WriteInactiveLines(int first, int last);
+  bool WriteInactiveDeclaration(const vb6::Declaration& d);
   GuardPath guards_[6];
   std::vector<const vb6::Declaration*> inactive_declarations_;
   std::vector<const vb6::Procedure*> inactive_procedures_;
@@ -1807,6 +1809,24 @@ void UnitWriter::GuardSince(const StreamMarks& m, int line) {
   }
 }
 
+// The comments above an item of a kept #If block that stand before the
+// block go before its {$IF}, into `stream` (index into Stream).
+void UnitWriter::FlushCommentsBeforeGuard(int line, int stream) {
+  GuardPath guard = GuardAt(module_, line);
+  if (guard.empty()) return;
+  int start = module_.conditionals[guard[0].block].pos.line;
+  if (next_comment_ >= comments_.size() ||
+      comments_[next_comment_]->pos.line >= start)
+    return;
+  body_.clear();
+  indent_ = 0;
+  FlushComments(start);
+  GuardTransition(module_, GuardAt(module_, start), &guards_[stream],
+                  Stream(stream));
+  *Stream(stream) += body_;
+  body_.clear();
+}
+
 void UnitWriter::CloseGuards() {
   for (int i = 0; i < 6; ++i)
     GuardTransition(module_, {}, &guards_[i], Stream(i));
@@ -1829,6 +1849,38 @@ void UnitWriter::WriteInactiveLines(int first, int last) {
 // The declarations and procedures of the branches VB6 does not compile
 // that stand before `before_line`: Declares are translated, the rest is
 // kept as comments in its {$IF} branch.
+// A Const or a variable of a branch VB6 does not compile, written from its
+// own declaration (the symbol table holds the compiled branch's names).
+bool UnitWriter::WriteInactiveDeclaration(const vb6::Declaration& d) {
+  const auto* c = std::get_if<vb6::ConstDecl>(&d.node);
+  const auto* v = std::get_if<vb6::VariableDecl>(&d.node);
+  if (c == nullptr && v == nullptr) return false;
+  body_.clear();
+  indent_ = 0;
+  FlushComments(d.pos.line);
+  vb6::Visibility visibility = c ? c->visibility : v->visibility;
+  bool is_public = module_.kind == vb6::ModuleKind::kBas &&
+                   (visibility == vb6::Visibility::kPublic ||
+                    visibility == vb6::Visibility::kGlobal);
+  if (c) {
+    Line("const");
+    for (const vb6::ConstItem& item : c->items) {
+      TypeInfo t;
+      std::string value = ConstantValue(item, &t);
+      Line("  " + PascalName(item.name) + " = " + value + ";");
+    }
+  } else {
+    Line("var");
+    for (const vb6::Variable& var : v->variables)
+      Line("  " + PascalName(var.name) + ": " +
+           PascalType(symbols_.VariableType(module_.name, var)) + ";");
+  }
+  FlushComments(d.pos.line, true);
+  (is_public ? interface_ : implementation_decls_) += body_;
+  body_.clear();
+  return true;
+}
+
 void UnitWriter::WriteInactiveItems(int before_line) {
   auto end_of = [&](int start) {
     auto it = std::upper_bound(boundaries_.begin(), boundaries_.end(), start);
@@ -1860,8 +1912,9 @@ void UnitWriter::WriteInactiveItems(int before_line) {
     if (p && p->pos.line >= before_line) p = nullptr;
     if (!d && !p) return;
     if (d && p && p->pos.line < d->pos.line) d = nullptr;
-    StreamMarks mark = Mark();
     int line = d ? d->pos.line : p->pos.line;
+    FlushCommentsBeforeGuard(line, d ? 1 : 4);
+    StreamMarks mark = Mark();
     if (d) {
       ++next_inactive_declaration_;
       if (const auto* dd = std::get_if<vb6::DeclareDecl>(&d->node)) {
@@ -1871,6 +1924,8 @@ void UnitWriter::WriteInactiveItems(int before_line) {
         body_.clear();
         ++unit_.statements;
         WriteDeclare(*dd, d->pos);
+      } else if (WriteInactiveDeclaration(*d)) {
+        // Translated: constants and variables need no symbol of their own.
       } else {
         note(d->pos);
         WriteInactiveLines(line, end_of(line));
@@ -3415,6 +3470,7 @@ bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
 void UnitWriter::WriteModuleDeclarations() {
   for (const vb6::Declaration& decl : module_.declarations) {
     WriteInactiveItems(decl.pos.line);
+    FlushCommentsBeforeGuard(decl.pos.line, 1);
     StreamMarks mark = Mark();
     body_.clear();
     indent_ = 0;
@@ -3507,6 +3563,7 @@ GeneratedUnit UnitWriter::Run() {
   WriteModuleDeclarations();
   for (const vb6::Procedure& proc : module_.procedures) {
     WriteInactiveItems(proc.pos.line);
+    FlushCommentsBeforeGuard(proc.pos.line, 4);
     StreamMarks mark = Mark();
     WriteProcedure(proc);
     GuardSince(mark, proc.pos.line);

@@ -179,8 +179,8 @@ const Row kConditionals[] = {
      .expected = {"const\n  // VB's conditional compilation constants, for "
                   "the {$IF}s below\n  VBCC_Win32 = True;\n  VBCC_LEVEL = "
                   "2;\n  VBCC_FAST = ((VBCC_LEVEL > 1) and VBCC_Win32);\n",
-                  "{$IF VBCC_FAST}\nconst\n  A = 1;\n{$ELSE}\n//Const A = "
-                  "2\n{$IFEND}"}},
+                  "{$IF VBCC_FAST}\nconst\n  A = 1;\n{$ELSE}\nconst\n  A = 2;\n"
+                  "{$IFEND}"}},
     {.name = "Not, a negative number, a truth value And a number",
      .declarations = "#Const X = 3",
      .body = "#If Not X Then\nDebug.Print 1\n#ElseIf X = -1 Then\nDebug.Print "
@@ -207,9 +207,13 @@ const Row kConditionals[] = {
      .unexpected = {"VBCC_A = 2;"},
      .diagnostic = "#Const A is defined again"},
     {.name = "VBA's constants are False in VB6",
-     .declarations = "#If VBA7 Or Win64 Then\nConst A = 1\n#End If",
+     .declarations = "#If VBA7 Or Win64 Then\nConst A = 1\nSub OnlyVba()\n"
+                     "End Sub\n#End If",
      .expected = {"VBCC_VBA7 = False;", "VBCC_Win64 = False;",
-                  "{$IF (VBCC_VBA7 or VBCC_Win64)}\n//Const A = 1\n{$IFEND}"},
+                  "{$IF (VBCC_VBA7 or VBCC_Win64)}\nconst\n  A = 1;\n",
+                  // procedures of an inactive branch are kept as comments
+                  "{$IF (VBCC_VBA7 or VBCC_Win64)}\n//Sub OnlyVba()\n//End "
+                  "Sub\n\n{$IFEND}"},
      .diagnostic = "VBA7 is not a constant of VB6 (it is VBA's)"},
     {.name = "VBA7's PtrSafe is no VB6: that branch stays a comment",
      .declarations = "#If VBA7 Then\nPrivate Declare PtrSafe Function F Lib "
