@@ -118,8 +118,13 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
       arguments += p.name;
     }
   }
+  // A String result is the API's C string, copied into a String.
+  bool string_result = d.return_type == "string";
+  if (string_result) wrapper = true;
+  DeclareSignature raw = d;
+  if (string_result) raw.return_type = c_string;
   std::string external_name = wrapper ? d.name + "_API" : d.name;
-  std::string external = Header(d, external_name, external_params) + " " +
+  std::string external = Header(raw, external_name, external_params) + " " +
                          convention + "; external " +
                          PascalStringLiteral(LibraryFileName(d.lib)) +
                          " name " + PascalStringLiteral(d.entry) + ";\n";
@@ -140,13 +145,14 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
     return code;
   }
   std::string header = Header(d, d.name, wrapper_params);
-  std::string call = d.return_type.empty() ? "  " : "  Result := ";
-  call += external_name;
+  std::string call = external_name;
   if (!arguments.empty()) call += "(" + arguments + ")";
-  call += ";\n";
+  if (string_result) call = "string(" + call + ")";
+  call = (d.return_type.empty() ? "  " : "  Result := ") + call + ";\n";
+  if (!temps.empty()) temps = "var\n" + temps;
   code.implementation = bound + external + "{$ENDIF}\n\n" + header + "\n" +
-                        bound + "var\n" + temps + "begin\n" + before + call +
-                        after + "end;\n{$ELSE}\n" + not_found + "{$ENDIF}\n\n";
+                        bound + temps + "begin\n" + before + call + after +
+                        "end;\n{$ELSE}\n" + not_found + "{$ENDIF}\n\n";
   if (is_public) code.interface_text = header + "\n";
   return code;
 }

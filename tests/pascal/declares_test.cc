@@ -166,6 +166,13 @@ const Row kDeclares[] = {
                   "external 'libc.so.6' name 'getpid';",
                   "procedure srand(seed: LongInt); cdecl; external",
                   "srand(1);"}},
+    {.name = "a String result is the API's C string, copied",
+     .declarations = "Private Declare Function GetCommandLine Lib "
+                     "\"kernel32\" Alias \"GetCommandLineA\" () As String",
+     .expected = {"function GetCommandLine_API: PAnsiChar; stdcall; external "
+                  "'kernel32.dll' name 'GetCommandLineA';",
+                  "function GetCommandLine: string;\n{$IFDEF MSWINDOWS}\n"
+                  "begin\n  Result := string(GetCommandLine_API);\nend;"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Declares, DeclareTableTest,
