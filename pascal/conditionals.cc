@@ -380,4 +380,41 @@ std::string ConditionalConstants(const vb6::Module& module,
   return out + "\n";
 }
 
+std::vector<std::pair<std::string, int64_t>> ParseProjectConstants(
+    std::string_view value) {
+  std::vector<std::pair<std::string, int64_t>> out;
+  auto trim = [](std::string_view t) {
+    while (!t.empty() &&
+           (t.front() == ' ' || t.front() == '\t' || t.front() == '"'))
+      t.remove_prefix(1);
+    while (!t.empty() &&
+           (t.back() == ' ' || t.back() == '\t' || t.back() == '"'))
+      t.remove_suffix(1);
+    return t;
+  };
+  while (!value.empty()) {
+    size_t colon = value.find(':');
+    std::string_view item = value.substr(0, colon);
+    value = colon == std::string_view::npos ? std::string_view()
+                                            : value.substr(colon + 1);
+    size_t eq = item.find('=');
+    if (eq == std::string_view::npos) continue;
+    std::string_view name = trim(item.substr(0, eq));
+    std::string_view number = trim(item.substr(eq + 1));
+    bool negative = !number.empty() && number.front() == '-';
+    if (negative) number.remove_prefix(1);
+    if (!PlainName(std::string(name)) || number.empty() || number.size() > 10)
+      continue;
+    int64_t n = 0;
+    bool digits = true;
+    for (char c : number) {
+      if (c < '0' || c > '9') digits = false;
+      n = n * 10 + (c - '0');
+    }
+    if (!digits) continue;
+    out.emplace_back(std::string(name), negative ? -n : n);
+  }
+  return out;
+}
+
 }  // namespace quorlan::pascal

@@ -15,7 +15,10 @@
 #ifndef QUORLAN_PASCAL_CONDITIONALS_H_
 #define QUORLAN_PASCAL_CONDITIONALS_H_
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "vb6/syntax_tree.h"
@@ -47,9 +50,17 @@ void GuardTransition(const vb6::Module& module, const GuardPath& next,
 std::string DirectiveLine(const vb6::Module& module, int block, int branch);
 
 /// The const section of the conditional constants (empty when the module
-/// has no kept #If block). Notes and warnings go to `diagnostics`.
+/// has no kept #If block): VB6's and the undefined names a condition uses,
+/// then the #Consts (the project's first, see ParseOptions). Notes and
+/// warnings go to `diagnostics`.
 std::string ConditionalConstants(const vb6::Module& module,
                                  std::vector<vb6::Diagnostic>* diagnostics);
+
+/// The constants of a .vbp's CondComp value, `DEBUG = 1 : TRACE = -1`
+/// (quotes around it allowed). Entries that are not `name = integer` are
+/// skipped.
+std::vector<std::pair<std::string, int64_t>> ParseProjectConstants(
+    std::string_view value);
 
 }  // namespace quorlan::pascal
 

@@ -3637,9 +3637,11 @@ namespace {
 // Parses one module; a module without Attribute VB_Name takes its file's
 // base name.
 vb6::Module ParseSource(const SourceModule& source,
-                        std::vector<vb6::Diagnostic>* diagnostics) {
+                        std::vector<vb6::Diagnostic>* diagnostics,
+                        const GeneratorOptions& options) {
   vb6::ParseOptions po;
   po.keep_conditionals = true;
+  po.compile_constants = options.compile_constants;
   vb6::Module module =
       vb6::ParseModule(source.text, source.path, po, diagnostics);
   if (module.name.empty()) {
@@ -3666,15 +3668,15 @@ GeneratedUnit Finish(GeneratedUnit unit,
 }  // namespace
 
 void ProjectTranslator::AddSymbols(const SourceModule& module) {
-  AddParsed(ParseForSymbols(module));
+  AddParsed(ParseForSymbols(module, options_));
 }
 
 ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
-    const SourceModule& module) {
+    const SourceModule& module, const GeneratorOptions& options) {
   // Parse errors are left for Translate to report.
   std::vector<vb6::Diagnostic> ignored;
   Parsed parsed;
-  parsed.tree = ParseSource(module, &ignored);
+  parsed.tree = ParseSource(module, &ignored, options);
   parsed.procedures = ProcedureFactsOf(parsed.tree);
   return parsed;
 }
@@ -3685,7 +3687,7 @@ void ProjectTranslator::AddParsed(const Parsed& parsed) {
 
 GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {
   std::vector<vb6::Diagnostic> diagnostics;
-  vb6::Module tree = ParseSource(module, &diagnostics);
+  vb6::Module tree = ParseSource(module, &diagnostics, options_);
   return Finish(GenerateUnit(tree, module.text, symbols_, options_),
                 std::move(diagnostics));
 }
@@ -3697,7 +3699,7 @@ std::vector<GeneratedUnit> TranslateModules(
   std::vector<std::vector<vb6::Diagnostic>> diagnostics(modules.size());
   parsed.reserve(modules.size());
   for (size_t i = 0; i < modules.size(); ++i)
-    parsed.push_back(ParseSource(modules[i], &diagnostics[i]));
+    parsed.push_back(ParseSource(modules[i], &diagnostics[i], options));
   SymbolTable symbols;
   for (const vb6::Module& m : parsed) symbols.AddModule(m);
   std::vector<GeneratedUnit> units;

@@ -3,8 +3,10 @@
 #ifndef QUORLAN_PASCAL_GENERATOR_H_
 #define QUORLAN_PASCAL_GENERATOR_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pascal/symbols.h"
@@ -15,6 +17,9 @@ namespace quorlan::pascal {
 struct GeneratorOptions {
   /// Windows code page of the VB sources (string literals and comments).
   int code_page = 1252;
+  /// The project's conditional compilation constants (the .vbp's CondComp
+  /// line, see ParseProjectConstants), seen by every module's #If.
+  std::vector<std::pair<std::string, int64_t>> compile_constants;
 };
 
 /// A VB module as read from disk: `path` names it in diagnostics.
@@ -62,7 +67,10 @@ class ProjectTranslator {
     vb6::Module tree;
     std::vector<ProcedureFacts> procedures;
   };
-  static Parsed ParseForSymbols(const SourceModule& module);
+  /// `options` must be those given to the translator (its constants
+  /// decide which #If branches declare the names).
+  static Parsed ParseForSymbols(const SourceModule& module,
+                                const GeneratorOptions& options = {});
   void AddParsed(const Parsed& parsed);
 
   /// Pass 2: parses `module` again and writes its unit, seeing the symbols

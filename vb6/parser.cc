@@ -506,7 +506,24 @@ class Parser {
   std::vector<char> BrokenBlocks(const std::vector<Diagnostic>& diagnostics);
   void MoveConditionals(Module* module) {
     module->conditionals = std::move(conditionals_);
-    module->compile_constants = std::move(compile_constants_);
+    // The constants from the options come first (as line 0), unless the
+    // module defines them itself.
+    std::vector<CompileConstantDecl> all;
+    for (const auto& [name, value] : options_.compile_constants) {
+      bool own = false;
+      for (const CompileConstantDecl& c : compile_constants_)
+        own = own || EqualsIgnoringAsciiCase(c.name, name);
+      if (own) continue;
+      Position pos{file_view_, 0, 0};
+      all.push_back(CompileConstantDecl{
+          pos, name,
+          ExprPtr(new Expression{pos, IntegerLiteral{value, VbType::kLong,
+                                                     std::to_string(value)}}),
+          true, value});
+    }
+    for (CompileConstantDecl& c : compile_constants_)
+      all.push_back(std::move(c));
+    module->compile_constants = std::move(all);
   }
   ExprPtr ParseWholeExpression();
   Block ParseWholeBlock();

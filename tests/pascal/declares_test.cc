@@ -5,9 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "pascal/conditionals.h"
 #include "pascal/generator.h"
 
 namespace quorlan::pascal {
@@ -235,6 +238,23 @@ const Row kConditionals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Conditionals, DeclareTableTest,
                          ::testing::ValuesIn(kConditionals));
+
+TEST(DeclaresTest, TheProjectsConstantsAreSeenByEveryModule) {
+  EXPECT_EQ(ParseProjectConstants("\"DEBUG = 1 : TRACE=-2: bad : X = y\""),
+            (std::vector<std::pair<std::string, int64_t>>{{"DEBUG", 1},
+                                                          {"TRACE", -2}}));
+  GeneratorOptions options;
+  options.compile_constants = ParseProjectConstants("DEBUG = 1 : TRACE = 2");
+  GeneratedUnit unit = TranslateModuleText(
+      "Attribute VB_Name = \"M\"\n#Const TRACE = 0\n#If DEBUG Then\n"
+      "Const A = 1\n#Else\nConst A = 2\n#End If\n#If TRACE Then\n"
+      "Const B = 1\n#End If\n",
+      options);
+  // The module's own #Const wins over the project's.
+  EXPECT_THAT(unit.pascal, HasSubstr("  VBCC_DEBUG = 1;\n  VBCC_TRACE = 0;\n"));
+  EXPECT_THAT(unit.pascal, HasSubstr("{$IF VBCC_DEBUG <> 0}\nconst\n  A = 1;"));
+  EXPECT_EQ(Diagnostics(unit), "");
+}
 
 TEST(DeclaresTest, TheUnitListsTheApiFunctionsVb6Compiles) {
   GeneratedUnit unit = Translate(
