@@ -426,6 +426,10 @@ class UnitWriter {
   void Body(const vb6::Block& block);
   // ---- conditional compilation (#If kept as {$IF})
   void Directive(const Statement& s, const vb6::DirectiveStmt& d);
+  void CollectInactiveLocals();
+  bool InactiveLocalFits(const std::string& name, const TypeInfo& type);
+  std::vector<const vb6::Block*> inactive_bodies_;
+  bool collecting_inactive_ = false;
   struct StreamMarks {
     size_t sizes[6];
   };
@@ -578,6 +582,8 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       Local l;
       l.name = var.name;
       l.type = symbols_.VariableType(module_.name, var);
+      if (collecting_inactive_ && !InactiveLocalFits(var.name, l.type))
+        continue;
       l.is_static = v->is_static || (proc_ && proc_->is_static);
       l.pascal = l.is_static ? PascalName(proc_->name + "_" + var.name)
                              : PascalName(var.name);
@@ -589,6 +595,9 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       AddLocal(l);
     }
   } else if (const auto* c = std::get_if<vb6::ConstDecl>(&decl.node)) {
+    // A Const of an #If branch VB6 does not compile may name what only
+    // that branch has: it is not declared.
+    if (collecting_inactive_) return;
     for (const vb6::ConstItem& item : c->items) {
       if (FindLocal(item.name)) continue;
       Local l;
@@ -612,6 +621,9 @@ void UnitWriter::CollectLocals(const vb6::Block& block) {
           using N = std::decay_t<decltype(n)>;
           if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
             AddLocalDecl(n.declaration);
+          } else if constexpr (std::is_same_v<N, vb6::DirectiveStmt>) {
+            if (!n.inactive_body.empty())
+              inactive_bodies_.push_back(&n.inactive_body);
           } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
             for (const auto& b : n.branches) CollectLocals(b.body);
             CollectLocals(n.else_body);
@@ -1780,6 +1792,29 @@ void UnitWriter::PrepareConditionals() {
     boundaries_.push_back(b.end_line);
   }
   std::sort(boundaries_.begin(), boundaries_.end());
+}
+
+// The variables Dim'd in #If branches VB6 does not compile, after those of
+// the compiled code (whose types win): see InactiveLocalFits.
+void UnitWriter::CollectInactiveLocals() {
+  collecting_inactive_ = true;
+  for (size_t i = 0; i < inactive_bodies_.size(); ++i)
+    CollectLocals(*inactive_bodies_[i]);
+  collecting_inactive_ = false;
+  inactive_bodies_.clear();
+}
+
+// Such a variable is declared when it cannot hide a name the compiled code
+// uses (a module's or the project's, a built-in) and its type is one the
+// unit knows.
+bool UnitWriter::InactiveLocalFits(const std::string& name,
+                                   const TypeInfo& type) {
+  if (symbols_.Lookup(module_.name, name) != nullptr ||
+      FindBuiltin(name) != nullptr)
+    return false;
+  if (type.IsArray() && !type.dynamic) return false;
+  return type.base != VbType::kUserDefined ||
+         symbols_.Lookup(module_.name, type.name) != nullptr;
 }
 
 void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
@@ -3238,6 +3273,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   }
   if (sym) NoteType(sym->type);
   CollectLocals(proc.body);
+  CollectInactiveLocals();
   for (const auto& [name, rank] : ReDimRanks(proc.body)) {
     Local* l = FindLocal(name);
     if (l && !l->is_param && l->type.dynamic && l->type.rank < rank) {

@@ -234,6 +234,15 @@ const Row kConditionals[] = {
                   "function F: LongInt; stdcall; external 'k.dll' name 'F';"},
      .unexpected = {"{$IF "},
      .diagnostic = "#If block not translated whole"},
+    {.name = "variables of a branch VB6 does not compile are declared "
+             "unless they could hide a name the compiled code uses",
+     .declarations = "Dim g As Long",
+     .body = "#If Win16 Then\nDim w As Integer, g As String\nDim t As "
+             "MacType\nConst K = Other + 1\nw = g\n#Else\nDim w As "
+             "Long\nw = g\n#End If",
+     // an unknown type is a Variant, as everywhere
+     .expected = {"var\n  w: LongInt;\n  t: Variant;\nbegin"},
+     .unexpected = {"g: string", "K = "}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Conditionals, DeclareTableTest,
