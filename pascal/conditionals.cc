@@ -287,30 +287,27 @@ std::string ConditionalConstants(const vb6::Module& module,
   std::set<std::string> defined;
   for (const vb6::CompileConstantDecl& c : module.compile_constants)
     defined.insert(Lower(c.name));
-  auto collect = [&](auto&& self, const Expression& e, int depth) -> void {
+  // Positions inside a condition are relative to its text: a name is
+  // reported at its directive line (`at`).
+  auto collect = [&](auto&& self, const Expression& e, const vb6::Position& at,
+                     int depth) -> void {
     if (depth > 60) return;
     if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
       if (PlainName(n->name))
-        used.emplace(Lower(n->name), std::make_pair(n->name, e.pos));
+        used.emplace(Lower(n->name), std::make_pair(n->name, at));
     } else if (const auto* p = std::get_if<vb6::ParenExpr>(&e.node)) {
-      if (p->inner) self(self, *p->inner, depth + 1);
+      if (p->inner) self(self, *p->inner, at, depth + 1);
     } else if (const auto* u = std::get_if<vb6::UnaryExpr>(&e.node)) {
-      if (u->operand) self(self, *u->operand, depth + 1);
+      if (u->operand) self(self, *u->operand, at, depth + 1);
     } else if (const auto* b = std::get_if<vb6::BinaryExpr>(&e.node)) {
-      if (b->left) self(self, *b->left, depth + 1);
-      if (b->right) self(self, *b->right, depth + 1);
+      if (b->left) self(self, *b->left, at, depth + 1);
+      if (b->right) self(self, *b->right, at, depth + 1);
     }
   };
   for (const vb6::ConditionalBlock& b : module.conditionals) {
     if (!b.kept) continue;
     for (const vb6::ConditionalBranch& br : b.branches) {
-      if (br.condition) {
-        vb6::Position at = br.pos;
-        collect(collect, *br.condition, 0);
-        // Positions inside the condition are relative to its text.
-        for (auto& [key, value] : used)
-          if (value.second.file.empty()) value.second = at;
-      }
+      if (br.condition) collect(collect, *br.condition, br.pos, 0);
       bool exact = true;
       ConditionText(module, kinds, br, &exact);
       if (!exact && (br.condition != nullptr || &br == &b.branches[0]))
@@ -320,7 +317,7 @@ std::string ConditionalConstants(const vb6::Module& module,
     }
   }
   for (const vb6::CompileConstantDecl& c : module.compile_constants)
-    if (c.value) collect(collect, *c.value, 0);
+    if (c.value) collect(collect, *c.value, c.pos, 0);
 
   std::string out = "const\n";
   out += "  // VB's conditional compilation constants, for the {$IF}s below\n";

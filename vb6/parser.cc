@@ -513,6 +513,8 @@ class Parser {
       bool own = false;
       for (const CompileConstantDecl& c : compile_constants_)
         own = own || EqualsIgnoringAsciiCase(c.name, name);
+      for (const CompileConstantDecl& c : all)
+        own = own || EqualsIgnoringAsciiCase(c.name, name);
       if (own) continue;
       Position pos{file_view_, 0, 0};
       all.push_back(CompileConstantDecl{
