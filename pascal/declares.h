@@ -19,6 +19,7 @@
 //   call, which is how `s = Space$(255): n = GetWindowsDirectory(s, 255)`
 //   gets its result. A Pascal wrapper with the VB name does both; the
 //   external itself is <Name>_API.
+// - A String result is the API's C string, copied into a String.
 // - ByRef As Any is an untyped var parameter (the variable's address).
 //   ByVal As Any is a pointer-sized value: a number as it is (ByVal 0& is
 //   a null pointer), a String as the address of its C string copy.
