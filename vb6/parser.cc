@@ -2925,6 +2925,12 @@ void Parser::ParseDeclare(Module* module, Visibility visibility,
   Take();  // Declare
   DeclareDecl decl;
   decl.visibility = visibility;
+  // VBA7's PtrSafe: VB6 never reads it, but it stands in the #If VBA7
+  // branches of code shared with VBA, which are kept.
+  if (Is(TokenKind::kIdentifier) &&
+      EqualsIgnoringAsciiCase(Peek().text, "PtrSafe") &&
+      Peek().suffix == TypeSuffix::kNone && IsWord(Peek(1)))
+    Take();
   if (IsKw(Keyword::kFunction)) {
     decl.is_function = true;
   } else if (!IsKw(Keyword::kSub)) {

@@ -225,12 +225,19 @@ const Row kConditionals[] = {
                   "{$IF (VBCC_VBA7 or VBCC_Win64)}\n//Sub OnlyVba()\n//End "
                   "Sub\n\n{$IFEND}"},
      .diagnostic = "VBA7 is not a constant of VB6 (it is VBA's)"},
-    {.name = "VBA7's PtrSafe is no VB6: that branch stays a comment",
+    {.name = "the VBA7 branch of code shared with VBA is kept",
      .declarations = "#If VBA7 Then\nPrivate Declare PtrSafe Function F Lib "
                      "\"k\" () As LongPtr\n#Else\nPrivate Declare Function F "
                      "Lib \"k\" () As Long\n#End If",
-     .expected = {"//#If VBA7 Then\n//Private Declare PtrSafe Function F Lib "
-                  "\"k\" () As LongPtr\n//#Else\n",
+     .expected = {"{$IF VBCC_VBA7}\n{$IFDEF MSWINDOWS}\nfunction F: Variant;",
+                  "{$ELSE}\n{$IFDEF MSWINDOWS}\nfunction F: LongInt; "
+                  "stdcall; external 'k.dll' name 'F';"}},
+    {.name = "a branch that is not VB stays a comment",
+     .declarations = "#If Mac Then\nDeclare Function F Lib \"k\" () As "
+                     "Long Under Mac\n#Else\nPrivate Declare Function F Lib "
+                     "\"k\" () As Long\n#End If",
+     .expected = {"//#If Mac Then\n//Declare Function F Lib \"k\" () As "
+                  "Long Under Mac\n//#Else\n",
                   "function F: LongInt; stdcall; external 'k.dll' name 'F';"},
      .unexpected = {"{$IF "},
      .diagnostic = "#If block not translated whole"},
