@@ -15,7 +15,7 @@ namespace {
 using vb6::BinaryOp;
 using vb6::Expression;
 
-enum class Kind { kFail, kBool, kInt };
+using Kind = ConditionKind;
 
 // Kinds of the constants by lower-case name.
 using Kinds = std::map<std::string, Kind>;
@@ -197,31 +197,52 @@ bool Exclusive(const GuardPath& a, const GuardPath& b) {
 
 }  // namespace
 
-GuardPath GuardAt(const vb6::Module& module, int line) {
-  std::vector<std::pair<int, GuardStep>> found;  // by #If line
-  for (size_t b = 0; b < module.conditionals.size(); ++b) {
-    const vb6::ConditionalBlock& block = module.conditionals[b];
-    if (!block.kept || line <= block.pos.line ||
-        (block.end_line != 0 && line >= block.end_line))
-      continue;
-    for (size_t i = 0; i < block.branches.size(); ++i) {
-      const vb6::ConditionalBranch& br = block.branches[i];
-      if (line > br.pos.line && (br.end_line == 0 || line < br.end_line)) {
-        found.push_back({block.pos.line,
-                         GuardStep{static_cast<int>(b), static_cast<int>(i)}});
-        break;
-      }
-    }
+ConditionalMap::ConditionalMap(const vb6::Module& module)
+    : module_(module), kinds_(ConstantKinds(module)) {
+  const std::vector<vb6::ConditionalBlock>& blocks = module.conditionals;
+  parent_.assign(blocks.size(), -1);
+  auto end = [&](int b) {
+    return blocks[b].end_line == 0 ? 1 << 30 : blocks[b].end_line;
+  };
+  std::vector<int> open;
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    if (!blocks[b].kept) continue;
+    while (!open.empty() && end(open.back()) <= blocks[b].pos.line)
+      open.pop_back();
+    parent_[b] = open.empty() ? -1 : open.back();
+    open.push_back(static_cast<int>(b));
+    kept_.push_back(static_cast<int>(b));
   }
-  std::stable_sort(
-      found.begin(), found.end(),
-      [](const auto& x, const auto& y) { return x.first < y.first; });
+}
+
+GuardPath ConditionalMap::GuardAt(int line) const {
+  const std::vector<vb6::ConditionalBlock>& blocks = module_.conditionals;
+  // The last kept block starting before the line, then out through the
+  // blocks around it to the first that still holds the line.
+  auto it =
+      std::lower_bound(kept_.begin(), kept_.end(), line,
+                       [&](int b, int l) { return blocks[b].pos.line < l; });
+  if (it == kept_.begin()) return {};
+  int b = *(it - 1);
+  while (b >= 0 && blocks[b].end_line != 0 && line >= blocks[b].end_line)
+    b = parent_[b];
   GuardPath path;
-  for (const auto& f : found) path.push_back(f.second);
+  for (; b >= 0; b = parent_[b]) {
+    const std::vector<vb6::ConditionalBranch>& branches = blocks[b].branches;
+    auto br = std::lower_bound(
+        branches.begin(), branches.end(), line,
+        [](const vb6::ConditionalBranch& x, int l) { return x.pos.line < l; });
+    int index = br == branches.begin()
+                    ? 0
+                    : static_cast<int>(br - branches.begin()) - 1;
+    path.push_back(GuardStep{b, index});
+  }
+  std::reverse(path.begin(), path.end());
   return path;
 }
 
-std::string DirectiveLine(const vb6::Module& module, int block, int branch) {
+std::string DirectiveLine(const ConditionalMap& map, int block, int branch) {
+  const vb6::Module& module = map.module();
   if (block < 0 || static_cast<size_t>(block) >= module.conditionals.size())
     return "";
   const vb6::ConditionalBlock& b = module.conditionals[block];
@@ -230,11 +251,11 @@ std::string DirectiveLine(const vb6::Module& module, int block, int branch) {
   const vb6::ConditionalBranch& br = b.branches[branch];
   if (branch > 0 && br.condition == nullptr) return "{$ELSE}";
   bool exact = true;
-  std::string text = ConditionText(module, ConstantKinds(module), br, &exact);
+  std::string text = ConditionText(module, map.kinds(), br, &exact);
   return (branch == 0 ? "{$IF " : "{$ELSEIF ") + text + "}";
 }
 
-void GuardTransition(const vb6::Module& module, const GuardPath& next,
+void GuardTransition(const ConditionalMap& map, const GuardPath& next,
                      GuardPath* current, std::string* out) {
   size_t k = 0;
   while (k < current->size() && k < next.size() && (*current)[k] == next[k])
@@ -250,7 +271,7 @@ void GuardTransition(const vb6::Module& module, const GuardPath& next,
       (*current)[k].branch < next[k].branch) {
     close_from(k + 1);
     for (int br = (*current)[k].branch + 1; br <= next[k].branch; ++br)
-      *out += DirectiveLine(module, next[k].block, br) + "\n";
+      *out += DirectiveLine(map, next[k].block, br) + "\n";
     (*current)[k].branch = next[k].branch;
     ++k;
   } else {
@@ -258,7 +279,7 @@ void GuardTransition(const vb6::Module& module, const GuardPath& next,
   }
   for (; k < next.size(); ++k) {
     for (int br = 0; br <= next[k].branch; ++br)
-      *out += DirectiveLine(module, next[k].block, br) + "\n";
+      *out += DirectiveLine(map, next[k].block, br) + "\n";
     current->push_back(next[k]);
   }
 }
@@ -280,7 +301,8 @@ std::string ConditionalConstants(const vb6::Module& module,
     d.text = std::move(text);
     diagnostics->push_back(std::move(d));
   };
-  Kinds kinds = ConstantKinds(module);
+  ConditionalMap map(module);
+  const Kinds& kinds = map.kinds();
 
   // The names the conditions and #Consts use, by lower case.
   std::map<std::string, std::pair<std::string, vb6::Position>> used;
@@ -339,14 +361,17 @@ std::string ConditionalConstants(const vb6::Module& module,
   }
   // The #Consts, each under the branches around it.
   GuardPath current;
-  std::vector<std::pair<std::string, GuardPath>> seen;
+  std::map<std::string, std::vector<GuardPath>> seen;  // by lower case
   for (const vb6::CompileConstantDecl& c : module.compile_constants) {
     if (!PlainName(c.name)) continue;
-    GuardPath guard = GuardAt(module, c.pos.line);
+    GuardPath guard = map.GuardAt(c.pos.line);
     std::string key = Lower(c.name);
-    bool clash = false;
-    for (const auto& [k, g] : seen)
-      clash = clash || (k == key && !Exclusive(g, guard));
+    std::vector<GuardPath>& earlier = seen[key];
+    // (Hundreds of definitions of one name are not real code: the later
+    // ones are dropped without comparing.)
+    bool clash = earlier.size() > 64;
+    for (size_t i = 0; !clash && i < earlier.size(); ++i)
+      clash = !Exclusive(earlier[i], guard);
     if (clash) {
       diagnose(c.pos, vb6::Severity::kWarning,
                "#Const " + c.name +
@@ -354,7 +379,7 @@ std::string ConditionalConstants(const vb6::Module& module,
                    "value");
       continue;
     }
-    seen.emplace_back(key, guard);
+    earlier.push_back(guard);
     std::string value;
     Kind k = c.value ? Translate(*c.value, kinds, &value) : Kind::kFail;
     Kind want = NameKind(kinds, c.name);
@@ -369,11 +394,11 @@ std::string ConditionalConstants(const vb6::Module& module,
                      " cannot be written in Pascal: 0 here");
     }
     std::string directives;
-    GuardTransition(module, guard, &current, &directives);
+    GuardTransition(map, guard, &current, &directives);
     out += directives;
     out += "  VBCC_" + c.name + " = " + value + ";\n";
   }
-  GuardTransition(module, {}, &current, &out);
+  GuardTransition(map, {}, &current, &out);
   return out + "\n";
 }
 

@@ -465,6 +465,7 @@ class UnitWriter {
                               const std::string& name) const;
 
   const vb6::Module& module_;
+  ConditionalMap cc_{module_};  // the module's #If blocks
   const SymbolTable& symbols_;
   const ModuleSymbols* own_ = nullptr;  // this module's symbols
   std::string proc_lower_;              // the current procedure's name
@@ -1819,7 +1820,7 @@ bool UnitWriter::InactiveLocalFits(const std::string& name,
 
 void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
   FlushComments(s.pos.line);
-  Line(DirectiveLine(module_, d.block, d.branch));
+  Line(DirectiveLine(cc_, d.block, d.branch));
   FlushComments(s.pos.line, true);
   // A branch VB6 does not compile is translated with the names of the
   // ones it does: Pascal skips it as VB6 does.
@@ -1833,13 +1834,13 @@ void UnitWriter::GuardSince(const StreamMarks& m, int line) {
     std::string* stream = Stream(i);
     if (stream->size() <= m.sizes[i]) continue;
     if (!computed) {
-      guard = GuardAt(module_, line);
+      guard = cc_.GuardAt(line);
       computed = true;
     }
     if (guard == guards_[i]) continue;
     std::string text = stream->substr(m.sizes[i]);
     stream->resize(m.sizes[i]);
-    GuardTransition(module_, guard, &guards_[i], stream);
+    GuardTransition(cc_, guard, &guards_[i], stream);
     *stream += text;
   }
 }
@@ -1847,7 +1848,7 @@ void UnitWriter::GuardSince(const StreamMarks& m, int line) {
 // The comments above an item of a kept #If block that stand before the
 // block go before its {$IF}, into `stream` (index into Stream).
 void UnitWriter::FlushCommentsBeforeGuard(int line, int stream) {
-  GuardPath guard = GuardAt(module_, line);
+  GuardPath guard = cc_.GuardAt(line);
   if (guard.empty()) return;
   int start = module_.conditionals[guard[0].block].pos.line;
   if (next_comment_ >= comments_.size() ||
@@ -1856,15 +1857,13 @@ void UnitWriter::FlushCommentsBeforeGuard(int line, int stream) {
   body_.clear();
   indent_ = 0;
   FlushComments(start);
-  GuardTransition(module_, GuardAt(module_, start), &guards_[stream],
-                  Stream(stream));
+  GuardTransition(cc_, cc_.GuardAt(start), &guards_[stream], Stream(stream));
   *Stream(stream) += body_;
   body_.clear();
 }
 
 void UnitWriter::CloseGuards() {
-  for (int i = 0; i < 6; ++i)
-    GuardTransition(module_, {}, &guards_[i], Stream(i));
+  for (int i = 0; i < 6; ++i) GuardTransition(cc_, {}, &guards_[i], Stream(i));
 }
 
 // Source lines of a branch VB6 does not compile, as comments.
