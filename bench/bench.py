@@ -9,10 +9,16 @@ the desktop front end is built with its --convert option, its offscreen time
 relative to the command line. The outputs of a conversion are deleted before
 the next one, so every run converts the same input into an empty place.
 
+With --form-heavy the projects hold mostly forms (generate.py
+--form-heavy). Where lazbuild is installed it last converts a small
+application with forms (tests/lazarus/tally) with --structured and prints
+how long lazbuild takes to build it, from clean and once more unchanged.
+
 Prints figures only; it asserts nothing.
 
     bench.py --cli BUILD/quorlan [--gui BUILD/quorlan-gui]
              [--lines N] [--sizes 0.5,1] [--runs N] [--work DIR] [--keep]
+             [--form-heavy] [--no-lazbuild]
 """
 
 import argparse
@@ -38,10 +44,12 @@ def run_child(argv, env=None, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNU
 
 
 class Project:
-    def __init__(self, folder, lines):
+    def __init__(self, folder, lines, form_heavy=False):
         self.folder = folder
-        out = subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), folder,
-                              "--lines", str(lines)], check=True, capture_output=True, text=True)
+        argv = [sys.executable, os.path.join(HERE, "generate.py"), folder, "--lines", str(lines)]
+        if form_heavy:
+            argv.append("--form-heavy")
+        out = subprocess.run(argv, check=True, capture_output=True, text=True)
         self.vbp = out.stdout.strip()
         self.inputs = set(os.listdir(folder))
         self.source_lines = 0
@@ -159,6 +167,32 @@ def measure_gui(project, gui, runs, scratch):
     return statistics.median(times), peak
 
 
+def measure_lazbuild(cli, scratch):
+    """Converts tests/lazarus/tally and times lazbuild on it: from clean and
+    once more unchanged. Returns (first, again) seconds, or a reason."""
+    lazbuild = shutil.which("lazbuild")
+    if not lazbuild:
+        return None, "lazbuild not installed"
+    app = os.path.join(scratch, "tally")
+    if os.path.exists(app):
+        shutil.rmtree(app)
+    shutil.copytree(os.path.join(HERE, "..", "tests", "lazarus", "tally"), app)
+    _, _, status = run_child([cli, "-q", "--structured", os.path.join(app, "Tally.vbp")])
+    if status not in (0, 1):
+        return None, "quorlan ended with status %d" % status
+    # Its own configuration folder: lazbuild writes nothing under $HOME.
+    argv = [lazbuild, "--primary-config-path=" + os.path.join(app, "lazarus-config"),
+            os.path.join(app, "Tallyprj.lpi")]
+    times = []
+    for _ in range(2):
+        wall, _, status = run_child(argv)
+        if status != 0:
+            return None, "lazbuild failed (exit status %d)" % status
+        times.append(wall)
+    shutil.rmtree(app)
+    return times, ""
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--cli", required=True)
@@ -168,6 +202,10 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--work", default="", help="folder for the projects (default: a new temporary one)")
     ap.add_argument("--keep", action="store_true", help="keep the generated projects")
+    ap.add_argument("--form-heavy", action="store_true",
+                    help="projects of mostly forms (generate.py --form-heavy)")
+    ap.add_argument("--no-lazbuild", action="store_true",
+                    help="skip timing lazbuild on a converted application")
     args = ap.parse_args()
 
     sizes = [float(s) for s in args.sizes.split(",")]
@@ -186,7 +224,7 @@ def main():
             if os.path.exists(folder):
                 shutil.rmtree(folder)
             t0 = time.perf_counter()
-            project = Project(folder, lines)
+            project = Project(folder, lines, args.form_heavy)
             gen = time.perf_counter() - t0
             scratch = os.path.join(work, "scratch")
             os.makedirs(scratch, exist_ok=True)
@@ -195,9 +233,10 @@ def main():
             mib = 1024 * 1024
             budget_kib = 64 * 1024 + 3 * project.largest / 1024
             print()
-            print("size %gx: %d source files, %d lines, %.1f MB of sources (%.1f MB with .frx and .vbp), "
+            print("size %gx%s: %d source files, %d lines, %.1f MB of sources (%.1f MB with .frx and .vbp), "
                   "largest file %.0f KB  [generated in %.1f s]"
-                  % (size, project.files, project.source_lines, project.source_bytes / 1e6,
+                  % (size, " form-heavy" if args.form_heavy else "", project.files,
+                     project.source_lines, project.source_bytes / 1e6,
                      project.folder_bytes / 1e6, project.largest / 1e3, gen))
             print("  quorlan -q     median %7.3f s  (min %.3f, max %.3f)  %8.0f lines/s  %6.1f MB/s"
                   % (r["conv"], r["conv_min"], r["conv_max"], project.source_lines / r["conv"],
@@ -252,6 +291,15 @@ def main():
                 print("desktop front end offscreen at %gx: median %.3f s, %.2f times the command line "
                       "(target <= 1.5), peak RSS %.1f MiB"
                       % (size, gui_time, gui_time / r["conv"], gui_peak / 1024))
+        if not args.no_lazbuild and structured:
+            scratch = os.path.join(work, "scratch")
+            os.makedirs(scratch, exist_ok=True)
+            times, reason = measure_lazbuild(args.cli, scratch)
+            if times is None:
+                print("lazbuild of the converted tests/lazarus/tally: skipped (%s)" % reason)
+            else:
+                print("lazbuild of the converted tests/lazarus/tally: %.2f s from clean, "
+                      "%.2f s again unchanged" % (times[0], times[1]))
     finally:
         if not args.keep and not args.work:
             shutil.rmtree(work, ignore_errors=True)

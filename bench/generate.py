@@ -12,6 +12,12 @@ lines and a share of long lines. Lines end with CR LF; text is Windows-1252.
 The same arguments always give the same bytes.
 
     generate.py OUT_DIR [--lines N] [--forms N] [--modules N] [--seed N]
+                [--form-heavy]
+
+--form-heavy puts most of the lines into forms: four times as many forms,
+each with a longer description (more controls, control arrays and frames)
+and an event procedure for most of its controls, whose code reads and sets
+their properties; a quarter of the modules.
 
 OUT_DIR is created if needed and must be empty. Prints the path of the .vbp.
 """
@@ -71,10 +77,11 @@ OTHER_CALLS = [
 class Code:
     """Writes VB statements into a list of lines."""
 
-    def __init__(self, rnd, lines, controls):
+    def __init__(self, rnd, lines, controls, heavy=False):
         self.r = rnd
         self.out = lines
         self.controls = controls  # control names usable in code
+        self.heavy = heavy  # a third of the simple statements use controls
         self.vars = []
         self.kind = "Sub"  # of the procedure being written
 
@@ -200,7 +207,27 @@ class Code:
                 self.r.choice(NOUNS), self.var()))
         self.out.append("    " * (depth + 1) + '"ORDER BY %s"' % self.r.choice(NOUNS))
 
+    def control_statement(self, depth):
+        """A statement reading or setting a property of a form's control."""
+        c = self.ctl()
+        self.emit(depth, self.r.choice([
+            '%s.Caption = "%s"' % (c, self.text(1, 3)),
+            "%s.Enabled = %s" % (c, self.r.choice(["True", "False", "Not %s.Enabled" % c])),
+            "%s.Visible = %s" % (c, self.r.choice(["True", "False"])),
+            "%s = Trim$(%s.Text)" % (self.var(), c),
+            "%s.Left = %s.Left + %d" % (c, c, self.r.randint(1, 20) * 15),
+            "%s.Move %d, %d" % (c, self.r.randint(0, 400) * 15, self.r.randint(0, 300) * 15),
+            "If %s.ListIndex >= 0 Then %s = %s.List(%s.ListIndex)" % (c, self.var(), c, c),
+            "%s.BackColor = RGB(%d, %d, %d)" % (c, self.r.randint(0, 255),
+                                               self.r.randint(0, 255), self.r.randint(0, 255)),
+            "%s.Tag = CStr(%s)" % (c, self.var()),
+            "Me.Caption = %s.Caption" % c,
+        ]))
+
     def simple(self, depth):
+        if self.heavy and self.controls and self.r.random() < 0.33:
+            self.control_statement(depth)
+            return
         k = self.r.random()
         if k < 0.42:
             self.assignment(depth)
@@ -418,9 +445,10 @@ CONTROL_KINDS = [
 
 
 class Form:
-    def __init__(self, rnd, name):
+    def __init__(self, rnd, name, heavy=False):
         self.r = rnd
         self.name = name
+        self.heavy = heavy  # more events per control
         self.out = []
         self.controls = []   # names for code
         self.names = set()   # control names taken
@@ -489,6 +517,17 @@ class Form:
                      "VB.ComboBox": "Click", "VB.ListBox": "DblClick"}.get(vb_class, "Click")
             args = "Index As Integer" if array else ""
             self.events.append("Private Sub %s_%s(%s)" % (base, event, args))
+            if self.heavy and vb_class not in ("VB.Timer",):
+                # More events of the same control, with their parameters.
+                index = "Index As Integer, " if array else ""
+                extra = self.r.choice([
+                    ("KeyPress", "KeyAscii As Integer"),
+                    ("GotFocus", ""), ("LostFocus", ""),
+                    ("MouseDown", "Button As Integer, Shift As Integer, "
+                                  "X As Single, Y As Single"),
+                    ("KeyDown", "KeyCode As Integer, Shift As Integer")])
+                params = index + extra[1] if extra[1] else args
+                self.events.append("Private Sub %s_%s(%s)" % (base, extra[0], params))
         self.controls.append(base)
         return used
 
@@ -558,10 +597,12 @@ def main():
     ap.add_argument("--modules", type=int, default=None)
     ap.add_argument("--seed", type=int, default=6)
     ap.add_argument("--name", default="Ledger")
+    ap.add_argument("--form-heavy", action="store_true")
     args = ap.parse_args()
     scale = args.lines / 1_000_000
-    forms = args.forms if args.forms is not None else max(1, round(100 * scale))
-    modules = args.modules if args.modules is not None else max(1, round(200 * scale))
+    heavy = args.form_heavy
+    forms = args.forms if args.forms is not None else max(1, round((400 if heavy else 100) * scale))
+    modules = args.modules if args.modules is not None else max(1, round((50 if heavy else 200) * scale))
 
     os.makedirs(args.out_dir, exist_ok=True)
     if os.listdir(args.out_dir):
@@ -575,14 +616,19 @@ def main():
         name = "frm%s%d" % (rnd.choice(NOUNS), i + 1)
         form_names.append(name)
         budget = sizes[i]
-        f = Form(rnd, name)
-        f.description(max(60, min(900, budget // 8)))
-        code = Code(rnd, f.out, f.controls)
+        f = Form(rnd, name, heavy)
+        if heavy:
+            f.description(max(60, min(2500, budget // 3)))
+        else:
+            f.description(max(60, min(900, budget // 8)))
+        code = Code(rnd, f.out, f.controls, heavy)
         code.module_head(False)
         handlers = ["Private Sub Form_Load()", "Private Sub Form_Unload(Cancel As Integer)"] + f.events
+        if heavy:
+            handlers += ["Private Sub Form_Resize()", "Private Sub Form_Activate()"]
         while len(f.out) < budget:
             header = handlers.pop(0) if handlers else None
-            code.procedure(rnd.randint(5, 60), header)
+            code.procedure(rnd.randint(5, 30 if heavy else 60), header)
         total_lines += len(f.out)
         total_bytes += write(os.path.join(args.out_dir, name + ".frm"), f.out)
         blob = bytes(rnd.getrandbits(8) for _ in range(f.frx_offset))

@@ -39,6 +39,9 @@ void ProjectConvert::VBPConvert(std::string project_file) {
   FormList.clear();
   ModuleList.clear();
   OtherList.clear();
+  Startup.clear();
+  startup_line_ = 0;
+  app_lines_.clear();
   report_ = ProjectReport();
   chosen_code_page_ = options_.code_page;
   ProjectFile = std::move(project_file);
@@ -123,6 +126,19 @@ bool ProjectConvert::ReadProjectFile() {
         continue;
       }
       ModuleList.emplace_back(TrimSpaces(l.substr(p, l.size() - p - 4)));
+    } else if (l.starts_with("Startup=")) {
+      std::string_view value = TrimSpaces(l.substr(8));
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+      }
+      Startup = std::string(value);
+      startup_line_ = number;
+    } else if (l.starts_with("MajorVer=") || l.starts_with("MinorVer=") ||
+               l.starts_with("RevisionVer=") || l.starts_with("Version")) {
+      size_t equals = l.find('=');
+      if (equals != std::string_view::npos) {
+        app_lines_.emplace_back(l.substr(0, equals), l.substr(equals + 1));
+      }
     } else if (std::string_view kind = OtherKind(l); !kind.empty()) {
       // "Class=Name; path" names the class before its file, as a module
       // entry does; the others hold the path alone.

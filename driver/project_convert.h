@@ -17,6 +17,10 @@
 #include "driver/reporting_feedback.h"
 
 namespace quorlan {
+namespace pascal {
+class ProjectTranslator;
+struct GeneratorOptions;
+}  // namespace pascal
 
 /// The uses clause of every unit head.
 inline constexpr std::string_view kUnitUses =
@@ -43,6 +47,9 @@ class ProjectConvert {
     std::string path;  // as the project file holds it
   };
   std::vector<OtherEntry> OtherList;
+  /// The project file's Startup= value without its quotes: a form's name,
+  /// "Sub Main", or "" when the file has none.
+  std::string Startup;
 
   /// Converts the forms and modules of the project file `project_file` (a
   /// full path) and writes the program file. Every problem is shown with
@@ -85,14 +92,26 @@ class ProjectConvert {
   /// The program file's path: the project file's, with "prj.dpr" in place of
   /// its extension.
   std::string ProgramFilePath() const;
-  /// Converts the forms with the line rules and translates every module
-  /// with the structured translator, writing the units; reports its own
-  /// failures. The forms are converted while the modules' symbols are read.
+  /// Translates every form and module with the structured translator,
+  /// writing the units (and each form's .lfm and .dfm beside its .frm);
+  /// reports its own failures.
   void ConvertModulesStructured(size_t count);
   /// Converts form `i` of FormList, the `i + 1`-th of `count` files.
   void ConvertListedForm(size_t i, size_t count);
+  /// The unit of the class interfaces, when the project has classes; it
+  /// is listed first in the program file.
+  void WriteClassTypesUnit(const pascal::ProjectTranslator& translator,
+                           const pascal::GeneratorOptions& options);
   /// The structured translator's program file and runtime unit.
   void WriteStructuredProgramFile();
+  /// For a project with forms: the GUI program file, the Lazarus project
+  /// file beside it and the forms runtime unit. Reports its own failures.
+  void WriteStructuredGuiProgram();
+  /// The form the GUI program creates and runs as its main form (the
+  /// project's first when Startup= names none); "" when Sub Main starts
+  /// the program (`*sub_main` set to its unit). An unknown Startup= is
+  /// shown as a warning on its line.
+  std::string StartupForm(std::string* sub_main);
   /// Converts one form; reports its own failures.
   void ConvertForm(const std::string& entry, const std::string& folder,
                    size_t FormIndex);
@@ -137,10 +156,23 @@ class ProjectConvert {
   bool entry_failed_ = false;
   // The folders searched for sources while choosing the code page.
   FolderListings probe_listings_;
-  // Written by the structured translator: the units, as (name, path from
-  // the project folder), and the one holding Sub Main ("" when none does).
-  std::vector<std::pair<std::string, std::string>> structured_units_;
+  // Written by the structured translator: the units, and the one holding
+  // Sub Main ("" when none does).
+  struct StructuredUnit {
+    std::string name;       // the unit's name
+    std::string path;       // from the project folder
+    std::string form_name;  // the form the unit declares, "" for none
+  };
+  std::vector<StructuredUnit> structured_units_;
   std::string structured_main_unit_;
+  size_t startup_line_ = 0;  // the line of Startup= in the project file
+  // The project file's version lines that App's members read, as (key,
+  // value as its bytes stand): ("MajorVer", "1"), ("VersionCompanyName",
+  // "\"M\xfcller\"").
+  std::vector<std::pair<std::string, std::string>> app_lines_;
+  /// The program file's statements that set App's members from
+  /// `app_lines_`.
+  std::vector<std::string> AppStatements() const;
 };
 
 /// The unit name, source and output of a module entry: exposed for tests.

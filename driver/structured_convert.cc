@@ -8,9 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "driver/form_convert.h"
 #include "driver/ordered_work.h"
 #include "driver/project_convert.h"
+#include "forms/lazarus_project.h"
 #include "pascal/generator.h"
+#include "pascal/pascal_names.h"
 #include "runtime/embedded.h"
 
 namespace quorlan {
@@ -83,45 +86,124 @@ std::string ProgramName(std::string_view project_file) {
   return name;
 }
 
+// One file the structured translator reads: a form, a module or a class.
+struct StructuredSource {
+  pascal::ModuleKind kind = pascal::ModuleKind::kModule;
+  std::string kind_name;  // for the report: "form", "module", "class"
+  std::string listed;     // the entry's path in the project, for feedback
+  std::string source;     // the file to read
+  std::string logged;     // the name the log line begins with
+  std::string output;     // the unit to write
+  // A form's: its .frx (read when there is one) and its form files.
+  std::string frx;
+  std::string lfm;
+  std::string dfm;
+};
+
+// `path` less its last four characters (".frm", ".pas") and `ending`.
+std::string Rebased(std::string_view path, std::string_view ending) {
+  std::string out(path.substr(0, path.size() >= 4 ? path.size() - 4 : 0));
+  out += ending;
+  return out;
+}
+
+// A Win32 .res file without resources: its one empty header entry (data
+// size 0, header size 32, type and name 0 as numbers).
+constexpr char kEmptyResource[32] = {0,  0,  0, 0, 0x20, 0,  0, 0,
+                                     -1, -1, 0, 0, -1,   -1, 0, 0};
+
+bool SameText(std::string_view a, std::string_view b) {
+  return pascal::Lower(a) == pascal::Lower(b);
+}
+
+// What the structured translator reads, in the order the log shows it.
+std::vector<StructuredSource> ListSources(
+    const std::vector<std::string>& forms,
+    const std::vector<std::string>& modules,
+    const std::vector<ProjectConvert::OtherEntry>& others,
+    const std::string& folder) {
+  // The forms, then the modules, as the log has always listed them; each
+  // form's unit and form files lie beside its .frm, under its base name.
+  std::vector<StructuredSource> entries;
+  for (const std::string& form : forms) {
+    FormPaths form_paths = FormPathsFor(form + ".frm", folder);
+    StructuredSource& e = entries.emplace_back();
+    e.kind = pascal::ModuleKind::kForm;
+    e.kind_name = "form";
+    e.listed = ToHostPath(form + ".frm");
+    e.source = form_paths.source;
+    e.logged = std::string(GetFileName(form_paths.cfilename));
+    e.output = form_paths.pas;
+    e.frx = Rebased(form_paths.source, ".frx");
+    e.lfm = Rebased(form_paths.pas, ".lfm");
+    e.dfm = form_paths.dfm;
+  }
+  for (const std::string& module : modules) {
+    ModulePaths module_paths = ModulePathsFor(module + ".bas", folder);
+    StructuredSource& e = entries.emplace_back();
+    e.kind_name = "module";
+    e.listed = ToHostPath(module + ".bas");
+    e.source = module_paths.source;
+    e.logged = std::string(GetFileName(module_paths.cfilename));
+    e.output = module_paths.output;
+  }
+  // The class modules last, read with the modules so that every unit sees
+  // every class.
+  for (const ProjectConvert::OtherEntry& other : others) {
+    if (other.kind != "class") continue;
+    ModulePaths class_paths = ModulePathsFor(other.path, folder);
+    StructuredSource& e = entries.emplace_back();
+    e.kind = pascal::ModuleKind::kClass;
+    e.kind_name = "class";
+    e.listed = ToHostPath(other.path);
+    e.source = class_paths.source;
+    e.logged = std::string(GetFileName(class_paths.cfilename));
+    e.output = class_paths.output;
+  }
+  return entries;
+}
+
 }  // namespace
 
 void ProjectConvert::ConvertModulesStructured(size_t count) {
   pascal::GeneratorOptions options;
   options.code_page = chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
   pascal::ProjectTranslator translator(options);
-  const size_t n = ModuleList.size();
-  // Modules are read, and their results given, on this thread in project
+  std::vector<StructuredSource> entries =
+      ListSources(FormList, ModuleList, OtherList, ProjectFolder);
+  // The line rules leave the classes out: they were not counted.
+  count += entries.size() - FormList.size() - ModuleList.size();
+  const size_t n = entries.size();
+  // Files are read, and their results given, on this thread in project
   // order; parsing and translating run on worker threads. The symbol table
   // is only read while units are translated.
   const size_t threads =
       std::min<size_t>(std::thread::hardware_concurrency(), kMaxWorkerThreads);
   const size_t window = threads + 2;
-  std::vector<ModulePaths> paths;
-  for (const std::string& module : ModuleList) {
-    paths.push_back(ModulePathsFor(module + ".bas", ProjectFolder));
-  }
   std::vector<pascal::SourceModule> sources(n);
   std::vector<std::string> errors(n);
   auto read = [&](size_t i) {
     feedback_.PumpEvents();
-    sources[i].path = paths[i].source;
-    // A module that could not be read for its symbols is not read again:
-    // it is reported once, and left out as the other units saw it.
+    sources[i].path = entries[i].source;
+    sources[i].kind = entries[i].kind;
+    // A file that could not be read for its symbols is not read again: it
+    // is reported once, and left out as the other units saw it.
     if (!errors[i].empty()) return;
-    if (!ReadSource(paths[i].source, &sources[i].text, &errors[i])) {
+    if (!ReadSource(entries[i].source, &sources[i].text, &errors[i])) {
       sources[i].text.clear();
+      return;
+    }
+    // A form without an .frx has no pictures or lists stored apart.
+    const std::string& frx = entries[i].frx;
+    if (!frx.empty() && SourceExists(frx) &&
+        !ReadSource(frx, &sources[i].frx, &errors[i])) {
+      sources[i].frx.clear();
     }
   };
 
-  // Pass 1: the symbols of every module, so that each unit sees the whole
-  // project. Only the modules in the window are held; pass 2 reads each
-  // module again. Pass 1 shows nothing, so the forms are converted on this
-  // thread in its course, a share after each module, while the workers
-  // parse the next modules; they come out in order before every module.
-  size_t forms_done = 0;
-  auto forms_until = [&](size_t end) {
-    while (forms_done < end) ConvertListedForm(forms_done++, count);
-  };
+  // Pass 1: the symbols of every file, so that each unit sees the whole
+  // project. Only the files in the window are held; pass 2 reads each
+  // again.
   using Parsed = pascal::ProjectTranslator::Parsed;
   RunInOrder<Parsed>(
       n, threads, window, read,
@@ -133,9 +215,8 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
       [&](size_t i, const Parsed& parsed) {
         if (errors[i].empty()) translator.AddParsed(parsed);
         Release(sources[i]);
-        forms_until((i + 1) * FormList.size() / n);
       });
-  forms_until(FormList.size());
+  WriteClassTypesUnit(translator, options);
 
   // Pass 2: the units, each written as soon as it and those before it are
   // translated.
@@ -147,15 +228,16 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         if (errors[i].empty()) {
           unit = translator.Translate(sources[i]);
           unit.pascal = WithCrLf(unit.pascal);
+          unit.lfm = WithCrLf(unit.lfm);
+          unit.dfm = WithCrLf(unit.dfm);
         }
         return unit;
       },
       [&](size_t i, const pascal::GeneratedUnit& unit) {
-        const ModulePaths& module = paths[i];
+        const StructuredSource& entry = entries[i];
         const pascal::SourceModule& source = sources[i];
-        feedback_.StartFile(FormList.size() + i + 1, count,
-                            Shown(ToHostPath(ModuleList[i] + ".bas")));
-        BeginEntry("module", module.source);
+        feedback_.StartFile(i + 1, count, Shown(entry.listed));
+        BeginEntry(entry.kind_name, entry.source);
         std::string error = errors[i];
         if (!error.empty()) {
           ReportGeneralError(error);
@@ -164,11 +246,11 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         }
         NoteLines(source.text);
         feedback_.PumpEvents();
-        feedback_.LogLine(Shown(GetFileName(module.cfilename)) + ": " +
+        feedback_.LogLine(Shown(entry.logged) + ": " +
                           std::to_string(LoggedLines(source.text)) +
                           " lines converted.");
-        // Nearly every diagnostic names the module itself: its shown name
-        // is made once.
+        // Nearly every diagnostic names the file itself: its shown name is
+        // made once.
         const std::string shown_source = Shown(source.path);
         std::string shown_other;
         for (const vb6::Diagnostic& d : unit.diagnostics) {
@@ -187,14 +269,21 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
           for (const pascal::ApiFunction& api : unit.api_functions)
             entry_->api_functions.push_back({api.library, api.name});
         }
-        if (SaveExact(module.output, unit.pascal, &error)) {
+        bool saved = SaveExact(entry.output, unit.pascal, &error);
+        // A form's unit loads its form file: without one it does not build.
+        if (saved && !unit.form_name.empty()) {
+          saved = SaveExact(entry.lfm, unit.lfm, &error) &&
+                  SaveExact(entry.dfm, unit.dfm, &error);
+        }
+        if (saved) {
           // The program file names each unit by its path from the project
           // folder.
-          std::string relative = module.output;
+          std::string relative = entry.output;
           if (relative.starts_with(folder_prefix)) {
             relative.erase(0, folder_prefix.size());
           }
-          structured_units_.push_back({unit.unit_name, relative});
+          structured_units_.push_back(
+              {unit.unit_name, relative, unit.form_name});
           if (unit.has_main) structured_main_unit_ = unit.unit_name;
         } else {
           ReportGeneralError(error);
@@ -204,13 +293,41 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
       });
 }
 
+void ProjectConvert::WriteClassTypesUnit(
+    const pascal::ProjectTranslator& translator,
+    const pascal::GeneratorOptions& options) {
+  pascal::GeneratedUnit unit =
+      pascal::GenerateClassTypes(translator.symbols(), options);
+  if (unit.pascal.empty()) return;
+  for (const vb6::Diagnostic& d : unit.diagnostics) {
+    feedback_.ShowDiagnostic(Shown(unit.unit_name + ".pas"), d.line, d.column,
+                             IconFor(d.severity), d.text);
+  }
+  std::string error;
+  std::string name = unit.unit_name + ".pas";
+  if (SaveExact(ProjectFolder + "/" + name, WithCrLf(unit.pascal), &error)) {
+    structured_units_.push_back({unit.unit_name, name, ""});
+  } else {
+    ReportGeneralError(error);
+  }
+}
+
 void ProjectConvert::WriteStructuredProgramFile() {
+  // A project whose forms all failed gets the console program: a GUI
+  // program without a form would wait for one forever.
+  if (std::any_of(
+          structured_units_.begin(), structured_units_.end(),
+          [](const StructuredUnit& u) { return !u.form_name.empty(); })) {
+    WriteStructuredGuiProgram();
+    return;
+  }
   pascal::ProgramOptions program;
   program.project_name = ProgramName(ProjectFile);
-  for (const auto& [name, path] : structured_units_) {
-    program.units.push_back({name, path});
+  for (const StructuredUnit& unit : structured_units_) {
+    program.units.push_back({unit.name, unit.path});
   }
   program.main_unit = structured_main_unit_;
+  program.start_statements = AppStatements();
 
   // Each is saved, and its failure reported, on its own.
   std::string error;
@@ -220,6 +337,128 @@ void ProjectConvert::WriteStructuredProgramFile() {
   }
   if (!SaveExact(ProjectFolder + "/VBRuntime.pas", VBRuntimeFile(), &error)) {
     ReportGeneralError(error);
+  }
+}
+
+std::vector<std::string> ProjectConvert::AppStatements() const {
+  static constexpr std::pair<std::string_view, std::string_view> kNumbers[] = {
+      {"MajorVer", "VBAppMajor"},
+      {"MinorVer", "VBAppMinor"},
+      {"RevisionVer", "VBAppRevision"},
+  };
+  static constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
+      {"VersionCompanyName", "VBAppCompanyName"},
+      {"VersionProductName", "VBAppProductName"},
+      {"VersionFileDescription", "VBAppFileDescription"},
+      {"VersionLegalCopyright", "VBAppLegalCopyright"},
+      {"VersionLegalTrademarks", "VBAppLegalTrademarks"},
+      {"VersionComments", "VBAppComments"},
+  };
+  std::vector<std::string> statements;
+  for (const auto& [key, raw] : app_lines_) {
+    std::string_view value = TrimSpaces(raw);
+    for (const auto& [vbp_key, variable] : kNumbers) {
+      // VB keeps them as Integers from 0 to 9999; a value that is none is
+      // left at 0.
+      if (key != vbp_key || value.empty() || value.size() > 4 ||
+          !std::all_of(value.begin(), value.end(),
+                       [](char c) { return c >= '0' && c <= '9'; })) {
+        continue;
+      }
+      statements.push_back(std::string(variable) + " := " +
+                           std::to_string(std::stoi(std::string(value))));
+    }
+    for (const auto& [vbp_key, variable] : kTexts) {
+      if (key != vbp_key) continue;
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+      }
+      // The project file's text is in the project's code page, as the
+      // sources are.
+      statements.push_back(
+          std::string(variable) + " := " +
+          pascal::PascalStringLiteral(pascal::DecodeCodePage(
+              value, chosen_code_page_ == 0 ? 1252 : chosen_code_page_)));
+    }
+  }
+  return statements;
+}
+
+std::string ProjectConvert::StartupForm(std::string* sub_main) {
+  sub_main->clear();
+  std::vector<std::string> forms;
+  for (const StructuredUnit& unit : structured_units_) {
+    if (!unit.form_name.empty()) forms.push_back(unit.form_name);
+  }
+  if (forms.empty()) return "";
+  auto warn = [&](const std::string& text) {
+    feedback_.ShowDiagnostic(Shown(ToHostPath(ProjectFile)),
+                             static_cast<int>(startup_line_), 1, Icon::kWarning,
+                             text);
+  };
+  if (SameText(Startup, "Sub Main")) {
+    if (!structured_main_unit_.empty()) {
+      *sub_main = structured_main_unit_;
+      return "";
+    }
+    warn("Startup is Sub Main, but no module has a Sub Main: " + forms.front() +
+         " is started");
+    return forms.front();
+  }
+  if (Startup.empty()) return forms.front();
+  for (const std::string& form : forms) {
+    if (SameText(form, Startup)) return form;
+  }
+  warn("Startup names \"" + Startup +
+       "\", which is no form of the project: " + forms.front() + " is started");
+  return forms.front();
+}
+
+void ProjectConvert::WriteStructuredGuiProgram() {
+  forms::GuiProgram program;
+  const std::string name = ProgramName(ProjectFile);
+  program.program_name = name + "prj";
+  std::string path = ProgramFilePath();
+  program.program_file = std::string(GetFileName(path));
+  program.units = {
+      {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""},
+      {.unit_name = "VBForms", .file = "VBForms.pas", .form_name = ""},
+  };
+  for (const StructuredUnit& unit : structured_units_) {
+    program.units.push_back({.unit_name = pascal::PascalIdentifier(unit.name),
+                             .file = unit.path,
+                             .form_name = unit.form_name});
+  }
+  program.start_statements = AppStatements();
+  program.start_statements.insert(
+      program.start_statements.begin(),
+      "VBProjectName := " + pascal::PascalStringLiteral(name));
+  // Only the startup form: VB loads the others when the code first uses
+  // them (their Form_Load runs then), and so do the form units.
+  std::string sub_main;
+  std::string startup = StartupForm(&sub_main);
+  if (!startup.empty()) program.created_forms = {startup};
+  if (!sub_main.empty()) {
+    program.main_call =
+        "VBRunMain(" + pascal::PascalIdentifier(sub_main) + ".Main)";
+  }
+
+  // Each is saved, and its failure reported, on its own.
+  std::string error;
+  std::string lpi = Rebased(path, ".lpi");
+  const std::pair<std::string, std::string> files[] = {
+      {path, WithCrLf(forms::WriteGuiProgram(program))},
+      {lpi, WithCrLf(forms::WriteLazarusProject(program))},
+      {ProjectFolder + "/VBRuntime.pas", std::string(VBRuntimeFile())},
+      {ProjectFolder + "/VBForms.pas", std::string(VBFormsFile())},
+      // Delphi's compiler wants the resource file the program names; the
+      // IDE fills it in (icon, version) when it saves the project. This
+      // one holds only the empty entry every .res file begins with.
+      {Rebased(path, ".res"),
+       std::string(kEmptyResource, sizeof kEmptyResource)},
+  };
+  for (const auto& [file, text] : files) {
+    if (!SaveExact(file, text, &error)) ReportGeneralError(error);
   }
 }
 

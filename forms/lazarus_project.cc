@@ -77,8 +77,28 @@ std::string WriteGuiProgram(const GuiProgram& p) {
   }
   out += ";\n\n";
   out += "{$IFNDEF FPC}{$R *.res}{$ENDIF}\n\n";
+  if (!p.main_call.empty()) {
+    // Visible, not Showing: a form shown from Sub Main before the message
+    // loop runs has not been painted yet.
+    out += "function AnyFormVisible: Boolean;\n";
+    out += "var\n  I: Integer;\n";
+    out += "begin\n";
+    out += "  Result := False;\n";
+    out += "  for I := 0 to Screen.FormCount - 1 do\n";
+    out += "    if Screen.Forms[I].Visible then\n";
+    out += "      Result := True;\n";
+    out += "end;\n\n";
+  }
   out += "begin\n";
   out += "  Application.Initialize;\n";
+  for (const std::string& s : p.start_statements) out += "  " + s + ";\n";
+  if (!p.main_call.empty()) {
+    out += "  " + p.main_call + ";\n";
+    out += "  if AnyFormVisible then\n";
+    out += "    Application.Run;\n";
+    out += "end.\n";
+    return out;
+  }
   std::vector<std::string> forms = p.created_forms;
   if (forms.empty()) {
     for (const ProjectUnit& u : p.units) {

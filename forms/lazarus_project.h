@@ -29,6 +29,14 @@ struct GuiProgram {
   /// The file name of the main source file in the .lpi: "Hello.dpr"
   /// when empty. Lazarus builds a .dpr as it is.
   std::string program_file;
+  /// Statements run after Application.Initialize, before any form is
+  /// created, each written as given with ";" after it.
+  std::vector<std::string> start_statements;
+  /// A statement run in place of creating the forms (VB's Startup="Sub
+  /// Main": the code creates and shows them); the application's message
+  /// loop then runs only while a form is showing, so a Sub Main that shows
+  /// none ends the program. Empty: the forms are created as above.
+  std::string main_call;
 };
 
 /// The text of the program file: a GUI program for both compilers (the

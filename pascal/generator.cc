@@ -12,10 +12,15 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "forms/form_model.h"
+#include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
+#include "pascal/form_units.h"
+#include "pascal/error_flow.h"
 #include "pascal/conditionals.h"
 #include "pascal/declares.h"
 #include "pascal/pascal_names.h"
+#include "pascal/pointers.h"
 #include "vb6/parser.h"
 
 namespace quorlan::pascal {
@@ -47,6 +52,10 @@ struct Value {
   bool literal = false;     // a literal number or string
   bool nothing = false;     // the Nothing literal
   bool arithmetic = false;  // + - * or negation of integers (may overflow)
+  /// Objects: the text is a Pascal class reference (Self, TFoo.Create), not
+  /// an interface; `fresh` when it is a new object nobody holds yet.
+  bool instance = false;
+  bool fresh = false;
   /// Arrays: VB's lower bound of the first dimension as Pascal text. Fixed
   /// arrays are declared with VB's bounds; a one-dimensional dynamic array
   /// is held from index 0, with its lower bound in a companion variable
@@ -202,12 +211,38 @@ std::string RuntimeArrayName(VbType base) {
 
 std::string PascalName(std::string_view name) { return PascalIdentifier(name); }
 
+// App's read-only members that the program file sets from the project
+// file (MajorVer=, VersionCompanyName=, ...).
+struct AppMember {
+  std::string_view vb;  // lower case
+  std::string_view pascal;
+  VbType type;
+};
+const AppMember* FindAppMember(std::string_view lower) {
+  static constexpr AppMember kMembers[] = {
+      {"major", "VBAppMajor", VbType::kInteger},
+      {"minor", "VBAppMinor", VbType::kInteger},
+      {"revision", "VBAppRevision", VbType::kInteger},
+      {"companyname", "VBAppCompanyName", VbType::kString},
+      {"productname", "VBAppProductName", VbType::kString},
+      {"filedescription", "VBAppFileDescription", VbType::kString},
+      {"legalcopyright", "VBAppLegalCopyright", VbType::kString},
+      {"legaltrademarks", "VBAppLegalTrademarks", VbType::kString},
+      {"comments", "VBAppComments", VbType::kString},
+  };
+  for (const AppMember& m : kMembers) {
+    if (m.vb == lower) return &m;
+  }
+  return nullptr;
+}
+
 std::string ScalarPascalType(const TypeInfo& t) {
+  if (t.is_class) return "I" + t.name;
   switch (t.base) {
     case VbType::kInteger:
       return "SmallInt";
     case VbType::kLong:
-      return "LongInt";
+      return IsPointerSized(t) ? "NativeInt" : "LongInt";
     case VbType::kSingle:
       return "Single";
     case VbType::kDouble:
@@ -234,6 +269,7 @@ std::string PascalType(const TypeInfo& t) {
   if (t.dynamic) {
     if (t.rank == 1) {
       if (t.base == VbType::kUserDefined) return "TVBArrayOf" + t.name;
+      if (t.is_class) return "TVBArrayOfI" + t.name;
       return RuntimeArrayName(t.base);
     }
     std::string s;
@@ -258,8 +294,10 @@ std::string ZeroValue(const TypeInfo& t) {
     case VbType::kBoolean:
       return "False";
     case VbType::kString:
-      return t.fixed_length ? "VBSpace(" + std::to_string(t.fixed_length) + ")"
-                            : "";
+      // VB fills a new String * n with n Chr(0), not spaces.
+      return t.fixed_length
+                 ? "StringOfChar(#0, " + std::to_string(t.fixed_length) + ")"
+                 : "";
     case VbType::kUserDefined:
     case VbType::kVariant:
     case VbType::kObject:
@@ -270,6 +308,178 @@ std::string ZeroValue(const TypeInfo& t) {
     default:
       return "0";
   }
+}
+
+// ---------------------------------------------------------------------------
+// Class modules: names and signatures shared by the interface unit and the
+// class units. Class Foo is the interface IFoo (in the interface unit) and
+// the class TFoo (in unit Foo); each event E is a handler type TFooEEvent.
+
+std::string ClassType(std::string_view cls) { return "T" + std::string(cls); }
+std::string InterfaceType(std::string_view cls) {
+  return "I" + std::string(cls);
+}
+std::string EventType(std::string_view cls, std::string_view event) {
+  return "T" + std::string(cls) + std::string(event) + "Event";
+}
+
+// The parameter list of a class member, "" when it has none. Members keep
+// one signature whatever their bodies do: ByRef is var, ByVal a value.
+std::string MemberParams(const std::vector<ParamInfo>& params) {
+  std::string text;
+  for (const ParamInfo& p : params) {
+    if (!text.empty()) text += "; ";
+    std::string name = PascalName(p.name);
+    if (p.param_array) {
+      text += "const " + name + ": array of Variant";
+    } else if (p.type.IsArray()) {
+      text += p.resized
+                  ? "var " + name + ": " + PascalType(p.type) + "; var " +
+                        name + "__lo: LongInt"
+                  : "var " + name + ": array of " + ScalarPascalType(p.type) +
+                        "; " + name + "__lo: LongInt";
+    } else {
+      text += (p.by_ref ? "var " : "") + name + ": " + PascalType(p.type);
+    }
+  }
+  return text.empty() ? "" : "(" + text + ")";
+}
+
+// "function Get_Name: string;", with `owner` ("TFoo.") before the name.
+std::string MemberHeader(const std::string& owner, const std::string& name,
+                         const std::vector<ParamInfo>& params,
+                         const TypeInfo* result) {
+  std::string text = result ? "function " : "procedure ";
+  text += owner + name + MemberParams(params);
+  if (result) text += ": " + PascalType(*result);
+  return text + ";";
+}
+
+bool IsProperty(const Symbol& s) { return s.has_get || s.has_let || s.has_set; }
+
+// The accessor a property procedure of `s` is written as.
+Symbol Accessor(const Symbol& s, vb6::ProcedureKind kind) {
+  Symbol a = s;
+  switch (kind) {
+    case vb6::ProcedureKind::kPropertyGet:
+      a.pascal = "Get_" + s.name;
+      a.is_function = true;
+      break;
+    case vb6::ProcedureKind::kPropertyLet:
+      a.pascal = "Let_" + s.name;
+      a.params = s.let_params;
+      a.is_function = false;
+      break;
+    default:
+      a.pascal = "Set_" + s.name;
+      a.params = s.set_params;
+      a.is_function = false;
+      break;
+  }
+  return a;
+}
+
+// True when the interface declares a Pascal property for the property
+// procedures of `s`: its accessors agree on the index parameters and on
+// the value's type, and none is optional.
+bool DeclaresProperty(const Symbol& s) {
+  if (!IsProperty(s)) return false;
+  const std::vector<ParamInfo>* w = s.has_let   ? &s.let_params
+                                    : s.has_set ? &s.set_params
+                                                : nullptr;
+  auto plain = [](const std::vector<ParamInfo>& ps, size_t n) {
+    for (size_t i = 0; i < n && i < ps.size(); ++i)
+      if (ps[i].optional || ps[i].param_array || ps[i].type.IsArray())
+        return false;
+    return true;
+  };
+  if (w != nullptr && (w->empty() || !plain(*w, w->size()))) return false;
+  if (s.has_get && !plain(s.params, s.params.size())) return false;
+  if (s.has_get && w != nullptr) {
+    if (w->size() != s.params.size() + 1) return false;
+    for (size_t i = 0; i < s.params.size(); ++i)
+      if (PascalType((*w)[i].type) != PascalType(s.params[i].type))
+        return false;
+    if (PascalType(w->back().type) != PascalType(s.type)) return false;
+  }
+  return true;
+}
+
+// The members of interface IFoo for class `cls`, one declaration a line.
+std::vector<std::string> InterfaceMembers(const ModuleSymbols& cls) {
+  std::vector<std::string> out;
+  for (const std::string& key : cls.member_order) {
+    auto it = cls.symbols.find(key);
+    if (it == cls.symbols.end() || !it->second.member_public) continue;
+    const Symbol& s = it->second;
+    if (s.kind == SymbolKind::kVariable) {
+      if (s.type.IsArray()) continue;  // VB has no public arrays in classes
+      std::string type = PascalType(s.type);
+      std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
+      out.push_back("function Get_" + s.name + ": " + type + ";");
+      out.push_back("procedure " + setter + "(Value: " + type + ");");
+      out.push_back("property " + s.pascal + ": " + type + " read Get_" +
+                    s.name + " write " + setter + ";");
+    } else if (s.kind == SymbolKind::kProcedure && !IsProperty(s)) {
+      out.push_back(MemberHeader("", s.pascal, s.params,
+                                 s.is_function ? &s.type : nullptr));
+    } else if (s.kind == SymbolKind::kProcedure) {
+      std::string index;
+      if (s.has_get) {
+        out.push_back(MemberHeader("", "Get_" + s.name, s.params, &s.type));
+        for (const ParamInfo& p : s.params)
+          index += (index.empty() ? "" : "; ") + PascalName(p.name) + ": " +
+                   PascalType(p.type);
+      }
+      if (s.has_let)
+        out.push_back(MemberHeader("", "Let_" + s.name, s.let_params, nullptr));
+      if (s.has_set)
+        out.push_back(MemberHeader("", "Set_" + s.name, s.set_params, nullptr));
+      if (!DeclaresProperty(s)) continue;
+      const std::vector<ParamInfo>& w = s.has_let ? s.let_params : s.set_params;
+      if (!s.has_get) {
+        for (size_t i = 0; i + 1 < w.size(); ++i)
+          index += (index.empty() ? "" : "; ") + PascalName(w[i].name) + ": " +
+                   PascalType(w[i].type);
+      }
+      std::string type =
+          s.has_get ? PascalType(s.type) : PascalType(w.back().type);
+      std::string line = "property " + ClassMemberIdentifier(s.name);
+      if (!index.empty()) line += "[" + index + "]";
+      line += ": " + type;
+      if (s.has_get) line += " read Get_" + s.name;
+      if (s.has_let || s.has_set)
+        line += std::string(" write ") + (s.has_let ? "Let_" : "Set_") + s.name;
+      out.push_back(line + ";");
+    }
+  }
+  for (const std::string& key : cls.event_order) {
+    const Symbol& e = cls.events.at(key);
+    std::string type = EventType(cls.name, e.name);
+    out.push_back("procedure Advise_" + e.name + "(const Handler: " + type +
+                  ");");
+    out.push_back("procedure Unadvise_" + e.name + "(const Handler: " + type +
+                  ");");
+  }
+  return out;
+}
+
+// A GUID of the class's own, the same in every translation: Supports and
+// QueryInterface tell interfaces apart by it.
+std::string ClassGuid(std::string_view cls) {
+  uint64_t a = 1469598103934665603ull, b = 1099511628211ull * 7;
+  for (char c : Lower(cls)) {
+    a = (a ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    b = (b ^ static_cast<unsigned char>(c)) * 14029467366897019727ull;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "{%08X-%04X-%04X-%04X-%012llX}",
+                static_cast<unsigned>(a >> 32),
+                static_cast<unsigned>((a >> 16) & 0xFFFF),
+                static_cast<unsigned>(0x4000 | (a & 0x0FFF)),
+                static_cast<unsigned>(0x8000 | ((b >> 48) & 0x3FFF)),
+                static_cast<unsigned long long>(b & 0xFFFFFFFFFFFFull));
+  return buf;
 }
 
 struct Local {
@@ -290,6 +500,31 @@ struct LoopFrame {
   std::string exit_label;  // set when an inner loop must leave this one
 };
 
+// The statements an error handler guards one at a time: those that hold
+// no other statement and do not jump.
+bool IsGuardedStatement(const Statement& s) {
+  return std::holds_alternative<vb6::AssignStmt>(s.node) ||
+         std::holds_alternative<vb6::SetStmt>(s.node) ||
+         std::holds_alternative<vb6::CallStmt>(s.node) ||
+         std::holds_alternative<vb6::ReDimStmt>(s.node) ||
+         std::holds_alternative<vb6::OpenStmt>(s.node) ||
+         std::holds_alternative<vb6::CloseStmt>(s.node) ||
+         std::holds_alternative<vb6::PrintFileStmt>(s.node) ||
+         std::holds_alternative<vb6::WriteFileStmt>(s.node) ||
+         std::holds_alternative<vb6::InputFileStmt>(s.node) ||
+         std::holds_alternative<vb6::LineInputStmt>(s.node) ||
+         std::holds_alternative<vb6::GetStmt>(s.node) ||
+         std::holds_alternative<vb6::PutStmt>(s.node) ||
+         std::holds_alternative<vb6::ErrorStmt>(s.node) ||
+         std::holds_alternative<vb6::DebugPrintStmt>(s.node) ||
+         std::holds_alternative<vb6::MidAssignStmt>(s.node) ||
+         std::holds_alternative<vb6::NameStmt>(s.node) ||
+         std::holds_alternative<vb6::EraseStmt>(s.node) ||
+         std::holds_alternative<vb6::SeekStmt>(s.node) ||
+         std::holds_alternative<vb6::LSetStmt>(s.node) ||
+         std::holds_alternative<vb6::PrintMethodStmt>(s.node);
+}
+
 class UnitWriter {
  public:
   UnitWriter(const vb6::Module& module, std::string_view source,
@@ -306,6 +541,7 @@ class UnitWriter {
     }
     unit_.unit_name = module.name.empty() ? "Module1" : module.name;
     own_ = symbols_.FindModule(module.name);
+    class_ = own_ != nullptr && own_->is_class;
     comments_.reserve(module.comments.size());
     for (const vb6::Comment& c : module.comments) comments_.push_back(&c);
     PrepareConditionals();
@@ -314,7 +550,51 @@ class UnitWriter {
 
   GeneratedUnit Run();
 
+  /// Makes the unit a form unit: `model` is the form's description, `info`
+  /// its entry in the symbol table. Both outlive the writer.
+  void SetForm(const forms::FormModel* model, const FormInfo* info) {
+    form_model_ = model;
+    form_ = info;
+  }
+  /// The event bindings of the form's methods, for its form files.
+  const std::vector<forms::EventBinding>& form_bindings() const {
+    return form_bindings_;
+  }
+
  private:
+  // ---- forms (a form unit: the class, its event methods, its controls)
+  void WriteFormClass(std::string* interface_text, std::string* methods);
+  // A form or one of its controls that an expression names.
+  struct FormTarget {
+    std::string text;  // Pascal text of the object
+    const FormInfo* form = nullptr;
+    const FormControlInfo* control = nullptr;  // null: the form itself
+  };
+  std::optional<FormTarget> FormObject(const Expression& e);
+  std::string FormText(const FormInfo& form);
+  // The mapped member of `t` as a value (arguments for List(i)); nullopt
+  // when the member is not mapped. `*known` tells a mapped member that
+  // cannot be read.
+  std::optional<Value> FormMemberRead(const FormTarget& t,
+                                      std::string_view member,
+                                      const std::vector<vb6::Argument>& args,
+                                      const vb6::Position& pos);
+  // Hooks of Name, Member, Call, Assign, CallStatement and Print: true
+  // when the expression or statement is about a form or a control (then
+  // `*out` or the written line holds it, or failed_ is set).
+  bool FormName(const Expression& e, const vb6::NameExpr& n, Value* out);
+  bool FormValue(const Expression& e, Value* out);
+  bool FormAssign(const Expression& target, const Expression& value);
+  bool FormCallStatement(const Statement& s, const vb6::CallStmt& c,
+                         std::string* text);
+  void FormPrint(const Statement& s, const vb6::PrintMethodStmt& n);
+  std::string FormArgs(const ControlMember& m,
+                       const std::vector<vb6::Argument>& args,
+                       const vb6::Position& pos, bool* ok);
+  const forms::FormModel* form_model_ = nullptr;
+  const FormInfo* form_ = nullptr;
+  std::vector<forms::EventBinding> form_bindings_;
+
   // ---- output helpers
   void Line(std::string_view text) {
     body_.append(static_cast<size_t>(std::max(indent_, 0)) * 2, ' ');
@@ -518,14 +798,111 @@ class UnitWriter {
   int indent_ = 0;
   int temp_counter_ = 0;
   bool resume_next_ = false;
-  std::string handler_call_;  // the handler run by each guarded statement
-  std::string handler_text_;  // its nested procedure
+
+  // ---- the error scheme (see error_flow.h)
+  struct ErrorScheme {
+    bool active = false;  // the procedure uses the scheme
+    bool trap = false;    // it handles errors: simple statements are guarded
+    ErrorFlow flow;
+    int next_id = 0;
+    std::vector<int> statements;  // guarded statements written
+    std::vector<int> gosubs;      // GoSub return points written
+    bool dispatch = false;        // some statement may jump to _D
+    bool resume_retry = false, resume_next = false, returns = false;
+  };
+  ErrorScheme scheme_;
+  void SchemeStatement(const Statement& s);
+  void SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n);
+  void SchemeResume(const Statement& s, const vb6::ResumeStmt& n);
+  void SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
+                   const vb6::OnGoToStmt* on_gosub);
+  // A condition of If or Do under error handling: worked out in a guarded
+  // statement into a Boolean temporary, which is returned. An error trapped
+  // there leaves `on_error` in it: VB goes on with the next statement, the
+  // first one inside the block (or the one after a Loop line).
+  std::string SchemeCondition(const vb6::Expression& vb,
+                              const std::string& condition, bool on_error);
+  // The type of an expression that cannot fail (literals, plain local
+  // variables, comparisons and logic on them); nullopt for any other.
+  std::optional<VbType> SafeType(const vb6::Expression& e);
+  // Makes the statements waiting in pre_ (what a For, With or condition
+  // works out first) one guarded statement; `on_error` runs after an error
+  // trapped there.
+  void SchemeGuardPre(const std::string& on_error);
+  // The head of a For, With or Select Case under error handling: what it
+  // works out first becomes a guarded statement, which sets the returned
+  // Boolean temporary to False on a trapped error, so that the block is
+  // skipped. Empty when nothing is guarded.
+  std::string SchemeGuardHead();
+  // The Pascal label of a VB label of this procedure; empty when none.
+  std::string SchemeLabel(const std::string& vb_label) const;
+  // The code after the body (dispatch tables, the exit); adds the labels
+  // used to labels_. `statements` is the body written so far.
+  std::string SchemeEpilogue(const std::string& statements);
   std::set<std::string> interface_units_;  // units the interface needs
   void NoteInterfaceType(const TypeInfo& t);
   bool failed_ = false;  // the current statement could not be translated
   std::string GlobalLower(const Symbol& s, const std::string& prefix);
   bool ParamResized(const Symbol& proc, size_t index) const;
   std::set<std::string> writes_;  // names the procedure writes
+
+  // ---- class modules
+  bool class_ = false;                        // this module is a class module
+  std::string class_private_, class_public_;  // TFoo's member declarations
+  bool no_auto_ = false;  // a Set target: As New makes no object
+  Symbol accessor_;       // the property procedure being written
+  const ModuleSymbols* ClassOf(const TypeInfo& t) const {
+    if (!t.is_class || t.IsArray()) return nullptr;
+    return symbols_.FindClass(t.name);
+  }
+  TypeInfo OwnClassType() const {
+    TypeInfo t = ScalarType(VbType::kObject);
+    t.name = module_.name;
+    t.is_class = true;
+    return t;
+  }
+  bool Implements(const ModuleSymbols& cls, const std::string& name) const;
+  bool MayBeObject(const Expression& e);
+  Value AutoNew(Value v);
+  Value NewObject(const vb6::Position& pos, const std::string& name);
+  Value ConvertToClass(const Value& v, const TypeInfo& to);
+  std::optional<Value> ClassBase(const vb6::MemberExpr& m);
+  Value ClassMember(const vb6::Position& pos, const Value& base,
+                    const std::string& name,
+                    const std::vector<vb6::Argument>& args);
+  std::string SetObjectText(const Value& target, const Value& v);
+  bool ClassAssign(const Statement& s, const Expression& target,
+                   const Expression& value);
+  void AssignMember(const vb6::Position& pos, const Value& base,
+                    const std::string& name,
+                    const std::vector<vb6::Argument>* args,
+                    const Expression& value, bool is_set);
+  void RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
+  Value ObjectCompare(const Value& l, const Value& r);
+  void WriteClass();
+  // ---- pointers, byte strings and record layout (generator_pointers.inc)
+  bool PointerBuiltin(std::string_view name,
+                      const std::vector<vb6::Argument>& args,
+                      const vb6::Position& pos, Value* out);
+  Value MoveMemory(const Symbol& sym, const std::vector<vb6::Argument>& args,
+                   const vb6::Position& pos);
+  std::string MemoryOperand(const vb6::Argument* a, bool by_value,
+                            bool is_dest);
+  bool AssignBytes(const Value& target, const Expression& value);
+  bool ByteArrayToString(const Value& v, const TypeInfo& to, Value* out);
+  bool RecordInOut(bool get, const std::string& file, const std::string& rec,
+                   const Value& v, std::vector<std::string>* out);
+  bool FieldsInOut(bool get, const std::string& file, const std::string& text,
+                   const TypeInfo& type, const std::string& module, int depth,
+                   std::vector<std::string>* out);
+  void MarkPointerLocals(const vb6::Procedure& proc);
+  std::string FixedStringsInit(const std::string& text, const TypeInfo& type);
+  std::string FixedStringsInit(const std::string& text, const TypeInfo& type,
+                               int depth, int* budget);
+  int io_budget_ = 0;  // members FieldsInOut may still visit
+  // This module's pointer-sized variables and Functions, found once.
+  std::optional<std::set<std::string>> module_pointer_names_;
+  bool LSetRecord(const Value& target, const Expression& value);
 };
 
 // ---------------------------------------------------------------------------
@@ -658,6 +1035,8 @@ std::string UnitWriter::ToNumber(const Value& v, int need) {
 
 std::string UnitWriter::ToStringText(const Value& v) {
   if (v.type.base == VbType::kString && !v.type.IsArray()) return v.text;
+  if (Value r; ByteArrayToString(v, ScalarType(VbType::kString), &r))
+    return r.text;
   // & takes Null as "", where CStr would fail.
   if (IsVariantLike(v.type.base) && !v.type.IsArray())
     return "VBConcatText(" + v.text + ")";
@@ -696,6 +1075,13 @@ std::string UnitWriter::Condition(const Value& v) {
 }
 
 Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
+  if (to.is_class && !to.IsArray() && !v.type.IsArray())
+    return ConvertToClass(v, to);
+  if (v.instance && !to.IsArray() && IsVariantLike(to.base)) {
+    // A Variant holds the object's interface, not the Pascal object.
+    return Convert(ConvertToClass(v, v.type), to);
+  }
+  if (Value r; ByteArrayToString(v, to, &r)) return r;
   if (to.IsArray() || v.type.IsArray()) {
     Value r = v;
     if (!to.IsArray() && IsVariantLike(to.base)) r.text = ToVariantText(v);
@@ -724,8 +1110,10 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
         // Narrowing goes through VBCInt/VBCByte, which raise VB's Overflow.
         // So does arithmetic stored in an Integer or a Byte: Pascal
         // computes it in 32 bits, where VB would overflow.
+        // An address kept in a 32-bit Long must fit (else Overflow).
         if ((IntRank(from) > IntRank(to.base) && !v.literal) ||
-            (v.arithmetic && to.base != VbType::kLong))
+            (v.arithmetic && to.base != VbType::kLong) ||
+            (IsPointerSized(v.type) && !IsPointerSized(to)))
           call(fn, v.text);
       } else if (IsFloat(from)) {
         // VB rounds half to even when a floating value is stored in an
@@ -845,12 +1233,22 @@ Value UnitWriter::Expr(const Expression& e) {
         } else if constexpr (std::is_same_v<N, vb6::BangExpr>) {
           return Invalid(e.pos, "the ! member access needs an object");
         } else if constexpr (std::is_same_v<N, vb6::NewExpr>) {
-          return Invalid(e.pos,
-                         "New " + n.type_name + ": classes are not translated");
+          return NewObject(e.pos, n.type_name);
         } else if constexpr (std::is_same_v<N, vb6::TypeOfExpr>) {
-          return Invalid(e.pos, "TypeOf ... Is needs an object");
+          const ModuleSymbols* cls = symbols_.FindClass(n.type_name);
+          if (cls == nullptr || !n.object)
+            return Invalid(e.pos, "TypeOf ... Is needs a class of the project");
+          Value v = Expr(*n.object);
+          if (!v.type.is_class || v.type.IsArray())
+            return Invalid(e.pos, "TypeOf ... Is needs a typed object");
+          return Scalar("Supports(" + ConvertToClass(v, v.type).text + ", " +
+                            InterfaceType(cls->name) + ")",
+                        VbType::kBoolean);
         } else if constexpr (std::is_same_v<N, vb6::AddressOfExpr>) {
-          return Scalar("@" + PascalName(n.name), VbType::kLong);
+          // The address of a callback, pointer-sized (stdcall: see
+          // ProcHeader).
+          return Make("NativeInt(@" + PascalName(n.name) + ")",
+                      PointerSizedType());
         } else {
           return Invalid(e.pos, "expression not understood");
         }
@@ -863,6 +1261,11 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
     Value v = Make(l->pascal, l->type);
     v.lower = l->lower;
     v.lvalue = !l->is_const;
+    return AutoNew(v);
+  }
+  if (class_ && Lower(n.name) == "me") {
+    Value v = Make("Self", OwnClassType());
+    v.instance = true;
     return v;
   }
   if (proc_sym_ && proc_sym_->is_function && proc_lower_ == Lower(n.name)) {
@@ -871,13 +1274,14 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
     v.lvalue = true;
     return v;
   }
+  if (Value form_value; FormName(e, n, &form_value)) return form_value;
   if (const Symbol* s = Find(n.name)) {
     switch (s->kind) {
       case SymbolKind::kVariable: {
         Value v = Make(s->pascal, s->type);
         v.lower = GlobalLower(*s, "");
         v.lvalue = true;
-        return v;
+        return AutoNew(v);
       }
       case SymbolKind::kConstant:
         // A constant of another unit inside a constant: Pascal's interface
@@ -933,6 +1337,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
   if (!m.object) {
     if (with_.empty()) return Invalid(e.pos, "." + m.name + " outside With");
     Value base = with_.back();
+    if (ClassOf(base.type)) return ClassMember(e.pos, base, m.name, {});
     vb6::Expression fake;  // resolved below through the record's fields
     (void)fake;
     if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
@@ -950,6 +1355,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     }
     return Invalid(e.pos, "late-bound member ." + m.name);
   }
+  if (Value form_value; FormValue(e, &form_value)) return form_value;
   if (const auto* left = std::get_if<vb6::NameExpr>(&m.object->node)) {
     bool shadowed =
         FindLocal(left->name) != nullptr || Find(left->name) != nullptr;
@@ -1006,6 +1412,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     if (!shadowed && lower == "app") {
       if (member == "path") return Scalar("VBAppPath", VbType::kString);
       if (member == "exename") return Scalar("VBAppEXEName", VbType::kString);
+      if (const AppMember* a = FindAppMember(member))
+        return Scalar(std::string(a->pascal), a->type);
       if (member == "title") {
         Value v = Scalar("VBProjectName", VbType::kString);
         v.lvalue = true;
@@ -1023,6 +1431,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     }
   }
   Value base = Expr(*m.object);
+  if (ClassOf(base.type)) return ClassMember(e.pos, base, m.name, {});
   if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
     const Symbol* rec = Find(base.type.name);
     if (rec && rec->kind == SymbolKind::kRecord) {
@@ -1071,6 +1480,7 @@ Value UnitWriter::Index(const Value& array,
 
 Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
   if (!c.callee) return Invalid(e.pos, "call without a name");
+  if (Value form_value; FormValue(e, &form_value)) return form_value;
   if (const auto* n = std::get_if<vb6::NameExpr>(&c.callee->node)) {
     if (Local* l = FindLocal(n->name)) {
       Value base = Make(l->pascal, l->type);
@@ -1119,6 +1529,10 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       }
     }
   }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&c.callee->node)) {
+    if (std::optional<Value> object = ClassBase(*m))
+      return ClassMember(e.pos, *object, m->name, c.arguments);
+  }
   Value base = Expr(*c.callee);
   if (base.type.IsArray() || IsVariantLike(base.type.base))
     return Index(base, c.arguments);
@@ -1129,6 +1543,7 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
                                 const std::vector<vb6::Argument>& args,
                                 const vb6::Position& pos, bool as_statement) {
   (void)as_statement;
+  if (sym.move_memory) return MoveMemory(sym, args, pos);
   const std::vector<ParamInfo>& params = sym.params;
   // Place the arguments: positional first, then by name.
   std::vector<const vb6::Argument*> placed(params.size(), nullptr);
@@ -1257,7 +1672,7 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       texts.push_back(ConvertText(v, p.type));
     }
   }
-  std::string text = PascalName(sym.name);
+  std::string text = sym.pascal.empty() ? PascalName(sym.name) : sym.pascal;
   if (!texts.empty()) {
     text += "(";
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -1411,6 +1826,7 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
     }
     return text + "]";
   };
+  if (Value v; PointerBuiltin(name, args, pos, &v)) return v;
   if (name == "lbound" || name == "ubound")
     return ArrayBound(args, name == "ubound", pos);
   if (name == "array" && module_.options.base == 1)
@@ -1419,6 +1835,33 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
     return Scalar("VBArray(" + list(0) + ")", VbType::kVariant);
   if (name == "switch")
     return Scalar("VBSwitch(" + list(0) + ")", VbType::kVariant);
+  if (name == "typename" && args.size() == 1 && args[0].value &&
+      MayBeObject(*args[0].value)) {
+    // An object's TypeName is its class's name, found at run time.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    Value v = Expr(*args[0].value);
+    if (v.type.is_class && !v.type.IsArray()) {
+      *handled = true;
+      return Scalar("VBObjectTypeName(" + ConvertToClass(v, v.type).text + ")",
+                    VbType::kString);
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
+  if (name == "createobject" && !args.empty() && args[0].value) {
+    // CreateObject("Project.Class") of a class of the project is New.
+    if (const auto* lit =
+            std::get_if<vb6::StringLiteral>(&args[0].value->node)) {
+      std::string cls = lit->value.substr(lit->value.rfind('.') + 1);
+      if (lit->value.find('.') != std::string::npos &&
+          symbols_.FindClass(cls)) {
+        *handled = true;
+        return NewObject(pos, cls);
+      }
+    }
+  }
   if (name == "choose") {
     if (args.empty() || !args[0].value)
       return Invalid(pos, "Choose without an index");
@@ -1662,6 +2105,8 @@ Value UnitWriter::Binary(const vb6::BinaryExpr& b) {
     case BinaryOp::kGe:
       return Compare(l, b.op, r);
     case BinaryOp::kIs:
+      if (l.type.is_class || r.type.is_class || l.instance || r.instance)
+        return ObjectCompare(l, r);
       return Compare(l, BinaryOp::kEq, r);
     case BinaryOp::kLike:
       return Scalar(
@@ -1721,23 +2166,8 @@ void UnitWriter::Block(const vb6::Block& block) {
 // Statements under On Error Resume Next: an error in one of them is stored
 // in Err and execution goes on with the next, as in VB.
 void UnitWriter::StmtGuarded(const Statement& s) {
-  bool simple = std::holds_alternative<vb6::AssignStmt>(s.node) ||
-                std::holds_alternative<vb6::SetStmt>(s.node) ||
-                std::holds_alternative<vb6::CallStmt>(s.node) ||
-                std::holds_alternative<vb6::ReDimStmt>(s.node) ||
-                std::holds_alternative<vb6::OpenStmt>(s.node) ||
-                std::holds_alternative<vb6::CloseStmt>(s.node) ||
-                std::holds_alternative<vb6::PrintFileStmt>(s.node) ||
-                std::holds_alternative<vb6::WriteFileStmt>(s.node) ||
-                std::holds_alternative<vb6::InputFileStmt>(s.node) ||
-                std::holds_alternative<vb6::LineInputStmt>(s.node) ||
-                std::holds_alternative<vb6::GetStmt>(s.node) ||
-                std::holds_alternative<vb6::PutStmt>(s.node) ||
-                std::holds_alternative<vb6::ErrorStmt>(s.node) ||
-                std::holds_alternative<vb6::DebugPrintStmt>(s.node) ||
-                std::holds_alternative<vb6::MidAssignStmt>(s.node) ||
-                std::holds_alternative<vb6::NameStmt>(s.node) ||
-                std::holds_alternative<vb6::EraseStmt>(s.node);
+  if (scheme_.trap) return SchemeStatement(s);
+  bool simple = IsGuardedStatement(s);
   if (!resume_next_ || !simple) {
     Stmt(s);
     return;
@@ -1749,16 +2179,7 @@ void UnitWriter::StmtGuarded(const Statement& s) {
   --indent_;
   Line("except");
   ++indent_;
-  if (handler_call_.empty()) {
-    Line("on E: Exception do VBSetErr(E);");
-  } else {
-    Line("on E: Exception do");
-    Line("begin");
-    Line("  VBSetErr(E);");
-    Line("  " + handler_call_ + ";");
-    Line("  Err.Clear;");
-    Line("end;");
-  }
+  Line("on E: Exception do VBSetErr(E);");
   --indent_;
   Line("end;");
 }
@@ -2042,10 +2463,20 @@ void UnitWriter::Stmt(const Statement& s) {
             obj.text = temp;
             obj.lvalue = true;
           }
+          std::string ok = SchemeGuardHead();
           Flush();
+          if (!ok.empty()) {
+            Line("if " + ok + " then");
+            Line("begin");
+            ++indent_;
+          }
           with_.push_back(obj);
           Block(n.body);
           with_.pop_back();
+          if (!ok.empty()) {
+            --indent_;
+            Line("end;");
+          }
         } else if constexpr (std::is_same_v<N, vb6::ExitStmt>) {
           Exit(s, n);
         } else if constexpr (std::is_same_v<N, vb6::GoToStmt>) {
@@ -2057,9 +2488,16 @@ void UnitWriter::Stmt(const Statement& s) {
           --indent_;
           Line("L_" + n.name + ": ;");
           ++indent_;
+          // Erl is the last line number passed when the error happened.
+          if (n.is_line_number && scheme_.trap && n.name.size() < 10)
+            Line("_eh.Line := " + n.name + ";");
         } else if constexpr (std::is_same_v<N, vb6::OnErrorStmt>) {
-          if (n.kind == vb6::OnErrorKind::kResumeNext) {
+          if (scheme_.trap) {
+            SchemeOnError(s, n);
+          } else if (n.kind == vb6::OnErrorKind::kResumeNext) {
+            // Every On Error statement clears Err.
             resume_next_ = true;
+            Line("Err.Clear;");
           } else if (n.kind == vb6::OnErrorKind::kGoToZero ||
                      n.kind == vb6::OnErrorKind::kGoToMinusOne) {
             resume_next_ = false;
@@ -2071,6 +2509,8 @@ void UnitWriter::Stmt(const Statement& s) {
           }
         } else if constexpr (std::is_same_v<N, vb6::DebugPrintStmt>) {
           Print("VBDebugPrint(", n.items);
+        } else if constexpr (std::is_same_v<N, vb6::PrintMethodStmt>) {
+          FormPrint(s, n);
         } else if constexpr (std::is_same_v<N, vb6::PrintFileStmt>) {
           if (!n.file_number) return void(failed_ = true);
           Print("VBPrintFile(" +
@@ -2172,6 +2612,12 @@ void UnitWriter::Stmt(const Statement& s) {
               n.record ? ConvertText(Expr(*n.record), ScalarType(VbType::kLong))
                        : "vbCurrentRecord";
           Value v = Expr(*n.variable);
+          if (std::vector<std::string> fields;
+              RecordInOut(kGet, f, rec, v, &fields)) {
+            Flush();
+            for (const std::string& line : fields) Line(line);
+            return;
+          }
           Flush();
           if (v.type.base == VbType::kUserDefined || v.type.IsArray()) {
             if (!v.lvalue) return void(failed_ = true);
@@ -2231,6 +2677,7 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::LSetStmt>) {
           if (!n.target || !n.value) return void(failed_ = true);
           Value t = Expr(*n.target);
+          if (!n.is_rset && LSetRecord(t, *n.value)) return;
           if (!t.lvalue || t.type.base != VbType::kString)
             return Untranslated(s.pos, "LSet of a record is not translated");
           std::string text = std::string(n.is_rset ? "VBRSet(" : "VBLSet(") +
@@ -2260,6 +2707,8 @@ void UnitWriter::Stmt(const Statement& s) {
         } else if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
           --unit_.statements;
         } else if constexpr (std::is_same_v<N, vb6::OnGoToStmt>) {
+          if (n.is_gosub && n.selector && scheme_.active)
+            return SchemeGoSub(s, nullptr, &n);
           if (n.is_gosub || !n.selector)
             return Untranslated(s.pos, "On ... GoSub is not translated");
           std::string sel =
@@ -2273,13 +2722,19 @@ void UnitWriter::Stmt(const Statement& s) {
           }
           Line("end;");
         } else if constexpr (std::is_same_v<N, vb6::GoSubStmt>) {
+          if (scheme_.active) return SchemeGoSub(s, &n, nullptr);
           Untranslated(s.pos, "GoSub is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ReturnStmt>) {
+          if (scheme_.active) {
+            scheme_.returns = true;
+            return Line("goto _RG;");
+          }
           Untranslated(s.pos, "Return (of GoSub) is not translated");
         } else if constexpr (std::is_same_v<N, vb6::ResumeStmt>) {
+          if (scheme_.trap) return SchemeResume(s, n);
           Untranslated(s.pos, "Resume in this place is not translated");
         } else if constexpr (std::is_same_v<N, vb6::RaiseEventStmt>) {
-          Untranslated(s.pos, "RaiseEvent is not translated");
+          RaiseEvent(s, n);
         } else if constexpr (std::is_same_v<N, vb6::InvalidStmt>) {
           // The parser reported it already.
           ++unit_.untranslated;
@@ -2327,13 +2782,15 @@ void UnitWriter::Stmt(const Statement& s) {
 
 void UnitWriter::Assign(const Statement& s, const Expression& target,
                         const Expression& value) {
-  (void)s;
+  if (ClassAssign(s, target, value)) return;
+  if (FormAssign(target, value)) return;
   Value t = Expr(target);
   if (!t.lvalue) {
     Warn(target.pos, "cannot assign to this expression");
     failed_ = true;
     return;
   }
+  if (AssignBytes(t, value)) return;
   Value v = Expr(value);
   if (t.type.IsArray() && !v.type.IsArray() && !IsVariantLike(v.type.base)) {
     Warn(value.pos, "an array can only be given an array");
@@ -2355,6 +2812,12 @@ void UnitWriter::Assign(const Statement& s, const Expression& target,
 void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
   if (!c.callee) return void(failed_ = true);
   std::string text;
+  if (FormCallStatement(s, c, &text)) {
+    if (failed_) return;
+    Flush();
+    Line(text + ";");
+    return;
+  }
   const vb6::Expression& callee = *c.callee;
   if (const auto* n = std::get_if<vb6::NameExpr>(&callee.node)) {
     const Symbol* sym = nullptr;
@@ -2429,6 +2892,8 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
       }
       text = symbols_.FindModule(left->name)->name + "." +
              CallProcedure(*sym, c.arguments, s.pos, true).text;
+    } else if (std::optional<Value> object = ClassBase(*m)) {
+      text = ClassMember(s.pos, *object, m->name, c.arguments).text;
     } else {
       Warn(s.pos,
            "late-bound call ." + m->name + " (the object's type is not known)");
@@ -2451,7 +2916,7 @@ void UnitWriter::If(const vb6::IfStmt& n) {
     const vb6::IfBranch& b = n.branches[i];
     if (!b.condition) return void(failed_ = true);
     Value c = Expr(*b.condition);
-    std::string cond = Condition(c);
+    std::string cond = SchemeCondition(*b.condition, Condition(c), true);
     if (i == 0) {
       Flush();
       Line("if " + cond + " then");
@@ -2491,6 +2956,25 @@ void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
   (void)s;
   if (!n.subject) return void(failed_ = true);
   Value subject = Expr(*n.subject);
+  if ((scheme_.trap || resume_next_) && !failed_ &&
+      !(subject.lvalue &&
+        std::holds_alternative<vb6::NameExpr>(n.subject->node))) {
+    // Under error handling the subject is worked out in a guarded
+    // statement first.
+    TypeInfo t = subject.type;
+    if (t.base == VbType::kNone) t = ScalarType(VbType::kVariant);
+    t.fixed_length = 0;
+    std::string temp = NewTemp(t);
+    pre_.push_back(temp + " := " + subject.text);
+    subject = Make(temp, t);
+  }
+  std::string ok = SchemeGuardHead();
+  if (!ok.empty()) {
+    Flush();
+    Line("if " + ok + " then");
+    Line("begin");
+    ++indent_;
+  }
   // Pascal's case: an ordinal selector and constant labels that do not
   // overlap (Pascal refuses duplicates that VB allows).
   bool ordinal = IsIntegral(subject.type.base) && !subject.type.IsArray();
@@ -2564,12 +3048,17 @@ void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
     (void)has_else;
     --indent_;
     Line("end;");
+    if (!ok.empty()) {
+      --indent_;
+      Line("end;");
+    }
     return;
   }
   // An if chain on the selector, evaluated once.
   Value sel = subject;
   if (!(subject.lvalue &&
-        std::holds_alternative<vb6::NameExpr>(n.subject->node))) {
+        std::holds_alternative<vb6::NameExpr>(n.subject->node)) &&
+      !(scheme_.trap || resume_next_)) {
     TypeInfo t = subject.type;
     if (t.base == VbType::kNone) t = ScalarType(VbType::kVariant);
     t.fixed_length = 0;
@@ -2629,6 +3118,10 @@ void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
   if (any) {
     // Close the chain.
     body_.insert(body_.size() - 1, ";");
+  }
+  if (!ok.empty()) {
+    --indent_;
+    Line("end;");
   }
 }
 
@@ -2780,7 +3273,8 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
       local && !local->is_param && !local->is_static && !local->is_const &&
       std::holds_alternative<vb6::NameExpr>(n.counter->node) &&
       IsIntegral(ct.base) && step && (*step == 1 || *step == -1) &&
-      !writes.count(name) && !IsCounterUsedElsewhere(n, name) && !resume_next_;
+      !writes.count(name) && !IsCounterUsedElsewhere(n, name) &&
+      !resume_next_ && !scheme_.active;
   loops_.push_back({vb6::ExitKind::kFor, ""});
   if (pascal_for) {
     Flush();
@@ -2804,6 +3298,11 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
       }
     }
     pre_.push_back(counter.text + " := " + start.text);
+    // Only a head that may fail is guarded.
+    bool safe = std::holds_alternative<vb6::NameExpr>(n.counter->node) &&
+                SafeType(*n.start) && SafeType(*n.end) &&
+                (!n.step || SafeType(*n.step));
+    std::string ok = safe ? "" : SchemeGuardHead();
     Flush();
     std::string cond;
     bool constant_sign = !n.step || step || step_value.literal;
@@ -2816,6 +3315,7 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
              ")) or ((" + inc + " < 0) and (" + counter.text + " >= " + limit +
              "))";
     }
+    if (!ok.empty()) cond = ok + " and (" + cond + ")";
     Line("while " + cond + " do");
     Line("begin");
     ++indent_;
@@ -2860,20 +3360,41 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
     Warn(s.pos, "For Each over something that is not an array");
     return void(failed_ = true);
   }
-  Flush();
+  std::string next = element.text + " := " +
+                     ConvertText(Make(item, coll.type.IsArray()
+                                                ? coll.type.Element()
+                                                : ScalarType(VbType::kVariant)),
+                                 element.type);
   loops_.push_back({vb6::ExitKind::kFor, ""});
-  Line("for " + index + " := " + low + " to " + high + " do");
-  Line("begin");
-  ++indent_;
-  Line(element.text + " := " +
-       ConvertText(
-           Make(item, coll.type.IsArray() ? coll.type.Element()
-                                          : ScalarType(VbType::kVariant)),
-           element.type) +
-       ";");
-  Block(n.body);
-  --indent_;
-  Line("end;");
+  if (scheme_.active) {
+    // Resume Next and Return may jump into the loop, which Pascal's for
+    // does not allow for: a while loop, its head guarded.
+    std::string limit = NewTemp(ScalarType(VbType::kLong));
+    pre_.push_back(index + " := " + low);
+    pre_.push_back(limit + " := " + high);
+    std::string ok = SchemeGuardHead();
+    Flush();
+    Line("while " + (ok.empty() ? "" : ok + " and ") + "(" + index +
+         " <= " + limit + ") do");
+    Line("begin");
+    ++indent_;
+    pre_.push_back(next);
+    SchemeGuardPre("");
+    Flush();
+    Block(n.body);
+    Line(index + " := " + index + " + 1;");
+    --indent_;
+    Line("end;");
+  } else {
+    Flush();
+    Line("for " + index + " := " + low + " to " + high + " do");
+    Line("begin");
+    ++indent_;
+    Line(next + ";");
+    Block(n.body);
+    --indent_;
+    Line("end;");
+  }
   std::string exit_label = loops_.back().exit_label;
   loops_.pop_back();
   if (!exit_label.empty()) {
@@ -2891,7 +3412,7 @@ void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
     Body(n.body);
   } else if (!n.test_at_end) {
     Value c = Expr(*n.condition);
-    std::string cond = Condition(c);
+    std::string cond = SchemeCondition(*n.condition, Condition(c), !until);
     if (until) cond = "not (" + cond + ")";
     if (pre_.empty()) {
       Line("while " + cond + " do");
@@ -2914,7 +3435,7 @@ void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
     ++indent_;
     Block(n.body);
     Value c = Expr(*n.condition);
-    std::string cond = Condition(c);
+    std::string cond = SchemeCondition(*n.condition, Condition(c), until);
     Flush();
     --indent_;
     Line("until " + (until ? cond : "not (" + cond + ")") + ";");
@@ -2945,6 +3466,9 @@ void UnitWriter::Exit(const Statement& s, const vb6::ExitStmt& n) {
     failed_ = true;
     return;
   }
+  // Exit Sub, Function or Property clears Err in a procedure that
+  // handles errors.
+  if (scheme_.trap) Line("Err.Clear;");
   Line("Exit;");
 }
 
@@ -3176,6 +3700,8 @@ std::string UnitWriter::ProcHeader(const vb6::Procedure& proc,
     text += ")";
   }
   if (function) text += ": " + PascalType(sym->type);
+  // A procedure whose address AddressOf takes is a callback for Windows.
+  if (symbols_.AddressTaken(Lower(proc.name))) return text + "; stdcall;";
   return text + ";";
 }
 
@@ -3203,6 +3729,11 @@ DeclareSignature UnitWriter::DeclareSignatureOf(const vb6::DeclareDecl& d) {
 
 void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
                               const vb6::Position& pos) {
+  if (IsMoveMemoryDeclare(d)) {
+    // Its calls are Pascal's Move (see MoveMemory): no external needed.
+    procedures_ += "// " + d.name + " (RtlMoveMemory): calls are Move\n\n";
+    return;
+  }
   // A Declare of a branch VB6 does not compile has no symbol of its own
   // (or finds the compiled one of the same name).
   const Symbol* sym = symbols_.LookupIn(module_.name, d.name);
@@ -3220,9 +3751,16 @@ void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
 
 void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   const Symbol* sym = symbols_.LookupIn(module_.name, proc.name);
-  if (proc.kind == vb6::ProcedureKind::kPropertyLet ||
-      proc.kind == vb6::ProcedureKind::kPropertySet ||
-      (sym && sym->pos.line != proc.pos.line)) {
+  bool property = proc.kind == vb6::ProcedureKind::kPropertyGet ||
+                  proc.kind == vb6::ProcedureKind::kPropertyLet ||
+                  proc.kind == vb6::ProcedureKind::kPropertySet;
+  if (class_ && property && sym && IsProperty(*sym)) {
+    // Each property procedure of a class is its own accessor method.
+    accessor_ = Accessor(*sym, proc.kind);
+    sym = &accessor_;
+  } else if (proc.kind == vb6::ProcedureKind::kPropertyLet ||
+             proc.kind == vb6::ProcedureKind::kPropertySet ||
+             (sym && sym->pos.line != proc.pos.line)) {
     body_.clear();
     FlushComments(proc.end_pos.line, true);
     Untranslated(proc.pos,
@@ -3243,7 +3781,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   loops_.clear();
   with_.clear();
   resume_next_ = false;
-  handler_call_.clear();
+  scheme_ = ErrorScheme();
   temp_counter_ = 0;
   body_.clear();
   indent_ = 0;
@@ -3280,6 +3818,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       l->lower = "0";
     }
   }
+  MarkPointerLocals(proc);
   size_t declared_locals = locals_.size();
 
   // The usual handler shape: On Error GoTo L near the top, the handler
@@ -3303,109 +3842,88 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   indent_ = 1;
-  if (on_error == body.size()) {
+  scheme_.flow = AnalyzeErrorFlow(body);
+  // The try/except shape also needs Exit Sub (Function, Property) just
+  // before the handler: without it the handler's end would have to clear
+  // Err only after an error.
+  bool handler_shape = false;
+  if (on_error != body.size() && handler > on_error + 1 && body[handler - 1]) {
+    const auto* ex = std::get_if<vb6::ExitStmt>(&body[handler - 1]->node);
+    handler_shape = ex && (ex->kind == vb6::ExitKind::kSub ||
+                           ex->kind == vb6::ExitKind::kFunction ||
+                           ex->kind == vb6::ExitKind::kProperty);
+  }
+  scheme_.active = NeedsErrorScheme(scheme_.flow, handler_shape);
+  scheme_.trap =
+      scheme_.active && (scheme_.flow.on_error > 0 || scheme_.flow.resume);
+  if (scheme_.active) {
+    if (scheme_.trap) Line("VBErrInit(_eh);");
+    Block(body);
+  } else if (on_error == body.size()) {
     Block(body);
   } else {
+    // The try/except shape: what stands before On Error runs unguarded,
+    // the statements up to the Exit before the handler label in the try
+    // part, the handler in the except part.
     for (size_t i = 0; i < on_error; ++i)
       if (body[i]) StmtGuarded(*body[i]);
-    ++unit_.statements;  // the On Error statement
-    bool resume_next_handler = false;
-    size_t handler_end = body.size();
-    if (handler_end > handler + 1 && body[handler_end - 1]) {
-      const auto* r =
-          std::get_if<vb6::ResumeStmt>(&body[handler_end - 1]->node);
-      if (r && r->kind == vb6::ResumeKind::kNext) {
-        resume_next_handler = true;
-        --handler_end;
-      }
-    }
-    bool exit_before = false;
-    size_t region_end = handler;
-    if (region_end > on_error + 1 && body[region_end - 1]) {
-      const auto* ex = std::get_if<vb6::ExitStmt>(&body[region_end - 1]->node);
-      if (ex && (ex->kind == vb6::ExitKind::kSub ||
-                 ex->kind == vb6::ExitKind::kFunction ||
-                 ex->kind == vb6::ExitKind::kProperty)) {
-        exit_before = true;
-        --region_end;
-      }
-    }
-    if (resume_next_handler) {
-      // Resume Next at the end of the handler: each statement of the
-      // guarded part runs the handler on an error and goes on.
-      std::string saved = body_;
-      body_.clear();
-      int saved_indent = indent_;
-      indent_ = 2;
-      for (size_t i = handler + 1; i < handler_end; ++i)
-        if (body[i]) Stmt(*body[i]);
-      std::string handler_body = body_;
-      body_ = saved;
-      indent_ = saved_indent;
-      handler_call_ = "_Handler";
-      handler_text_ =
-          "  procedure _Handler;\n  begin\n" + handler_body + "  end;\n\n";
-      resume_next_ = true;
-      for (size_t i = on_error + 1; i < region_end; ++i)
-        if (body[i]) StmtGuarded(*body[i]);
-      resume_next_ = false;
-      handler_call_.clear();
-      if (exit_before) {
-        ++unit_.statements;
-      } else {
-        for (size_t i = handler + 1; i < handler_end; ++i)
-          if (body[i]) Stmt(*body[i]);
-      }
-      unit_.statements += 1;
-    } else {
-      Line("try");
-      ++indent_;
-      for (size_t i = on_error + 1; i < region_end; ++i)
-        if (body[i]) StmtGuarded(*body[i]);
-      if (exit_before) ++unit_.statements;
-      --indent_;
-      Line("except");
-      ++indent_;
-      Line("on E: Exception do");
-      Line("begin");
-      ++indent_;
-      Line("VBSetErr(E);");
-      if (exit_before) {
-        // Leaving the procedure from its handler clears Err in VB; an
-        // error raised in the handler reaches the caller as an exception
-        // and is stored again there.
-        Line("try");
-        ++indent_;
-        for (size_t i = handler + 1; i < handler_end; ++i)
-          if (body[i]) Stmt(*body[i]);
-        --indent_;
-        Line("finally");
-        Line("  Err.Clear;");
-        Line("end;");
-      }
-      --indent_;
-      Line("end;");
-      --indent_;
-      Line("end;");
-      if (!exit_before) {
-        for (size_t i = handler + 1; i < handler_end; ++i)
-          if (body[i]) Stmt(*body[i]);
-      }
-    }
+    ++unit_.statements;  // the On Error statement, which clears Err
+    Line("Err.Clear;");
+    Line("try");
+    ++indent_;
+    for (size_t i = on_error + 1; i + 1 < handler; ++i)
+      if (body[i]) StmtGuarded(*body[i]);
+    ++unit_.statements;  // the Exit before the handler
+    --indent_;
+    Line("except");
+    ++indent_;
+    Line("on E: Exception do");
+    Line("begin");
+    ++indent_;
+    Line("VBSetErr(E);");
+    // Leaving the procedure from its handler clears Err in VB; an error
+    // raised in the handler reaches the caller as an exception and is
+    // stored again there.
+    Line("try");
+    ++indent_;
+    for (size_t i = handler + 1; i < body.size(); ++i)
+      if (body[i]) Stmt(*body[i]);
+    --indent_;
+    Line("finally");
+    Line("  Err.Clear;");
+    Line("end;");
+    --indent_;
+    Line("end;");
+    --indent_;
+    Line("end;");
   }
   FlushComments(proc.end_pos.line);
   std::string statements = body_;
   body_.clear();
+  if (scheme_.active) statements += SchemeEpilogue(statements);
 
   // Assemble: header, labels, consts, vars, initialisation, statements.
   std::string out = leading;
-  std::string header = ProcHeader(proc, sym);
+  std::string header =
+      class_ && sym
+          ? MemberHeader(ClassType(module_.name) + ".", sym->pascal,
+                         sym->params, sym->is_function ? &sym->type : nullptr)
+          : ProcHeader(proc, sym);
   out += header + "\n";
   if (!labels_.empty()) {
     out += "label\n ";
     bool first = true;
+    size_t width = 0;
     for (const std::string& l : labels_) {
-      out += std::string(first ? " " : ", ") + l;
+      // Delphi refuses lines of more than 1023 characters.
+      if (width > 70) {
+        out += ",\n ";
+        width = 0;
+      } else if (!first) {
+        out += ",";
+      }
+      out += " " + l;
+      width += l.size() + 2;
       first = false;
     }
     out += ";\n";
@@ -3424,6 +3942,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       std::string zero = ZeroValue(l.type);
       if (l.type.fixed_length)
         initialization_ += "  " + l.pascal + " := " + zero + ";\n";
+      else
+        initialization_ += FixedStringsInit(l.pascal, l.type);
       continue;
     }
     NoteType(l.type);
@@ -3437,6 +3957,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     if (l.type.base == VbType::kUserDefined ||
         (l.type.IsArray() && !l.type.dynamic)) {
       init += "  FillChar(" + l.pascal + ", SizeOf(" + l.pascal + "), 0);\n";
+      init += FixedStringsInit(l.pascal, l.type);
     } else {
       std::string zero = ZeroValue(l.type);
       if (!zero.empty()) init += "  " + l.pascal + " := " + zero + ";\n";
@@ -3444,6 +3965,9 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     (void)declared_locals;
   }
   for (const auto& t : temps_) vars += "  " + t.first + ": " + t.second + ";\n";
+  if (scheme_.trap) vars += "  _eh: TVBErrScope;\n";
+  if (!scheme_.gosubs.empty() || scheme_.returns)
+    vars += "  _gs: TVBGoSubStack;\n";
   bool function = sym && sym->is_function;
   if (function) {
     const TypeInfo& rt = sym->type;
@@ -3456,6 +3980,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     } else if (rt.base == VbType::kString) {
       init = "  Result := " + (rt.fixed_length ? ZeroValue(rt) : "''") + ";\n" +
              init;
+    } else if (rt.is_class) {
+      init = "  Result := nil;\n" + init;
     } else if (IsVariantLike(rt.base)) {
       init = "  Result := Unassigned;\n" + init;
     } else {
@@ -3463,13 +3989,16 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   if (!vars.empty()) out += "var\n" + vars;
-  if (!handler_text_.empty()) {
-    out += handler_text_;
-    handler_text_.clear();
-  }
   out += "begin\n" + init + statements + "end;\n\n";
   procedures_ += out;
-  if (sym && sym->is_public) {
+  if (class_ && sym) {
+    std::string decl = "    " +
+                       MemberHeader("", sym->pascal, sym->params,
+                                    sym->is_function ? &sym->type : nullptr) +
+                       "\n";
+    (proc.visibility != vb6::Visibility::kPrivate ? class_public_
+                                                  : class_private_) += decl;
+  } else if (sym && sym->is_public) {
     interface_ += header + "\n";
   } else {
     forwards_ += header + " forward;\n";
@@ -3507,6 +4036,11 @@ void UnitWriter::WriteModuleDeclarations() {
     WriteInactiveItems(decl.pos.line);
     FlushCommentsBeforeGuard(decl.pos.line, 1);
     StreamMarks mark = Mark();
+    // A class's variables are its fields and its events are written with
+    // the class (WriteClass).
+    if (class_ && (std::holds_alternative<vb6::VariableDecl>(decl.node) ||
+                   std::holds_alternative<vb6::EventDecl>(decl.node)))
+      continue;
     body_.clear();
     indent_ = 0;
     FlushComments(decl.pos.line);
@@ -3530,6 +4064,8 @@ void UnitWriter::WriteModuleDeclarations() {
               if (s->type.fixed_length && !s->type.IsArray())
                 initialization_ +=
                     "  " + s->pascal + " := " + ZeroValue(s->type) + ";\n";
+              else
+                initialization_ += FixedStringsInit(s->pascal, s->type);
             }
           } else if constexpr (std::is_same_v<N, vb6::ConstDecl>) {
             Line("const");
@@ -3586,11 +4122,332 @@ void UnitWriter::WriteModuleDeclarations() {
         decl.node);
     FlushComments(decl.pos.line, true);
     if (body_ == "var\n" || body_ == "const\n") body_.clear();
+    // The class's fields may be of its records: they come before it.
+    if (class_ && std::holds_alternative<vb6::TypeDecl>(decl.node))
+      is_public = true;
     (is_public ? interface_ : implementation_decls_) += body_;
     body_.clear();
     GuardSince(mark, decl.pos.line);
   }
 }
+
+// ---------------------------------------------------------------------------
+// The error scheme: On Error GoTo anywhere, several handlers, Resume in
+// every form, Erl, GoSub (see error_flow.h for the shape of the code).
+
+namespace {
+
+// The labels _S<n>, _N<n> and _G<n> that stand at the start of a line of
+// `text` (a statement whose translation failed has lost its labels).
+std::set<std::string> SchemeLabelsIn(const std::string& text) {
+  std::set<std::string> found;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    size_t i = text.find_first_not_of(' ', start);
+    if (i < end && text[i] == '_' && i + 2 < end &&
+        (text[i + 1] == 'S' || text[i + 1] == 'N' || text[i + 1] == 'G')) {
+      size_t j = i + 2;
+      while (j < end && text[j] >= '0' && text[j] <= '9') ++j;
+      if (j > i + 2 && j < end && text[j] == ':')
+        found.insert(text.substr(i, j - i));
+    }
+    start = end + 1;
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string UnitWriter::SchemeLabel(const std::string& vb_label) const {
+  auto it = scheme_.flow.label_names.find(Lower(vb_label));
+  return it == scheme_.flow.label_names.end() ? "" : "L_" + it->second;
+}
+
+// A simple statement numbered n:
+//   _Sn:                      (when the procedure has a Resume)
+//   try
+//     statement;
+//   except
+//     on E: Exception do if not VBTrap(E, _eh, n) then raise;
+//   end;
+//   if _eh.Jump then goto _D; (when it has an On Error GoTo label)
+//   _Nn: ;                    (when it has a Resume Next)
+void UnitWriter::SchemeStatement(const Statement& s) {
+  if (!IsGuardedStatement(s)) return Stmt(s);
+  std::string n = std::to_string(++scheme_.next_id);
+  FlushComments(s.pos.line);
+  if (scheme_.flow.resume_retry) {
+    --indent_;
+    Line("_S" + n + ":");
+    ++indent_;
+  }
+  Line("try");
+  ++indent_;
+  Stmt(s);
+  --indent_;
+  Line("except");
+  Line("  on E: Exception do if not VBTrap(E, _eh, " + n + ") then raise;");
+  Line("end;");
+  if (!scheme_.flow.handlers.empty()) {
+    Line("if _eh.Jump then goto _D;");
+    scheme_.dispatch = true;
+  }
+  if (scheme_.flow.resume_next) {
+    --indent_;
+    Line("_N" + n + ": ;");
+    ++indent_;
+  }
+  scheme_.statements.push_back(scheme_.next_id);
+}
+
+std::optional<VbType> UnitWriter::SafeType(const vb6::Expression& e) {
+  using R = std::optional<VbType>;
+  return std::visit(
+      [&](const auto& n) -> R {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, vb6::IntegerLiteral>) {
+          return VbType::kLong;
+        } else if constexpr (std::is_same_v<N, vb6::FloatLiteral>) {
+          return VbType::kDouble;
+        } else if constexpr (std::is_same_v<N, vb6::StringLiteral>) {
+          return VbType::kString;
+        } else if constexpr (std::is_same_v<N, vb6::BooleanLiteral>) {
+          return VbType::kBoolean;
+        } else if constexpr (std::is_same_v<N, vb6::NameExpr>) {
+          const Local* l = FindLocal(n.name);
+          if (l == nullptr || l->type.IsArray()) return std::nullopt;
+          VbType t = l->type.base;
+          if (IsNumeric(t) || t == VbType::kBoolean || t == VbType::kString ||
+              t == VbType::kDate)
+            return t;
+          return std::nullopt;
+        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
+          return n.inner ? SafeType(*n.inner) : std::nullopt;
+        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
+          R t = n.operand ? SafeType(*n.operand) : std::nullopt;
+          if (n.op == vb6::UnaryOp::kNot && t &&
+              (*t == VbType::kBoolean || IsIntegral(*t)))
+            return t;
+          return std::nullopt;
+        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
+          R l = n.left ? SafeType(*n.left) : std::nullopt;
+          R r = n.right ? SafeType(*n.right) : std::nullopt;
+          if (!l || !r) return std::nullopt;
+          switch (n.op) {
+            case vb6::BinaryOp::kEq:
+            case vb6::BinaryOp::kNe:
+            case vb6::BinaryOp::kLt:
+            case vb6::BinaryOp::kGt:
+            case vb6::BinaryOp::kLe:
+            case vb6::BinaryOp::kGe:
+              // A string against a number is converted, which may fail.
+              if ((*l == VbType::kString) != (*r == VbType::kString))
+                return std::nullopt;
+              return VbType::kBoolean;
+            case vb6::BinaryOp::kAnd:
+            case vb6::BinaryOp::kOr:
+            case vb6::BinaryOp::kXor:
+              if (*l == VbType::kBoolean && *r == VbType::kBoolean)
+                return VbType::kBoolean;
+              if ((*l == VbType::kBoolean || IsIntegral(*l)) &&
+                  (*r == VbType::kBoolean || IsIntegral(*r)))
+                return VbType::kLong;
+              return std::nullopt;
+            default:
+              return std::nullopt;
+          }
+        } else {
+          return std::nullopt;
+        }
+      },
+      e.node);
+}
+
+std::string UnitWriter::SchemeCondition(const vb6::Expression& vb,
+                                        const std::string& condition,
+                                        bool on_error) {
+  if ((!scheme_.trap && !resume_next_) || failed_) return condition;
+  if (pre_.empty() && SafeType(vb)) return condition;
+  std::string temp = NewTemp(ScalarType(VbType::kBoolean));
+  pre_.push_back(temp + " := " + condition);
+  SchemeGuardPre(temp + " := " + (on_error ? "True" : "False"));
+  return temp;
+}
+
+std::string UnitWriter::SchemeGuardHead() {
+  if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return "";
+  std::string ok = NewTemp(ScalarType(VbType::kBoolean));
+  pre_.push_back(ok + " := True");
+  SchemeGuardPre(ok + " := False");
+  return ok;
+}
+
+void UnitWriter::SchemeGuardPre(const std::string& on_error) {
+  if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return;
+  // Under plain On Error Resume Next the error is stored and the code goes
+  // on; under the scheme VBTrap decides.
+  std::string n;
+  std::string store = "VBSetErr(E);";
+  if (scheme_.trap) {
+    n = std::to_string(++scheme_.next_id);
+    store = "if not VBTrap(E, _eh, " + n + ") then raise;";
+    scheme_.statements.push_back(scheme_.next_id);
+  }
+  std::string pad = "\n" + std::string(static_cast<size_t>(indent_) * 2, ' ');
+  std::string text;
+  if (scheme_.trap && scheme_.flow.resume_retry) text += "_S" + n + ":" + pad;
+  text += "try";
+  for (const std::string& p : pre_) text += pad + "  " + p + ";";
+  pre_.clear();
+  text += pad + "except" + pad + "  on E: Exception do";
+  if (on_error.empty()) {
+    text += " " + store;
+  } else {
+    text += pad + "  begin" + pad + "    " + store + pad + "    " + on_error +
+            ";" + pad + "  end;";
+  }
+  text += pad + "end";
+  if (scheme_.trap && !scheme_.flow.handlers.empty()) {
+    text += ";" + pad + "if _eh.Jump then goto _D";
+    scheme_.dispatch = true;
+  }
+  if (scheme_.trap && scheme_.flow.resume_next)
+    text += ";" + pad + "_N" + n + ": ";
+  pre_.push_back(text);
+}
+
+void UnitWriter::SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n) {
+  switch (n.kind) {
+    case vb6::OnErrorKind::kGoToLabel: {
+      const std::vector<std::string>& h = scheme_.flow.handlers;
+      size_t index = std::find(h.begin(), h.end(), Lower(n.label)) - h.begin();
+      if (SchemeLabel(n.label).empty())
+        return Untranslated(s.pos, "On Error GoTo " + n.label +
+                                       ": the procedure has no such label");
+      Line("VBOnError(_eh, " + std::to_string(index + 1) + ");");
+      break;
+    }
+    case vb6::OnErrorKind::kGoToZero:
+      Line("VBOnError(_eh, 0);");
+      break;
+    case vb6::OnErrorKind::kResumeNext:
+      Line("VBOnError(_eh, -1);");
+      break;
+    case vb6::OnErrorKind::kGoToMinusOne:
+      Line("VBOnErrorReset(_eh);");
+      break;
+  }
+}
+
+void UnitWriter::SchemeResume(const Statement& s, const vb6::ResumeStmt& n) {
+  std::string target;
+  if (n.kind == vb6::ResumeKind::kLabel) {
+    target = SchemeLabel(n.label);
+    if (target.empty())
+      return Untranslated(
+          s.pos, "Resume " + n.label + ": the procedure has no such label");
+  } else if (n.kind == vb6::ResumeKind::kNext) {
+    target = "_RN";
+    scheme_.resume_next = true;
+  } else {
+    target = "_R";
+    scheme_.resume_retry = true;
+  }
+  Line("VBResume(_eh);");
+  Line("goto " + target + ";");
+}
+
+void UnitWriter::SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
+                             const vb6::OnGoToStmt* on_gosub) {
+  std::string n = std::to_string(++scheme_.next_id);
+  if (gosub) {
+    std::string target = SchemeLabel(gosub->label);
+    if (target.empty())
+      return Untranslated(
+          s.pos, "GoSub " + gosub->label + ": the procedure has no such label");
+    Line("VBGoSub(_gs, " + n + ");");
+    Line("goto " + target + ";");
+  } else {
+    std::vector<std::string> targets;
+    for (const std::string& label : on_gosub->labels) {
+      targets.push_back(SchemeLabel(label));
+      if (targets.back().empty())
+        return Untranslated(s.pos, "On ... GoSub " + label +
+                                       ": the procedure has no such label");
+    }
+    std::string selector =
+        ConvertText(Expr(*on_gosub->selector), ScalarType(VbType::kLong));
+    if (failed_) return;
+    Flush();
+    // VB goes on with the next statement when the number matches no label.
+    Line("case " + selector + " of");
+    for (size_t i = 0; i < targets.size(); ++i)
+      Line("  " + std::to_string(i + 1) + ": begin VBGoSub(_gs, " + n +
+           "); goto " + targets[i] + "; end;");
+    Line("end;");
+  }
+  --indent_;
+  Line("_G" + n + ": ;");
+  ++indent_;
+  scheme_.gosubs.push_back(scheme_.next_id);
+}
+
+std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
+  std::set<std::string> present = SchemeLabelsIn(statements);
+  // A jump table: case `selector` of n: goto <prefix>n for the labels kept.
+  auto table = [&](const std::string& selector, const std::string& prefix,
+                   const std::vector<int>& ids) {
+    std::string rows;
+    for (int id : ids) {
+      std::string label = prefix + std::to_string(id);
+      if (!present.count(label)) continue;
+      labels_.insert(label);
+      rows += "    " + std::to_string(id) + ": goto " + label + ";\n";
+    }
+    if (rows.empty()) return std::string();
+    return "  case " + selector + " of\n" + rows + "  end;\n";
+  };
+  std::string out = "  goto _X;\n";
+  if (scheme_.dispatch) {
+    // A trapped error goes to the handler that is on.
+    labels_.insert("_D");
+    out += "_D:\n  _eh.Jump := False;\n";
+    std::string rows;
+    for (size_t i = 0; i < scheme_.flow.handlers.size(); ++i) {
+      std::string label = SchemeLabel(scheme_.flow.handlers[i]);
+      if (!label.empty())
+        rows += "    " + std::to_string(i + 1) + ": goto " + label + ";\n";
+    }
+    if (!rows.empty()) out += "  case _eh.Mode of\n" + rows + "  end;\n";
+    out += "  goto _X;\n";
+  }
+  if (scheme_.resume_retry) {
+    // Resume: the statement that failed, again.
+    labels_.insert("_R");
+    out += "_R:\n" + table("_eh.At", "_S", scheme_.statements) + "  goto _X;\n";
+  }
+  if (scheme_.resume_next) {
+    // Resume Next: the statement after the one that failed.
+    labels_.insert("_RN");
+    out +=
+        "_RN:\n" + table("_eh.At", "_N", scheme_.statements) + "  goto _X;\n";
+  }
+  if (scheme_.returns) {
+    // Return: back after the latest GoSub.
+    labels_.insert("_RG");
+    std::string rows = table("VBReturn(_gs)", "_G", scheme_.gosubs);
+    // Without a GoSub, VBReturn raises "Return without GoSub".
+    if (rows.empty()) rows = "  VBReturn(_gs);\n";
+    out += "_RG:\n" + rows + "  goto _X;\n";
+  }
+  for (const std::string& label : present) labels_.insert(label);
+  labels_.insert("_X");
+  out += scheme_.trap ? "_X:\n  VBErrLeave(_eh);\n" : "_X: ;\n";
+  return out;
+}
+#include "pascal/generator_pointers.inc"
 
 GeneratedUnit UnitWriter::Run() {
   std::string conditional_constants =
@@ -3603,6 +4460,7 @@ GeneratedUnit UnitWriter::Run() {
     WriteProcedure(proc);
     GuardSince(mark, proc.pos.line);
   }
+  if (class_) WriteClass();
   WriteInactiveItems(1 << 30);
   body_.clear();
   indent_ = 0;
@@ -3617,10 +4475,25 @@ GeneratedUnit UnitWriter::Run() {
   // Range and overflow checks give VB's errors 9 (Subscript out of range)
   // and 6 (Overflow) instead of silent wrong values.
   out += "{$R+}{$Q+}\n";
+  std::string form_interface, form_methods;
+  if (form_ != nullptr) WriteFormClass(&form_interface, &form_methods);
+  // VB6 aligns the members of a user-defined type to their size, up to 4
+  // bytes (a Double at a multiple of 4), as API calls and CopyMemory expect.
+  out += "{$A4}\n";
   out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
-  out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime";
+  out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, ";
+  if (form_ != nullptr) {
+    // The library's units first, so that VBRuntime's names win.
+    out += "Forms, Controls, Graphics, ";
+    for (const std::string& u :
+         forms::FormControlUnits(*form_model_, forms::FormDialect::kLazarus))
+      out += u + ", ";
+  }
+  out += "VBRuntime";
+  if (form_ != nullptr) out += ", VBForms";
+  if (symbols_.has_classes()) out += ", " + options_.class_types_unit;
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
-  out += ";\n\n" + conditional_constants + interface_;
+  out += ";\n\n" + conditional_constants + form_interface + interface_;
   out += "\nimplementation\n\n";
   std::vector<std::string> others;
   // Only the units this one refers to (a project of many modules would
@@ -3640,15 +4513,1013 @@ GeneratedUnit UnitWriter::Run() {
     }
     out += ";\n\n";
   }
+  if (form_ != nullptr)
+    out += "{$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}\n\n";
   out += implementation_decls_;
   if (!implementation_decls_.empty()) out += "\n";
   if (!statics_.empty()) out += "var\n" + statics_ + "\n";
   if (!forwards_.empty()) out += forwards_ + "\n";
   out += procedures_;
+  out += form_methods;
   if (!initialization_.empty()) out += "initialization\n" + initialization_;
   out += "end.\n";
   unit_.pascal = std::move(out);
   return std::move(unit_);
+}
+
+// ---------------------------------------------------------------------------
+// Form units: the form class with a published field per component and one
+// method per VB event procedure. The VB procedures stay unit-level
+// procedures (as in a module); each method calls its procedure, turning
+// the library's event parameters into VB's and back.
+
+void UnitWriter::WriteFormClass(std::string* interface_text,
+                                std::string* methods) {
+  std::string form_var = PascalName(unit_.unit_name);
+  std::string form_class = "T" + unit_.unit_name;
+  // Code of the form runs on the form variable: it is set before any VB
+  // code runs (Form_Initialize, then Form_Load).
+  std::string prologue = form_var + " := Self;";
+  if (form_->scale_mode == "pixels")
+    prologue += "\n  VBSetScaleMode(Self, vbPixels);";
+  // The Tags of the description (VB's Tag is a String: VBForms keeps it).
+  std::function<void(const forms::Control&, bool)> tags =
+      [&](const forms::Control& c, bool is_form) {
+        const forms::Property* tag = c.Find("Tag");
+        if (tag != nullptr &&
+            tag->value.kind == forms::PropertyValue::Kind::kString &&
+            !tag->value.text.empty())
+          prologue +=
+              "\n  VBSetTag(" +
+              (is_form ? std::string("Self") : forms::ComponentName(c)) + ", " +
+              Literal(tag->value.text) + ");";
+        for (const forms::Control& child : c.children) tags(child, false);
+      };
+  tags(form_model_->form, true);
+  const Symbol* load = nullptr;
+  for (const vb6::Procedure& proc : module_.procedures) {
+    const Symbol* sym = symbols_.LookupIn(module_.name, proc.name);
+    if (sym == nullptr || sym->kind != SymbolKind::kProcedure ||
+        proc.kind != vb6::ProcedureKind::kSub)
+      continue;
+    std::string lower = Lower(proc.name);
+    if ((lower == "form_initialize" || lower == "mdiform_initialize") &&
+        proc.parameters.empty())
+      prologue += "\n  " + sym->pascal + ";";
+    if (lower == "form_load" || lower == "mdiform_load") load = sym;
+  }
+  std::vector<std::string> declarations;
+  auto add = [&](const FormHandler& h) {
+    declarations.push_back(h.declaration);
+    *methods += "\n" + h.body;
+    form_bindings_.insert(form_bindings_.end(), h.bindings.begin(),
+                          h.bindings.end());
+  };
+  if (load == nullptr) {
+    // No Form_Load: OnCreate still sets the form variable.
+    FormHandler h;
+    h.method = "FormCreate";
+    h.declaration = "procedure FormCreate(Sender: TObject);";
+    h.body = "procedure " + form_class +
+             ".FormCreate(Sender: TObject);\nbegin\n  " + prologue + "\nend;\n";
+    h.bindings.push_back({"Form", "OnCreate", "FormCreate"});
+    add(h);
+  }
+  for (const vb6::Procedure& proc : module_.procedures) {
+    const Symbol* sym = symbols_.LookupIn(module_.name, proc.name);
+    if (sym == nullptr || sym->kind != SymbolKind::kProcedure ||
+        proc.kind != vb6::ProcedureKind::kSub || sym->pos.line != proc.pos.line)
+      continue;
+    std::string lower = Lower(proc.name);
+    if (lower == "form_initialize" || lower == "mdiform_initialize") continue;
+    FormHandlerInput in;
+    in.model = form_model_;
+    in.form_class = form_class;
+    in.form_var = form_var;
+    in.vb_name = proc.name;
+    in.pascal_name = sym->pascal;
+    for (const ParamInfo& p : sym->params)
+      in.params.push_back({p.name, PascalType(p.type)});
+    if (sym == load) in.prologue = prologue;
+    std::string warning;
+    std::optional<FormHandler> h = MakeFormHandler(in, &warning);
+    if (h) {
+      add(*h);
+    } else if (!warning.empty()) {
+      Warn(proc.pos, warning);
+    }
+  }
+  std::string& out = *interface_text;
+  out += "type\n  " + form_class + " = class(TForm)\n";
+  for (const forms::FormComponent& c :
+       forms::FormComponents(*form_model_, forms::FormDialect::kLazarus))
+    out += "    " + c.name + ": " + c.pascal_class + ";\n";
+  for (const std::string& d : declarations) out += "    " + d + "\n";
+  out += "  end;\n\nvar\n  " + form_var + ": " + form_class + ";\n\n";
+  // VB makes a form when code first uses it (its Form_Load runs then).
+  out += "/// The form, made on first use.\nfunction " + form_var +
+         "__Form: " + form_class + ";\n\n";
+  *methods += "\nfunction " + form_var + "__Form: " + form_class +
+              ";\nbegin\n  if " + form_var +
+              " = nil then\n    Application.CreateForm(" + form_class + ", " +
+              form_var + ");\n  Result := " + form_var + ";\nend;\n\n";
+}
+
+std::string UnitWriter::FormText(const FormInfo& form) {
+  if (form_ != nullptr && Lower(form.name) == Lower(form_->name))
+    return PascalName(form.name);
+  // Another form: through its unit, which creates it on first use.
+  used_units_.insert(Lower(form.name));
+  return PascalName(form.name) + "." + PascalName(form.name) + "__Form";
+}
+
+std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
+    const Expression& e) {
+  auto array_member =
+      [&](const FormTarget& owner, const FormControlInfo& c,
+          const std::vector<vb6::Argument>& args) -> std::optional<FormTarget> {
+    if (args.size() != 1 || !args[0].value) return std::nullopt;
+    std::string index =
+        ConvertText(Expr(*args[0].value), ScalarType(VbType::kLong));
+    // The member is found by its component name, Name_Index.
+    return FormTarget{c.pascal_class + "(VBControlItem(" + owner.text + ", " +
+                          PascalStringLiteral(c.name) + ", " + index + "))",
+                      owner.form, &c};
+  };
+  if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
+    if (FindLocal(n->name)) return std::nullopt;
+    std::string lower = Lower(n->name);
+    if (form_ != nullptr && lower == "me")
+      return FormTarget{FormText(*form_), form_, nullptr};
+    if (form_ != nullptr) {
+      const FormControlInfo* c = form_->FindControl(n->name);
+      if (c != nullptr && !c->is_array)
+        return FormTarget{FormText(*form_) + "." + c->name, form_, c};
+      if (c != nullptr) return std::nullopt;
+    }
+    const FormInfo* f = symbols_.FindForm(n->name);
+    if (f != nullptr && symbols_.LookupLower(own_, lower) == nullptr)
+      return FormTarget{FormText(*f), f, nullptr};
+    return std::nullopt;
+  }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
+    if (!m->object) return std::nullopt;
+    std::optional<FormTarget> base = FormObject(*m->object);
+    if (!base || base->control != nullptr) return std::nullopt;
+    const FormControlInfo* c = base->form->FindControl(m->name);
+    if (c == nullptr || c->is_array) return std::nullopt;
+    return FormTarget{base->text + "." + c->name, base->form, c};
+  }
+  if (const auto* call = std::get_if<vb6::CallExpr>(&e.node)) {
+    if (!call->callee) return std::nullopt;
+    if (const auto* n = std::get_if<vb6::NameExpr>(&call->callee->node)) {
+      if (form_ == nullptr || FindLocal(n->name)) return std::nullopt;
+      const FormControlInfo* c = form_->FindControl(n->name);
+      if (c == nullptr || !c->is_array) return std::nullopt;
+      return array_member(FormTarget{FormText(*form_), form_, nullptr}, *c,
+                          call->arguments);
+    }
+    if (const auto* m = std::get_if<vb6::MemberExpr>(&call->callee->node)) {
+      if (!m->object) return std::nullopt;
+      std::optional<FormTarget> base = FormObject(*m->object);
+      if (!base || base->control != nullptr) return std::nullopt;
+      const FormControlInfo* c = base->form->FindControl(m->name);
+      if (c == nullptr || !c->is_array) return std::nullopt;
+      return array_member(*base, *c, call->arguments);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string UnitWriter::FormArgs(const ControlMember& m,
+                                 const std::vector<vb6::Argument>& args,
+                                 const vb6::Position& pos, bool* ok) {
+  *ok = true;
+  if (static_cast<int>(args.size()) < m.min_args ||
+      static_cast<int>(args.size()) > m.max_args) {
+    Warn(pos, "wrong number of arguments");
+    *ok = false;
+    failed_ = true;
+    return "";
+  }
+  std::string text;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (!args[i].value || !args[i].name.empty()) {
+      Warn(pos, "a missing or named argument of a control's member");
+      *ok = false;
+      failed_ = true;
+      return "";
+    }
+    if (i) text += ", ";
+    VbType t = i < m.arg_types.size() ? m.arg_types[i] : VbType::kVariant;
+    text += ConvertText(Expr(*args[i].value), ScalarType(t));
+  }
+  return text;
+}
+
+std::optional<Value> UnitWriter::FormMemberRead(
+    const FormTarget& t, std::string_view member,
+    const std::vector<vb6::Argument>& args, const vb6::Position& pos) {
+  std::string vb_class = t.control ? t.control->vb_class : "Form";
+  std::string pascal_class = t.control ? t.control->pascal_class : "TForm";
+  std::optional<ControlMember> m =
+      MapControlMember(vb_class, pascal_class, member);
+  if (!m) return std::nullopt;
+  if (m->read.empty()) {
+    return Invalid(pos, vb_class + "." + std::string(member) +
+                            (m->is_method ? " is a method, not a value"
+                                          : " cannot be read"));
+  }
+  bool ok = true;
+  std::string a = FormArgs(*m, args, pos, &ok);
+  if (!ok) return Scalar("Unassigned", VbType::kVariant);
+  Value v = Scalar(FillMember(m->read, t.text, "", a), m->type);
+  v.lvalue = false;  // a property: ByRef passes a copy, as in VB
+  return v;
+}
+
+bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
+                          Value* out) {
+  if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (std::optional<FormTarget> t = FormObject(e)) {
+    if (t->control == nullptr) {
+      // Me or a form as a value: the form object.
+      *out = Scalar(t->text, VbType::kObject);
+      return true;
+    }
+    std::string_view member = DefaultMember(t->control->vb_class);
+    if (member.empty()) {
+      *out = Invalid(e.pos, n.name + " (a " + t->control->vb_class +
+                                ") has no default property that is mapped");
+      return true;
+    }
+    std::optional<Value> v = FormMemberRead(*t, member, {}, e.pos);
+    if (v) *out = *v;
+    return v.has_value();
+  }
+  std::string constant;
+  if (FindFormConstant(n.name, &constant) && Find(n.name) == nullptr) {
+    *out = Scalar(constant, VbType::kLong);
+    return true;
+  }
+  // A member of the form named alone in its own code: Caption = Me.Caption.
+  if (form_ != nullptr && Find(n.name) == nullptr && !FindBuiltin(n.name)) {
+    FormTarget me{FormText(*form_), form_, nullptr};
+    std::optional<ControlMember> m = MapControlMember("Form", "TForm", n.name);
+    if (m && !m->is_method) {
+      std::optional<Value> v = FormMemberRead(me, n.name, {}, e.pos);
+      if (v) *out = *v;
+      return v.has_value();
+    }
+  }
+  return false;
+}
+
+bool UnitWriter::FormValue(const Expression& e, Value* out) {
+  if (form_ == nullptr && !symbols_.HasForms()) return false;
+  // The control itself as a value: its default property.
+  if (!std::holds_alternative<vb6::NameExpr>(e.node)) {
+    if (std::optional<FormTarget> t = FormObject(e)) {
+      if (t->control == nullptr) {
+        *out = Scalar(t->text, VbType::kObject);
+        return true;
+      }
+      std::string_view member = DefaultMember(t->control->vb_class);
+      if (member.empty()) {
+        *out = Invalid(e.pos, t->control->name + " (a " + t->control->vb_class +
+                                  ") has no default property that is mapped");
+        return true;
+      }
+      std::optional<Value> v = FormMemberRead(*t, member, {}, e.pos);
+      if (v) *out = *v;
+      return v.has_value();
+    }
+  }
+  // object.member, object.Font.member, object.member(args)
+  const Expression* object = nullptr;
+  std::string member;
+  const std::vector<vb6::Argument>* args = nullptr;
+  static const std::vector<vb6::Argument> kNone;
+  const vb6::MemberExpr* m = std::get_if<vb6::MemberExpr>(&e.node);
+  if (const auto* call = std::get_if<vb6::CallExpr>(&e.node)) {
+    if (call->callee) m = std::get_if<vb6::MemberExpr>(&call->callee->node);
+    if (m == nullptr) return false;
+    args = &call->arguments;
+  }
+  if (m == nullptr || !m->object) return false;
+  object = m->object.get();
+  member = m->name;
+  if (const auto* font = std::get_if<vb6::MemberExpr>(&object->node)) {
+    if (font->object && Lower(font->name) == "font") {
+      object = font->object.get();
+      member = "Font." + member;
+    }
+  }
+  std::optional<FormTarget> t = FormObject(*object);
+  if (!t) return false;
+  std::optional<Value> v =
+      FormMemberRead(*t, member, args ? *args : kNone, e.pos);
+  if (v) {
+    *out = *v;
+    return true;
+  }
+  if (t->control == nullptr) {
+    // A form's own variables and procedures (frmMain.Counter).
+    if (form_ != nullptr && t->form == form_ && args == nullptr) {
+      if (const Symbol* s = symbols_.LookupIn(module_.name, m->name)) {
+        if (s->kind == SymbolKind::kVariable) {
+          *out = Make(s->pascal, s->type);
+          out->lower = GlobalLower(*s, "");
+          out->lvalue = true;
+          return true;
+        }
+        if (s->kind == SymbolKind::kProcedure) {
+          *out = CallProcedure(*s, {}, e.pos, false);
+          return true;
+        }
+      }
+    }
+    if (form_ != nullptr && t->form == form_ && args != nullptr) {
+      if (const Symbol* s = symbols_.LookupIn(module_.name, m->name)) {
+        if (s->kind == SymbolKind::kProcedure) {
+          *out = CallProcedure(*s, *args, e.pos, false);
+          return true;
+        }
+      }
+    }
+    // Another form's: as a module's (its unit's names).
+    if (symbols_.LookupIn(t->form->name, m->name) != nullptr) return false;
+  }
+  std::string what = t->control ? t->control->vb_class : "Form";
+  *out = Invalid(e.pos, what + "." + member + " is not translated");
+  return true;
+}
+
+bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
+  if (form_ == nullptr && !symbols_.HasForms()) return false;
+  std::optional<FormTarget> t;
+  std::string member;
+  const std::vector<vb6::Argument>* args = nullptr;
+  static const std::vector<vb6::Argument> kNone;
+  const vb6::MemberExpr* m = std::get_if<vb6::MemberExpr>(&target.node);
+  if (const auto* n = std::get_if<vb6::NameExpr>(&target.node)) {
+    t = FormObject(target);
+    if (t && t->control != nullptr) {
+      member = DefaultMember(t->control->vb_class);
+    } else if (!t && form_ != nullptr && !FindLocal(n->name) &&
+               Find(n->name) == nullptr &&
+               MapControlMember("Form", "TForm", n->name)) {
+      // Caption = "x" in the form's code: the form's own property.
+      t = FormTarget{FormText(*form_), form_, nullptr};
+      member = n->name;
+    } else {
+      return false;
+    }
+  } else {
+    if (!std::holds_alternative<vb6::MemberExpr>(target.node)) {
+      t = FormObject(target);  // Command1(1) = ...
+      if (t && t->control != nullptr) {
+        member = DefaultMember(t->control->vb_class);
+      } else {
+        t.reset();
+      }
+    }
+    if (!t) {
+      if (const auto* call = std::get_if<vb6::CallExpr>(&target.node)) {
+        m = call->callee ? std::get_if<vb6::MemberExpr>(&call->callee->node)
+                         : nullptr;
+        args = &call->arguments;
+      }
+      if (m == nullptr || !m->object) return false;
+      const Expression* object = m->object.get();
+      member = m->name;
+      if (const auto* font = std::get_if<vb6::MemberExpr>(&object->node)) {
+        if (font->object && Lower(font->name) == "font") {
+          object = font->object.get();
+          member = "Font." + member;
+        }
+      }
+      t = FormObject(*object);
+      if (!t) return false;
+    }
+  }
+  std::string vb_class = t->control ? t->control->vb_class : "Form";
+  std::string pascal_class = t->control ? t->control->pascal_class : "TForm";
+  std::optional<ControlMember> cm =
+      member.empty() ? std::nullopt
+                     : MapControlMember(vb_class, pascal_class, member);
+  if (!cm) {
+    // A form's own variable (frmMain.Count = 1) is a unit variable.
+    if (t->control == nullptr && m != nullptr &&
+        symbols_.LookupIn(t->form->name, m->name) != nullptr)
+      return false;
+    Warn(target.pos, vb_class + "." + (member.empty() ? "(default)" : member) +
+                         " is not translated");
+    failed_ = true;
+    return true;
+  }
+  if (cm->write.empty() || cm->is_method) {
+    Warn(target.pos, vb_class + "." + member + " cannot be assigned");
+    failed_ = true;
+    return true;
+  }
+  bool ok = true;
+  std::string a = FormArgs(*cm, args ? *args : kNone, target.pos, &ok);
+  if (!ok) return true;
+  std::string v = ConvertText(Expr(value), ScalarType(cm->type));
+  if (failed_) return true;
+  Flush();
+  Line(FillMember(cm->write, t->text, v, a) + ";");
+  return true;
+}
+
+bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
+                                   std::string* text) {
+  if (form_ == nullptr && !symbols_.HasForms()) return false;
+  const Expression& callee = *c.callee;
+  if (const auto* n = std::get_if<vb6::NameExpr>(&callee.node)) {
+    if (FindLocal(n->name) || Find(n->name)) return false;
+    std::string lower = Lower(n->name);
+    if ((lower == "unload" || lower == "load") && c.arguments.size() == 1 &&
+        c.arguments[0].value) {
+      std::optional<FormTarget> t = FormObject(*c.arguments[0].value);
+      if (!t) return false;
+      if (t->control != nullptr) {
+        Warn(s.pos, n->name + " of a control array member is not translated");
+        failed_ = true;
+        return true;
+      }
+      // Load: the form is made on first use; Unload closes it.
+      *text = lower == "load" ? t->text : "VBUnloadForm(" + t->text + ")";
+      return true;
+    }
+    if (form_ == nullptr) return false;
+    std::optional<ControlMember> m = MapControlMember("Form", "TForm", lower);
+    if (!m || !m->is_method) return false;
+    bool ok = true;
+    std::string a = FormArgs(*m, c.arguments, s.pos, &ok);
+    if (ok) *text = FillMember(m->write, FormText(*form_), "", a);
+    return true;
+  }
+  const auto* m = std::get_if<vb6::MemberExpr>(&callee.node);
+  if (m == nullptr || !m->object) return false;
+  std::optional<FormTarget> t = FormObject(*m->object);
+  if (!t) return false;
+  std::string vb_class = t->control ? t->control->vb_class : "Form";
+  std::string pascal_class = t->control ? t->control->pascal_class : "TForm";
+  std::optional<ControlMember> cm =
+      MapControlMember(vb_class, pascal_class, m->name);
+  if (!cm || !cm->is_method) {
+    if (t->control == nullptr) {
+      // A procedure of the form: its own, or another form's (its unit's).
+      if (t->form == form_) {
+        if (const Symbol* sym = symbols_.LookupIn(module_.name, m->name)) {
+          if (sym->kind == SymbolKind::kProcedure) {
+            *text = CallProcedure(*sym, c.arguments, s.pos, true).text;
+            return true;
+          }
+        }
+      } else if (symbols_.LookupIn(t->form->name, m->name) != nullptr) {
+        return false;
+      }
+    }
+    Warn(s.pos, vb_class + "." + m->name + " is not translated");
+    failed_ = true;
+    return true;
+  }
+  bool ok = true;
+  std::string a = FormArgs(*cm, c.arguments, s.pos, &ok);
+  if (ok) *text = FillMember(cm->write, t->text, "", a);
+  return true;
+}
+
+void UnitWriter::FormPrint(const Statement& s, const vb6::PrintMethodStmt& n) {
+  std::optional<FormTarget> t;
+  if (!n.object) {
+    if (form_ != nullptr) t = FormTarget{FormText(*form_), form_, nullptr};
+  } else {
+    t = FormObject(*n.object);
+  }
+  // Print draws on a form or on a PictureBox holding controls (a panel).
+  if (!t || (t->control != nullptr && t->control->pascal_class != "TPanel")) {
+    Untranslated(s.pos, "Print on this object is not translated");
+    return;
+  }
+  Print("VBFormPrint(" + t->text + ", ", n.items);
+}
+
+// ---------------------------------------------------------------------------
+// Class modules
+//
+// Objects are reference counted through their interfaces, as VB's are: a
+// variable, field, parameter, element or result of class Foo is an IFoo,
+// so the object is freed (and Class_Terminate runs) when its last
+// reference goes. Temporaries that would hold a reference past their
+// statement are avoided: a new object passed on, and a Set that needs
+// another interface of the object, go through a variable or VBSetQuery.
+
+bool UnitWriter::Implements(const ModuleSymbols& cls,
+                            const std::string& name) const {
+  if (Lower(cls.name) == Lower(name)) return true;
+  for (const std::string& i : cls.implements)
+    if (Lower(i) == Lower(name)) return true;
+  return false;
+}
+
+bool UnitWriter::MayBeObject(const Expression& e) {
+  // Only a declared name, Me, New or a call can give an object; an
+  // undeclared name is left to the usual path, which reports it.
+  if (std::holds_alternative<vb6::NewExpr>(e.node)) return true;
+  std::string root = RootName(&e);
+  if (root.empty()) return true;
+  return FindLocal(root) != nullptr || Find(root) != nullptr ||
+         (class_ && root == "me");
+}
+
+Value UnitWriter::AutoNew(Value v) {
+  // Dim x As New Foo: every use of x makes the object when there is none.
+  if (!v.type.auto_new || no_auto_ || !v.lvalue) return v;
+  const ModuleSymbols* cls = ClassOf(v.type);
+  if (cls == nullptr) return v;
+  used_units_.insert(Lower(cls->name));
+  pre_.push_back(ClassType(cls->name) + ".Auto(" + v.text + ")");
+  v.type.auto_new = false;
+  return v;
+}
+
+Value UnitWriter::NewObject(const vb6::Position& pos, const std::string& name) {
+  const ModuleSymbols* cls = symbols_.FindClass(name);
+  if (cls == nullptr)
+    return Invalid(pos, "New " + name + ": not a class of the project");
+  used_units_.insert(Lower(cls->name));
+  TypeInfo t = ScalarType(VbType::kObject);
+  t.name = cls->name;
+  t.is_class = true;
+  Value v = Make(ClassType(cls->name) + ".Create", t);
+  v.instance = true;
+  v.fresh = true;
+  return v;
+}
+
+Value UnitWriter::ConvertToClass(const Value& v, const TypeInfo& to) {
+  if (v.nothing) return Make("nil", to);
+  const ModuleSymbols* from = ClassOf(v.type);
+  if (from != nullptr) {
+    bool same = Lower(from->name) == Lower(to.name);
+    if (v.fresh || (v.instance && !same && Implements(*from, to.name))) {
+      // A new object handed to a parameter would never be freed (a const
+      // parameter does not count it): it is held in a variable first.
+      std::string temp = NewTemp(to);
+      pre_.push_back(temp + " := " + v.text);
+      Value r = Make(temp, to);
+      r.lvalue = true;
+      return r;
+    }
+    if (same) {
+      Value r = v;
+      r.type = to;
+      return r;
+    }
+    std::string temp = NewTemp(to);
+    pre_.push_back("VBSetQuery(" + temp + ", " + v.text + ", " +
+                   InterfaceType(to.name) + ")");
+    return Make(temp, to);
+  }
+  if (IsVariantLike(v.type.base) && !v.type.IsArray()) {
+    std::string temp = NewTemp(to);
+    pre_.push_back("VBSetQueryVariant(" + temp + ", " + ToVariantText(v) +
+                   ", " + InterfaceType(to.name) + ")");
+    return Make(temp, to);
+  }
+  return Invalid(vb6::Position{}, "a " + PascalType(v.type) +
+                                      " is not an object of class " + to.name);
+}
+
+std::optional<Value> UnitWriter::ClassBase(const vb6::MemberExpr& m) {
+  if (!m.object) {
+    if (with_.empty() || !ClassOf(with_.back().type)) return std::nullopt;
+    return with_.back();
+  }
+  if (!MayBeObject(*m.object)) return std::nullopt;
+  size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+  bool was_failed = failed_;
+  Value base = Expr(*m.object);
+  if (ClassOf(base.type)) return base;
+  unit_.diagnostics.resize(diag_mark);
+  pre_.resize(pre_mark);
+  failed_ = was_failed;
+  return std::nullopt;
+}
+
+Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
+                              const std::string& name,
+                              const std::vector<vb6::Argument>& args) {
+  const ModuleSymbols* cls = ClassOf(base.type);
+  if (cls == nullptr) return Invalid(pos, "." + name + " of no object");
+  // Me's members are the Pascal object's own, private ones too.
+  bool own = base.instance && cls == own_;
+  auto it = cls->symbols.find(Lower(name));
+  if (it == cls->symbols.end() ||
+      (it->second.kind != SymbolKind::kVariable &&
+       it->second.kind != SymbolKind::kProcedure) ||
+      (!it->second.member_public && !own))
+    return Invalid(pos, "class " + cls->name + " has no public member " + name);
+  const Symbol& s = it->second;
+  std::string prefix = Paren(base, kPrimary) + ".";
+  if (s.kind == SymbolKind::kVariable) {
+    Value v = Make(prefix + s.pascal, s.type);
+    v.lvalue = own;  // otherwise the interface's property
+    v.lower = GlobalLower(s, prefix);
+    v = own ? AutoNew(v) : v;
+    return args.empty() ? v : Index(v, args);
+  }
+  if (IsProperty(s)) {
+    if (!s.has_get) return Invalid(pos, "property " + name + " has no Get");
+    Symbol getter = Accessor(s, vb6::ProcedureKind::kPropertyGet);
+    if (args.empty() && !own && DeclaresProperty(s))
+      return Make(prefix + ClassMemberIdentifier(s.name), s.type);
+    if (s.params.empty() && !args.empty()) {
+      Value v = CallProcedure(getter, {}, pos, false);
+      v.text = prefix + v.text;
+      return Index(v, args);
+    }
+    Value v = CallProcedure(getter, args, pos, false);
+    v.text = prefix + v.text;
+    return v;
+  }
+  Value v = CallProcedure(s, args, pos, false);
+  v.text = prefix + v.text;
+  return v;
+}
+
+Value UnitWriter::ObjectCompare(const Value& l, const Value& r) {
+  // x Is Nothing needs no call; two objects are the same when their
+  // IInterface is.
+  if (l.nothing || r.nothing) {
+    const Value& o = l.nothing ? r : l;
+    if (o.nothing) return Scalar("True", VbType::kBoolean);
+    std::string text =
+        o.type.is_class && !o.instance
+            ? Paren(o, kAdditive) + " = nil"
+            : "VBIs(" + ConvertToClass(o, o.type).text + ", nil)";
+    return Scalar(text, VbType::kBoolean, kRelational);
+  }
+  auto side = [&](const Value& v) {
+    if (v.type.is_class) return ConvertToClass(v, v.type).text;
+    return "IInterface(" + ToVariantText(v) + ")";
+  };
+  return Scalar("VBIs(" + side(l) + ", " + side(r) + ")", VbType::kBoolean);
+}
+
+std::string UnitWriter::SetObjectText(const Value& t, const Value& v) {
+  // Set t = v for an object variable t.
+  if (v.nothing) return t.text + " := nil";
+  const ModuleSymbols* from = ClassOf(v.type);
+  if (from != nullptr) {
+    if (Lower(from->name) == Lower(t.type.name) ||
+        (v.instance && Implements(*from, t.type.name)))
+      return t.text + " := " + v.text;
+    return "VBSetQuery(" + t.text + ", " + v.text + ", " +
+           InterfaceType(t.type.name) + ")";
+  }
+  if (IsVariantLike(v.type.base) && !v.type.IsArray())
+    return "VBSetQueryVariant(" + t.text + ", " + ToVariantText(v) + ", " +
+           InterfaceType(t.type.name) + ")";
+  failed_ = true;
+  Warn(vb6::Position{}, "type mismatch: a " + PascalType(v.type) +
+                            " is not an object of class " + t.type.name);
+  return "";
+}
+
+bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
+                             const Expression& value) {
+  bool is_set = std::holds_alternative<vb6::SetStmt>(s.node);
+  const Expression* head = &target;
+  const std::vector<vb6::Argument>* args = nullptr;
+  if (const auto* c = std::get_if<vb6::CallExpr>(&target.node)) {
+    if (!c->callee) return false;
+    head = c->callee.get();
+    args = &c->arguments;
+  }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&head->node)) {
+    std::optional<Value> base = ClassBase(*m);
+    if (!base) return false;
+    AssignMember(s.pos, *base, m->name, args, value, is_set);
+    return true;
+  }
+  if (const auto* n = std::get_if<vb6::NameExpr>(&head->node)) {
+    bool result =
+        proc_sym_ && proc_sym_->is_function && proc_lower_ == Lower(n->name);
+    if (class_ && !result && !FindLocal(n->name)) {
+      auto it = own_->symbols.find(Lower(n->name));
+      if (it != own_->symbols.end()) {
+        const Symbol& sym = it->second;
+        if (sym.kind == SymbolKind::kProcedure && IsProperty(sym)) {
+          Value me = Make("Self", OwnClassType());
+          me.instance = true;
+          AssignMember(s.pos, me, n->name, args, value, is_set);
+          return true;
+        }
+        if (sym.kind == SymbolKind::kVariable && sym.with_events && !args) {
+          // Setting a WithEvents variable moves its handlers to the new
+          // object.
+          Value v = ConvertToClass(Expr(value), sym.type);
+          if (failed_) return true;
+          Flush();
+          Line("WithEvents_" + sym.name + "(" + v.text + ");");
+          return true;
+        }
+      }
+    }
+  }
+  // A variable, field or element of a class type.
+  if (!MayBeObject(target)) return false;
+  size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+  bool was_failed = failed_;
+  no_auto_ = true;
+  Value t = Expr(target);
+  no_auto_ = false;
+  if (!ClassOf(t.type)) {
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+    return false;
+  }
+  if (!t.lvalue) {
+    Warn(target.pos, "cannot assign to this expression");
+    failed_ = true;
+    return true;
+  }
+  std::string text = SetObjectText(t, Expr(value));
+  if (failed_) return true;
+  Flush();
+  Line(text + ";");
+  return true;
+}
+
+void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
+                              const std::string& name,
+                              const std::vector<vb6::Argument>* args,
+                              const Expression& value, bool is_set) {
+  const ModuleSymbols* cls = ClassOf(base.type);
+  bool own = base.instance && cls == own_;
+  auto it = cls->symbols.find(Lower(name));
+  if (it == cls->symbols.end() ||
+      (it->second.kind != SymbolKind::kVariable &&
+       it->second.kind != SymbolKind::kProcedure) ||
+      (!it->second.member_public && !own)) {
+    Warn(pos, "class " + cls->name + " has no public member " + name);
+    failed_ = true;
+    return;
+  }
+  const Symbol& s = it->second;
+  std::string prefix = Paren(base, kPrimary) + ".";
+  if (s.kind == SymbolKind::kVariable) {
+    Value t = Make(prefix + s.pascal, s.type);
+    t.lvalue = true;
+    if (args && !args->empty()) t = Index(t, *args);
+    Value v = Expr(value);
+    std::string text;
+    if (ClassOf(t.type) && own) {
+      text = SetObjectText(t, v);
+    } else {
+      text = t.text + " := " + ConvertText(v, t.type);
+    }
+    if (failed_) return;
+    Flush();
+    Line(text + ";");
+    return;
+  }
+  if (!IsProperty(s)) {
+    Warn(pos, name + " is a method, not a property");
+    failed_ = true;
+    return;
+  }
+  bool use_set = s.has_set && (is_set || !s.has_let);
+  if (!use_set && !s.has_let) {
+    Warn(pos, "property " + name + " is read-only");
+    failed_ = true;
+    return;
+  }
+  Symbol setter = Accessor(s, use_set ? vb6::ProcedureKind::kPropertySet
+                                      : vb6::ProcedureKind::kPropertyLet);
+  // The value is the setter's last argument.
+  std::vector<vb6::Argument> call;
+  if (args) {
+    for (const vb6::Argument& a : *args) {
+      vb6::Argument copy;
+      copy.pos = a.pos;
+      copy.name = a.name;
+      if (a.value) copy.value = CloneExpression(*a.value);
+      call.push_back(std::move(copy));
+    }
+  }
+  vb6::Argument last;
+  last.pos = value.pos;
+  last.value = CloneExpression(value);
+  call.push_back(std::move(last));
+  Value v = CallProcedure(setter, call, pos, true);
+  if (failed_) return;
+  Flush();
+  Line(prefix + v.text + ";");
+}
+
+void UnitWriter::RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n) {
+  auto it = class_ ? own_->events.find(Lower(n.name))
+                   : std::map<std::string, Symbol>::const_iterator();
+  if (!class_ || it == own_->events.end())
+    return Untranslated(
+        s.pos, "RaiseEvent " + n.name + ": no such event in this class");
+  Value v = CallProcedure(it->second, n.arguments, s.pos, true);
+  if (failed_) return;
+  Flush();
+  Line(v.text + ";");
+}
+
+void UnitWriter::WriteClass() {
+  const ModuleSymbols& cls = *own_;
+  const std::string type = ClassType(cls.name);
+  const std::string intf = InterfaceType(cls.name);
+  std::string fields, publics, privates, resolutions, methods;
+  auto method = [&](const std::string& header, const std::string& body) {
+    methods += header + "\nbegin\n" + body + "end;\n\n";
+  };
+  std::string create_body = "  inherited Create;\n";
+  std::string destroy_body;
+  bool has_init = false, has_term = false;
+  for (const vb6::Procedure& p : module_.procedures) {
+    if (p.kind != vb6::ProcedureKind::kSub || !p.parameters.empty()) continue;
+    if (Lower(p.name) == "class_initialize") has_init = true;
+    if (Lower(p.name) == "class_terminate") has_term = true;
+  }
+  if (has_term) destroy_body += "  Class_Terminate;\n";
+  for (const std::string& key : cls.member_order) {
+    auto it = cls.symbols.find(key);
+    if (it == cls.symbols.end() || it->second.kind != SymbolKind::kVariable)
+      continue;
+    const Symbol& s = it->second;
+    NoteType(s.type);
+    fields += "    " + s.pascal + ": " + PascalType(s.type) + ";\n";
+    std::string lower = GlobalLower(s, "");
+    if (lower.ends_with("__lo")) fields += "    " + lower + ": LongInt;\n";
+    if (s.type.fixed_length && !s.type.IsArray())
+      create_body += "  " + s.pascal + " := " + ZeroValue(s.type) + ";\n";
+    if (s.member_public && !s.type.IsArray()) {
+      // A public variable is a property of the interface.
+      std::string t = PascalType(s.type);
+      std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
+      publics += "    function Get_" + s.name + ": " + t + ";\n";
+      publics += "    procedure " + setter + "(Value: " + t + ");\n";
+      method("function " + type + ".Get_" + s.name + ": " + t + ";",
+             "  Result := " + s.pascal + ";\n");
+      method("procedure " + type + "." + setter + "(Value: " + t + ");",
+             "  " + s.pascal + " := " +
+                 (s.type.fixed_length
+                      ? "VBFixStr(Value, " +
+                            std::to_string(s.type.fixed_length) + ")"
+                      : std::string("Value")) +
+                 ";\n");
+    }
+    const ModuleSymbols* source = ClassOf(s.type);
+    if (s.with_events && source != nullptr) {
+      // Handlers are the procedures named Variable_Event.
+      std::string unadvise, advise;
+      for (const std::string& ev : source->event_order) {
+        const Symbol& e = source->events.at(ev);
+        std::string handler = Lower(s.name) + "_" + ev;
+        auto h = cls.symbols.find(handler);
+        if (h == cls.symbols.end() || h->second.kind != SymbolKind::kProcedure)
+          continue;
+        unadvise += "    " + s.pascal + ".Unadvise_" + e.name + "(" +
+                    h->second.pascal + ");\n";
+        advise += "    " + s.pascal + ".Advise_" + e.name + "(" +
+                  h->second.pascal + ");\n";
+      }
+      std::string t = PascalType(s.type);
+      privates +=
+          "    procedure WithEvents_" + s.name + "(Value: " + t + ");\n";
+      std::string body;
+      if (!unadvise.empty())
+        body += "  if " + s.pascal + " <> nil then\n  begin\n" + unadvise +
+                "  end;\n";
+      body += "  " + s.pascal + " := Value;\n";
+      if (!advise.empty())
+        body += "  if " + s.pascal + " <> nil then\n  begin\n" + advise +
+                "  end;\n";
+      method(
+          "procedure " + type + ".WithEvents_" + s.name + "(Value: " + t + ");",
+          body);
+      destroy_body += "  WithEvents_" + s.name + "(nil);\n";
+    }
+  }
+  if (has_init) create_body += "  Class_Initialize;\n";
+  // Events: a list of handlers each, and the methods that add, remove and
+  // call them.
+  for (const std::string& key : cls.event_order) {
+    const Symbol& e = cls.events.at(key);
+    std::string et = EventType(cls.name, e.name);
+    std::string list = "FEvent_" + e.name;
+    fields += "    " + list + ": " + et + "List;\n";
+    std::string args;
+    for (const ParamInfo& p : e.params)
+      args += (args.empty() ? "" : ", ") + PascalName(p.name);
+    std::string raise = MemberHeader("", e.pascal, e.params, nullptr);
+    privates += "    " + raise + "\n";
+    methods += MemberHeader(type + ".", e.pascal, e.params, nullptr) +
+               "\nvar\n  _Handlers: " + et + "List;\n  _I: Integer;\nbegin\n" +
+               "  // A handler may remove itself: the list is copied first.\n" +
+               "  _Handlers := Copy(" + list + ");\n" +
+               "  for _I := 0 to High(_Handlers) do\n    _Handlers[_I](" +
+               args + ");\nend;\n\n";
+    publics +=
+        "    procedure Advise_" + e.name + "(const Handler: " + et + ");\n";
+    publics +=
+        "    procedure Unadvise_" + e.name + "(const Handler: " + et + ");\n";
+    method("procedure " + type + ".Advise_" + e.name + "(const Handler: " + et +
+               ");",
+           "  SetLength(" + list + ", Length(" + list + ") + 1);\n  " + list +
+               "[High(" + list + ")] := Handler;\n");
+    methods +=
+        "procedure " + type + ".Unadvise_" + e.name + "(const Handler: " + et +
+        ");\nvar\n  _I, _K: Integer;\n" + "begin\n  for _I := 0 to High(" +
+        list + ") do\n" + "    if VBSameMethod(TMethod(" + list +
+        "[_I]), TMethod(Handler)) then\n    begin\n" +
+        "      for _K := _I to High(" + list + ") - 1 do\n        " + list +
+        "[_K] := " + list + "[_K + 1];\n" + "      SetLength(" + list +
+        ", Length(" + list + ") - 1);\n      Exit;\n    end;\n" + "end;\n\n";
+  }
+  // Implements Other: Other's members are this class's Other_Member
+  // procedures (method resolution clauses); Other's events are not.
+  std::string bases = "TVBObject, " + intf;
+  for (const std::string& name : cls.implements) {
+    const ModuleSymbols* other = symbols_.FindClass(name);
+    if (other == nullptr || other == own_) {
+      Warn(module_.procedures.empty() ? vb6::Position{}
+                                      : module_.procedures.front().pos,
+           "Implements " + name + ": not a class of the project");
+      continue;
+    }
+    std::string oi = InterfaceType(other->name);
+    bases += ", " + oi;
+    auto resolve = [&](const std::string& kind, const std::string& member,
+                       const std::string& own_member) {
+      resolutions +=
+          "    " + kind + " " + oi + "." + member + " = " + own_member + ";\n";
+    };
+    for (const std::string& key : other->member_order) {
+      const Symbol& m = other->symbols.at(key);
+      if (!m.member_public) continue;
+      auto mine = cls.symbols.find(Lower(other->name) + "_" + key);
+      if (mine == cls.symbols.end()) {
+        Warn(vb6::Position{}, "class " + cls.name + " implements " +
+                                  other->name + " but has no " + other->name +
+                                  "_" + m.name);
+        continue;
+      }
+      const Symbol& my = mine->second;
+      if (m.kind == SymbolKind::kVariable) {
+        resolve("function", "Get_" + m.name, "Get_" + my.name);
+        resolve("procedure", (m.type.is_class ? "Set_" : "Let_") + m.name,
+                (m.type.is_class && my.has_set ? "Set_" : "Let_") + my.name);
+      } else if (IsProperty(m)) {
+        if (m.has_get) resolve("function", "Get_" + m.name, "Get_" + my.name);
+        if (m.has_let) resolve("procedure", "Let_" + m.name, "Let_" + my.name);
+        if (m.has_set) resolve("procedure", "Set_" + m.name, "Set_" + my.name);
+      } else {
+        resolve(m.is_function ? "function" : "procedure", m.pascal, my.pascal);
+      }
+    }
+    for (const std::string& key : other->event_order) {
+      const Symbol& e = other->events.at(key);
+      std::string et = EventType(other->name, e.name);
+      for (const char* what : {"Advise_", "Unadvise_"}) {
+        std::string stub = other->name + "_" + what + e.name;
+        privates += "    procedure " + stub + "(const Handler: " + et + ");\n";
+        method(
+            "procedure " + type + "." + stub + "(const Handler: " + et + ");",
+            "");
+        resolve("procedure", what + e.name, stub);
+      }
+    }
+  }
+  method("constructor " + type + ".Create;", create_body);
+  method("destructor " + type + ".Destroy;",
+         destroy_body + "  inherited Destroy;\n");
+  method("class procedure " + type + ".Auto(var Ref: " + intf + ");",
+         "  if Ref = nil then\n    Ref := " + type + ".Create;\n");
+
+  std::string decl = "type\n  " + type + " = class(" + bases + ")\n";
+  decl += "  private\n" + fields + class_private_ + privates;
+  decl +=
+      "  public\n    constructor Create;\n    destructor Destroy; override;\n";
+  decl +=
+      "    /// Dim x As New " + cls.name + ": makes the object on first use.\n";
+  decl += "    class procedure Auto(var Ref: " + intf + "); static;\n";
+  decl += class_public_ + publics;
+  if (!resolutions.empty()) decl += "  private\n" + resolutions;
+  decl += "  end;\n\n";
+  interface_ += decl;
+  procedures_ = methods + procedures_;
 }
 
 }  // namespace
@@ -3675,6 +5546,7 @@ vb6::Module ParseSource(const SourceModule& source,
                         std::vector<vb6::Diagnostic>* diagnostics,
                         const GeneratorOptions& options) {
   vb6::ParseOptions po;
+  if (source.kind == ModuleKind::kClass) po.kind = vb6::ModuleKind::kCls;
   po.keep_conditionals = true;
   po.compile_constants = options.compile_constants;
   vb6::Module module =
@@ -3688,6 +5560,56 @@ vb6::Module ParseSource(const SourceModule& source,
     module.name = base.empty() ? "Module1" : base;
   }
   return module;
+}
+
+// The unit of a form: the module's unit made a form unit, and its form
+// files. The form description's diagnostics come with the .frm's lines.
+GeneratedUnit GenerateFormUnit(const vb6::Module& module,
+                               const SourceModule& source,
+                               const SymbolTable& symbols,
+                               const GeneratorOptions& options) {
+  forms::FormReadResult form = forms::ReadFormDescription(source.text);
+  // The form file names the class after the VB_Name, as the unit does.
+  if (!module.name.empty()) form.model.form.name = module.name;
+  FormInfo fallback;
+  const FormInfo* info = symbols.FindForm(module.name);
+  if (info == nullptr) {
+    fallback = FormInfoOf(form.model, module.name);
+    info = &fallback;
+  }
+  UnitWriter writer(module, source.text, symbols, options);
+  writer.SetForm(&form.model, info);
+  GeneratedUnit unit = writer.Run();
+  unit.form_name = module.name;
+  auto note = [&](const forms::Diagnostic& d) {
+    vb6::Diagnostic out;
+    out.file = source.path;
+    out.line = d.line;
+    out.column = 1;
+    out.severity = d.severity == forms::Severity::kError
+                       ? vb6::Severity::kError
+                       : vb6::Severity::kWarning;
+    out.text = d.text;
+    unit.diagnostics.push_back(std::move(out));
+  };
+  for (const forms::Diagnostic& d : form.diagnostics) note(d);
+  forms::FormWriterOptions fo;
+  fo.events = writer.form_bindings();
+  fo.code_page = CodePageIconvName(options.code_page);
+  fo.frx = source.frx;
+  for (forms::FormDialect dialect :
+       {forms::FormDialect::kLazarus, forms::FormDialect::kDelphi}) {
+    fo.dialect = dialect;
+    forms::FormFile file = forms::WriteFormFile(form.model, fo);
+    // Both dialects meet the same faults: they are reported once.
+    if (dialect == forms::FormDialect::kLazarus) {
+      for (const forms::Diagnostic& d : file.diagnostics) note(d);
+      unit.lfm = std::move(file.text);
+    } else {
+      unit.dfm = std::move(file.text);
+    }
+  }
+  return unit;
 }
 
 // The unit with the parser's diagnostics first (what the parser could not
@@ -3713,16 +5635,27 @@ ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
   Parsed parsed;
   parsed.tree = ParseSource(module, &ignored, options);
   parsed.procedures = ProcedureFactsOf(parsed.tree);
+  if (module.kind == ModuleKind::kForm) {
+    forms::FormReadResult form = forms::ReadFormDescription(module.text);
+    parsed.form = FormInfoOf(form.model, parsed.tree.name);
+  }
   return parsed;
 }
 
 void ProjectTranslator::AddParsed(const Parsed& parsed) {
   symbols_.AddModule(parsed.tree, parsed.procedures);
+  if (parsed.form) {
+    symbols_.ExportFormMembers(parsed.tree);
+    symbols_.AddForm(*parsed.form);
+  }
 }
 
 GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {
   std::vector<vb6::Diagnostic> diagnostics;
   vb6::Module tree = ParseSource(module, &diagnostics, options_);
+  if (module.kind == ModuleKind::kForm)
+    return Finish(GenerateFormUnit(tree, module, symbols_, options_),
+                  std::move(diagnostics));
   return Finish(GenerateUnit(tree, module.text, symbols_, options_),
                 std::move(diagnostics));
 }
@@ -3736,11 +5669,20 @@ std::vector<GeneratedUnit> TranslateModules(
   for (size_t i = 0; i < modules.size(); ++i)
     parsed.push_back(ParseSource(modules[i], &diagnostics[i], options));
   SymbolTable symbols;
-  for (const vb6::Module& m : parsed) symbols.AddModule(m);
+  for (size_t i = 0; i < parsed.size(); ++i) {
+    symbols.AddModule(parsed[i]);
+    if (modules[i].kind == ModuleKind::kForm) {
+      forms::FormReadResult form = forms::ReadFormDescription(modules[i].text);
+      symbols.ExportFormMembers(parsed[i]);
+      symbols.AddForm(FormInfoOf(form.model, parsed[i].name));
+    }
+  }
   std::vector<GeneratedUnit> units;
   for (size_t i = 0; i < parsed.size(); ++i) {
     units.push_back(
-        Finish(GenerateUnit(parsed[i], modules[i].text, symbols, options),
+        Finish(modules[i].kind == ModuleKind::kForm
+                   ? GenerateFormUnit(parsed[i], modules[i], symbols, options)
+                   : GenerateUnit(parsed[i], modules[i].text, symbols, options),
                std::move(diagnostics[i])));
   }
   return units;
@@ -3750,6 +5692,64 @@ GeneratedUnit TranslateModuleText(std::string_view vb_text,
                                   const GeneratorOptions& options) {
   std::vector<SourceModule> modules = {{"Module1.bas", std::string(vb_text)}};
   return std::move(TranslateModules(modules, options)[0]);
+}
+
+GeneratedUnit GenerateClassTypes(const SymbolTable& symbols,
+                                 const GeneratorOptions& options) {
+  GeneratedUnit unit;
+  unit.unit_name = options.class_types_unit;
+  if (!symbols.has_classes()) return unit;
+  std::vector<const ModuleSymbols*> classes;
+  for (const ModuleSymbols& m : symbols.modules())
+    if (m.is_class) classes.push_back(&m);
+  std::string out = "\xEF\xBB\xBF{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n";
+  out += "unit " + options.class_types_unit + ";\n\n";
+  out += "// The interfaces of the project's classes: every object is held\n";
+  out += "// through one, reference counted.\n\ninterface\n\nuses\n";
+  out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;";
+  out += "\n\ntype\n";
+  for (const ModuleSymbols* c : classes)
+    out += "  " + InterfaceType(c->name) + " = interface;\n";
+  for (const ModuleSymbols* c : classes)
+    out += "  TVBArrayOf" + InterfaceType(c->name) + " = array of " +
+           InterfaceType(c->name) + ";\n";
+  for (const ModuleSymbols* c : classes) {
+    for (const std::string& key : c->event_order) {
+      const Symbol& e = c->events.at(key);
+      std::string et = EventType(c->name, e.name);
+      out +=
+          "  " + et + " = procedure" + MemberParams(e.params) + " of object;\n";
+      out += "  " + et + "List = array of " + et + ";\n";
+    }
+  }
+  for (const ModuleSymbols* c : classes) {
+    out += "\n  " + InterfaceType(c->name) + " = interface\n    ['" +
+           ClassGuid(c->name) + "']\n";
+    for (const std::string& line : InterfaceMembers(*c))
+      out += "    " + line + "\n";
+    out += "  end;\n";
+    // Records of the modules cannot be named here: their units use this
+    // one.
+    for (const std::string& key : c->member_order) {
+      const Symbol& s = c->symbols.at(key);
+      bool record = s.member_public && s.type.base == VbType::kUserDefined;
+      for (const ParamInfo& p : s.params)
+        record =
+            record || (s.member_public && p.type.base == VbType::kUserDefined);
+      if (record) {
+        vb6::Diagnostic d;
+        d.line = s.pos.line;
+        d.column = s.pos.column;
+        d.severity = vb6::Severity::kWarning;
+        d.text = "public member " + c->name + "." + s.name +
+                 " uses a user-defined type: its interface will not compile";
+        unit.diagnostics.push_back(std::move(d));
+      }
+    }
+  }
+  out += "\nimplementation\n\nend.\n";
+  unit.pascal = std::move(out);
+  return unit;
 }
 
 std::string GenerateProgram(const ProgramOptions& options) {
@@ -3772,6 +5772,7 @@ std::string GenerateProgram(const ProgramOptions& options) {
     out += ",\n  " + PascalName(u.name) + " in " + PascalStringLiteral(u.path);
   out += ";\n\nbegin\n";
   out += "  VBProjectName := " + PascalStringLiteral(name) + ";\n";
+  for (const std::string& s : options.start_statements) out += "  " + s + ";\n";
   if (!options.main_unit.empty())
     out += "  VBRunMain(" + PascalName(options.main_unit) + ".Main);\n";
   out += "end.\n";

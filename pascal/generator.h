@@ -4,6 +4,7 @@
 #define QUORLAN_PASCAL_GENERATOR_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,12 +21,23 @@ struct GeneratorOptions {
   /// The project's conditional compilation constants (the .vbp's CondComp
   /// line, see ParseProjectConstants), seen by every module's #If.
   std::vector<std::pair<std::string, int64_t>> compile_constants;
+  /// The unit that declares the interfaces of the project's classes (every
+  /// unit uses it when the project has class modules).
+  std::string class_types_unit = "ProjectClasses";
 };
+
+/// What a source file is: a standard module (.bas), a form (.frm) or a
+/// class module (.cls).
+enum class ModuleKind { kModule, kForm, kClass };
 
 /// A VB module as read from disk: `path` names it in diagnostics.
 struct SourceModule {
   std::string path;
   std::string text;
+  ModuleKind kind = ModuleKind::kModule;
+  /// A form's .frx bytes when the caller has them (list items are read
+  /// from it); empty otherwise.
+  std::string frx{};
 };
 
 /// A DLL or shared-library routine a module declares (and VB6 compiles).
@@ -42,6 +54,11 @@ struct GeneratedUnit {
   int untranslated = 0;   // written as comments
   bool ok = true;         // false when the module could not be parsed
   bool has_main = false;  // the module has a Sub Main without parameters
+  /// Forms: the form's VB_Name ("" for other modules) and its form files
+  /// for Lazarus (.lfm) and Delphi (.dfm), with LF line ends.
+  std::string form_name;
+  std::string lfm;
+  std::string dfm;
   std::vector<ApiFunction> api_functions;  // its Declares, in source order
 };
 
@@ -66,6 +83,7 @@ class ProjectTranslator {
   struct Parsed {
     vb6::Module tree;
     std::vector<ProcedureFacts> procedures;
+    std::optional<FormInfo> form;  // a form's controls
   };
   /// `options` must be those given to the translator (its constants
   /// decide which #If branches declare the names).
@@ -101,6 +119,15 @@ GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
 GeneratedUnit TranslateModuleText(std::string_view vb_text,
                                   const GeneratorOptions& options = {});
 
+/// The unit that declares one interface per class module of the project
+/// (IFoo for class Foo: its public members, properties and events), the
+/// event handler types and the arrays of objects; each class unit holds
+/// the class that implements it. The interfaces live together so that
+/// classes that refer to each other need no cycle between units. Empty
+/// pascal when the project has no class.
+GeneratedUnit GenerateClassTypes(const SymbolTable& symbols,
+                                 const GeneratorOptions& options);
+
 struct ProgramUnit {
   std::string name;  // unit name
   std::string path;  // relative to the program file, e.g. "Module1.pas"
@@ -112,6 +139,9 @@ struct ProgramOptions {
   /// The unit holding Sub Main; empty when the project has none (the
   /// program then only initialises its units).
   std::string main_unit;
+  /// Statements run before Sub Main (App's version from the project file),
+  /// each written as given with ";" after it.
+  std::vector<std::string> start_statements;
 };
 
 /// The program file (.dpr): a console program that runs Sub Main through

@@ -228,4 +228,6 @@ std::string DecodeCodePage(std::string_view bytes, int code_page) {
   return out;
 }
 
+std::string CodePageIconvName(int code_page) { return IconvName(code_page); }
+
 }  // namespace quorlan::pascal

@@ -35,6 +35,9 @@ std::string Lower(std::string_view text);
 /// is ''. Non-ASCII characters stay as UTF-8 text.
 std::string PascalStringLiteral(std::string_view utf8);
 
+/// The iconv name of a Windows code page number (1252 -> "WINDOWS-1252").
+std::string CodePageIconvName(int code_page);
+
 /// Decodes bytes of Windows code page `code_page` (1252, 936, 932, 65001...)
 /// to UTF-8 with iconv. Bytes that do not decode become U+FFFD; an unknown
 /// code page falls back to Windows-1252. ASCII input is returned as it is.

@@ -6,6 +6,7 @@
 
 #include "pascal/builtins.h"
 #include "pascal/pascal_names.h"
+#include "pascal/pointers.h"
 
 namespace quorlan::pascal {
 namespace {
@@ -407,6 +408,11 @@ void SymbolTable::AddModule(const vb6::Module& module,
   };
   const std::string& mod = module.name;
   bool cls = module.kind != vb6::ModuleKind::kBas;
+  if (module.kind == vb6::ModuleKind::kCls) {
+    // Set first, so that the module's own types of this class resolve.
+    ms->is_class = true;
+    has_classes_ = true;
+  }
   // Enums and records first: variable types refer to them.
   for (const vb6::Declaration& decl : module.declarations) {
     if (const auto* e = std::get_if<vb6::EnumDecl>(&decl.node)) {
@@ -575,12 +581,181 @@ void SymbolTable::AddModule(const vb6::Module& module,
       }
     });
   }
+  if (ms->is_class) {
+    AddClassMembers(module, ms);
+    MarkClassTypes(module.name);
+  }
   // Ranks ReDims of earlier modules gave to names declared here.
   for (auto& [key, symbol] : ms->symbols) {
     auto r = redim_ranks_.find(key);
     if (r != redim_ranks_.end() && symbol.kind == SymbolKind::kVariable &&
         symbol.type.dynamic && symbol.type.rank < r->second)
       symbol.type.rank = r->second;
+  }
+  MarkPointerFacts(module, ms, &address_taken_);
+}
+
+const ModuleSymbols* SymbolTable::FindClass(std::string_view name) const {
+  const ModuleSymbols* ms = FindModule(name);
+  return ms != nullptr && ms->is_class ? ms : nullptr;
+}
+
+std::string ClassMemberIdentifier(std::string_view name) {
+  // Members of TObject, TInterfacedObject and TVBObject, and what the
+  // translation adds to every class.
+  static const std::set<std::string, std::less<>> kTaken = {"afterconstruction",
+                                                            "auto",
+                                                            "beforedestruction",
+                                                            "classinfo",
+                                                            "classname",
+                                                            "classparent",
+                                                            "classtype",
+                                                            "cleanupinstance",
+                                                            "create",
+                                                            "destroy",
+                                                            "dispatch",
+                                                            "equals",
+                                                            "fieldaddress",
+                                                            "free",
+                                                            "freeinstance",
+                                                            "gethashcode",
+                                                            "getinterface",
+                                                            "inheritsfrom",
+                                                            "initinstance",
+                                                            "instancesize",
+                                                            "methodaddress",
+                                                            "methodname",
+                                                            "newinstance",
+                                                            "queryinterface",
+                                                            "refcount",
+                                                            "tostring",
+                                                            "unitname",
+                                                            "vbclassname",
+                                                            "_addref",
+                                                            "_release"};
+  if (name.size() <= 20 && kTaken.count(Lower(name)))
+    return std::string(name) + "_";
+  return PascalIdentifier(name);
+}
+
+void SymbolTable::AddClassMembers(const vb6::Module& module,
+                                  ModuleSymbols* ms) {
+  const std::string& mod = module.name;
+  auto member = [&](const std::string& name) -> Symbol* {
+    auto it = ms->symbols.find(Lower(name));
+    return it == ms->symbols.end() ? nullptr : &it->second;
+  };
+  for (const vb6::Declaration& decl : module.declarations) {
+    if (const auto* v = std::get_if<vb6::VariableDecl>(&decl.node)) {
+      for (const vb6::Variable& var : v->variables) {
+        Symbol* s = member(var.name);
+        if (s == nullptr || s->kind != SymbolKind::kVariable ||
+            s->pos.line != var.pos.line)
+          continue;
+        s->member_public = IsPublic(v->visibility, false);
+        s->with_events = var.with_events;
+        s->pascal = ClassMemberIdentifier(var.name);
+        ms->member_order.push_back(Lower(var.name));
+      }
+    } else if (const auto* e = std::get_if<vb6::EventDecl>(&decl.node)) {
+      Symbol s;
+      s.kind = SymbolKind::kProcedure;
+      s.name = e->name;
+      s.module = mod;
+      s.member_public = true;
+      s.pascal = "Raise_" + std::string(e->name);
+      for (const vb6::Parameter& p : e->parameters) {
+        ParamInfo info;
+        info.name = p.name;
+        info.by_ref = p.passing != vb6::PassingMode::kByVal;
+        info.type = ParameterType(mod, p);
+        s.params.push_back(std::move(info));
+      }
+      std::string key = Lower(e->name);
+      if (ms->events.emplace(key, std::move(s)).second)
+        ms->event_order.push_back(key);
+    } else if (const auto* im = std::get_if<vb6::ImplementsDecl>(&decl.node)) {
+      ms->implements.push_back(im->interface_name);
+    }
+  }
+  for (const vb6::Procedure& proc : module.procedures) {
+    Symbol* s = member(proc.name);
+    if (s == nullptr || s->kind != SymbolKind::kProcedure) continue;
+    bool property = proc.kind == vb6::ProcedureKind::kPropertyGet ||
+                    proc.kind == vb6::ProcedureKind::kPropertyLet ||
+                    proc.kind == vb6::ProcedureKind::kPropertySet;
+    if (!property && s->pos.line != proc.pos.line) continue;
+    bool first = !s->has_get && !s->has_let && !s->has_set;
+    if (IsPublic(proc.visibility, true)) s->member_public = true;
+    if (!property) {
+      // An interface method's signature is fixed: every ByRef parameter
+      // is var, every ByVal one a value, whatever the body does with it.
+      for (ParamInfo& p : s->params) p.assigned = true;
+      s->pascal = ClassMemberIdentifier(proc.name);
+      ms->member_order.push_back(Lower(proc.name));
+      continue;
+    }
+    // Property accessors take their parameters by value: Pascal's indexed
+    // properties refuse var parameters.
+    std::vector<ParamInfo> params;
+    for (const vb6::Parameter& p : proc.parameters) {
+      ParamInfo info;
+      info.name = p.name;
+      info.by_ref = false;
+      info.optional = p.optional;
+      info.param_array = p.param_array;
+      info.type = ParameterType(mod, p);
+      params.push_back(std::move(info));
+    }
+    switch (proc.kind) {
+      case vb6::ProcedureKind::kPropertyGet:
+        s->has_get = true;
+        s->params = params;
+        break;
+      case vb6::ProcedureKind::kPropertyLet:
+        s->has_let = true;
+        s->let_params = params;
+        break;
+      default:
+        s->has_set = true;
+        s->set_params = params;
+        break;
+    }
+    if (first) ms->member_order.push_back(Lower(proc.name));
+  }
+  for (auto& [key, s] : ms->symbols) {
+    if (s.kind != SymbolKind::kProcedure) continue;
+    if (s.has_get) {
+      s.pascal = "Get_" + std::string(s.name);
+    } else if (s.has_let) {
+      s.pascal = "Let_" + std::string(s.name);
+      s.params = s.let_params;
+    } else if (s.has_set) {
+      s.pascal = "Set_" + std::string(s.name);
+      s.params = s.set_params;
+    }
+  }
+}
+
+void SymbolTable::MarkClassTypes(const std::string& name) {
+  auto mark = [&](TypeInfo& t) {
+    if (t.base == vb6::VbType::kObject && !t.is_class &&
+        Lower(t.name) == Lower(name))
+      t.is_class = true;
+  };
+  auto mark_params = [&](std::vector<ParamInfo>& params) {
+    for (ParamInfo& p : params) mark(p.type);
+  };
+  auto mark_symbol = [&](Symbol& s) {
+    mark(s.type);
+    mark_params(s.params);
+    mark_params(s.let_params);
+    mark_params(s.set_params);
+    for (FieldInfo& f : s.fields) mark(f.type);
+  };
+  for (ModuleSymbols& m : modules_) {
+    for (auto& [key, s] : m.symbols) mark_symbol(s);
+    for (auto& [key, s] : m.events) mark_symbol(s);
   }
 }
 
@@ -637,9 +812,11 @@ TypeInfo SymbolTable::Resolve(std::string_view module, const vb6::TypeRef& type,
       t.base = vb6::VbType::kLong;
       t.name = s->name;
     } else {
-      // A class or library type: held as a Variant.
+      // A class or library type: a library's is held as a Variant.
       t.base = vb6::VbType::kObject;
       t.name = type.name;
+      t.auto_new = type.is_new;
+      t.is_class = FindClass(type.name) != nullptr;
     }
     return t;
   }
@@ -779,6 +956,46 @@ std::optional<int64_t> SymbolTable::Evaluate(std::string_view module,
     }
   }
   return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// Forms
+
+const FormControlInfo* FormInfo::FindControl(std::string_view name) const {
+  for (const FormControlInfo& c : controls) {
+    if (Lower(c.name) == Lower(name)) return &c;
+  }
+  return nullptr;
+}
+
+void SymbolTable::AddForm(FormInfo form) {
+  std::string key = Lower(form.name);
+  forms_.emplace(std::move(key), std::move(form));
+}
+
+void SymbolTable::ExportFormMembers(const vb6::Module& module) {
+  auto it = module_index_.find(Lower(module.name));
+  if (it == module_index_.end()) return;
+  ModuleSymbols& ms = modules_[it->second];
+  auto mark = [&](const std::string& name, const vb6::Position& pos) {
+    auto found = ms.symbols.find(Lower(name));
+    if (found != ms.symbols.end() && found->second.pos.line == pos.line)
+      found->second.is_public = true;
+  };
+  for (const vb6::Declaration& decl : module.declarations) {
+    if (const auto* v = std::get_if<vb6::VariableDecl>(&decl.node)) {
+      if (!IsPublic(v->visibility, false)) continue;
+      for (const vb6::Variable& var : v->variables) mark(var.name, var.pos);
+    }
+  }
+  for (const vb6::Procedure& proc : module.procedures) {
+    if (IsPublic(proc.visibility, true)) mark(proc.name, proc.pos);
+  }
+}
+
+const FormInfo* SymbolTable::FindForm(std::string_view name) const {
+  auto it = forms_.find(Lower(name));
+  return it == forms_.end() ? nullptr : &it->second;
 }
 
 }  // namespace quorlan::pascal

@@ -31,6 +31,11 @@ struct TypeInfo {
   int rank = 0;          // array dimensions; 0 for a scalar
   bool dynamic = false;  // a() / ReDim'd array
   std::vector<std::pair<int64_t, int64_t>> bounds;  // fixed arrays
+  /// kObject naming a class module of the project (`name`): held as the
+  /// class's interface, reference counted.
+  bool is_class = false;
+  /// Dim x As New Foo: the object is made when x is first used.
+  bool auto_new = false;
 
   bool IsArray() const { return rank > 0; }
   /// The type of one element of an array type (rank 0).
@@ -87,12 +92,23 @@ struct Symbol {
   vb6::ProcedureKind proc_kind = vb6::ProcedureKind::kSub;
   bool is_function = false;
   bool is_declare = false;
+  /// A Declare of RtlMoveMemory (CopyMemory): calls become Pascal's Move.
+  bool move_memory = false;
   std::vector<ParamInfo> params;
   // Constants: the value expression; enum members: the value.
   const vb6::Expression* value = nullptr;
   int64_t enum_value = 0;
   // Records.
   std::vector<FieldInfo> fields;
+  // Members of class modules.
+  /// Declared Public (or Friend) in a class: a member of its interface.
+  bool member_public = false;
+  bool with_events = false;  // Private WithEvents x As Foo
+  /// Property procedures of a class (the symbol has the Get's signature
+  /// when there is one): which exist, and the Let's and Set's parameters
+  /// (the value last).
+  bool has_get = false, has_let = false, has_set = false;
+  std::vector<ParamInfo> let_params, set_params;
   /// Copies of the constant's value and the parameters' defaults, so that
   /// the symbol outlives the syntax tree it came from.
   std::vector<std::shared_ptr<const vb6::Expression>> owned;
@@ -105,6 +121,33 @@ struct ModuleSymbols {
   vb6::CompareMode compare = vb6::CompareMode::kBinary;
   vb6::VbType default_types[26] = {};     // Def<Type> by first letter
   std::map<std::string, Symbol> symbols;  // by lower-case name
+  // Class modules.
+  bool is_class = false;
+  /// Events (kProcedure symbols with the event's parameters), by lower-case
+  /// name, and their names in declaration order.
+  std::map<std::string, Symbol> events;
+  std::vector<std::string> event_order;
+  std::vector<std::string> implements;  // class names, as written
+  /// Member procedures and variables in declaration order (lower case).
+  std::vector<std::string> member_order;
+};
+
+/// A control of a form as code sees it: one entry for a whole control
+/// array (its members are Name_Index components, the Index in their Tag).
+struct FormControlInfo {
+  std::string name;          // VB name: Text1, Command1
+  std::string vb_class;      // TextBox, CommandButton, Menu
+  std::string pascal_class;  // TEdit, TButton, TMenuItem
+  bool is_array = false;     // used as Command1(i)
+};
+
+/// A form of the project: its VB_Name and its controls.
+struct FormInfo {
+  std::string name;
+  std::string scale_mode = "twips";  // only twips and pixels are kept
+  std::vector<FormControlInfo> controls;
+  /// The control named `name` (any case); null when the form has none.
+  const FormControlInfo* FindControl(std::string_view name) const;
 };
 
 /// What one procedure's body does to names, found from its tree alone (all
@@ -190,6 +233,27 @@ class SymbolTable {
 
   const std::deque<ModuleSymbols>& modules() const { return modules_; }
 
+  /// Records a form (its module is added with AddModule). A second form
+  /// of the same name is ignored.
+  void AddForm(FormInfo form);
+  /// The form of that VB_Name (any case), or null.
+  const FormInfo* FindForm(std::string_view name) const;
+  /// The class module named `name` (any case), or null when the project
+  /// has no such class.
+  const ModuleSymbols* FindClass(std::string_view name) const;
+  /// True when some module of the project is a class module.
+  bool has_classes() const { return has_classes_; }
+  bool HasForms() const { return !forms_.empty(); }
+  /// Marks the Public variables and procedures of an added form module
+  /// public, so that its unit declares them in its interface, without
+  /// making them global names: other modules reach them as frmMain.Name.
+  void ExportFormMembers(const vb6::Module& module);
+  /// True when some AddressOf in the project names the procedure
+  /// `lower_name` (a callback: written stdcall, as VB's are).
+  bool AddressTaken(const std::string& lower_name) const {
+    return address_taken_.count(lower_name) > 0;
+  }
+
  private:
   std::optional<int64_t> Evaluate(std::string_view module,
                                   const vb6::Expression& expr, int depth) const;
@@ -201,6 +265,14 @@ class SymbolTable {
   std::unordered_map<std::string, Symbol*> public_;  // first public by name
   std::unordered_map<std::string, int> redim_ranks_;
   std::set<std::string> lower_redims_;
+  std::map<std::string, FormInfo> forms_;  // by lower-case name
+  bool has_classes_ = false;
+  /// Class modules: the member and event parts of AddModule.
+  void AddClassMembers(const vb6::Module& module, ModuleSymbols* ms);
+  /// Marks the types of every symbol that name class `name` (added after
+  /// the modules that use it).
+  void MarkClassTypes(const std::string& name);
+  std::set<std::string> address_taken_;
 };
 
 /// A deep copy of an expression (positions keep line and column, not the
@@ -223,6 +295,11 @@ std::string RootName(const vb6::Expression* e);
 /// The number of dimensions each name (lower case) gets in the ReDims of
 /// a block: `Dim a()` leaves it to them.
 std::map<std::string, int> ReDimRanks(const vb6::Block& block);
+
+/// The Pascal name of a member of a class module: PascalIdentifier, and an
+/// underscore after names that the Pascal object already has (Create,
+/// Free, ClassName, RefCount...).
+std::string ClassMemberIdentifier(std::string_view name);
 
 /// Type of a scalar VB base type with no name (Integer, String, ...).
 TypeInfo ScalarType(vb6::VbType base);

@@ -263,7 +263,8 @@ function VBErrorText(Number: LongInt): string;
 /// VB's Error(n) function: the message for n; Error() is Err.Description.
 function VBError(Number: LongInt): string; overload;
 function VBError: string; overload;
-/// Erl: always 0 (line numbers are not tracked).
+/// Erl: the last line number passed before the error in Err (0 when the
+/// procedure that trapped it has no numbered lines).
 function VBErl: LongInt;
 /// Runs Sub Main. An untrapped error writes "Run-time error 'N':" and the
 /// description to stderr, closes files and halts with exit code 1.
@@ -324,7 +325,9 @@ function VBStrReverse(const S: string): string;
 /// StrComp: -1, 0 or 1.
 function VBStrComp(const A, B: string;
   Compare: Integer = vbBinaryCompare): Integer;
-/// StrConv with vbUpperCase, vbLowerCase, vbProperCase; others unchanged.
+/// StrConv with vbUpperCase, vbLowerCase, vbProperCase, vbFromUnicode (the
+/// Windows-1252 bytes packed two per code unit) and vbUnicode (each byte a
+/// character); others unchanged.
 function VBStrConv(const S: string; Conversion: Integer): string;
 /// Asc: the Windows-1252 code of the first character; "" raises 5.
 function VBAsc(const S: string): Integer;
@@ -594,6 +597,23 @@ procedure VBBeep;
 function VBAppPath: string;
 function VBAppEXEName: string;
 
+{ ---- App: the project's version and names, set by the program file ---- }
+
+var
+  /// App.Major, App.Minor, App.Revision: MajorVer, MinorVer and
+  /// RevisionVer of the project file.
+  VBAppMajor: SmallInt = 0;
+  VBAppMinor: SmallInt = 0;
+  VBAppRevision: SmallInt = 0;
+  /// App.CompanyName, App.ProductName, ...: the project file's
+  /// VersionCompanyName, VersionProductName, ...
+  VBAppCompanyName: string = '';
+  VBAppProductName: string = '';
+  VBAppFileDescription: string = '';
+  VBAppLegalCopyright: string = '';
+  VBAppLegalTrademarks: string = '';
+  VBAppComments: string = '';
+
 { ---- Files ---- }
 
 /// FreeFile: the lowest unused file number (1..255, or 256..511 with
@@ -700,6 +720,128 @@ function VBFileDateTime(const Path: string): TDateTime;
 function VBGetAttr(const Path: string): Integer;
 procedure VBSetAttr(const Path: string; Attributes: Integer);
 
+{ ---- For VBForms (form units): Print on a form ---- }
+
+/// The text of a print list as Debug.Print writes it, from column Column
+/// (updated); a line that ends gets #10.
+function VBPrintListText(const Items: array of Variant; const Seps: string;
+  var Column: LongInt): string;
+
+// ---- Class modules: the base of every VB object, object identity, the
+// type name of an object, QueryInterface for Set, event handler lists.
+type
+  /// What every object of a project class answers: its VB class name.
+  IVBObject = interface
+    ['{6F1C2A3E-5B0D-4C1E-9A7F-3D2B8E4C1A01}']
+    function VBClassName: string;
+  end;
+
+  /// The base class of the project's classes: reference counted, so that
+  /// the object is freed (and Class_Terminate runs) when the last
+  /// reference to it goes, as in VB.
+  TVBObject = class(TInterfacedObject, IVBObject)
+  public
+    /// The class's VB name: its Pascal name without the leading T.
+    function VBClassName: string; virtual;
+  end;
+
+/// A Is B: the same object (or both Nothing).
+function VBIs(const A, B: IInterface): Boolean;
+/// TypeName of an object reference: its class name, "Nothing" for nil.
+function VBObjectTypeName(const A: IInterface): string;
+/// Set Dest = Src where Dest is declared with another interface: Dest gets
+/// Src's IID interface, nil for Nothing; error 13 (Type mismatch) when the
+/// object has no such interface. A statement, so that no temporary
+/// reference outlives it.
+procedure VBSetQuery(var Dest; const Src: IInterface; const IID: TGUID);
+/// Set Dest = V for a Variant V holding an object or Nothing (Empty).
+procedure VBSetQueryVariant(var Dest; const V: Variant; const IID: TGUID);
+/// True when two event handlers are the same method of the same object.
+function VBSameMethod(const A, B: TMethod): Boolean;
+{ ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }
+
+type
+  /// The error-handling state of one running procedure (a local record).
+  TVBErrScope = record
+    /// 0: errors go to the caller; -1: On Error Resume Next; N > 0: the
+    /// procedure's N-th handler label is on.
+    Mode: LongInt;
+    /// An error is being handled: until Resume (or On Error GoTo -1) a new
+    /// error goes to the caller, whatever the Mode.
+    Handling: Boolean;
+    /// Set by VBTrap when the generated code must jump to the handler.
+    Jump: Boolean;
+    /// The number of the statement that failed, for Resume and Resume Next.
+    At: LongInt;
+    /// The last line number passed, for Erl.
+    Line: LongInt;
+  end;
+  /// The return points of pending GoSubs, innermost last.
+  TVBGoSubStack = array of LongInt;
+
+/// Starts a procedure's scope: no handler, nothing being handled.
+procedure VBErrInit(var S: TVBErrScope);
+/// Called from the except part of a statement numbered At: False when the
+/// error is not trapped here (the caller raises it again, to its own
+/// caller); else stores it in Err (and Erl) and, in GoTo mode, marks the
+/// scope as handling with Jump set.
+function VBTrap(E: Exception; var S: TVBErrScope; At: LongInt): Boolean;
+/// On Error GoTo Label (Mode > 0), Resume Next (-1), GoTo 0 (0); every
+/// On Error statement clears Err.
+procedure VBOnError(var S: TVBErrScope; Mode: LongInt);
+/// On Error GoTo -1: the error being handled is over (Err cleared), so that
+/// the handler may trap a new one.
+procedure VBOnErrorReset(var S: TVBErrScope);
+/// Any form of Resume: clears Err and ends the handling; raises error 20
+/// (Resume without error) when no error is being handled.
+procedure VBResume(var S: TVBErrScope);
+/// End Sub reached while handling an error clears Err, as Exit Sub does.
+procedure VBErrLeave(var S: TVBErrScope);
+/// GoSub: remembers the return point.
+procedure VBGoSub(var Stack: TVBGoSubStack; Point: LongInt);
+/// Return: the latest return point, removed; error 3 (Return without
+/// GoSub) when there is none.
+function VBReturn(var Stack: TVBGoSubStack): LongInt;
+{ ---- Byte strings and addresses (LenB's companions, StrConv's byte forms,
+  byte arrays and strings, StrPtr, ObjPtr) ----
+  A VB string is a run of bytes, two per UTF-16 code unit, low byte first;
+  the B functions count and cut those bytes. A Pascal string holds whole
+  code units, so a result with an odd number of bytes gets a last unit whose
+  high byte is 0 (LenB then counts one byte more than VB). "ANSI" is
+  Windows-1252, as for text files: a character it lacks becomes '?'. }
+
+/// The bytes of S (b() = s): two per code unit, low byte first.
+function VBStrToBytes(const S: string): TVBByteArray;
+/// The string of the bytes B (s = b()): two bytes a code unit, low byte
+/// first; an odd last byte fills the low half of a last unit.
+function VBBytesToStr(const B: array of Byte): string;
+/// StrConv(S, vbFromUnicode) as a byte array: one Windows-1252 byte per
+/// character, exactly Len(S) bytes.
+function VBAnsiBytes(const S: string): TVBByteArray;
+/// StrConv(B, vbUnicode) of a byte array: one character per byte.
+function VBAnsiToStr(const B: array of Byte): string;
+/// MidB/LeftB/RightB: bytes Start.. of S (1-based); Start < 1 or a
+/// negative Length raises 5; past the end gives "".
+function VBMidB(const S: string; Start: LongInt): string; overload;
+function VBMidB(const S: string; Start, Length: LongInt): string; overload;
+function VBLeftB(const S: string; Length: LongInt): string;
+function VBRightB(const S: string; Length: LongInt): string;
+/// AscB: the first byte of S; "" raises 5.
+function VBAscB(const S: string): Integer;
+/// ChrB: a one-byte string (a code unit holding Code); 0..255, else 5.
+function VBChrB(Code: LongInt): string;
+/// InStrB([Start,] S1, S2): the 1-based byte position of S2 in S1 (it may
+/// start in the middle of a character, as in VB), 0 when absent; S2 = ""
+/// gives Start when Start <= LenB(S1); Start < 1 raises 5.
+function VBInStrB(const S1, S2: string): LongInt; overload;
+function VBInStrB(Start: LongInt; const S1, S2: string): LongInt; overload;
+/// StrPtr: the address of S's characters; 0 for "" (VB's vbNullString).
+/// Write through it only into a string the program made itself (Space$,
+/// String$), which no other variable shares.
+function VBStrPtr(const S: string): NativeInt;
+/// ObjPtr: the address of the object a Variant holds, 0 for Nothing.
+function VBObjPtr(const V: Variant): NativeInt; overload;
+function VBObjPtr(O: TObject): NativeInt; overload;
 { ---- Declare (DLL and shared-library routines) ---- }
 
 /// The pointer-sized value a ByVal As Any parameter of a Declare gets: a
@@ -773,6 +915,8 @@ type
 
 var
   GErr: TVBErrObject = nil;
+  { Erl: the line number where the error in Err was trapped. }
+  GErl: LongInt = 0;
   GFiles: array[1..MaxFileNumber] of TVBFile;
   GDebugColumn: LongInt = 0;
   { VB's Rnd state: 24 bits, 327680 when a program starts. }
@@ -893,6 +1037,7 @@ end;
 
 procedure TVBErrObject.Clear;
 begin
+  GErl := 0;
   FNumber := 0;
   FDescription := '';
   FSource := '';
@@ -982,6 +1127,7 @@ var
   Obj: TVBErrObject;
 begin
   Obj := Err;
+  GErl := 0;
   Obj.FNumber := VBErrNumberOf(E);
   if E is EVBError then
   begin
@@ -1013,7 +1159,7 @@ end;
 
 function VBErl: LongInt;
 begin
-  Result := 0;
+  Result := GErl;
 end;
 
 procedure CloseAllFiles;
@@ -3979,6 +4125,11 @@ begin
   else
     Result := S;
   end;
+  { The byte conversions, after the case (VB applies both). }
+  if (Conversion and vbFromUnicode) <> 0 then
+    Result := VBBytesToStr(VBAnsiBytes(Result))
+  else if (Conversion and vbUnicode) <> 0 then
+    Result := VBAnsiToStr(VBStrToBytes(Result));
 end;
 
 function VBAsc(const S: string): Integer;
@@ -6035,6 +6186,296 @@ begin
   if (Attributes and vbArchive) <> 0 then
     A := A or faArchive;
   FileSetAttr(Path, A);
+end;
+
+{ ---- For VBForms (form units): Print on a form ---- }
+
+function VBPrintListText(const Items: array of Variant; const Seps: string;
+  var Column: LongInt): string;
+begin
+  Result := PrintListText(Items, Seps, Column, #10);
+end;
+
+// ---- Class modules
+
+function TVBObject.VBClassName: string;
+begin
+  Result := ClassName;
+  if (Length(Result) > 1) and (Result[1] = 'T') then
+    Delete(Result, 1, 1);
+end;
+
+function VBIs(const A, B: IInterface): Boolean;
+var
+  X, Y: IInterface;
+begin
+  // Two references to one object may be different interfaces of it; its
+  // IInterface is the same for all of them.
+  if A <> nil then
+    A.QueryInterface(IInterface, X);
+  if B <> nil then
+    B.QueryInterface(IInterface, Y);
+  Result := Pointer(X) = Pointer(Y);
+end;
+
+function VBObjectTypeName(const A: IInterface): string;
+var
+  O: IVBObject;
+begin
+  if A = nil then
+    Result := 'Nothing'
+  else if A.QueryInterface(IVBObject, O) = 0 then
+    Result := O.VBClassName
+  else
+    Result := 'Object';
+end;
+
+procedure VBSetQuery(var Dest; const Src: IInterface; const IID: TGUID);
+var
+  Found: IInterface;
+begin
+  if (Src <> nil) and (Src.QueryInterface(IID, Found) <> 0) then
+    VBRaiseError(13);
+  // Found holds the interface IID names (QueryInterface stored it so).
+  IInterface(Dest) := Found;
+end;
+
+procedure VBSetQueryVariant(var Dest; const V: Variant; const IID: TGUID);
+begin
+  case VarType(V) of
+    varEmpty:
+      IInterface(Dest) := nil;
+    varUnknown, varDispatch:
+      VBSetQuery(Dest, IInterface(TVarData(V).VUnknown), IID);
+  else
+    VBRaiseError(13);
+  end;
+end;
+
+function VBSameMethod(const A, B: TMethod): Boolean;
+begin
+  Result := (A.Code = B.Code) and (A.Data = B.Data);
+end;
+
+{ ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }
+
+procedure VBErrInit(var S: TVBErrScope);
+begin
+  S.Mode := 0;
+  S.Handling := False;
+  S.Jump := False;
+  S.At := 0;
+  S.Line := 0;
+end;
+
+function VBTrap(E: Exception; var S: TVBErrScope; At: LongInt): Boolean;
+begin
+  Result := (S.Mode <> 0) and not S.Handling;
+  if not Result then
+    Exit;
+  VBSetErr(E);
+  GErl := S.Line;
+  if S.Mode > 0 then
+  begin
+    S.Handling := True;
+    S.Jump := True;
+    S.At := At;
+  end;
+end;
+
+procedure VBOnError(var S: TVBErrScope; Mode: LongInt);
+begin
+  S.Mode := Mode;
+  Err.Clear;
+end;
+
+procedure VBOnErrorReset(var S: TVBErrScope);
+begin
+  S.Handling := False;
+  Err.Clear;
+end;
+
+procedure VBResume(var S: TVBErrScope);
+begin
+  if not S.Handling then
+    VBRaiseError(20);
+  S.Handling := False;
+  Err.Clear;
+end;
+
+procedure VBErrLeave(var S: TVBErrScope);
+begin
+  if S.Handling then
+    Err.Clear;
+end;
+
+procedure VBGoSub(var Stack: TVBGoSubStack; Point: LongInt);
+begin
+  SetLength(Stack, Length(Stack) + 1);
+  Stack[High(Stack)] := Point;
+end;
+
+function VBReturn(var Stack: TVBGoSubStack): LongInt;
+begin
+  if Length(Stack) = 0 then
+    VBRaiseError(3);
+  Result := Stack[High(Stack)];
+  SetLength(Stack, Length(Stack) - 1);
+end;
+
+{ ---- Byte strings and addresses ---- }
+
+function VBStrToBytes(const S: string): TVBByteArray;
+var
+  I: Integer;
+begin
+  Result := nil;
+  SetLength(Result, Length(S) * 2);
+  for I := 1 to Length(S) do
+  begin
+    Result[2 * I - 2] := Ord(S[I]) and $FF;
+    Result[2 * I - 1] := Ord(S[I]) shr 8;
+  end;
+end;
+
+function VBBytesToStr(const B: array of Byte): string;
+var
+  I, N: Integer;
+begin
+  N := System.Length(B);
+  SetLength(Result, (N + 1) div 2);
+  for I := 0 to N div 2 - 1 do
+    Result[I + 1] := WideChar(B[2 * I] or (Word(B[2 * I + 1]) shl 8));
+  if Odd(N) then
+    Result[System.Length(Result)] := WideChar(B[N - 1]);
+end;
+
+function VBAnsiBytes(const S: string): TVBByteArray;
+var
+  I: Integer;
+begin
+  Result := nil;
+  SetLength(Result, Length(S));
+  for I := 1 to Length(S) do
+    Result[I - 1] := AnsiByteOf(S[I]);
+end;
+
+function VBAnsiToStr(const B: array of Byte): string;
+var
+  I: Integer;
+begin
+  SetLength(Result, System.Length(B));
+  for I := 0 to System.Length(B) - 1 do
+    Result[I + 1] := CharOfAnsi(B[I]);
+end;
+
+{ Bytes From .. From + Count - 1 (0-based, already clipped) of S. }
+function ByteSlice(const S: string; From, Count: LongInt): string;
+var
+  Bytes: TVBByteArray;
+begin
+  if Count <= 0 then
+    Exit('');
+  Bytes := VBStrToBytes(S);
+  Result := VBBytesToStr(Copy(Bytes, From, Count));
+end;
+
+function VBMidB(const S: string; Start: LongInt): string;
+begin
+  Result := VBMidB(S, Start, MaxInt);
+end;
+
+function VBMidB(const S: string; Start, Length: LongInt): string;
+var
+  Total: Int64;
+begin
+  if (Start < 1) or (Length < 0) then
+    RaiseVB(5);
+  Total := Int64(System.Length(S)) * 2;
+  if Start > Total then
+    Exit('');
+  Result := ByteSlice(S, Start - 1, Min(Int64(Length), Total - Start + 1));
+end;
+
+function VBLeftB(const S: string; Length: LongInt): string;
+begin
+  if Length < 0 then
+    RaiseVB(5);
+  Result := ByteSlice(S, 0, Min(Int64(Length), Int64(System.Length(S)) * 2));
+end;
+
+function VBRightB(const S: string; Length: LongInt): string;
+var
+  Total, N: Int64;
+begin
+  if Length < 0 then
+    RaiseVB(5);
+  Total := Int64(System.Length(S)) * 2;
+  N := Min(Int64(Length), Total);
+  Result := ByteSlice(S, Total - N, N);
+end;
+
+function VBAscB(const S: string): Integer;
+begin
+  if S = '' then
+    RaiseVB(5);
+  Result := Ord(S[1]) and $FF;
+end;
+
+function VBChrB(Code: LongInt): string;
+begin
+  if (Code < 0) or (Code > 255) then
+    RaiseVB(5);
+  Result := WideChar(Code);
+end;
+
+function VBInStrB(const S1, S2: string): LongInt;
+begin
+  Result := VBInStrB(1, S1, S2);
+end;
+
+function VBInStrB(Start: LongInt; const S1, S2: string): LongInt;
+var
+  A, B: TVBByteArray;
+  I, J: LongInt;
+begin
+  if Start < 1 then
+    RaiseVB(5);
+  A := VBStrToBytes(S1);
+  B := VBStrToBytes(S2);
+  if Start > Length(A) then
+    Exit(0);
+  if Length(B) = 0 then
+    Exit(Start);
+  for I := Start - 1 to Length(A) - Length(B) do
+  begin
+    J := 0;
+    while (J < Length(B)) and (A[I + J] = B[J]) do
+      Inc(J);
+    if J = Length(B) then
+      Exit(I + 1);
+  end;
+  Result := 0;
+end;
+
+function VBStrPtr(const S: string): NativeInt;
+begin
+  Result := NativeInt(Pointer(S));
+end;
+
+function VBObjPtr(const V: Variant): NativeInt;
+begin
+  case TVarData(V).VType of
+    varDispatch, varUnknown:
+      Result := NativeInt(TVarData(V).VPointer);
+  else
+    Result := 0;
+  end;
+end;
+
+function VBObjPtr(O: TObject): NativeInt;
+begin
+  Result := NativeInt(Pointer(O));
 end;
 
 { ---- Declare (DLL and shared-library routines) ---- }

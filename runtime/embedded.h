@@ -15,6 +15,9 @@ std::string_view StringFunctionsImplementationFile();
 /// VBRuntime.pas: the unit of VB's built-in functions and statements that
 /// the structured translator's units use.
 std::string_view VBRuntimeFile();
+/// VBForms.pas: the unit that form units use (LCL/VCL), written beside
+/// VBRuntime.pas when the project has forms.
+std::string_view VBFormsFile();
 
 }  // namespace quorlan
 

@@ -185,17 +185,20 @@ TEST_F(CliTest, AFileThatCannotBeReadExitsWithOne) {
 TEST_F(CliTest, StructuredTranslationReportsWhatItLeavesInTheCompilersForm) {
   WriteAll(dir_ / "P.vbp",
            "Type=Exe\r\nModule=M; M.bas\r\nStartup=\"Sub Main\"\r\n");
-  WriteAll(dir_ / "M.bas",
-           "Attribute VB_Name = \"M\"\r\nSub Main()\r\n    GoSub Work\r\n"
-           "    Exit Sub\r\nWork:\r\n    Debug.Print \"x\"\r\n    Return\r\n"
-           "End Sub\r\n");
+  WriteAll(
+      dir_ / "M.bas",
+      "Attribute VB_Name = \"M\"\r\nSub Main()\r\n    GoSub Work\r\n"
+      "    Exit Sub\r\nWrk:\r\n    Debug.Print \"x\"\r\n    Resume Later\r\n"
+      "End Sub\r\n");
   WriteAll(dir_ / "proc.txt", "");
   Outcome run = Quorlan("-q --structured --proc-table proc.txt P.vbp");
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string m = (dir_ / "M.bas").string();
-  EXPECT_EQ(run.err, m + ":3:5: warning: GoSub is not translated\n" + m +
-                         ":7:5: warning: Return (of GoSub) is not translated\n"
-                         "Done!\n");
+  EXPECT_EQ(run.err,
+            m + ":3:5: warning: GoSub Work: the procedure has no such label\n" +
+                m +
+                ":7:5: warning: Resume Later: the procedure has no such "
+                "label\nDone!\n");
   EXPECT_EQ(run.out, (dir_ / "P.vbp").string() +
                          "\n-------------------\n0 forms.\n1 modules.\n"
                          "M.bas: 8 lines converted.\n");

@@ -374,10 +374,12 @@ void FaultInjectionTest::SweepEveryFault(bool structured) {
       bool as_clean = clean.count(p) && clean.at(p) == content;
       bool whole_unit = table_lost && clean.count(p) && p.ends_with(".pas") &&
                         content.ends_with("end.\r\n\r\n");
-      // The structured translator's program file names only the units it
-      // wrote, so that it compiles.
+      // The structured translator's program file and Lazarus project file
+      // name only the units it wrote, so that they build.
       bool whole_program =
-          structured && p.ends_with("prj.dpr") && content.ends_with("end.\r\n");
+          structured &&
+          ((p.ends_with("prj.dpr") && content.ends_with("end.\r\n")) ||
+           (p.ends_with("prj.lpi") && content.ends_with("</CONFIG>\r\n")));
       EXPECT_TRUE(as_before || as_clean || whole_unit || whole_program)
           << p << " holds: " << content;
     }

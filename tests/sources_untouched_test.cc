@@ -115,9 +115,10 @@ class SourcesUntouchedTest : public ::testing::Test {
     ProjectConvert conversion(feedback, host, options);
     conversion.VBPConvert(project);
 
-    // What this project may write: a unit and form file per form, a unit
-    // per module and the program file, wherever the letter-case lookup
-    // places them.
+    // What this project may write: a unit and form file per form (two for
+    // the structured translator: Delphi's and Lazarus's), a unit per
+    // module and the program file (and the Lazarus project file and the
+    // runtime units), wherever the letter-case lookup places them.
     std::set<std::string> outputs;
     auto allow = [&](const std::string& path) {
       outputs.insert(Normal(path));
@@ -127,6 +128,7 @@ class SourcesUntouchedTest : public ::testing::Test {
     for (const std::string& form : conversion.FormList) {
       allow(folder + "/" + ToHostPath(form) + ".dfm");
       allow(folder + "/" + ToHostPath(form) + ".pas");
+      if (structured) allow(folder + "/" + ToHostPath(form) + ".lfm");
     }
     for (const std::string& module : conversion.ModuleList) {
       // A relative entry is written into the project folder.
@@ -136,7 +138,19 @@ class SourcesUntouchedTest : public ::testing::Test {
             ".pas");
     }
     allow(project.substr(0, project.rfind('.')) + "prj.dpr");
-    if (structured) allow(folder + "/VBRuntime.pas");
+    if (structured) {
+      allow(folder + "/VBRuntime.pas");
+      allow(folder + "/VBForms.pas");
+      allow(project.substr(0, project.rfind('.')) + "prj.lpi");
+      allow(project.substr(0, project.rfind('.')) + "prj.res");
+      // The structured translator writes a unit per class too, and the
+      // unit of the classes' interfaces.
+      for (const ProjectConvert::OtherEntry& other : conversion.OtherList) {
+        if (other.kind == "class")
+          allow(ModulePathsFor(other.path, folder).output);
+      }
+      allow(folder + "/ProjectClasses.pas");
+    }
 
     for (const std::string& path : host.renamed_to)
       EXPECT_TRUE(outputs.count(Normal(path))) << "replaced " << path;

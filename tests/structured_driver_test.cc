@@ -1,8 +1,9 @@
 // The driver's structured path on projects held in memory: what is written,
 // what is shown and what the report holds when modules are missing or do
-// not parse.
+// not parse, and what a project with forms gets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,187 @@ TEST_F(StructuredDriverTest, AStatementThatDoesNotParseIsAnErrorAtItsPlace) {
   ASSERT_FALSE(report_.entries[0].messages.empty());
   EXPECT_EQ(report_.entries[0].messages[0].line, 3u);
   EXPECT_EQ(report_.entries[0].messages[0].severity, Severity::kError);
+}
+
+// A form with one button whose click handler calls into module M.
+std::string FormText(const std::string& name) {
+  return "VERSION 5.00\r\n"
+         "Begin VB.Form " +
+         name +
+         " \r\n"
+         "   Caption         =   \"" +
+         name +
+         "\"\r\n"
+         "   ClientHeight    =   1500\r\n"
+         "   ClientLeft      =   60\r\n"
+         "   ClientTop       =   60\r\n"
+         "   ClientWidth     =   3000\r\n"
+         "   Begin VB.CommandButton cmdGo \r\n"
+         "      Caption         =   \"Go\"\r\n"
+         "      Height          =   375\r\n"
+         "      Left            =   120\r\n"
+         "      Top             =   120\r\n"
+         "      Width           =   1000\r\n"
+         "   End\r\n"
+         "End\r\n"
+         "Attribute VB_Name = \"" +
+         name +
+         "\"\r\n"
+         "Option Explicit\r\n"
+         "Private Sub cmdGo_Click()\r\n"
+         "    Bump\r\n"
+         "End Sub\r\n";
+}
+
+constexpr char kModule[] =
+    "Attribute VB_Name = \"M\"\r\nPublic Count As Long\r\n"
+    "Public Sub Bump()\r\n  Count = Count + 1\r\nEnd Sub\r\n"
+    "Sub Main()\r\n  frmA.Show\r\nEnd Sub\r\n";
+
+class StructuredFormsTest : public StructuredDriverTest {
+ protected:
+  // A project of frmA.frm, sub\frmB.frm and M.bas, with `startup` as its
+  // Startup= line (line 5).
+  void AddProject(const std::string& startup) {
+    fs_.AddFile("/w/P.vbp",
+                "Type=Exe\r\nForm=frmA.frm\r\nForm=sub\\frmB.frm\r\n"
+                "Module=M; M.bas\r\n" +
+                    startup + "\r\n");
+    fs_.AddFile("/w/frmA.frm", FormText("frmA"));
+    fs_.AddFile("/w/sub/frmB.frm", FormText("frmB"));
+    fs_.AddFile("/w/M.bas", kModule);
+  }
+  const std::string& File(const std::string& path) {
+    static const std::string kNone;
+    auto it = fs_.files().find(path);
+    return it == fs_.files().end() ? kNone : it->second;
+  }
+  size_t Find(const std::string& path, const std::string& text) {
+    return File(path).find(text);
+  }
+};
+
+TEST_F(StructuredFormsTest, EachFormGetsItsUnitAndFormFilesBesideIt) {
+  AddProject("Startup=\"frmA\"");
+  EXPECT_FALSE(Convert()) << (feedback_.messages.empty()
+                                  ? ""
+                                  : feedback_.messages.front().text);
+  for (const std::string base : {"/w/frmA", "/w/sub/frmB"}) {
+    for (const std::string ending : {".pas", ".lfm", ".dfm"}) {
+      const std::string& text = File(base + ending);
+      ASSERT_FALSE(text.empty()) << base + ending;
+      // Every line ends with CR LF, as every output file does.
+      size_t bare = 0;
+      for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) ++bare;
+      }
+      EXPECT_EQ(bare, 0u) << base + ending;
+    }
+  }
+  // The structured form unit, not the line rules' TForm1.
+  EXPECT_NE(Find("/w/frmA.pas", "TfrmA = class(TForm)"), std::string::npos)
+      << File("/w/frmA.pas");
+  EXPECT_EQ(Find("/w/frmA.pas", "TForm1"), std::string::npos);
+  EXPECT_NE(Find("/w/frmA.lfm", "OnClick = cmdGoClick"), std::string::npos)
+      << File("/w/frmA.lfm");
+
+  // Forms first, then modules, as the log has always listed them.
+  std::vector<std::string> kinds;
+  for (const ReportEntry& e : report_.entries) kinds.push_back(e.kind);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"form", "form", "module"}));
+  EXPECT_EQ(
+      report_.entries[0].outputs,
+      (std::vector<std::string>{"/w/frmA.pas", "/w/frmA.lfm", "/w/frmA.dfm"}));
+  auto logged = [&](const std::string& line) {
+    return std::find(feedback_.log.begin(), feedback_.log.end(), line) -
+           feedback_.log.begin();
+  };
+  EXPECT_LT(logged("frmA.frm: 20 lines converted."),
+            logged("M.bas: 8 lines converted."));
+  EXPECT_LT(logged("M.bas: 8 lines converted."),
+            static_cast<long>(feedback_.log.size()));
+}
+
+// The list items of a ListBox live in the form's .frx, found without
+// regard to letter case as the sources are.
+TEST_F(StructuredFormsTest, TheFrxBesideTheFormIsReadForItsLists) {
+  AddProject("Startup=\"frmA\"");
+  std::string form = FormText("frmA");
+  form.insert(form.find("End\r\nAttribute"),
+              "   Begin VB.ListBox lstA \r\n"
+              "      Height          =   900\r\n"
+              "      ItemData        =   \"frmA.frx\":0000\r\n"
+              "      Left            =   120\r\n"
+              "      List            =   \"frmA.frx\":0004\r\n"
+              "      Top             =   600\r\n"
+              "      Width           =   1500\r\n"
+              "   End\r\n");
+  fs_.AddFile("/w/frmA.frm", form);
+  // ItemData: two zeros; List: 2 items, "Tea" and "Milk".
+  fs_.AddFile("/w/FRMA.FRX",
+              std::string("\0\0\0\0\x02\0\x03\0Tea\x04\0Milk", 17));
+  EXPECT_FALSE(Convert());
+  EXPECT_NE(Find("/w/frmA.lfm", "'Tea'"), std::string::npos)
+      << File("/w/frmA.lfm");
+  EXPECT_NE(Find("/w/frmA.lfm", "'Milk'"), std::string::npos);
+}
+
+TEST_F(StructuredFormsTest, TheProgramCreatesTheStartupForm) {
+  AddProject("Startup=\"FRMB\"");  // VB names match without regard to case
+  EXPECT_FALSE(Convert());
+  const std::string program = File("/w/Pprj.dpr");
+  EXPECT_NE(program.find("Interfaces"), std::string::npos) << program;
+  EXPECT_EQ(program.find("{$APPTYPE CONSOLE}"), std::string::npos);
+  for (const char* unit :
+       {"VBRuntime in 'VBRuntime.pas'", "VBForms in 'VBForms.pas'",
+        "frmA in 'frmA.pas' {frmA}", "frmB in 'sub/frmB.pas' {frmB}",
+        "M in 'M.pas'"}) {
+    EXPECT_NE(program.find(unit), std::string::npos) << unit << "\n" << program;
+  }
+  // Only the startup form: the others are made when first used, as VB
+  // loads them.
+  EXPECT_NE(program.find("Application.CreateForm(TfrmB, frmB.frmB);"),
+            std::string::npos)
+      << program;
+  EXPECT_EQ(program.find("CreateForm(TfrmA"), std::string::npos);
+  EXPECT_NE(program.find("VBProjectName := 'P';"), std::string::npos);
+  // lazbuild builds the .lpi beside it as it is.
+  EXPECT_NE(Find("/w/Pprj.lpi", "<Filename Value=\"Pprj.dpr\"/>"),
+            std::string::npos)
+      << File("/w/Pprj.lpi");
+  EXPECT_NE(Find("/w/Pprj.lpi", "<Filename Value=\"sub/frmB.pas\"/>"),
+            std::string::npos);
+  EXPECT_TRUE(Has("/w/VBRuntime.pas"));
+  EXPECT_TRUE(Has("/w/VBForms.pas"));
+  // Delphi's {$R *.res}: a resource file with only its empty first entry.
+  EXPECT_EQ(File("/w/Pprj.res"),
+            std::string("\0\0\0\0\x20\0\0\0\xff\xff\0\0\xff\xff\0\0", 16) +
+                std::string(16, '\0'));
+}
+
+TEST_F(StructuredFormsTest, SubMainRunsAndCreatesNoForm) {
+  AddProject("Startup=\"Sub Main\"");
+  EXPECT_FALSE(Convert());
+  const std::string program = File("/w/Pprj.dpr");
+  EXPECT_NE(program.find("VBRunMain(M.Main);\r\n  if AnyFormVisible then"),
+            std::string::npos)
+      << program;
+  EXPECT_EQ(program.find("CreateForm"), std::string::npos) << program;
+}
+
+TEST_F(StructuredFormsTest, AnUnknownStartupIsAWarningOnItsLine) {
+  AddProject("Startup=\"frmGone\"");
+  EXPECT_FALSE(Convert());
+  EXPECT_NE(
+      std::find(feedback_.messages.begin(), feedback_.messages.end(),
+                RecordedMessage{"/w/P.vbp:5:1: Startup names \"frmGone\", "
+                                "which is no form of the project: frmA "
+                                "is started",
+                                Icon::kWarning}),
+      feedback_.messages.end());
+  const std::string program = File("/w/Pprj.dpr");
+  EXPECT_NE(program.find("CreateForm(TfrmA"), std::string::npos) << program;
+  EXPECT_EQ(program.find("CreateForm(TfrmB"), std::string::npos) << program;
 }
 
 TEST_F(StructuredDriverTest, TheReportListsTheApiFunctionsVb6Compiles) {

@@ -52,6 +52,28 @@ TEST(LazarusProjectTest, ProgramCreatesTheFormsForBothCompilers) {
             text.find("CreateForm(TfrmMain"));
 }
 
+TEST(LazarusProjectTest, SubMainRunsInPlaceOfCreatingTheForms) {
+  GuiProgram p = TwoForms();
+  p.created_forms = {"frmMain"};
+  p.start_statements = {"VBProjectName := 'Shop'"};
+  p.main_call = "VBRunMain(Module1.Main)";
+  std::string text = WriteGuiProgram(p);
+  EXPECT_EQ(text.find("CreateForm"), std::string::npos) << text;
+  size_t begin = text.find("\nbegin\n  Application.Initialize;\n");
+  ASSERT_NE(begin, std::string::npos) << text;
+  // The project name is set before Sub Main runs; the message loop runs
+  // only when Sub Main left a form showing.
+  EXPECT_EQ(text.substr(begin),
+            "\nbegin\n"
+            "  Application.Initialize;\n"
+            "  VBProjectName := 'Shop';\n"
+            "  VBRunMain(Module1.Main);\n"
+            "  if AnyFormVisible then\n"
+            "    Application.Run;\n"
+            "end.\n");
+  EXPECT_NE(text.find("function AnyFormVisible: Boolean;"), std::string::npos);
+}
+
 TEST(LazarusProjectTest, ProjectFileListsUnitsAndRequiresTheLcl) {
   GuiProgram p = TwoForms();
   p.program_name = "A&B";

@@ -132,21 +132,21 @@ const Row kDeclares[] = {
                   "lpCaption: string; uType: LongInt): LongInt;\n"},
      .unexpected = {"PAnsiChar"}},
     {.name = "As Any: untyped by reference, pointer-sized by value",
-     .declarations = "Private Declare Sub CopyMemory Lib \"kernel32\" Alias "
-                     "\"RtlMoveMemory\" (Destination As Any, Source As Any, "
-                     "ByVal Length As Long)\nPrivate Declare Function Send Lib "
+     .declarations = "Private Declare Sub FillBytes Lib \"mylib\" "
+                     "(Destination As Any, Source As Any, ByVal Length As "
+                     "Long)\nPrivate Declare Function Send Lib "
                      "\"user32\" Alias \"SendMessageA\" (ByVal hWnd As Long, "
                      "ByVal wMsg As Long, ByVal wParam As Long, lParam As Any) "
                      "As Long\nPrivate Declare Function Post Lib \"user32\" "
                      "Alias \"PostMessageA\" (ByVal hWnd As Long, ByVal wMsg "
                      "As Long, ByVal wParam As Long, ByVal lParam As Any) As "
                      "Long",
-     .body = "Dim a As Long, b(3) As Byte, n As Long\nCopyMemory b(0), a, 4\n"
+     .body = "Dim a As Long, b(3) As Byte, n As Long\nFillBytes b(0), a, 4\n"
              "n = Send(0, 12, 0, ByVal \"text\")\nn = Send(0, 12, 0, a)\n"
              "n = Post(0, 12, 0, 5)",
-     .expected = {"procedure CopyMemory(var Destination; var Source; "
-                  "Length_: LongInt); stdcall;",
-                  "CopyMemory(b[0], a, 4);",
+     .expected = {"procedure FillBytes(var Destination; var Source; "
+                  "Length_: LongInt); stdcall; external 'mylib.dll'",
+                  "FillBytes(b[0], a, 4);",
                   "n := Send(0, 12, 0, PByte(VBAnyPointer('text'))^);",
                   "n := Send(0, 12, 0, a);",
                   "wParam: LongInt; lParam: PtrInt): LongInt; stdcall;",

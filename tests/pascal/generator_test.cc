@@ -120,10 +120,11 @@ const Row kRows[] = {
      .body = "Debug.Print 1; \"a\", 2;\nDebug.Print",
      .expected = {"VBDebugPrint([SmallInt(1), 'a', SmallInt(2)], ';,;');",
                   "VBDebugPrint([], '');"}},
-    {.name = "fixed-length strings are padded on assignment",
+    {.name = "fixed-length strings start as Chr(0)s, are padded on assignment",
      .declarations = "Dim code As String * 4",
      .body = "code = \"ab\"",
-     .expected = {"code := VBFixStr('ab', 4);", "code := VBSpace(4);"}},
+     .expected = {"code := VBFixStr('ab', 4);",
+                  "code := StringOfChar(#0, 4);"}},
     {.name = "fixed arrays keep VB's bounds, Option Base applies",
      .declarations = "Dim a(1 To 3) As Long, b(2, -1 To 1) As String",
      .body = "a(1) = UBound(b, 2)",
@@ -235,12 +236,12 @@ TEST(GeneratorTest, UntranslatedStatementsStayAsCommentsWithAWarning) {
       "Attribute VB_Name = \"M\"\n"
       "Sub Main()\n"
       "  Dim o As Object\n"
-      "  GoSub Done\n"
+      "  GoSub Gone\n"
       "  o.Refresh 1\n"
       "  y = 2 ' no Option Explicit\n"
       "Done:\n"
       "End Sub\n");
-  EXPECT_THAT(unit.pascal, HasSubstr("// untranslated: GoSub Done"));
+  EXPECT_THAT(unit.pascal, HasSubstr("// untranslated: GoSub Gone"));
   EXPECT_THAT(unit.pascal, HasSubstr("// untranslated: o.Refresh 1"));
   EXPECT_THAT(unit.pascal, HasSubstr("  y: Variant;"));
   EXPECT_THAT(unit.pascal, HasSubstr("// no Option Explicit"));

@@ -38,7 +38,7 @@ Sub Main()
     Debug.Print "GetClientRect:"; Err.Number
     Err.Clear
     a = 7
-    CopyMemory b, a, 4
+    CopyMemory b, a, 4          ' RtlMoveMemory is a plain copy, done by Move on every system
     Debug.Print "CopyMemory:"; Err.Number; b
     Err.Clear
     n = SendMessage(0, 0, 0, ByVal 0&)

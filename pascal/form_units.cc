@@ -1,0 +1,476 @@
+#include "pascal/form_units.h"
+
+#include <array>
+#include <functional>
+
+#include "forms/lcl_events.h"
+#include "pascal/pascal_names.h"
+
+namespace quorlan::pascal {
+namespace {
+
+using forms::Control;
+using forms::HandlerKind;
+using vb6::VbType;
+
+bool IsFormClass(std::string_view vb_class) {
+  return Lower(vb_class) == "form" || Lower(vb_class) == "mdiform";
+}
+
+void CollectControls(const Control& parent, FormInfo* info) {
+  for (const Control& c : parent.children) {
+    std::string_view cls =
+        Lower(c.class_name) == "menu"
+            ? "TMenuItem"
+            : forms::PascalControlClass(c, forms::FormDialect::kLazarus);
+    if (!cls.empty()) {
+      FormControlInfo* found = nullptr;
+      for (FormControlInfo& known : info->controls) {
+        if (Lower(known.name) == Lower(c.name)) found = &known;
+      }
+      if (found == nullptr) {
+        info->controls.push_back(
+            {c.name, c.class_name, std::string(cls), c.index.has_value()});
+      } else {
+        // Members of one array may differ (a multi-line TextBox among
+        // single-line ones): code then sees their common ancestor.
+        found->is_array = true;
+        if (found->pascal_class != cls) found->pascal_class = "TControl";
+      }
+    }
+    CollectControls(c, info);
+  }
+}
+
+// Every member of the control (array) named `name`, in the tree's order.
+void FindMembers(const Control& parent, std::string_view name,
+                 std::vector<const Control*>* out) {
+  for (const Control& c : parent.children) {
+    if (Lower(c.name) == Lower(name)) out->push_back(&c);
+    FindMembers(c, name, out);
+  }
+}
+
+// The Pascal text that feeds each VB parameter of an event, and what is
+// written back after the call. VB's coordinates are in the form's scale
+// (twips unless its ScaleMode says otherwise), the LCL's in pixels.
+struct EventShape {
+  std::vector<std::string> inputs;
+  std::vector<std::string> write_back;  // %1.. stand for the temporaries
+};
+
+constexpr std::string_view kAnsiChar =
+    "{$IFDEF FPC}AnsiChar{$ELSE}Char{$ENDIF}";
+
+EventShape ShapeOf(HandlerKind kind) {
+  EventShape s;
+  switch (kind) {
+    case HandlerKind::kNotify:
+    case HandlerKind::kScroll:
+      break;
+    case HandlerKind::kKeyPress:
+      // KeyAscii = 0 in VB swallows the key, as Key := #0 does.
+      s.inputs = {"Ord(Key)"};
+      s.write_back = {"Key := " + std::string(kAnsiChar) + "(%1)"};
+      break;
+    case HandlerKind::kKey:
+      s.inputs = {"Key", "VBShiftFromState(Shift)"};
+      s.write_back = {"Key := %1"};
+      break;
+    case HandlerKind::kMouse:
+      s.inputs = {"VBMouseButtonOf(Button)", "VBShiftFromState(Shift)",
+                  "VBScaleFromPixelsX(Sender, X)",
+                  "VBScaleFromPixelsY(Sender, Y)"};
+      break;
+    case HandlerKind::kMouseMove:
+      s.inputs = {"VBMouseButtonsOf(Shift)", "VBShiftFromState(Shift)",
+                  "VBScaleFromPixelsX(Sender, X)",
+                  "VBScaleFromPixelsY(Sender, Y)"};
+      break;
+    case HandlerKind::kClose:
+      // Form_Unload(Cancel): a Cancel other than 0 keeps the form open.
+      s.inputs = {"0"};
+      s.write_back = {"if %1 <> 0 then CloseAction := caNone"};
+      break;
+    case HandlerKind::kCloseQuery:
+      // Form_QueryUnload(Cancel, UnloadMode): 0 = vbFormControlMenu, the
+      // user closed the window.
+      s.inputs = {"0", "0"};
+      s.write_back = {"CanClose := %1 = 0"};
+      break;
+  }
+  return s;
+}
+
+std::string Replace(std::string text, std::string_view from,
+                    std::string_view to) {
+  size_t at = 0;
+  while ((at = text.find(from, at)) != std::string::npos) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+}  // namespace
+
+FormInfo FormInfoOf(const forms::FormModel& model, std::string_view name) {
+  FormInfo info;
+  info.name = std::string(name);
+  // ScaleMode 3 is pixels; 1 (twips) and the others are kept as twips,
+  // with a warning from the generator where code depends on them.
+  if (model.form.Integer("ScaleMode", 1) == 3) info.scale_mode = "pixels";
+  CollectControls(model.form, &info);
+  return info;
+}
+
+std::optional<FormHandler> MakeFormHandler(const FormHandlerInput& in,
+                                           std::string* warning) {
+  size_t bar = in.vb_name.rfind('_');
+  if (bar == std::string::npos || bar == 0 || bar + 1 == in.vb_name.size() ||
+      in.model == nullptr)
+    return std::nullopt;
+  std::string control_name = in.vb_name.substr(0, bar);
+  std::string event = in.vb_name.substr(bar + 1);
+  std::vector<const Control*> members;
+  bool is_form = false;
+  std::string lower = Lower(control_name);
+  if (lower == "form" || lower == "mdiform") {
+    if (!IsFormClass(in.model->form.class_name)) return std::nullopt;
+    is_form = true;
+    members.push_back(&in.model->form);
+  } else {
+    FindMembers(in.model->form, control_name, &members);
+  }
+  if (members.empty()) return std::nullopt;
+  std::optional<forms::EventMapping> mapping =
+      forms::MapVbEvent(*members[0], event);
+  if (!mapping) {
+    *warning = "the event " + event + " of " + control_name +
+               " has no counterpart: " + in.vb_name + " is not bound";
+    return std::nullopt;
+  }
+  bool is_array = !is_form && (members.size() > 1 || members[0]->index);
+  EventShape shape = ShapeOf(mapping->kind);
+  std::vector<std::string> inputs = shape.inputs;
+  // The member's Index is in its Tag (the form file writes it there).
+  if (is_array) inputs.insert(inputs.begin(), "(Sender as TComponent).Tag");
+  if (inputs.size() != in.params.size()) {
+    *warning = in.vb_name + " has " + std::to_string(in.params.size()) +
+               " parameters where VB's " + event + " event has " +
+               std::to_string(inputs.size()) + ": it is not bound";
+    return std::nullopt;
+  }
+  FormHandler h;
+  std::string component = is_form ? "Form" : members[0]->name;
+  h.method = forms::HandlerMethodName(component, mapping->pascal_event);
+  std::string params(forms::HandlerParameters(mapping->kind));
+  h.declaration = "procedure " + h.method + params + ";";
+  h.bindings.push_back({is_form ? "Form" : members[0]->name,
+                        std::string(mapping->pascal_event), h.method});
+  std::string& b = h.body;
+  b += "procedure " + in.form_class + "." + h.method + params + ";\n";
+  if (!in.params.empty()) {
+    b += "var\n";
+    for (size_t i = 0; i < in.params.size(); ++i)
+      b += "  P" + std::to_string(i + 1) + ": " + in.params[i].pascal_type +
+           ";\n";
+  }
+  b += "begin\n";
+  if (!in.prologue.empty()) b += "  " + in.prologue + "\n";
+  std::string args;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    std::string temp = "P" + std::to_string(i + 1);
+    b += "  " + temp + " := " + inputs[i] + ";\n";
+    if (i) args += ", ";
+    args += temp;
+  }
+  b += "  " + in.pascal_name + (args.empty() ? "" : "(" + args + ")") + ";\n";
+  size_t offset = is_array ? 1 : 0;
+  for (const std::string& back : shape.write_back)
+    b += "  " + Replace(back, "%1", "P" + std::to_string(1 + offset)) + ";\n";
+  b += "end;\n";
+  return h;
+}
+
+std::string FillMember(std::string_view templ, std::string_view control,
+                       std::string_view value, std::string_view args) {
+  // One pass: the control, value and argument texts may hold a '%' of
+  // their own (in a string literal).
+  std::string out;
+  for (size_t i = 0; i < templ.size(); ++i) {
+    if (templ[i] == '%' && i + 1 < templ.size()) {
+      char k = templ[i + 1];
+      if (k == 'c' || k == 'v' || k == 'a') {
+        out += k == 'c' ? control : k == 'v' ? value : args;
+        ++i;
+        continue;
+      }
+      if (k == 'A') {
+        if (!args.empty()) {
+          out += ", ";
+          out += args;
+        }
+        ++i;
+        continue;
+      }
+    }
+    out += templ[i];
+  }
+  return out;
+}
+
+std::string_view DefaultMember(std::string_view vb_class) {
+  // Each VB class's default property; a control name alone stands for it.
+  std::string lower = Lower(vb_class);
+  if (lower == "textbox" || lower == "combobox" || lower == "listbox")
+    return "Text";
+  if (lower == "label" || lower == "frame") return "Caption";
+  if (lower == "checkbox" || lower == "optionbutton" || lower == "hscrollbar" ||
+      lower == "vscrollbar")
+    return "Value";
+  if (lower == "timer") return "Enabled";
+  return "";
+}
+
+namespace {
+
+// What a row applies to: the VB classes as bits.
+enum ClassBit : unsigned {
+  kForm = 1,
+  kTextBox = 2,
+  kLabel = 4,
+  kButton = 8,
+  kCheckBox = 16,
+  kOption = 32,
+  kFrame = 64,
+  kListBox = 128,
+  kComboBox = 256,
+  kTimer = 512,
+  kScrollBar = 1024,
+  kPicture = 2048,  // PictureBox, Image, Shape
+  kMenu = 4096,
+  kOther = 8192,  // written as a TPanel
+};
+
+constexpr unsigned kVisual = ~(unsigned{kTimer} | kMenu);
+constexpr unsigned kWithText = kTextBox | kComboBox;
+constexpr unsigned kWithCaption =
+    kForm | kLabel | kButton | kCheckBox | kOption | kFrame | kMenu;
+
+unsigned ClassBitOf(std::string_view vb_class) {
+  struct Entry {
+    std::string_view name;
+    unsigned bit;
+  };
+  static constexpr Entry kClasses[] = {
+      {"form", kForm},
+      {"mdiform", kForm},
+      {"textbox", kTextBox},
+      {"label", kLabel},
+      {"commandbutton", kButton},
+      {"checkbox", kCheckBox},
+      {"optionbutton", kOption},
+      {"frame", kFrame},
+      {"listbox", kListBox},
+      {"combobox", kComboBox},
+      {"timer", kTimer},
+      {"hscrollbar", kScrollBar},
+      {"vscrollbar", kScrollBar},
+      {"picturebox", kPicture},
+      {"image", kPicture},
+      {"shape", kPicture},
+      {"menu", kMenu},
+  };
+  std::string lower = Lower(vb_class);
+  for (const Entry& e : kClasses) {
+    if (e.name == lower) return e.bit;
+  }
+  return kOther;
+}
+
+struct MemberRow {
+  std::string_view name;  // lower case; Font members dotted ("font.bold")
+  unsigned classes;
+  std::string_view read;
+  std::string_view write;
+  VbType type;
+  bool is_method = false;
+  int min_args = 0;
+  int max_args = 0;
+  std::array<VbType, 4> arg_types = {};
+};
+
+constexpr VbType kB = VbType::kBoolean;
+constexpr VbType kI = VbType::kInteger;
+constexpr VbType kL = VbType::kLong;
+constexpr VbType kS = VbType::kString;
+constexpr VbType kF = VbType::kSingle;
+constexpr VbType kD = VbType::kDouble;
+constexpr VbType kN = VbType::kNone;
+
+// One row a member. Left/Top/Width/Height go through VBForms, which turns
+// VB's twips (or the form's ScaleMode) into the library's pixels.
+constexpr MemberRow kMembers[] = {
+    // clang-format off
+    {"caption", kWithCaption, "%c.Caption", "%c.Caption := %v", kS},
+    {"text", kWithText, "%c.Text", "%c.Text := %v", kS},
+    {"text", kListBox, "VBListText(%c)", "", kS},
+    {"enabled", ~0u, "%c.Enabled", "%c.Enabled := %v", kB},
+    {"visible", kVisual | kMenu, "%c.Visible", "%c.Visible := %v", kB},
+    {"left", kVisual, "VBGetLeft(%c)", "VBSetLeft(%c, %v)", kF},
+    {"top", kVisual, "VBGetTop(%c)", "VBSetTop(%c, %v)", kF},
+    {"width", kVisual, "VBGetWidth(%c)", "VBSetWidth(%c, %v)", kF},
+    {"height", kVisual, "VBGetHeight(%c)", "VBSetHeight(%c, %v)", kF},
+    {"scalewidth", kForm | kPicture, "VBScaleWidth(%c)", "", kF},
+    {"scaleheight", kForm | kPicture, "VBScaleHeight(%c)", "", kF},
+    {"scalemode", kForm, "VBScaleMode(%c)", "VBSetScaleMode(%c, %v)", kI},
+    {"backcolor", kVisual, "VBFromColor(%c.Color)", "%c.Color := VBToColor(%v)", kL},
+    {"forecolor", kVisual, "VBFromColor(%c.Font.Color)", "%c.Font.Color := VBToColor(%v)", kL},
+    {"font.name", kVisual, "%c.Font.Name", "%c.Font.Name := %v", kS},
+    {"fontname", kVisual, "%c.Font.Name", "%c.Font.Name := %v", kS},
+    {"font.size", kVisual, "%c.Font.Size", "%c.Font.Size := %v", kI},
+    {"fontsize", kVisual, "%c.Font.Size", "%c.Font.Size := %v", kI},
+    {"font.bold", kVisual, "VBFontStyle(%c.Font, fsBold)", "VBSetFontStyle(%c.Font, fsBold, %v)", kB},
+    {"fontbold", kVisual, "VBFontStyle(%c.Font, fsBold)", "VBSetFontStyle(%c.Font, fsBold, %v)", kB},
+    {"font.italic", kVisual, "VBFontStyle(%c.Font, fsItalic)", "VBSetFontStyle(%c.Font, fsItalic, %v)", kB},
+    {"fontitalic", kVisual, "VBFontStyle(%c.Font, fsItalic)", "VBSetFontStyle(%c.Font, fsItalic, %v)", kB},
+    {"font.underline", kVisual, "VBFontStyle(%c.Font, fsUnderline)", "VBSetFontStyle(%c.Font, fsUnderline, %v)", kB},
+    {"fontunderline", kVisual, "VBFontStyle(%c.Font, fsUnderline)", "VBSetFontStyle(%c.Font, fsUnderline, %v)", kB},
+    {"font.strikethrough", kVisual, "VBFontStyle(%c.Font, fsStrikeOut)", "VBSetFontStyle(%c.Font, fsStrikeOut, %v)", kB},
+    {"fontstrikethru", kVisual, "VBFontStyle(%c.Font, fsStrikeOut)", "VBSetFontStyle(%c.Font, fsStrikeOut, %v)", kB},
+    // CheckBox Value is 0/1/2 (vbUnchecked, vbChecked, vbGrayed); an
+    // OptionButton's is a Boolean; a scroll bar's its position.
+    {"value", kCheckBox, "VBCheckValue(%c)", "VBSetCheckValue(%c, %v)", kI},
+    {"value", kOption, "%c.Checked", "%c.Checked := %v", kB},
+    {"value", kScrollBar, "%c.Position", "%c.Position := %v", kI},
+    // A CommandButton's Value set to True clicks it (its Click runs).
+    {"value", kButton, "False", "if %v then %c.Click", kB},
+    {"min", kScrollBar, "%c.Min", "%c.Min := %v", kI},
+    {"max", kScrollBar, "%c.Max", "%c.Max := %v", kI},
+    {"smallchange", kScrollBar, "%c.SmallChange", "%c.SmallChange := %v", kI},
+    {"largechange", kScrollBar, "%c.LargeChange", "%c.LargeChange := %v", kI},
+    {"checked", kMenu, "%c.Checked", "%c.Checked := %v", kB},
+    {"listindex", kListBox | kComboBox, "%c.ItemIndex", "%c.ItemIndex := %v", kI},
+    {"listcount", kListBox | kComboBox, "%c.Items.Count", "", kI},
+    {"list", kListBox | kComboBox, "VBListItem(%c.Items, %a)", "VBSetListItem(%c.Items, %a, %v)", kS, false, 1, 1, {kI}},
+    {"sorted", kListBox | kComboBox, "%c.Sorted", "", kB},
+    {"selstart", kWithText, "%c.SelStart", "%c.SelStart := %v", kL},
+    {"sellength", kWithText, "%c.SelLength", "%c.SelLength := %v", kL},
+    {"seltext", kWithText, "%c.SelText", "%c.SelText := %v", kS},
+    {"maxlength", kTextBox, "%c.MaxLength", "%c.MaxLength := %v", kL},
+    {"locked", kTextBox, "%c.ReadOnly", "%c.ReadOnly := %v", kB},
+    {"interval", kTimer, "%c.Interval", "%c.Interval := %v", kL},
+    {"tabindex", kVisual & ~unsigned{kForm}, "%c.TabOrder", "%c.TabOrder := %v", kI},
+    {"tabstop", kVisual & ~unsigned{kForm}, "%c.TabStop", "%c.TabStop := %v", kB},
+    {"mousepointer", kVisual, "VBMousePointer(%c)", "VBSetMousePointer(%c, %v)", kI},
+    // VB's Tag is a String; the library's Tag holds an array member's
+    // Index, so the text is kept by VBForms.
+    {"tag", ~0u, "VBGetTag(%c)", "VBSetTag(%c, %v)", kS},
+    {"index", ~unsigned{kForm}, "%c.Tag", "", kI},
+    {"windowstate", kForm, "Ord(%c.WindowState)", "%c.WindowState := TWindowState(%v)", kI},
+    // Methods.
+    {"setfocus", kVisual, "", "%c.SetFocus", kN, true},
+    {"refresh", kVisual, "", "%c.Refresh", kN, true},
+    {"move", kVisual, "", "VBMove(%c%A)", kN, true, 1, 4, {kD, kD, kD, kD}},
+    {"zorder", kVisual, "", "VBZOrder(%c%A)", kN, true, 0, 1, {kI}},
+    {"additem", kListBox | kComboBox, "", "VBAddItem(%c.Items%A)", kN, true, 1, 2, {kS, kI}},
+    {"removeitem", kListBox | kComboBox, "", "VBRemoveItem(%c.Items, %a)", kN, true, 1, 1, {kI}},
+    {"clear", kListBox | kComboBox, "", "%c.Items.Clear", kN, true},
+    {"show", kForm, "", "VBShowForm(%c%A)", kN, true, 0, 1, {kI}},
+    {"hide", kForm, "", "%c.Hide", kN, true},
+    {"cls", kForm | kPicture, "", "VBCls(%c)", kN, true},
+    // clang-format on
+};
+
+}  // namespace
+
+std::optional<ControlMember> MapControlMember(std::string_view vb_class,
+                                              std::string_view pascal_class,
+                                              std::string_view member) {
+  unsigned bit = ClassBitOf(vb_class);
+  // A PictureBox holding controls is a panel: Cls has nothing to draw on.
+  bool panel = pascal_class == "TPanel";
+  std::string lower = Lower(member);
+  for (const MemberRow& row : kMembers) {
+    if (row.name != lower || (row.classes & bit) == 0) continue;
+    if (lower == "cls" && bit == kPicture && !panel) continue;
+    ControlMember m;
+    m.read = std::string(row.read);
+    m.write = std::string(row.write);
+    m.type = row.type;
+    m.is_method = row.is_method;
+    m.min_args = row.min_args;
+    m.max_args = row.max_args;
+    for (int i = 0; i < row.max_args; ++i)
+      m.arg_types.push_back(row.arg_types[i]);
+    return m;
+  }
+  return std::nullopt;
+}
+
+bool FindFormConstant(std::string_view name, std::string* pascal) {
+  // VBForms declares them with VB's names (and values).
+  static constexpr std::string_view kNames[] = {
+      "vbTwips",          "vbPoints",
+      "vbPixels",         "vbModal",
+      "vbModeless",       "vbUnchecked",
+      "vbChecked",        "vbGrayed",
+      "vbBringToFront",   "vbSendToBack",
+      "vbDefault",        "vbArrow",
+      "vbCrosshair",      "vbIbeam",
+      "vbSizePointer",    "vbSizeNESW",
+      "vbSizeNS",         "vbSizeNWSE",
+      "vbSizeWE",         "vbUpArrow",
+      "vbHourglass",      "vbNoDrop",
+      "vbArrowHourglass", "vbArrowQuestion",
+      "vbSizeAll",        "vbLeftButton",
+      "vbRightButton",    "vbMiddleButton",
+      "vbShiftMask",      "vbCtrlMask",
+      "vbAltMask",        "vbMinimized",
+      "vbMaximized",      "vbFormControlMenu",
+      "vbFormCode",       "vbAppWindows",
+      "vbAppTaskManager", "vbKeyBack",
+      "vbKeyTab",         "vbKeyReturn",
+      "vbKeyShift",       "vbKeyControl",
+      "vbKeyEscape",      "vbKeySpace",
+      "vbKeyPageUp",      "vbKeyPageDown",
+      "vbKeyEnd",         "vbKeyHome",
+      "vbKeyLeft",        "vbKeyUp",
+      "vbKeyRight",       "vbKeyDown",
+      "vbKeyInsert",      "vbKeyDelete",
+      "vbKey0",           "vbKey1",
+      "vbKey2",           "vbKey3",
+      "vbKey4",           "vbKey5",
+      "vbKey6",           "vbKey7",
+      "vbKey8",           "vbKey9",
+      "vbKeyA",           "vbKeyB",
+      "vbKeyC",           "vbKeyD",
+      "vbKeyE",           "vbKeyF",
+      "vbKeyG",           "vbKeyH",
+      "vbKeyI",           "vbKeyJ",
+      "vbKeyK",           "vbKeyL",
+      "vbKeyM",           "vbKeyN",
+      "vbKeyO",           "vbKeyP",
+      "vbKeyQ",           "vbKeyR",
+      "vbKeyS",           "vbKeyT",
+      "vbKeyU",           "vbKeyV",
+      "vbKeyW",           "vbKeyX",
+      "vbKeyY",           "vbKeyZ",
+      "vbKeyF1",          "vbKeyF2",
+      "vbKeyF3",          "vbKeyF4",
+      "vbKeyF5",          "vbKeyF6",
+      "vbKeyF7",          "vbKeyF8",
+      "vbKeyF9",          "vbKeyF10",
+      "vbKeyF11",         "vbKeyF12"};
+  std::string lower = Lower(name);
+  for (std::string_view n : kNames) {
+    if (Lower(n) == lower) {
+      *pascal = std::string(n);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace quorlan::pascal

@@ -1,0 +1,141 @@
+# Helpers shared by run_app_test.sh and run_vb_app_test.sh, sourced by
+# them: failing, waiting for files and windows, Xvfb, screenshots. They
+# use $scratch, $app_pid and the tools XVFB and XDOTOOL.
+XVFB=${XVFB:-Xvfb}
+XDOTOOL=${XDOTOOL:-xdotool}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# wait_for_file FILE: up to 5 s for FILE to be written.
+wait_for_file() {
+  for _ in $(seq 50); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$(basename "$1") was not written"
+}
+
+# expect_file FILE TEXT: FILE (CR LF or LF lines) holds TEXT.
+expect_file() {
+  wait_for_file "$1"
+  # A file being written may still be short: read it again once.
+  local text
+  text=$(tr -d '\r' <"$1")
+  [ "$text" = "$2" ] || { sleep 0.3; text=$(tr -d '\r' <"$1"); }
+  [ "$text" = "$2" ] ||
+    fail "$(basename "$1") holds '$text', expected '$2'"
+}
+
+# expect_exit [STATUS]: up to 5 s for the program to end, with STATUS (0).
+expect_exit() {
+  for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+  wait "$app_pid"
+  local status=$?
+  app_pid=
+  [ "$status" -eq "${1:-0}" ] ||
+    { cat "$scratch/app.log" >&2; fail "the program exited with status $status"; }
+}
+
+# expect_geometry X,Y WxH [WINDOW]: the window's place and client size.
+expect_geometry() {
+  local geometry
+  geometry=$("$XDOTOOL" getwindowgeometry "${3:-$window}")
+  echo "$geometry" | grep -q "Position: $1 " ||
+    fail "window not at $1: $geometry"
+  echo "$geometry" | grep -q "Geometry: $2\$" ||
+    fail "window not $2: $geometry"
+}
+
+# find_window TITLE: prints the visible window named TITLE (an extended
+# regular expression matched in full), waiting up to 30 s; fails when the
+# program ends first or no such window shows.
+find_window() {
+  local found
+  for _ in $(seq 300); do
+    found=$("$XDOTOOL" search --onlyvisible --name "^$1\$" 2>/dev/null |
+      head -1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    kill -0 "$app_pid" 2>/dev/null ||
+      { cat "$scratch/app.log" >&2; fail "the program ended before '$1' showed"; }
+    sleep 0.1
+  done
+  fail "no window named '$1'"
+}
+
+# expect_no_window TITLE: up to 5 s for the window named TITLE to go.
+expect_no_window() {
+  for _ in $(seq 50); do
+    "$XDOTOOL" search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the window '$1' is still showing"
+}
+
+# screenshot [NAME]: the whole screen as $scratch/NAME.png (screenshot),
+# when xwd and convert exist.
+screenshot() {
+  if command -v xwd >/dev/null && command -v convert >/dev/null; then
+    xwd -root -silent | convert xwd:- "$scratch/${1:-screenshot}.png"
+  fi
+}
+
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+
+# start_display: an Xvfb server on a free display, DISPLAY set to it; the
+# server ends with the script.
+start_display() {
+  trap cleanup EXIT
+  # Xvfb picks a free display and writes its number to fd 3.
+  exec 3>"$scratch/display"
+  "$XVFB" -displayfd 3 -screen 0 640x480x24 -nolisten tcp \
+    >"$scratch/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 50); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$scratch/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$scratch/display")"
+  # Wait until the server takes connections.
+  for _ in $(seq 50); do
+    "$XDOTOOL" getmouselocation >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+}
+
+# start_app PROGRAM TITLE: runs $scratch/PROGRAM (output in app.log) and
+# sets $window to its window named TITLE.
+start_app() {
+  local start=$EPOCHREALTIME
+  (cd "$scratch" && exec "./$1") >"$scratch/app.log" 2>&1 &
+  app_pid=$!
+  # GTK 2 under Xvfb takes some seconds to show the first window.
+  window=$(find_window "$2") || exit 1
+  echo "window shown after $(echo "$EPOCHREALTIME - $start" | bc) s"
+  sleep 0.5  # let the widget set finish placing the controls
+}
+
+# lazbuild_project LPI: builds $scratch/LPI, printing the time it took.
+lazbuild_project() {
+  local start=$EPOCHREALTIME
+  # Own configuration folder: lazbuild writes no file under $HOME.
+  (cd "$scratch" && "${LAZBUILD:-lazbuild}" \
+    --primary-config-path="$scratch/lazarus-config" "$1") \
+    >"$scratch/lazbuild.log" 2>&1 ||
+    { tail -30 "$scratch/lazbuild.log" >&2; fail "lazbuild failed"; }
+  echo "lazbuild: $(echo "$EPOCHREALTIME - $start" | bc) s"
+}

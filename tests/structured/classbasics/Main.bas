@@ -1,0 +1,30 @@
+Attribute VB_Name = "Main"
+Option Explicit
+
+Sub Main()
+    Dim a As Account
+    Dim wanted As Currency
+    Dim i As Integer
+    Set a = New Account
+    Debug.Print a.Owner
+    a.Owner = "Ann"
+    a.Deposit 100
+    a.Balance = a.Balance + 50.5
+    Debug.Print a.Describe()
+    wanted = 500
+    Debug.Print a.Withdraw(wanted); wanted
+    wanted = 10
+    Call a.Deposit(wanted)
+    For i = 1 To a.Count
+        Debug.Print a.History(i);
+    Next i
+    Debug.Print
+    With a
+        .Owner = "Bob"
+        Debug.Print .Describe, .Count
+    End With
+    On Error Resume Next
+    a.Balance = -1
+    Debug.Print Err.Number; Err.Description
+    Debug.Print TypeName(a)
+End Sub
