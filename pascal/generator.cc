@@ -15,10 +15,10 @@
 #include "forms/form_model.h"
 #include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
-#include "pascal/form_units.h"
-#include "pascal/error_flow.h"
 #include "pascal/conditionals.h"
 #include "pascal/declares.h"
+#include "pascal/error_flow.h"
+#include "pascal/form_units.h"
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
 #include "vb6/parser.h"
@@ -2309,6 +2309,8 @@ void UnitWriter::WriteInactiveLines(int first, int last) {
 bool UnitWriter::WriteInactiveDeclaration(const vb6::Declaration& d) {
   const auto* c = std::get_if<vb6::ConstDecl>(&d.node);
   const auto* v = std::get_if<vb6::VariableDecl>(&d.node);
+  // The variables of a class or form are fields of its type.
+  if (v != nullptr && module_.kind != vb6::ModuleKind::kBas) v = nullptr;
   if (c == nullptr && v == nullptr) return false;
   body_.clear();
   indent_ = 0;
