@@ -98,7 +98,7 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
     } else if (p.base == vb6::VbType::kAny && !p.by_ref) {
       // A number goes as it is, a String as its C string's address.
       wrapper = true;
-      external_params.push_back(p.name + ": PtrInt");
+      external_params.push_back(p.name + ": NativeInt");
       wrapper_params.push_back("const " + p.name + ": Variant");
       temps += "  " + p.name + "_A: AnsiString;\n";
       arguments += "VBAnyValue(" + p.name + ", " + p.name + "_A)";
@@ -108,8 +108,8 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
       arguments += p.name;
     } else if (!p.by_ref && p.base == vb6::VbType::kLong &&
                IsPointerName(p.name)) {
-      external_params.push_back(p.name + ": PtrInt");
-      wrapper_params.push_back(p.name + ": PtrInt");
+      external_params.push_back(p.name + ": NativeInt");
+      wrapper_params.push_back(p.name + ": NativeInt");
       arguments += p.name;
     } else {
       std::string text = (p.by_ref ? "var " : "") + p.name + ": " + p.type;

@@ -23,7 +23,7 @@
 // - ByRef As Any is an untyped var parameter (the variable's address).
 //   ByVal As Any is a pointer-sized value: a number as it is (ByVal 0& is
 //   a null pointer), a String as the address of its C string copy.
-// - ByVal Long is pointer-sized (PtrInt) when the parameter's name marks a
+// - ByVal Long is pointer-sized (NativeInt) when the parameter's name marks a
 //   handle or pointer in Windows' naming: h or lp followed by a capital
 //   (hWnd, hDC, lpBuffer), or hwnd/hdc in any case. Every other Long stays
 //   a 32-bit LongInt, as a Long is on Win64 too; return values stay as

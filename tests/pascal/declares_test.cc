@@ -121,14 +121,14 @@ const Row kDeclares[] = {
                      "\"MessageBoxW\" (ByVal hWnd As Long, ByVal lpText As "
                      "String, ByVal lpCaption As String, ByVal uType As Long) "
                      "As Long",
-     .expected = {"(hWnd: PtrInt; lpText: PWideChar; lpCaption: PWideChar; "
+     .expected = {"(hWnd: NativeInt; lpText: PWideChar; lpCaption: PWideChar; "
                   "uType: LongInt): LongInt; stdcall; external 'user32.dll' "
                   "name 'MessageBoxW';",
                   "UniqueString(lpText_W);",
                   // public: other units see the wrapper
                   "interface\n\nuses\n  SysUtils, Classes, Math, StrUtils, "
                   "Variants, DateUtils, VBRuntime;\n\nfunction "
-                  "MessageBox(hWnd: PtrInt; var lpText: string; var "
+                  "MessageBox(hWnd: NativeInt; var lpText: string; var "
                   "lpCaption: string; uType: LongInt): LongInt;\n"},
      .unexpected = {"PAnsiChar"}},
     {.name = "As Any: untyped by reference, pointer-sized by value",
@@ -149,8 +149,8 @@ const Row kDeclares[] = {
                   "FillBytes(b[0], a, 4);",
                   "n := Send(0, 12, 0, PByte(VBAnyPointer('text'))^);",
                   "n := Send(0, 12, 0, a);",
-                  "wParam: LongInt; lParam: PtrInt): LongInt; stdcall;",
-                  "function Post(hWnd: PtrInt; wMsg: LongInt; wParam: "
+                  "wParam: LongInt; lParam: NativeInt): LongInt; stdcall;",
+                  "function Post(hWnd: NativeInt; wMsg: LongInt; wParam: "
                   "LongInt; const lParam: Variant): LongInt;",
                   "Result := Post_API(hWnd, wMsg, wParam, VBAnyValue(lParam, "
                   "lParam_A));"}},
@@ -158,7 +158,7 @@ const Row kDeclares[] = {
      .declarations = "Private Type RECT\n  Left As Long\n  Top As Long\nEnd "
                      "Type\nPrivate Declare Function GetClientRect Lib "
                      "\"user32\" (ByVal hWnd As Long, lpRect As RECT) As Long",
-     .expected = {"function GetClientRect(hWnd: PtrInt; var lpRect: RECT): "
+     .expected = {"function GetClientRect(hWnd: NativeInt; var lpRect: RECT): "
                   "LongInt; stdcall;"}},
     {.name = "a Unix shared object is bound off Windows, cdecl",
      .declarations = "Private Declare Function getpid Lib \"libc.so.6\" () "
