@@ -946,11 +946,11 @@ bool Parser::HandleDirective(Token* directive) {
     bool value = false;
     if (f.parent_active && !f.taken) condition(&value);
     if (f.kept && f.parent_active && condition_tree == nullptr) {
-      // The tree is needed for the Pascal condition.
-      std::vector<Token> copy = tokens;
-      size_t end = copy.size();
-      if (end > 1 && copy[end - 1].kind == TokenKind::kKeyword &&
-          copy[end - 1].keyword == Keyword::kThen)
+      // A branch after the taken one is not evaluated, but its Pascal
+      // condition needs the tree.
+      size_t end = tokens.size();
+      if (end > 1 && tokens[end - 1].kind == TokenKind::kKeyword &&
+          tokens[end - 1].keyword == Keyword::kThen)
         --end;
       condition_tree = expression(1, end);
       if (condition_tree == nullptr && f.block >= 0) broken_[f.block] = 1;
