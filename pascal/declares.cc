@@ -84,17 +84,27 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
       // call, for ByVal as for ByRef.
       wrapper = true;
       std::string copy = p.name + (wide ? "_W" : "_A");
+      std::string pointer = p.name + "_P";
       external_params.push_back(p.name + ": " + c_string);
       wrapper_params.push_back("var " + p.name + ": string");
       temps += "  " + copy + (wide ? ": UnicodeString;\n" : ": AnsiString;\n");
+      temps += "  " + pointer + ": " + c_string + ";\n";
+      // vbNullString is a null pointer in VB, "" an empty C string; Pascal
+      // has one empty string, so the call passes vbNullString as the
+      // runtime's VBNullStringArg variable.
+      before += "  if @" + p.name + " = @VBNullStringArg then\n    " + pointer +
+                " := nil\n  else\n  begin\n";
       if (wide) {
-        before += "  " + copy + " := " + p.name + ";\n  UniqueString(" + copy +
-                  ");\n";
+        before += "    " + copy + " := " + p.name + ";\n    UniqueString(" +
+                  copy + ");\n";
       } else {
-        before += "  " + copy + " := AnsiString(" + p.name + ");\n";
+        before += "    " + copy + " := AnsiString(" + p.name + ");\n";
       }
-      arguments += c_string + "(" + copy + ")";
-      after += "  " + p.name + " := string(" + copy + ");\n";
+      before +=
+          "    " + pointer + " := " + c_string + "(" + copy + ");\n  end;\n";
+      arguments += pointer;
+      after += "  if " + pointer + " <> nil then\n    " + p.name +
+               " := string(" + copy + ");\n";
     } else if (p.base == vb6::VbType::kAny && !p.by_ref) {
       // A number goes as it is, a String as its C string's address.
       wrapper = true;

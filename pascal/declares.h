@@ -18,7 +18,8 @@
 //   MessageBoxW) and copies the buffer back into the String after the
 //   call, which is how `s = Space$(255): n = GetWindowsDirectory(s, 255)`
 //   gets its result. A Pascal wrapper with the VB name does both; the
-//   external itself is <Name>_API.
+//   external itself is <Name>_API. vbNullString goes as a null pointer
+//   (the call passes the runtime's VBNullStringArg), "" as an empty string.
 // - A String result is the API's C string, copied into a String.
 // - ByRef As Any is an untyped var parameter (the variable's address).
 //   ByVal As Any is a pointer-sized value: a number as it is (ByVal 0& is

@@ -1639,6 +1639,15 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
     } else {
       v = Expr(*a->value);
     }
+    if (sym.is_declare && p.type.base == VbType::kString && a != nullptr &&
+        a->value) {
+      const auto* n = std::get_if<vb6::NameExpr>(&a->value->node);
+      if (n != nullptr && Lower(n->name) == "vbnullstring" &&
+          FindLocal(n->name) == nullptr) {
+        texts.push_back("VBNullStringArg");
+        continue;
+      }
+    }
     if (sym.is_declare && p.by_ref && p.type.base == VbType::kAny) {
       // ByRef As Any: the address of whatever variable is passed; with
       // ByVal at the call, the value itself is the address (PByte(p)^

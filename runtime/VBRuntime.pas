@@ -854,6 +854,11 @@ function VBAnyValue(const Value: Variant; var Buffer: AnsiString): NativeInt;
 /// turn, so it outlasts the call it is made for.
 function VBAnyPointer(const Value: Variant): Pointer;
 
+var
+  /// What a call passes for vbNullString to a Declare's String parameter,
+  /// so that the API gets a null pointer as in VB (never assigned).
+  VBNullStringArg: string;
+
 implementation
 
 const

@@ -112,10 +112,19 @@ const Row kDeclares[] = {
                   "'GetWindowsDirectoryA';",
                   "function GetDir(var lpBuffer: string; nSize: LongInt): "
                   "LongInt;",
-                  "  lpBuffer_A := AnsiString(lpBuffer);\n  Result := "
-                  "GetDir_API(PAnsiChar(lpBuffer_A), nSize);\n  lpBuffer := "
-                  "string(lpBuffer_A);",
+                  "    lpBuffer_A := AnsiString(lpBuffer);\n    lpBuffer_P := "
+                  "PAnsiChar(lpBuffer_A);\n  end;\n  Result := "
+                  "GetDir_API(lpBuffer_P, nSize);\n  if lpBuffer_P <> nil "
+                  "then\n    lpBuffer := string(lpBuffer_A);",
                   "n := GetDir(s, 255);", "_t1 := 'x';"}},
+    {.name = "vbNullString goes as a null pointer, \"\" as an empty string",
+     .declarations = "Private Declare Function FindWindow Lib \"user32\" Alias "
+                     "\"FindWindowA\" (ByVal lpClassName As String, ByVal "
+                     "lpWindowName As String) As Long",
+     .body = "Dim h As Long\nh = FindWindow(vbNullString, \"\")",
+     .expected = {"  if @lpClassName = @VBNullStringArg then\n    "
+                  "lpClassName_P := nil",
+                  "h := FindWindow(VBNullStringArg, _t1);"}},
     {.name = "an entry point ending in W takes UTF-16",
      .declarations = "Declare Function MessageBox Lib \"user32\" Alias "
                      "\"MessageBoxW\" (ByVal hWnd As Long, ByVal lpText As "
