@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -2318,17 +2319,47 @@ void UnitWriter::WriteInactiveLines(int first, int last) {
 bool UnitWriter::WriteInactiveDeclaration(const vb6::Declaration& d) {
   const auto* c = std::get_if<vb6::ConstDecl>(&d.node);
   const auto* v = std::get_if<vb6::VariableDecl>(&d.node);
+  const auto* t = std::get_if<vb6::TypeDecl>(&d.node);
+  const auto* e = std::get_if<vb6::EnumDecl>(&d.node);
   // The variables of a class or form are fields of its type.
   if (v != nullptr && module_.kind != vb6::ModuleKind::kBas) v = nullptr;
-  if (c == nullptr && v == nullptr) return false;
+  if (c == nullptr && v == nullptr && t == nullptr && e == nullptr)
+    return false;
   body_.clear();
   indent_ = 0;
   FlushComments(d.pos.line);
-  vb6::Visibility visibility = c ? c->visibility : v->visibility;
+  vb6::Visibility visibility = c   ? c->visibility
+                               : v ? v->visibility
+                               : t ? t->visibility
+                                   : e->visibility;
+  // Types and Enums are public unless Private, variables and constants
+  // private unless Public.
   bool is_public = module_.kind == vb6::ModuleKind::kBas &&
                    (visibility == vb6::Visibility::kPublic ||
-                    visibility == vb6::Visibility::kGlobal);
-  if (c) {
+                    visibility == vb6::Visibility::kGlobal ||
+                    ((t || e) && visibility == vb6::Visibility::kDefault));
+  if (t) {
+    Line("type");
+    Line("  " + PascalName(t->name) + " = record");
+    for (const vb6::Variable& f : t->fields)
+      Line("    " + PascalName(f.name) + ": " +
+           PascalType(symbols_.VariableType(module_.name, f)) + ";");
+    Line("  end;");
+    Line("  TVBArrayOf" + t->name + " = array of " + PascalName(t->name) + ";");
+  } else if (e) {
+    Line("const");
+    Line("  // Enum " + e->name);
+    int64_t next = 0;
+    for (const vb6::EnumMember& m : e->members) {
+      if (m.value) {
+        if (auto n = symbols_.EvaluateInteger(module_.name, *m.value))
+          next = *n;
+      }
+      Line("  " + PascalName(m.name) + " = " + std::to_string(next) + ";");
+      // Past the last Long the next member has no value VB could give.
+      if (next < INT64_MAX) ++next;
+    }
+  } else if (c) {
     Line("const");
     for (const vb6::ConstItem& item : c->items) {
       TypeInfo t;

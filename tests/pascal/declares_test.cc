@@ -259,6 +259,17 @@ const Row kConditionals[] = {
      // an unknown type is a Variant, as everywhere
      .expected = {"var\n  w: LongInt;\n  t: Variant;\nbegin"},
      .unexpected = {"g: string", "K = "}},
+    {.name = "records and enums of a branch VB6 does not compile",
+     .declarations = "#If Win16 Then\nType TInfo\n  Name As String\nEnd "
+                     "Type\nPrivate Enum E\n  A\n  B = 5\n  C\nEnd Enum\n"
+                     "#End If",
+     .expected = {"interface\n\nuses\n  SysUtils, Classes, Math, StrUtils, "
+                  "Variants, DateUtils, VBRuntime;\n\nconst\n  // VB's "
+                  "conditional compilation constants, for the {$IF}s below\n"
+                  "  VBCC_Win16 = False;\n\n{$IF VBCC_Win16}\ntype\n  "
+                  "TInfo = record\n    Name: string;\n  end;",
+                  "{$IF VBCC_Win16}\nconst\n  // Enum E\n  A = 0;\n  B = "
+                  "5;\n  C = 6;\n{$IFEND}"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Conditionals, DeclareTableTest,
