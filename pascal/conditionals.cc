@@ -173,8 +173,8 @@ std::string BranchValue(const vb6::ConditionalBranch& b) {
   return b.active ? "True" : "False";
 }
 
-std::string ConditionText(const vb6::Module& module, const Kinds& kinds,
-                          const vb6::ConditionalBranch& b, bool* exact) {
+std::string ConditionText(const Kinds& kinds, const vb6::ConditionalBranch& b,
+                          bool* exact) {
   *exact = true;
   if (b.condition) {
     std::string text;
@@ -182,7 +182,6 @@ std::string ConditionText(const vb6::Module& module, const Kinds& kinds,
     if (k == Kind::kBool) return text;
     if (k == Kind::kInt) return text + " <> 0";
   }
-  (void)module;
   *exact = false;
   return BranchValue(b);
 }
@@ -251,7 +250,7 @@ std::string DirectiveLine(const ConditionalMap& map, int block, int branch) {
   const vb6::ConditionalBranch& br = b.branches[branch];
   if (branch > 0 && br.condition == nullptr) return "{$ELSE}";
   bool exact = true;
-  std::string text = ConditionText(module, map.kinds(), br, &exact);
+  std::string text = ConditionText(map.kinds(), br, &exact);
   return (branch == 0 ? "{$IF " : "{$ELSEIF ") + text + "}";
 }
 
@@ -331,7 +330,7 @@ std::string ConditionalConstants(const vb6::Module& module,
     for (const vb6::ConditionalBranch& br : b.branches) {
       if (br.condition) collect(collect, *br.condition, br.pos, 0);
       bool exact = true;
-      ConditionText(module, kinds, br, &exact);
+      ConditionText(kinds, br, &exact);
       if (!exact && (br.condition != nullptr || &br == &b.branches[0]))
         diagnose(br.pos, vb6::Severity::kWarning,
                  "this condition cannot be written as a Pascal {$IF}: "
