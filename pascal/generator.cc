@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -707,6 +708,10 @@ class UnitWriter {
   void Body(const vb6::Block& block);
   // ---- conditional compilation (#If kept as {$IF})
   void Directive(const Statement& s, const vb6::DirectiveStmt& d);
+  void CollectInactiveLocals();
+  bool InactiveLocalFits(const std::string& name, const TypeInfo& type);
+  std::vector<const vb6::Block*> inactive_bodies_;
+  bool collecting_inactive_ = false;
   struct StreamMarks {
     size_t sizes[6];
   };
@@ -723,8 +728,10 @@ class UnitWriter {
   }
   void GuardSince(const StreamMarks& m, int line);
   void CloseGuards();
+  void FlushCommentsBeforeGuard(int line, int stream);
   void WriteInactiveItems(int before_line);
   void WriteInactiveLines(int first, int last);
+  bool WriteInactiveDeclaration(const vb6::Declaration& d);
   GuardPath guards_[6];
   std::vector<const vb6::Declaration*> inactive_declarations_;
   std::vector<const vb6::Procedure*> inactive_procedures_;
@@ -740,6 +747,7 @@ class UnitWriter {
                               const std::string& name) const;
 
   const vb6::Module& module_;
+  ConditionalMap cc_{module_};  // the module's #If blocks
   const SymbolTable& symbols_;
   const ModuleSymbols* own_ = nullptr;  // this module's symbols
   std::string proc_lower_;              // the current procedure's name
@@ -981,6 +989,8 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       Local l;
       l.name = var.name;
       l.type = symbols_.VariableType(module_.name, var);
+      if (collecting_inactive_ && !InactiveLocalFits(var.name, l.type))
+        continue;
       l.is_static = v->is_static || (proc_ && proc_->is_static);
       l.pascal = l.is_static ? PascalName(proc_->name + "_" + var.name)
                              : PascalName(var.name);
@@ -992,6 +1002,9 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       AddLocal(l);
     }
   } else if (const auto* c = std::get_if<vb6::ConstDecl>(&decl.node)) {
+    // A Const of an #If branch VB6 does not compile may name what only
+    // that branch has: it is not declared.
+    if (collecting_inactive_) return;
     for (const vb6::ConstItem& item : c->items) {
       if (FindLocal(item.name)) continue;
       Local l;
@@ -1015,6 +1028,9 @@ void UnitWriter::CollectLocals(const vb6::Block& block) {
           using N = std::decay_t<decltype(n)>;
           if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
             AddLocalDecl(n.declaration);
+          } else if constexpr (std::is_same_v<N, vb6::DirectiveStmt>) {
+            if (!n.inactive_body.empty())
+              inactive_bodies_.push_back(&n.inactive_body);
           } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
             for (const auto& b : n.branches) CollectLocals(b.body);
             CollectLocals(n.else_body);
@@ -1690,6 +1706,15 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
     } else {
       v = Expr(*a->value);
     }
+    if (sym.is_declare && p.type.base == VbType::kString && a != nullptr &&
+        a->value) {
+      const auto* n = std::get_if<vb6::NameExpr>(&a->value->node);
+      if (n != nullptr && Lower(n->name) == "vbnullstring" &&
+          FindLocal(n->name) == nullptr) {
+        texts.push_back("VBNullStringArg");
+        continue;
+      }
+    }
     if (sym.is_declare && p.by_ref && p.type.base == VbType::kAny) {
       // ByRef As Any: the address of whatever variable is passed; with
       // ByVal at the call, the value itself is the address (PByte(p)^
@@ -2301,9 +2326,32 @@ void UnitWriter::PrepareConditionals() {
   std::sort(boundaries_.begin(), boundaries_.end());
 }
 
+// The variables Dim'd in #If branches VB6 does not compile, after those of
+// the compiled code (whose types win): see InactiveLocalFits.
+void UnitWriter::CollectInactiveLocals() {
+  collecting_inactive_ = true;
+  for (size_t i = 0; i < inactive_bodies_.size(); ++i)
+    CollectLocals(*inactive_bodies_[i]);
+  collecting_inactive_ = false;
+  inactive_bodies_.clear();
+}
+
+// Such a variable is declared when it cannot hide a name the compiled code
+// uses (a module's or the project's, a built-in) and its type is one the
+// unit knows.
+bool UnitWriter::InactiveLocalFits(const std::string& name,
+                                   const TypeInfo& type) {
+  if (symbols_.Lookup(module_.name, name) != nullptr ||
+      FindBuiltin(name) != nullptr)
+    return false;
+  if (type.IsArray() && !type.dynamic) return false;
+  return type.base != VbType::kUserDefined ||
+         symbols_.Lookup(module_.name, type.name) != nullptr;
+}
+
 void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
   FlushComments(s.pos.line);
-  Line(DirectiveLine(module_, d.block, d.branch));
+  Line(DirectiveLine(cc_, d.block, d.branch));
   FlushComments(s.pos.line, true);
   // A branch VB6 does not compile is translated with the names of the
   // ones it does: Pascal skips it as VB6 does.
@@ -2319,20 +2367,36 @@ void UnitWriter::GuardSince(const StreamMarks& m, int line) {
     std::string* stream = Stream(i);
     if (stream->size() <= m.sizes[i]) continue;
     if (!computed) {
-      guard = GuardAt(module_, line);
+      guard = cc_.GuardAt(line);
       computed = true;
     }
     if (guard == guards_[i]) continue;
     std::string text = stream->substr(m.sizes[i]);
     stream->resize(m.sizes[i]);
-    GuardTransition(module_, guard, &guards_[i], stream);
+    GuardTransition(cc_, guard, &guards_[i], stream);
     *stream += text;
   }
 }
 
+// The comments above an item of a kept #If block that stand before the
+// block go before its {$IF}, into `stream` (index into Stream).
+void UnitWriter::FlushCommentsBeforeGuard(int line, int stream) {
+  GuardPath guard = cc_.GuardAt(line);
+  if (guard.empty()) return;
+  int start = module_.conditionals[guard[0].block].pos.line;
+  if (next_comment_ >= comments_.size() ||
+      comments_[next_comment_]->pos.line >= start)
+    return;
+  body_.clear();
+  indent_ = 0;
+  FlushComments(start);
+  GuardTransition(cc_, cc_.GuardAt(start), &guards_[stream], Stream(stream));
+  *Stream(stream) += body_;
+  body_.clear();
+}
+
 void UnitWriter::CloseGuards() {
-  for (int i = 0; i < 6; ++i)
-    GuardTransition(module_, {}, &guards_[i], Stream(i));
+  for (int i = 0; i < 6; ++i) GuardTransition(cc_, {}, &guards_[i], Stream(i));
 }
 
 // Source lines of a branch VB6 does not compile, as comments.
@@ -2352,6 +2416,70 @@ void UnitWriter::WriteInactiveLines(int first, int last) {
 // The declarations and procedures of the branches VB6 does not compile
 // that stand before `before_line`: Declares are translated, the rest is
 // kept as comments in its {$IF} branch.
+// A Const or a variable of a branch VB6 does not compile, written from its
+// own declaration (the symbol table holds the compiled branch's names).
+bool UnitWriter::WriteInactiveDeclaration(const vb6::Declaration& d) {
+  const auto* c = std::get_if<vb6::ConstDecl>(&d.node);
+  const auto* v = std::get_if<vb6::VariableDecl>(&d.node);
+  const auto* t = std::get_if<vb6::TypeDecl>(&d.node);
+  const auto* e = std::get_if<vb6::EnumDecl>(&d.node);
+  // The variables of a class or form are fields of its type.
+  if (v != nullptr && module_.kind != vb6::ModuleKind::kBas) v = nullptr;
+  if (c == nullptr && v == nullptr && t == nullptr && e == nullptr)
+    return false;
+  body_.clear();
+  indent_ = 0;
+  FlushComments(d.pos.line);
+  vb6::Visibility visibility = c   ? c->visibility
+                               : v ? v->visibility
+                               : t ? t->visibility
+                                   : e->visibility;
+  // Types and Enums are public unless Private, variables and constants
+  // private unless Public.
+  bool is_public = module_.kind == vb6::ModuleKind::kBas &&
+                   (visibility == vb6::Visibility::kPublic ||
+                    visibility == vb6::Visibility::kGlobal ||
+                    ((t || e) && visibility == vb6::Visibility::kDefault));
+  if (t) {
+    Line("type");
+    Line("  " + PascalName(t->name) + " = record");
+    for (const vb6::Variable& f : t->fields)
+      Line("    " + PascalName(f.name) + ": " +
+           PascalType(symbols_.VariableType(module_.name, f)) + ";");
+    Line("  end;");
+    Line("  TVBArrayOf" + t->name + " = array of " + PascalName(t->name) + ";");
+  } else if (e) {
+    Line("const");
+    Line("  // Enum " + e->name);
+    int64_t next = 0;
+    for (const vb6::EnumMember& m : e->members) {
+      if (m.value) {
+        if (auto n = symbols_.EvaluateInteger(module_.name, *m.value))
+          next = *n;
+      }
+      Line("  " + PascalName(m.name) + " = " + std::to_string(next) + ";");
+      // Past the last Long the next member has no value VB could give.
+      if (next < INT64_MAX) ++next;
+    }
+  } else if (c) {
+    Line("const");
+    for (const vb6::ConstItem& item : c->items) {
+      TypeInfo t;
+      std::string value = ConstantValue(item, &t);
+      Line("  " + PascalName(item.name) + " = " + value + ";");
+    }
+  } else {
+    Line("var");
+    for (const vb6::Variable& var : v->variables)
+      Line("  " + PascalName(var.name) + ": " +
+           PascalType(symbols_.VariableType(module_.name, var)) + ";");
+  }
+  FlushComments(d.pos.line, true);
+  (is_public ? interface_ : implementation_decls_) += body_;
+  body_.clear();
+  return true;
+}
+
 void UnitWriter::WriteInactiveItems(int before_line) {
   auto end_of = [&](int start) {
     auto it = std::upper_bound(boundaries_.begin(), boundaries_.end(), start);
@@ -2383,8 +2511,9 @@ void UnitWriter::WriteInactiveItems(int before_line) {
     if (p && p->pos.line >= before_line) p = nullptr;
     if (!d && !p) return;
     if (d && p && p->pos.line < d->pos.line) d = nullptr;
-    StreamMarks mark = Mark();
     int line = d ? d->pos.line : p->pos.line;
+    FlushCommentsBeforeGuard(line, d ? 1 : 4);
+    StreamMarks mark = Mark();
     if (d) {
       ++next_inactive_declaration_;
       if (const auto* dd = std::get_if<vb6::DeclareDecl>(&d->node)) {
@@ -2394,6 +2523,8 @@ void UnitWriter::WriteInactiveItems(int before_line) {
         body_.clear();
         ++unit_.statements;
         WriteDeclare(*dd, d->pos);
+      } else if (WriteInactiveDeclaration(*d)) {
+        // Translated: constants and variables need no symbol of their own.
       } else {
         note(d->pos);
         WriteInactiveLines(line, end_of(line));
@@ -3901,6 +4032,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     for (const ParamInfo& p : sym->params) NoteInterfaceType(p.type);
   }
   CollectLocals(proc.body);
+  CollectInactiveLocals();
   for (const auto& [name, rank] : ReDimRanks(proc.body)) {
     Local* l = FindLocal(name);
     if (l && !l->is_param && l->type.dynamic && l->type.rank < rank) {
@@ -4131,6 +4263,7 @@ bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
 void UnitWriter::WriteModuleDeclarations() {
   for (const vb6::Declaration& decl : module_.declarations) {
     WriteInactiveItems(decl.pos.line);
+    FlushCommentsBeforeGuard(decl.pos.line, 1);
     StreamMarks mark = Mark();
     // A class's variables are its fields and its events are written with
     // the class (WriteClass).
@@ -4602,6 +4735,7 @@ GeneratedUnit UnitWriter::Run() {
   WriteModuleDeclarations();
   for (const vb6::Procedure& proc : module_.procedures) {
     WriteInactiveItems(proc.pos.line);
+    FlushCommentsBeforeGuard(proc.pos.line, 4);
     StreamMarks mark = Mark();
     WriteProcedure(proc);
     GuardSince(mark, proc.pos.line);
@@ -6111,10 +6245,12 @@ namespace {
 // Parses one module; a module without Attribute VB_Name takes its file's
 // base name.
 vb6::Module ParseSource(const SourceModule& source,
-                        std::vector<vb6::Diagnostic>* diagnostics) {
+                        std::vector<vb6::Diagnostic>* diagnostics,
+                        const GeneratorOptions& options) {
   vb6::ParseOptions po;
   if (source.kind == ModuleKind::kClass) po.kind = vb6::ModuleKind::kCls;
   po.keep_conditionals = true;
+  po.compile_constants = options.compile_constants;
   vb6::Module module =
       vb6::ParseModule(source.text, source.path, po, diagnostics);
   if (module.name.empty()) {
@@ -6191,15 +6327,15 @@ GeneratedUnit Finish(GeneratedUnit unit,
 }  // namespace
 
 void ProjectTranslator::AddSymbols(const SourceModule& module) {
-  AddParsed(ParseForSymbols(module));
+  AddParsed(ParseForSymbols(module, options_));
 }
 
 ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
-    const SourceModule& module) {
+    const SourceModule& module, const GeneratorOptions& options) {
   // Parse errors are left for Translate to report.
   std::vector<vb6::Diagnostic> ignored;
   Parsed parsed;
-  parsed.tree = ParseSource(module, &ignored);
+  parsed.tree = ParseSource(module, &ignored, options);
   parsed.procedures = ProcedureFactsOf(parsed.tree);
   if (module.kind == ModuleKind::kForm) {
     forms::FormReadResult form = forms::ReadFormDescription(module.text);
@@ -6218,7 +6354,7 @@ void ProjectTranslator::AddParsed(const Parsed& parsed) {
 
 GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {
   std::vector<vb6::Diagnostic> diagnostics;
-  vb6::Module tree = ParseSource(module, &diagnostics);
+  vb6::Module tree = ParseSource(module, &diagnostics, options_);
   if (module.kind == ModuleKind::kForm)
     return Finish(GenerateFormUnit(tree, module, symbols_, options_),
                   std::move(diagnostics));
@@ -6233,7 +6369,7 @@ std::vector<GeneratedUnit> TranslateModules(
   std::vector<std::vector<vb6::Diagnostic>> diagnostics(modules.size());
   parsed.reserve(modules.size());
   for (size_t i = 0; i < modules.size(); ++i)
-    parsed.push_back(ParseSource(modules[i], &diagnostics[i]));
+    parsed.push_back(ParseSource(modules[i], &diagnostics[i], options));
   SymbolTable symbols;
   for (size_t i = 0; i < parsed.size(); ++i) {
     symbols.AddModule(parsed[i]);

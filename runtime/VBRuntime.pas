@@ -935,11 +935,16 @@ function VBObjPtr(O: TObject): NativeInt; overload;
 /// String is converted to a C string kept in Buffer (it must live until
 /// the call returns) and passed as its address, Empty and Null as 0, a
 /// number as its value (ByVal 0& is a null pointer).
-function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
+function VBAnyValue(const Value: Variant; var Buffer: AnsiString): NativeInt;
 /// VBAnyValue as a pointer, for ByVal written at the call to a ByRef As
 /// Any parameter. A String's C string lives in one of 16 buffers used in
 /// turn, so it outlasts the call it is made for.
 function VBAnyPointer(const Value: Variant): Pointer;
+
+var
+  /// What a call passes for vbNullString to a Declare's String parameter,
+  /// so that the API gets a null pointer as in VB (never assigned).
+  VBNullStringArg: string;
 
 implementation
 
@@ -6773,17 +6778,22 @@ end;
 
 { ---- Declare (DLL and shared-library routines) ---- }
 
-function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
+function VBAnyValue(const Value: Variant; var Buffer: AnsiString): NativeInt;
+var
+  N: Int64;
 begin
   if VarIsStr(Value) then
   begin
     Buffer := AnsiString(VarToStr(Value));
-    Result := PtrInt(PAnsiChar(Buffer));
+    Result := NativeInt(PAnsiChar(Buffer));
   end
   else if VarIsEmpty(Value) or VarIsNull(Value) then
     Result := 0
   else
-    Result := Value;
+  begin
+    N := Value;
+    Result := NativeInt(N);
+  end;
 end;
 
 var
