@@ -912,12 +912,12 @@ class UnitWriter {
                       const vb6::Position& pos, Value* out);
   Value MoveMemory(const Symbol& sym, const std::vector<vb6::Argument>& args,
                    const vb6::Position& pos);
-  std::string MemoryOperand(const vb6::Argument* a, bool by_value,
-                            bool is_dest);
+  std::string MemoryOperand(const vb6::Argument* a, bool by_value);
   bool AssignBytes(const Value& target, const Expression& value);
   bool ByteArrayToString(const Value& v, const TypeInfo& to, Value* out);
   bool RecordInOut(bool get, const std::string& file, const std::string& rec,
-                   const Value& v, std::vector<std::string>* out);
+                   const Value& v, const vb6::Position& pos,
+                   std::vector<std::string>* out);
   bool FieldsInOut(bool get, const std::string& file, const std::string& text,
                    const TypeInfo& type, const std::string& module, int depth,
                    std::vector<std::string>* out);
@@ -925,9 +925,8 @@ class UnitWriter {
   std::string FixedStringsInit(const std::string& text, const TypeInfo& type);
   std::string FixedStringsInit(const std::string& text, const TypeInfo& type,
                                int depth, int* budget);
-  int io_budget_ = 0;  // members FieldsInOut may still visit
-  // This module's pointer-sized variables and Functions, found once.
-  std::optional<std::set<std::string>> module_pointer_names_;
+  int io_budget_ = 0;     // members FieldsInOut may still visit
+  vb6::Position io_pos_;  // the Get or Put statement it writes
   bool LSetRecord(const Value& target, const Expression& value);
 };
 
@@ -1598,7 +1597,8 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
                                 const std::vector<vb6::Argument>& args,
                                 const vb6::Position& pos, bool as_statement) {
   (void)as_statement;
-  if (sym.move_memory) return MoveMemory(sym, args, pos);
+  if (sym.memory_routine != MemoryRoutine::kNone)
+    return MoveMemory(sym, args, pos);
   const std::vector<ParamInfo>& params = sym.params;
   // Place the arguments: positional first, then by name.
   std::vector<const vb6::Argument*> placed(params.size(), nullptr);
@@ -2637,7 +2637,7 @@ void UnitWriter::Stmt(const Statement& s) {
                        : "vbCurrentRecord";
           Value v = Expr(*n.variable);
           if (std::vector<std::string> fields;
-              RecordInOut(kGet, f, rec, v, &fields)) {
+              RecordInOut(kGet, f, rec, v, s.pos, &fields)) {
             Flush();
             for (const std::string& line : fields) Line(line);
             return;
@@ -2678,6 +2678,13 @@ void UnitWriter::Stmt(const Statement& s) {
               out.push_back("Finalize(" + v.text + ");");
               out.push_back("FillChar(" + v.text + ", SizeOf(" + v.text +
                             "), 0);");
+              // String * n elements (and members) become n Chr(0) again.
+              std::istringstream init(FixedStringsInit(v.text, v.type));
+              for (std::string line; std::getline(init, line);) {
+                size_t start = line.find_first_not_of(' ');
+                if (start != std::string::npos)
+                  out.push_back(line.substr(start));
+              }
             } else {
               out.push_back("VBErase(" + v.text + ");");
             }
@@ -3542,6 +3549,7 @@ void UnitWriter::Exit(const Statement& s, const vb6::ExitStmt& n) {
 void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
   (void)s;
   std::vector<std::string> out;
+  std::vector<std::string> post;  // after SetLength
   for (const vb6::ReDimItem& item : n.items) {
     if (!item.target || item.bounds.empty()) return void(failed_ = true);
     const auto* name = std::get_if<vb6::NameExpr>(&item.target->node);
@@ -3606,6 +3614,10 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
                "array is indexed from 0");
         }
         text += ", " + count(dims[0]);
+        // The new elements of a String * n array are n Chr(0).
+        if (t.type.base == VbType::kString && t.type.fixed_length)
+          post.push_back("VBFixedInit(" + t.text + ", " +
+                         std::to_string(t.type.fixed_length) + ");");
       } else {
         for (const Dim& d : dims) {
           // Several dimensions: elements below a lower bound are left
@@ -3621,6 +3633,8 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
         }
       }
       out.push_back(text + ");");
+      for (std::string& line : post) out.push_back(std::move(line));
+      post.clear();
     } else if (IsVariantLike(t.type.base)) {
       if (dims.size() != 1) {
         Warn(item.pos, "ReDim of a Variant with several dimensions");
@@ -3778,8 +3792,15 @@ DeclareSignature UnitWriter::DeclareSignatureOf(const vb6::DeclareDecl& d) {
   sig.lib = DecodeCodePage(d.lib, options_.code_page);
   sig.entry =
       DecodeCodePage(d.alias.empty() ? d.name : d.alias, options_.code_page);
+  // A ByVal Long that the program passes addresses is pointer-sized
+  // (pointers.h), in the declaration as at the calls.
+  const Symbol* sym = symbols_.LookupIn(module_.name, d.name);
+  if (sym && (!sym->is_declare || sym->params.size() != d.parameters.size()))
+    sym = nullptr;
   for (const vb6::Parameter& p : d.parameters) {
     TypeInfo t = symbols_.ParameterType(module_.name, p);
+    if (sym && IsPointerSized(sym->params[&p - &d.parameters[0]].type))
+      t = PointerSizedType();
     DeclareParam param;
     param.name = PascalName(p.name);
     param.type = PascalType(t);
@@ -3796,9 +3817,11 @@ DeclareSignature UnitWriter::DeclareSignatureOf(const vb6::DeclareDecl& d) {
 
 void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
                               const vb6::Position& pos) {
-  if (IsMoveMemoryDeclare(d)) {
-    // Its calls are Pascal's Move (see MoveMemory): no external needed.
-    procedures_ += "// " + d.name + " (RtlMoveMemory): calls are Move\n\n";
+  if (MemoryRoutineOf(d) != MemoryRoutine::kNone) {
+    // Its calls are Pascal's Move or FillChar (see MoveMemory).
+    procedures_ += "// " + d.name + " (" +
+                   (d.alias.empty() ? d.name : d.alias) +
+                   "): calls are Pascal's Move or FillChar\n\n";
     return;
   }
   // A Declare of a branch VB6 does not compile has no symbol of its own

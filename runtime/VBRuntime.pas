@@ -924,6 +924,16 @@ function VBChrB(Code: LongInt): string;
 /// gives Start when Start <= LenB(S1); Start < 1 raises 5.
 function VBInStrB(const S1, S2: string): LongInt; overload;
 function VBInStrB(Start: LongInt; const S1, S2: string): LongInt; overload;
+/// Gives the elements of A (an array of String * N) that are not N long, as
+/// Dim, Erase and ReDim make them, N Chr(0); the others keep their text.
+procedure VBFixedInit(var A: array of string; N: LongInt);
+/// CopyMemory ByVal S, Source, Count: VB passes a String given ByVal to a
+/// Declare as a copy in ANSI and takes it back after the call, so the
+/// Count bytes at Source land on S's ANSI bytes (never past them).
+procedure VBMoveToAnsi(var S: string; const Source; Count: LongInt);
+/// CopyMemory Dest, ByVal S, Count: the bytes of S's ANSI copy (with its
+/// terminating 0) to Dest, Count of them at most.
+procedure VBMoveFromAnsi(const S: string; var Dest; Count: LongInt);
 /// StrPtr: the address of S's characters; 0 for "" (VB's vbNullString).
 /// Write through it only into a string the program made itself (Space$,
 /// String$), which no other variable shares.
@@ -6731,6 +6741,40 @@ begin
       Exit(I + 1);
   end;
   Result := 0;
+end;
+
+procedure VBFixedInit(var A: array of string; N: LongInt);
+var
+  I: Integer;
+begin
+  for I := 0 to High(A) do
+    if Length(A[I]) <> N then
+      A[I] := StringOfChar(#0, N);
+end;
+
+procedure VBMoveToAnsi(var S: string; const Source; Count: LongInt);
+var
+  B: TVBByteArray;
+begin
+  B := VBAnsiBytes(S);
+  if Count > Length(B) then
+    Count := Length(B);
+  if Count > 0 then
+  begin
+    Move(Source, B[0], Count);
+    S := VBAnsiToStr(B);
+  end;
+end;
+
+procedure VBMoveFromAnsi(const S: string; var Dest; Count: LongInt);
+var
+  B: TVBByteArray;
+begin
+  B := VBAnsiBytes(S + #0);
+  if Count > Length(B) then
+    Count := Length(B);
+  if Count > 0 then
+    Move(B[0], Dest, Count);
 end;
 
 function VBStrPtr(const S: string): NativeInt;
