@@ -901,6 +901,10 @@ class UnitWriter {
   void RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
   Value ObjectCompare(const Value& l, const Value& r);
   void WriteClass();
+  /// A class's method holds a counted reference to its own object while it
+  /// runs: the last local `_Self` (vars), taken first thing (init).
+  void HoldSelf(const vb6::Procedure& proc, std::string* vars,
+                std::string* init) const;
   std::string LateDispatch();
   bool IsLateObject(const TypeInfo& t) const;
   std::optional<Value> LateBase(const vb6::MemberExpr& m);
@@ -4217,6 +4221,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       init = "  Result := " + ZeroValue(rt) + ";\n" + init;
     }
   }
+  HoldSelf(proc, &vars, &init);
   if (!vars.empty()) out += "var\n" + vars;
   out += "begin\n" + init + statements + "end;\n\n";
   procedures_ += out;
@@ -6026,6 +6031,25 @@ vb6::Position UnitWriter::ImplementsPos(const std::string& name) const {
     if (im && Lower(im->interface_name) == Lower(name)) return d.pos;
   }
   return vb6::Position{};
+}
+
+void UnitWriter::HoldSelf(const vb6::Procedure& proc, std::string* vars,
+                          std::string* init) const {
+  // VB holds the caller's reference to an object for the length of a call
+  // to one of its methods, so the method may drop every other reference
+  // (take itself out of a collection, clear the variable it was called
+  // through) and go on; Class_Terminate runs when the call returns. A
+  // Pascal method gets no such reference from its caller: it takes one
+  // itself. `_Self` is declared last because Free Pascal lets go of locals
+  // in the order they are declared, and VB lets go of a method's locals at
+  // End Sub before its caller lets go of the object. Class_Initialize runs
+  // inside the constructor, where the count cannot reach 0, and
+  // Class_Terminate while the object is already being freed.
+  if (!class_) return;
+  std::string name = Lower(proc.name);
+  if (name == "class_initialize" || name == "class_terminate") return;
+  *vars += "  _Self: IInterface;\n";
+  *init = "  _Self := VBHoldSelf;\n" + *init;
 }
 
 void UnitWriter::WriteClass() {

@@ -745,7 +745,19 @@ type
   /// the object is freed (and Class_Terminate runs) when the last
   /// reference to it goes, as in VB.
   TVBObject = class(TInterfacedObject, IVBObject)
+  private
+    FVBDestroying: Boolean;
   public
+    /// Marks the object as being freed, before its destructor runs.
+    procedure BeforeDestruction; override;
+    /// A counted reference to the object that a method holds while it
+    /// runs: VB keeps the caller's reference for the call, so a method that
+    /// lets go of the last other reference to its object (removes it from
+    /// a collection, clears the variable it was called through) goes on
+    /// with a live object, and Class_Terminate runs when it returns. nil
+    /// while the object is being freed (a method that Class_Terminate
+    /// calls), so that the object is not freed twice.
+    function VBHoldSelf: IInterface;
     /// The class's VB name: its Pascal name without the leading T.
     function VBClassName: string; virtual;
     /// Each class answers for its public members; this raises error 438
@@ -6305,6 +6317,20 @@ function TVBObject.VBInvoke(const Name: string; CallType: Integer;
 begin
   Result := Unassigned;
   VBRaiseError(438);
+end;
+
+procedure TVBObject.BeforeDestruction;
+begin
+  FVBDestroying := True;
+  inherited BeforeDestruction;
+end;
+
+function TVBObject.VBHoldSelf: IInterface;
+begin
+  if FVBDestroying then
+    Result := nil
+  else
+    Result := Self;
 end;
 
 function VBLate(const Obj: Variant; const Name: string; CallType: Integer;
