@@ -40,6 +40,7 @@ void ProjectConvert::VBPConvert(std::string project_file) {
   ModuleList.clear();
   OtherList.clear();
   Startup.clear();
+  CondComp.clear();
   startup_line_ = 0;
   app_lines_.clear();
   report_ = ProjectReport();
@@ -133,6 +134,8 @@ bool ProjectConvert::ReadProjectFile() {
       }
       Startup = std::string(value);
       startup_line_ = number;
+    } else if (l.starts_with("CondComp=")) {
+      CondComp = std::string(TrimSpaces(l.substr(9)));
     } else if (l.starts_with("MajorVer=") || l.starts_with("MinorVer=") ||
                l.starts_with("RevisionVer=") || l.starts_with("Version")) {
       size_t equals = l.find('=');
