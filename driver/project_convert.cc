@@ -40,6 +40,7 @@ void ProjectConvert::VBPConvert(std::string project_file) {
   ModuleList.clear();
   OtherList.clear();
   Startup.clear();
+  CondComp.clear();
   startup_line_ = 0;
   app_lines_.clear();
   vb_name_.clear();
@@ -140,6 +141,8 @@ bool ProjectConvert::ReadProjectFile() {
         value = value.substr(1, value.size() - 2);
       }
       vb_name_ = std::string(value);
+    } else if (l.starts_with("CondComp=")) {
+      CondComp = std::string(TrimSpaces(l.substr(9)));
     } else if (l.starts_with("MajorVer=") || l.starts_with("MinorVer=") ||
                l.starts_with("RevisionVer=") || l.starts_with("Version")) {
       size_t equals = l.find('=');

@@ -50,6 +50,9 @@ class ProjectConvert {
   /// The project file's Startup= value without its quotes: a form's name,
   /// "Sub Main", or "" when the file has none.
   std::string Startup;
+  /// The project file's CondComp= value (its #Const constants, as
+  /// `DEBUG = 1 : TRACE = -1`), "" when the file has none.
+  std::string CondComp;
 
   /// Converts the forms and modules of the project file `project_file` (a
   /// full path) and writes the program file. Every problem is shown with

@@ -12,6 +12,7 @@
 #include "driver/ordered_work.h"
 #include "driver/project_convert.h"
 #include "forms/lazarus_project.h"
+#include "pascal/conditionals.h"
 #include "pascal/generator.h"
 #include "pascal/pascal_names.h"
 #include "runtime/embedded.h"
@@ -168,6 +169,7 @@ std::vector<StructuredSource> ListSources(
 void ProjectConvert::ConvertModulesStructured(size_t count) {
   pascal::GeneratorOptions options;
   options.code_page = chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
+  options.compile_constants = pascal::ParseProjectConstants(CondComp);
   pascal::ProjectTranslator translator(options);
   std::vector<StructuredSource> entries =
       ListSources(FormList, ModuleList, OtherList, ProjectFolder);
@@ -208,9 +210,9 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   RunInOrder<Parsed>(
       n, threads, window, read,
       [&](size_t i) {
-        return errors[i].empty()
-                   ? pascal::ProjectTranslator::ParseForSymbols(sources[i])
-                   : Parsed();
+        return errors[i].empty() ? pascal::ProjectTranslator::ParseForSymbols(
+                                       sources[i], options)
+                                 : Parsed();
       },
       [&](size_t i, const Parsed& parsed) {
         if (errors[i].empty()) translator.AddParsed(parsed);

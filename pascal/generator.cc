@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -792,6 +793,10 @@ class UnitWriter {
   void Body(const vb6::Block& block);
   // ---- conditional compilation (#If kept as {$IF})
   void Directive(const Statement& s, const vb6::DirectiveStmt& d);
+  void CollectInactiveLocals();
+  bool InactiveLocalFits(const std::string& name, const TypeInfo& type);
+  std::vector<const vb6::Block*> inactive_bodies_;
+  bool collecting_inactive_ = false;
   struct StreamMarks {
     size_t sizes[6];
   };
@@ -808,8 +813,10 @@ class UnitWriter {
   }
   void GuardSince(const StreamMarks& m, int line);
   void CloseGuards();
+  void FlushCommentsBeforeGuard(int line, int stream);
   void WriteInactiveItems(int before_line);
   void WriteInactiveLines(int first, int last);
+  bool WriteInactiveDeclaration(const vb6::Declaration& d);
   GuardPath guards_[6];
   std::vector<const vb6::Declaration*> inactive_declarations_;
   std::vector<const vb6::Procedure*> inactive_procedures_;
@@ -825,6 +832,7 @@ class UnitWriter {
                               const std::string& name) const;
 
   const vb6::Module& module_;
+  ConditionalMap cc_{module_};  // the module's #If blocks
   const SymbolTable& symbols_;
   const ModuleSymbols* own_ = nullptr;  // this module's symbols
   std::string proc_lower_;              // the current procedure's name
@@ -978,6 +986,10 @@ class UnitWriter {
   void RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
   Value ObjectCompare(const Value& l, const Value& r);
   void WriteClass();
+  /// A class's method holds a counted reference to its own object while it
+  /// runs: the last local `_Self` (vars), taken first thing (init).
+  void HoldSelf(const vb6::Procedure& proc, std::string* vars,
+                std::string* init) const;
   std::string LateDispatch();
   bool IsLateObject(const TypeInfo& t) const;
   std::optional<Value> LateBase(const vb6::MemberExpr& m);
@@ -993,12 +1005,12 @@ class UnitWriter {
                       const vb6::Position& pos, Value* out);
   Value MoveMemory(const Symbol& sym, const std::vector<vb6::Argument>& args,
                    const vb6::Position& pos);
-  std::string MemoryOperand(const vb6::Argument* a, bool by_value,
-                            bool is_dest);
+  std::string MemoryOperand(const vb6::Argument* a, bool by_value);
   bool AssignBytes(const Value& target, const Expression& value);
   bool ByteArrayToString(const Value& v, const TypeInfo& to, Value* out);
   bool RecordInOut(bool get, const std::string& file, const std::string& rec,
-                   const Value& v, std::vector<std::string>* out);
+                   const Value& v, const vb6::Position& pos,
+                   std::vector<std::string>* out);
   bool FieldsInOut(bool get, const std::string& file, const std::string& text,
                    const TypeInfo& type, const std::string& module, int depth,
                    std::vector<std::string>* out);
@@ -1006,9 +1018,8 @@ class UnitWriter {
   std::string FixedStringsInit(const std::string& text, const TypeInfo& type);
   std::string FixedStringsInit(const std::string& text, const TypeInfo& type,
                                int depth, int* budget);
-  int io_budget_ = 0;  // members FieldsInOut may still visit
-  // This module's pointer-sized variables and Functions, found once.
-  std::optional<std::set<std::string>> module_pointer_names_;
+  int io_budget_ = 0;     // members FieldsInOut may still visit
+  vb6::Position io_pos_;  // the Get or Put statement it writes
   bool LSetRecord(const Value& target, const Expression& value);
 };
 
@@ -1067,6 +1078,8 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       Local l;
       l.name = var.name;
       l.type = symbols_.VariableType(module_.name, var);
+      if (collecting_inactive_ && !InactiveLocalFits(var.name, l.type))
+        continue;
       l.is_static = v->is_static || (proc_ && proc_->is_static);
       l.pascal = l.is_static ? PascalName(proc_->name + "_" + var.name)
                              : PascalName(var.name);
@@ -1078,6 +1091,9 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       AddLocal(l);
     }
   } else if (const auto* c = std::get_if<vb6::ConstDecl>(&decl.node)) {
+    // A Const of an #If branch VB6 does not compile may name what only
+    // that branch has: it is not declared.
+    if (collecting_inactive_) return;
     for (const vb6::ConstItem& item : c->items) {
       if (FindLocal(item.name)) continue;
       Local l;
@@ -1101,6 +1117,9 @@ void UnitWriter::CollectLocals(const vb6::Block& block) {
           using N = std::decay_t<decltype(n)>;
           if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
             AddLocalDecl(n.declaration);
+          } else if constexpr (std::is_same_v<N, vb6::DirectiveStmt>) {
+            if (!n.inactive_body.empty())
+              inactive_bodies_.push_back(&n.inactive_body);
           } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
             for (const auto& b : n.branches) CollectLocals(b.body);
             CollectLocals(n.else_body);
@@ -1690,7 +1709,8 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
                                 const std::vector<vb6::Argument>& args,
                                 const vb6::Position& pos, bool as_statement) {
   (void)as_statement;
-  if (sym.move_memory) return MoveMemory(sym, args, pos);
+  if (sym.memory_routine != MemoryRoutine::kNone)
+    return MoveMemory(sym, args, pos);
   const std::vector<ParamInfo>& params = sym.params;
   // Place the arguments: positional first, then by name.
   std::vector<const vb6::Argument*> placed(params.size(), nullptr);
@@ -1785,6 +1805,15 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       }
     } else {
       v = ControlArgument(*a->value, p.type);
+    }
+    if (sym.is_declare && p.type.base == VbType::kString && a != nullptr &&
+        a->value) {
+      const auto* n = std::get_if<vb6::NameExpr>(&a->value->node);
+      if (n != nullptr && Lower(n->name) == "vbnullstring" &&
+          FindLocal(n->name) == nullptr) {
+        texts.push_back("VBNullStringArg");
+        continue;
+      }
     }
     if (sym.is_declare && p.by_ref && p.type.base == VbType::kAny) {
       // ByRef As Any: the address of whatever variable is passed; with
@@ -2398,9 +2427,32 @@ void UnitWriter::PrepareConditionals() {
   std::sort(boundaries_.begin(), boundaries_.end());
 }
 
+// The variables Dim'd in #If branches VB6 does not compile, after those of
+// the compiled code (whose types win): see InactiveLocalFits.
+void UnitWriter::CollectInactiveLocals() {
+  collecting_inactive_ = true;
+  for (size_t i = 0; i < inactive_bodies_.size(); ++i)
+    CollectLocals(*inactive_bodies_[i]);
+  collecting_inactive_ = false;
+  inactive_bodies_.clear();
+}
+
+// Such a variable is declared when it cannot hide a name the compiled code
+// uses (a module's or the project's, a built-in) and its type is one the
+// unit knows.
+bool UnitWriter::InactiveLocalFits(const std::string& name,
+                                   const TypeInfo& type) {
+  if (symbols_.Lookup(module_.name, name) != nullptr ||
+      FindBuiltin(name) != nullptr)
+    return false;
+  if (type.IsArray() && !type.dynamic) return false;
+  return type.base != VbType::kUserDefined ||
+         symbols_.Lookup(module_.name, type.name) != nullptr;
+}
+
 void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
   FlushComments(s.pos.line);
-  Line(DirectiveLine(module_, d.block, d.branch));
+  Line(DirectiveLine(cc_, d.block, d.branch));
   FlushComments(s.pos.line, true);
   // A branch VB6 does not compile is translated with the names of the
   // ones it does: Pascal skips it as VB6 does.
@@ -2416,20 +2468,36 @@ void UnitWriter::GuardSince(const StreamMarks& m, int line) {
     std::string* stream = Stream(i);
     if (stream->size() <= m.sizes[i]) continue;
     if (!computed) {
-      guard = GuardAt(module_, line);
+      guard = cc_.GuardAt(line);
       computed = true;
     }
     if (guard == guards_[i]) continue;
     std::string text = stream->substr(m.sizes[i]);
     stream->resize(m.sizes[i]);
-    GuardTransition(module_, guard, &guards_[i], stream);
+    GuardTransition(cc_, guard, &guards_[i], stream);
     *stream += text;
   }
 }
 
+// The comments above an item of a kept #If block that stand before the
+// block go before its {$IF}, into `stream` (index into Stream).
+void UnitWriter::FlushCommentsBeforeGuard(int line, int stream) {
+  GuardPath guard = cc_.GuardAt(line);
+  if (guard.empty()) return;
+  int start = module_.conditionals[guard[0].block].pos.line;
+  if (next_comment_ >= comments_.size() ||
+      comments_[next_comment_]->pos.line >= start)
+    return;
+  body_.clear();
+  indent_ = 0;
+  FlushComments(start);
+  GuardTransition(cc_, cc_.GuardAt(start), &guards_[stream], Stream(stream));
+  *Stream(stream) += body_;
+  body_.clear();
+}
+
 void UnitWriter::CloseGuards() {
-  for (int i = 0; i < 6; ++i)
-    GuardTransition(module_, {}, &guards_[i], Stream(i));
+  for (int i = 0; i < 6; ++i) GuardTransition(cc_, {}, &guards_[i], Stream(i));
 }
 
 // Source lines of a branch VB6 does not compile, as comments.
@@ -2449,6 +2517,70 @@ void UnitWriter::WriteInactiveLines(int first, int last) {
 // The declarations and procedures of the branches VB6 does not compile
 // that stand before `before_line`: Declares are translated, the rest is
 // kept as comments in its {$IF} branch.
+// A Const or a variable of a branch VB6 does not compile, written from its
+// own declaration (the symbol table holds the compiled branch's names).
+bool UnitWriter::WriteInactiveDeclaration(const vb6::Declaration& d) {
+  const auto* c = std::get_if<vb6::ConstDecl>(&d.node);
+  const auto* v = std::get_if<vb6::VariableDecl>(&d.node);
+  const auto* t = std::get_if<vb6::TypeDecl>(&d.node);
+  const auto* e = std::get_if<vb6::EnumDecl>(&d.node);
+  // The variables of a class or form are fields of its type.
+  if (v != nullptr && module_.kind != vb6::ModuleKind::kBas) v = nullptr;
+  if (c == nullptr && v == nullptr && t == nullptr && e == nullptr)
+    return false;
+  body_.clear();
+  indent_ = 0;
+  FlushComments(d.pos.line);
+  vb6::Visibility visibility = c   ? c->visibility
+                               : v ? v->visibility
+                               : t ? t->visibility
+                                   : e->visibility;
+  // Types and Enums are public unless Private, variables and constants
+  // private unless Public.
+  bool is_public = module_.kind == vb6::ModuleKind::kBas &&
+                   (visibility == vb6::Visibility::kPublic ||
+                    visibility == vb6::Visibility::kGlobal ||
+                    ((t || e) && visibility == vb6::Visibility::kDefault));
+  if (t) {
+    Line("type");
+    Line("  " + PascalName(t->name) + " = record");
+    for (const vb6::Variable& f : t->fields)
+      Line("    " + PascalName(f.name) + ": " +
+           PascalType(symbols_.VariableType(module_.name, f)) + ";");
+    Line("  end;");
+    Line("  TVBArrayOf" + t->name + " = array of " + PascalName(t->name) + ";");
+  } else if (e) {
+    Line("const");
+    Line("  // Enum " + e->name);
+    int64_t next = 0;
+    for (const vb6::EnumMember& m : e->members) {
+      if (m.value) {
+        if (auto n = symbols_.EvaluateInteger(module_.name, *m.value))
+          next = *n;
+      }
+      Line("  " + PascalName(m.name) + " = " + std::to_string(next) + ";");
+      // Past the last Long the next member has no value VB could give.
+      if (next < INT64_MAX) ++next;
+    }
+  } else if (c) {
+    Line("const");
+    for (const vb6::ConstItem& item : c->items) {
+      TypeInfo t;
+      std::string value = ConstantValue(item, &t);
+      Line("  " + PascalName(item.name) + " = " + value + ";");
+    }
+  } else {
+    Line("var");
+    for (const vb6::Variable& var : v->variables)
+      Line("  " + PascalName(var.name) + ": " +
+           PascalType(symbols_.VariableType(module_.name, var)) + ";");
+  }
+  FlushComments(d.pos.line, true);
+  (is_public ? interface_ : implementation_decls_) += body_;
+  body_.clear();
+  return true;
+}
+
 void UnitWriter::WriteInactiveItems(int before_line) {
   auto end_of = [&](int start) {
     auto it = std::upper_bound(boundaries_.begin(), boundaries_.end(), start);
@@ -2480,8 +2612,9 @@ void UnitWriter::WriteInactiveItems(int before_line) {
     if (p && p->pos.line >= before_line) p = nullptr;
     if (!d && !p) return;
     if (d && p && p->pos.line < d->pos.line) d = nullptr;
-    StreamMarks mark = Mark();
     int line = d ? d->pos.line : p->pos.line;
+    FlushCommentsBeforeGuard(line, d ? 1 : 4);
+    StreamMarks mark = Mark();
     if (d) {
       ++next_inactive_declaration_;
       if (const auto* dd = std::get_if<vb6::DeclareDecl>(&d->node)) {
@@ -2491,6 +2624,8 @@ void UnitWriter::WriteInactiveItems(int before_line) {
         body_.clear();
         ++unit_.statements;
         WriteDeclare(*dd, d->pos);
+      } else if (WriteInactiveDeclaration(*d)) {
+        // Translated: constants and variables need no symbol of their own.
       } else {
         note(d->pos);
         WriteInactiveLines(line, end_of(line));
@@ -2740,7 +2875,7 @@ void UnitWriter::Stmt(const Statement& s) {
                        : "vbCurrentRecord";
           Value v = Expr(*n.variable);
           if (std::vector<std::string> fields;
-              RecordInOut(kGet, f, rec, v, &fields)) {
+              RecordInOut(kGet, f, rec, v, s.pos, &fields)) {
             Flush();
             for (const std::string& line : fields) Line(line);
             return;
@@ -2781,6 +2916,13 @@ void UnitWriter::Stmt(const Statement& s) {
               out.push_back("Finalize(" + v.text + ");");
               out.push_back("FillChar(" + v.text + ", SizeOf(" + v.text +
                             "), 0);");
+              // String * n elements (and members) become n Chr(0) again.
+              std::istringstream init(FixedStringsInit(v.text, v.type));
+              for (std::string line; std::getline(init, line);) {
+                size_t start = line.find_first_not_of(' ');
+                if (start != std::string::npos)
+                  out.push_back(line.substr(start));
+              }
             } else {
               out.push_back("VBErase(" + v.text + ");");
             }
@@ -3648,6 +3790,7 @@ void UnitWriter::Exit(const Statement& s, const vb6::ExitStmt& n) {
 void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
   (void)s;
   std::vector<std::string> out;
+  std::vector<std::string> post;  // after SetLength
   for (const vb6::ReDimItem& item : n.items) {
     if (!item.target || item.bounds.empty()) return void(failed_ = true);
     const auto* name = std::get_if<vb6::NameExpr>(&item.target->node);
@@ -3712,6 +3855,10 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
                "array is indexed from 0");
         }
         text += ", " + count(dims[0]);
+        // The new elements of a String * n array are n Chr(0).
+        if (t.type.base == VbType::kString && t.type.fixed_length)
+          post.push_back("VBFixedInit(" + t.text + ", " +
+                         std::to_string(t.type.fixed_length) + ");");
       } else {
         for (const Dim& d : dims) {
           // Several dimensions: elements below a lower bound are left
@@ -3727,6 +3874,8 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
         }
       }
       out.push_back(text + ");");
+      for (std::string& line : post) out.push_back(std::move(line));
+      post.clear();
     } else if (IsVariantLike(t.type.base)) {
       if (dims.size() != 1) {
         Warn(item.pos, "ReDim of a Variant with several dimensions");
@@ -3884,8 +4033,15 @@ DeclareSignature UnitWriter::DeclareSignatureOf(const vb6::DeclareDecl& d) {
   sig.lib = DecodeCodePage(d.lib, options_.code_page);
   sig.entry =
       DecodeCodePage(d.alias.empty() ? d.name : d.alias, options_.code_page);
+  // A ByVal Long that the program passes addresses is pointer-sized
+  // (pointers.h), in the declaration as at the calls.
+  const Symbol* sym = symbols_.LookupIn(module_.name, d.name);
+  if (sym && (!sym->is_declare || sym->params.size() != d.parameters.size()))
+    sym = nullptr;
   for (const vb6::Parameter& p : d.parameters) {
     TypeInfo t = symbols_.ParameterType(module_.name, p);
+    if (sym && IsPointerSized(sym->params[&p - &d.parameters[0]].type))
+      t = PointerSizedType();
     DeclareParam param;
     param.name = PascalName(p.name);
     param.type = PascalType(t);
@@ -3902,9 +4058,11 @@ DeclareSignature UnitWriter::DeclareSignatureOf(const vb6::DeclareDecl& d) {
 
 void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
                               const vb6::Position& pos) {
-  if (IsMoveMemoryDeclare(d)) {
-    // Its calls are Pascal's Move (see MoveMemory): no external needed.
-    procedures_ += "// " + d.name + " (RtlMoveMemory): calls are Move\n\n";
+  if (MemoryRoutineOf(d) != MemoryRoutine::kNone) {
+    // Its calls are Pascal's Move or FillChar (see MoveMemory).
+    procedures_ += "// " + d.name + " (" +
+                   (d.alias.empty() ? d.name : d.alias) +
+                   "): calls are Pascal's Move or FillChar\n\n";
     return;
   }
   // A Declare of a branch VB6 does not compile has no symbol of its own
@@ -3988,6 +4146,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     for (const ParamInfo& p : sym->params) NoteInterfaceType(p.type);
   }
   CollectLocals(proc.body);
+  CollectInactiveLocals();
   for (const auto& [name, rank] : ReDimRanks(proc.body)) {
     Local* l = FindLocal(name);
     if (l && !l->is_param && l->type.dynamic && l->type.rank < rank) {
@@ -4172,6 +4331,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       init = "  Result := " + ZeroValue(rt) + ";\n" + init;
     }
   }
+  HoldSelf(proc, &vars, &init);
   if (!vars.empty()) out += "var\n" + vars;
   out += "begin\n" + init + statements + "end;\n\n";
   procedures_ += out;
@@ -4218,6 +4378,7 @@ bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
 void UnitWriter::WriteModuleDeclarations() {
   for (const vb6::Declaration& decl : module_.declarations) {
     WriteInactiveItems(decl.pos.line);
+    FlushCommentsBeforeGuard(decl.pos.line, 1);
     StreamMarks mark = Mark();
     // A class's variables are its fields and its events are written with
     // the class (WriteClass).
@@ -4689,6 +4850,7 @@ GeneratedUnit UnitWriter::Run() {
   WriteModuleDeclarations();
   for (const vb6::Procedure& proc : module_.procedures) {
     WriteInactiveItems(proc.pos.line);
+    FlushCommentsBeforeGuard(proc.pos.line, 4);
     StreamMarks mark = Mark();
     WriteProcedure(proc);
     GuardSince(mark, proc.pos.line);
@@ -6367,6 +6529,25 @@ vb6::Position UnitWriter::ImplementsPos(const std::string& name) const {
   return vb6::Position{};
 }
 
+void UnitWriter::HoldSelf(const vb6::Procedure& proc, std::string* vars,
+                          std::string* init) const {
+  // VB holds the caller's reference to an object for the length of a call
+  // to one of its methods, so the method may drop every other reference
+  // (take itself out of a collection, clear the variable it was called
+  // through) and go on; Class_Terminate runs when the call returns. A
+  // Pascal method gets no such reference from its caller: it takes one
+  // itself. `_Self` is declared last because Free Pascal lets go of locals
+  // in the order they are declared, and VB lets go of a method's locals at
+  // End Sub before its caller lets go of the object. Class_Initialize runs
+  // inside the constructor, where the count cannot reach 0, and
+  // Class_Terminate while the object is already being freed.
+  if (!class_) return;
+  std::string name = Lower(proc.name);
+  if (name == "class_initialize" || name == "class_terminate") return;
+  *vars += "  _Self: IInterface;\n";
+  *init = "  _Self := VBHoldSelf;\n" + *init;
+}
+
 void UnitWriter::WriteClass() {
   const ModuleSymbols& cls = *own_;
   const std::string type = ClassType(cls.name);
@@ -6584,10 +6765,12 @@ namespace {
 // Parses one module; a module without Attribute VB_Name takes its file's
 // base name.
 vb6::Module ParseSource(const SourceModule& source,
-                        std::vector<vb6::Diagnostic>* diagnostics) {
+                        std::vector<vb6::Diagnostic>* diagnostics,
+                        const GeneratorOptions& options) {
   vb6::ParseOptions po;
   if (source.kind == ModuleKind::kClass) po.kind = vb6::ModuleKind::kCls;
   po.keep_conditionals = true;
+  po.compile_constants = options.compile_constants;
   vb6::Module module =
       vb6::ParseModule(source.text, source.path, po, diagnostics);
   if (module.name.empty()) {
@@ -6671,15 +6854,15 @@ GeneratedUnit Finish(GeneratedUnit unit,
 }  // namespace
 
 void ProjectTranslator::AddSymbols(const SourceModule& module) {
-  AddParsed(ParseForSymbols(module));
+  AddParsed(ParseForSymbols(module, options_));
 }
 
 ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
-    const SourceModule& module) {
+    const SourceModule& module, const GeneratorOptions& options) {
   // Parse errors are left for Translate to report.
   std::vector<vb6::Diagnostic> ignored;
   Parsed parsed;
-  parsed.tree = ParseSource(module, &ignored);
+  parsed.tree = ParseSource(module, &ignored, options);
   parsed.procedures = ProcedureFactsOf(parsed.tree);
   if (module.kind == ModuleKind::kForm) {
     forms::FormReadResult form = forms::ReadFormDescription(module.text);
@@ -6698,7 +6881,7 @@ void ProjectTranslator::AddParsed(const Parsed& parsed) {
 
 GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {
   std::vector<vb6::Diagnostic> diagnostics;
-  vb6::Module tree = ParseSource(module, &diagnostics);
+  vb6::Module tree = ParseSource(module, &diagnostics, options_);
   if (module.kind == ModuleKind::kForm)
     return Finish(GenerateFormUnit(tree, module, symbols_, options_),
                   std::move(diagnostics));
@@ -6713,7 +6896,7 @@ std::vector<GeneratedUnit> TranslateModules(
   std::vector<std::vector<vb6::Diagnostic>> diagnostics(modules.size());
   parsed.reserve(modules.size());
   for (size_t i = 0; i < modules.size(); ++i)
-    parsed.push_back(ParseSource(modules[i], &diagnostics[i]));
+    parsed.push_back(ParseSource(modules[i], &diagnostics[i], options));
   SymbolTable symbols;
   for (size_t i = 0; i < parsed.size(); ++i) {
     symbols.AddModule(parsed[i]);

@@ -371,6 +371,7 @@ std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
     CollectWrites(proc.body, &facts.writes, true);
     facts.ranks = ReDimRanks(proc.body);
     for (const auto& [name, rank] : facts.ranks) facts.resized.insert(name);
+    AddressFactsOf(proc.body, &facts.makes_address, &facts.address_of);
     for (const auto& st : proc.body) {
       if (!st) continue;
       if (const auto* e = std::get_if<vb6::EraseStmt>(&st->node))
@@ -592,7 +593,13 @@ void SymbolTable::AddModule(const vb6::Module& module,
         symbol.type.dynamic && symbol.type.rank < r->second)
       symbol.type.rank = r->second;
   }
-  MarkPointerFacts(module, ms, &address_taken_);
+  MarkPointerFacts(
+      module, facts, ms,
+      [this](const std::string& name) -> Symbol* {
+        auto it = public_.find(name);
+        return it == public_.end() ? nullptr : it->second;
+      },
+      &pointer_facts_);
 }
 
 namespace {

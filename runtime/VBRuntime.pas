@@ -750,7 +750,19 @@ type
   /// the object is freed (and Class_Terminate runs) when the last
   /// reference to it goes, as in VB.
   TVBObject = class(TInterfacedObject, IVBObject)
+  private
+    FVBDestroying: Boolean;
   public
+    /// Marks the object as being freed, before its destructor runs.
+    procedure BeforeDestruction; override;
+    /// A counted reference to the object that a method holds while it
+    /// runs: VB keeps the caller's reference for the call, so a method that
+    /// lets go of the last other reference to its object (removes it from
+    /// a collection, clears the variable it was called through) goes on
+    /// with a live object, and Class_Terminate runs when it returns. nil
+    /// while the object is being freed (a method that Class_Terminate
+    /// calls), so that the object is not freed twice.
+    function VBHoldSelf: IInterface;
     /// The class's VB name: its Pascal name without the leading T.
     function VBClassName: string; virtual;
     /// Each class answers for its public members; this raises error 438
@@ -917,6 +929,16 @@ function VBChrB(Code: LongInt): string;
 /// gives Start when Start <= LenB(S1); Start < 1 raises 5.
 function VBInStrB(const S1, S2: string): LongInt; overload;
 function VBInStrB(Start: LongInt; const S1, S2: string): LongInt; overload;
+/// Gives the elements of A (an array of String * N) that are not N long, as
+/// Dim, Erase and ReDim make them, N Chr(0); the others keep their text.
+procedure VBFixedInit(var A: array of string; N: LongInt);
+/// CopyMemory ByVal S, Source, Count: VB passes a String given ByVal to a
+/// Declare as a copy in ANSI and takes it back after the call, so the
+/// Count bytes at Source land on S's ANSI bytes (never past them).
+procedure VBMoveToAnsi(var S: string; const Source; Count: LongInt);
+/// CopyMemory Dest, ByVal S, Count: the bytes of S's ANSI copy (with its
+/// terminating 0) to Dest, Count of them at most.
+procedure VBMoveFromAnsi(const S: string; var Dest; Count: LongInt);
 /// StrPtr: the address of S's characters; 0 for "" (VB's vbNullString).
 /// Write through it only into a string the program made itself (Space$,
 /// String$), which no other variable shares.
@@ -930,11 +952,16 @@ function VBObjPtr(O: TObject): NativeInt; overload;
 /// String is converted to a C string kept in Buffer (it must live until
 /// the call returns) and passed as its address, Empty and Null as 0, a
 /// number as its value (ByVal 0& is a null pointer).
-function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
+function VBAnyValue(const Value: Variant; var Buffer: AnsiString): NativeInt;
 /// VBAnyValue as a pointer, for ByVal written at the call to a ByRef As
 /// Any parameter. A String's C string lives in one of 16 buffers used in
 /// turn, so it outlasts the call it is made for.
 function VBAnyPointer(const Value: Variant): Pointer;
+
+var
+  /// What a call passes for vbNullString to a Declare's String parameter,
+  /// so that the API gets a null pointer as in VB (never assigned).
+  VBNullStringArg: string;
 
 implementation
 
@@ -6299,6 +6326,20 @@ begin
   VBRaiseError(438);
 end;
 
+procedure TVBObject.BeforeDestruction;
+begin
+  FVBDestroying := True;
+  inherited BeforeDestruction;
+end;
+
+function TVBObject.VBHoldSelf: IInterface;
+begin
+  if FVBDestroying then
+    Result := nil
+  else
+    Result := Self;
+end;
+
 function VBLate(const Obj: Variant; const Name: string; CallType: Integer;
   const Args: array of Variant): Variant;
 var
@@ -6714,6 +6755,40 @@ begin
   Result := 0;
 end;
 
+procedure VBFixedInit(var A: array of string; N: LongInt);
+var
+  I: Integer;
+begin
+  for I := 0 to High(A) do
+    if Length(A[I]) <> N then
+      A[I] := StringOfChar(#0, N);
+end;
+
+procedure VBMoveToAnsi(var S: string; const Source; Count: LongInt);
+var
+  B: TVBByteArray;
+begin
+  B := VBAnsiBytes(S);
+  if Count > Length(B) then
+    Count := Length(B);
+  if Count > 0 then
+  begin
+    Move(Source, B[0], Count);
+    S := VBAnsiToStr(B);
+  end;
+end;
+
+procedure VBMoveFromAnsi(const S: string; var Dest; Count: LongInt);
+var
+  B: TVBByteArray;
+begin
+  B := VBAnsiBytes(S + #0);
+  if Count > Length(B) then
+    Count := Length(B);
+  if Count > 0 then
+    Move(B[0], Dest, Count);
+end;
+
 function VBStrPtr(const S: string): NativeInt;
 begin
   Result := NativeInt(Pointer(S));
@@ -6736,17 +6811,22 @@ end;
 
 { ---- Declare (DLL and shared-library routines) ---- }
 
-function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
+function VBAnyValue(const Value: Variant; var Buffer: AnsiString): NativeInt;
+var
+  N: Int64;
 begin
   if VarIsStr(Value) then
   begin
     Buffer := AnsiString(VarToStr(Value));
-    Result := PtrInt(PAnsiChar(Buffer));
+    Result := NativeInt(PAnsiChar(Buffer));
   end
   else if VarIsEmpty(Value) or VarIsNull(Value) then
     Result := 0
   else
-    Result := Value;
+  begin
+    N := Value;
+    Result := NativeInt(N);
+  end;
 end;
 
 var

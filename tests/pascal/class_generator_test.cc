@@ -121,7 +121,9 @@ const ClassRow kClassRows[] = {
                    "  Set mP = v\nEnd Property",
      .module_body = "Set x.Parent = New Foo\nSet y = x.Parent",
      .in_class = {"  Result := nil;\n  Result := mP;",
-                  "procedure TFoo.Set_Parent(v: IFoo);\nbegin\n  mP := v;"},
+                  // The method holds its own object while it runs.
+                  "procedure TFoo.Set_Parent(v: IFoo);\nvar\n  _Self: "
+                  "IInterface;\nbegin\n  _Self := VBHoldSelf;\n  mP := v;"},
      .in_interface = {"property Parent: IFoo read Get_Parent write "
                       "Set_Parent;"},
      .in_module = {"_t1 := TFoo.Create;\n  x.Parent := _t1;",
