@@ -208,9 +208,9 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   RunInOrder<Parsed>(
       n, threads, window, read,
       [&](size_t i) {
-        return errors[i].empty()
-                   ? pascal::ProjectTranslator::ParseForSymbols(sources[i])
-                   : Parsed();
+        return errors[i].empty() ? pascal::ProjectTranslator::ParseForSymbols(
+                                       sources[i], options)
+                                 : Parsed();
       },
       [&](size_t i, const Parsed& parsed) {
         if (errors[i].empty()) translator.AddParsed(parsed);

@@ -79,7 +79,8 @@ inline void ConvertProject(MemoryFileSystem& fs, bool string_functions) {
 }
 
 /// The input through the VB lexer and parser, as a .bas and as a .frm
-/// (whose description block is skipped first), and the trees through the
+/// (whose description block is skipped first), each with its #If blocks
+/// evaluated and with every branch kept, and the trees through the
 /// printer. Every diagnostic must point into the source.
 inline void ParseVbModule(std::string_view input) {
   int lines = 1;
@@ -90,16 +91,19 @@ inline void ParseVbModule(std::string_view input) {
     Fail("the tokens do not end with kEnd", "");
   }
   for (const char* name : {"f.bas", "f.frm"}) {
-    diagnostics.clear();
-    vb6::Module module =
-        vb6::ParseModule(input, name, vb6::ParseOptions{}, &diagnostics);
-    for (const vb6::Diagnostic& d : diagnostics) {
-      if (d.file != name || d.line < 1 || d.line > lines || d.column < 1 ||
-          d.text.empty()) {
-        Fail("a diagnostic outside the source", d.text);
+    for (bool keep : {false, true}) {
+      diagnostics.clear();
+      vb6::ParseOptions options;
+      options.keep_conditionals = keep;
+      vb6::Module module = vb6::ParseModule(input, name, options, &diagnostics);
+      for (const vb6::Diagnostic& d : diagnostics) {
+        if (d.file != name || d.line < 1 || d.line > lines || d.column < 1 ||
+            d.text.empty()) {
+          Fail("a diagnostic outside the source", d.text);
+        }
       }
+      if (vb6::PrintModule(module).empty()) Fail("an empty printed module", "");
     }
-    if (vb6::PrintModule(module).empty()) Fail("an empty printed module", "");
   }
 }
 

@@ -15,7 +15,7 @@ namespace {
 using vb6::BinaryOp;
 using vb6::Expression;
 
-enum class Kind { kFail, kBool, kInt };
+using Kind = ConditionKind;
 
 // Kinds of the constants by lower-case name.
 using Kinds = std::map<std::string, Kind>;
@@ -173,8 +173,8 @@ std::string BranchValue(const vb6::ConditionalBranch& b) {
   return b.active ? "True" : "False";
 }
 
-std::string ConditionText(const vb6::Module& module, const Kinds& kinds,
-                          const vb6::ConditionalBranch& b, bool* exact) {
+std::string ConditionText(const Kinds& kinds, const vb6::ConditionalBranch& b,
+                          bool* exact) {
   *exact = true;
   if (b.condition) {
     std::string text;
@@ -182,7 +182,6 @@ std::string ConditionText(const vb6::Module& module, const Kinds& kinds,
     if (k == Kind::kBool) return text;
     if (k == Kind::kInt) return text + " <> 0";
   }
-  (void)module;
   *exact = false;
   return BranchValue(b);
 }
@@ -197,31 +196,52 @@ bool Exclusive(const GuardPath& a, const GuardPath& b) {
 
 }  // namespace
 
-GuardPath GuardAt(const vb6::Module& module, int line) {
-  std::vector<std::pair<int, GuardStep>> found;  // by #If line
-  for (size_t b = 0; b < module.conditionals.size(); ++b) {
-    const vb6::ConditionalBlock& block = module.conditionals[b];
-    if (!block.kept || line <= block.pos.line ||
-        (block.end_line != 0 && line >= block.end_line))
-      continue;
-    for (size_t i = 0; i < block.branches.size(); ++i) {
-      const vb6::ConditionalBranch& br = block.branches[i];
-      if (line > br.pos.line && (br.end_line == 0 || line < br.end_line)) {
-        found.push_back({block.pos.line,
-                         GuardStep{static_cast<int>(b), static_cast<int>(i)}});
-        break;
-      }
-    }
+ConditionalMap::ConditionalMap(const vb6::Module& module)
+    : module_(module), kinds_(ConstantKinds(module)) {
+  const std::vector<vb6::ConditionalBlock>& blocks = module.conditionals;
+  parent_.assign(blocks.size(), -1);
+  auto end = [&](int b) {
+    return blocks[b].end_line == 0 ? 1 << 30 : blocks[b].end_line;
+  };
+  std::vector<int> open;
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    if (!blocks[b].kept) continue;
+    while (!open.empty() && end(open.back()) <= blocks[b].pos.line)
+      open.pop_back();
+    parent_[b] = open.empty() ? -1 : open.back();
+    open.push_back(static_cast<int>(b));
+    kept_.push_back(static_cast<int>(b));
   }
-  std::stable_sort(
-      found.begin(), found.end(),
-      [](const auto& x, const auto& y) { return x.first < y.first; });
+}
+
+GuardPath ConditionalMap::GuardAt(int line) const {
+  const std::vector<vb6::ConditionalBlock>& blocks = module_.conditionals;
+  // The last kept block starting before the line, then out through the
+  // blocks around it to the first that still holds the line.
+  auto it =
+      std::lower_bound(kept_.begin(), kept_.end(), line,
+                       [&](int b, int l) { return blocks[b].pos.line < l; });
+  if (it == kept_.begin()) return {};
+  int b = *(it - 1);
+  while (b >= 0 && blocks[b].end_line != 0 && line >= blocks[b].end_line)
+    b = parent_[b];
   GuardPath path;
-  for (const auto& f : found) path.push_back(f.second);
+  for (; b >= 0; b = parent_[b]) {
+    const std::vector<vb6::ConditionalBranch>& branches = blocks[b].branches;
+    auto br = std::lower_bound(
+        branches.begin(), branches.end(), line,
+        [](const vb6::ConditionalBranch& x, int l) { return x.pos.line < l; });
+    int index = br == branches.begin()
+                    ? 0
+                    : static_cast<int>(br - branches.begin()) - 1;
+    path.push_back(GuardStep{b, index});
+  }
+  std::reverse(path.begin(), path.end());
   return path;
 }
 
-std::string DirectiveLine(const vb6::Module& module, int block, int branch) {
+std::string DirectiveLine(const ConditionalMap& map, int block, int branch) {
+  const vb6::Module& module = map.module();
   if (block < 0 || static_cast<size_t>(block) >= module.conditionals.size())
     return "";
   const vb6::ConditionalBlock& b = module.conditionals[block];
@@ -230,11 +250,11 @@ std::string DirectiveLine(const vb6::Module& module, int block, int branch) {
   const vb6::ConditionalBranch& br = b.branches[branch];
   if (branch > 0 && br.condition == nullptr) return "{$ELSE}";
   bool exact = true;
-  std::string text = ConditionText(module, ConstantKinds(module), br, &exact);
+  std::string text = ConditionText(map.kinds(), br, &exact);
   return (branch == 0 ? "{$IF " : "{$ELSEIF ") + text + "}";
 }
 
-void GuardTransition(const vb6::Module& module, const GuardPath& next,
+void GuardTransition(const ConditionalMap& map, const GuardPath& next,
                      GuardPath* current, std::string* out) {
   size_t k = 0;
   while (k < current->size() && k < next.size() && (*current)[k] == next[k])
@@ -250,7 +270,7 @@ void GuardTransition(const vb6::Module& module, const GuardPath& next,
       (*current)[k].branch < next[k].branch) {
     close_from(k + 1);
     for (int br = (*current)[k].branch + 1; br <= next[k].branch; ++br)
-      *out += DirectiveLine(module, next[k].block, br) + "\n";
+      *out += DirectiveLine(map, next[k].block, br) + "\n";
     (*current)[k].branch = next[k].branch;
     ++k;
   } else {
@@ -258,7 +278,7 @@ void GuardTransition(const vb6::Module& module, const GuardPath& next,
   }
   for (; k < next.size(); ++k) {
     for (int br = 0; br <= next[k].branch; ++br)
-      *out += DirectiveLine(module, next[k].block, br) + "\n";
+      *out += DirectiveLine(map, next[k].block, br) + "\n";
     current->push_back(next[k]);
   }
 }
@@ -280,39 +300,37 @@ std::string ConditionalConstants(const vb6::Module& module,
     d.text = std::move(text);
     diagnostics->push_back(std::move(d));
   };
-  Kinds kinds = ConstantKinds(module);
+  ConditionalMap map(module);
+  const Kinds& kinds = map.kinds();
 
   // The names the conditions and #Consts use, by lower case.
   std::map<std::string, std::pair<std::string, vb6::Position>> used;
   std::set<std::string> defined;
   for (const vb6::CompileConstantDecl& c : module.compile_constants)
     defined.insert(Lower(c.name));
-  auto collect = [&](auto&& self, const Expression& e, int depth) -> void {
+  // Positions inside a condition are relative to its text: a name is
+  // reported at its directive line (`at`).
+  auto collect = [&](auto&& self, const Expression& e, const vb6::Position& at,
+                     int depth) -> void {
     if (depth > 60) return;
     if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
       if (PlainName(n->name))
-        used.emplace(Lower(n->name), std::make_pair(n->name, e.pos));
+        used.emplace(Lower(n->name), std::make_pair(n->name, at));
     } else if (const auto* p = std::get_if<vb6::ParenExpr>(&e.node)) {
-      if (p->inner) self(self, *p->inner, depth + 1);
+      if (p->inner) self(self, *p->inner, at, depth + 1);
     } else if (const auto* u = std::get_if<vb6::UnaryExpr>(&e.node)) {
-      if (u->operand) self(self, *u->operand, depth + 1);
+      if (u->operand) self(self, *u->operand, at, depth + 1);
     } else if (const auto* b = std::get_if<vb6::BinaryExpr>(&e.node)) {
-      if (b->left) self(self, *b->left, depth + 1);
-      if (b->right) self(self, *b->right, depth + 1);
+      if (b->left) self(self, *b->left, at, depth + 1);
+      if (b->right) self(self, *b->right, at, depth + 1);
     }
   };
   for (const vb6::ConditionalBlock& b : module.conditionals) {
     if (!b.kept) continue;
     for (const vb6::ConditionalBranch& br : b.branches) {
-      if (br.condition) {
-        vb6::Position at = br.pos;
-        collect(collect, *br.condition, 0);
-        // Positions inside the condition are relative to its text.
-        for (auto& [key, value] : used)
-          if (value.second.file.empty()) value.second = at;
-      }
+      if (br.condition) collect(collect, *br.condition, br.pos, 0);
       bool exact = true;
-      ConditionText(module, kinds, br, &exact);
+      ConditionText(kinds, br, &exact);
       if (!exact && (br.condition != nullptr || &br == &b.branches[0]))
         diagnose(br.pos, vb6::Severity::kWarning,
                  "this condition cannot be written as a Pascal {$IF}: "
@@ -320,7 +338,7 @@ std::string ConditionalConstants(const vb6::Module& module,
     }
   }
   for (const vb6::CompileConstantDecl& c : module.compile_constants)
-    if (c.value) collect(collect, *c.value, 0);
+    if (c.value) collect(collect, *c.value, c.pos, 0);
 
   std::string out = "const\n";
   out += "  // VB's conditional compilation constants, for the {$IF}s below\n";
@@ -342,14 +360,17 @@ std::string ConditionalConstants(const vb6::Module& module,
   }
   // The #Consts, each under the branches around it.
   GuardPath current;
-  std::vector<std::pair<std::string, GuardPath>> seen;
+  std::map<std::string, std::vector<GuardPath>> seen;  // by lower case
   for (const vb6::CompileConstantDecl& c : module.compile_constants) {
     if (!PlainName(c.name)) continue;
-    GuardPath guard = GuardAt(module, c.pos.line);
+    GuardPath guard = map.GuardAt(c.pos.line);
     std::string key = Lower(c.name);
-    bool clash = false;
-    for (const auto& [k, g] : seen)
-      clash = clash || (k == key && !Exclusive(g, guard));
+    std::vector<GuardPath>& earlier = seen[key];
+    // (Hundreds of definitions of one name are not real code: the later
+    // ones are dropped without comparing.)
+    bool clash = earlier.size() > 64;
+    for (size_t i = 0; !clash && i < earlier.size(); ++i)
+      clash = !Exclusive(earlier[i], guard);
     if (clash) {
       diagnose(c.pos, vb6::Severity::kWarning,
                "#Const " + c.name +
@@ -357,7 +378,7 @@ std::string ConditionalConstants(const vb6::Module& module,
                    "value");
       continue;
     }
-    seen.emplace_back(key, guard);
+    earlier.push_back(guard);
     std::string value;
     Kind k = c.value ? Translate(*c.value, kinds, &value) : Kind::kFail;
     Kind want = NameKind(kinds, c.name);
@@ -372,12 +393,49 @@ std::string ConditionalConstants(const vb6::Module& module,
                      " cannot be written in Pascal: 0 here");
     }
     std::string directives;
-    GuardTransition(module, guard, &current, &directives);
+    GuardTransition(map, guard, &current, &directives);
     out += directives;
     out += "  VBCC_" + c.name + " = " + value + ";\n";
   }
-  GuardTransition(module, {}, &current, &out);
+  GuardTransition(map, {}, &current, &out);
   return out + "\n";
+}
+
+std::vector<std::pair<std::string, int64_t>> ParseProjectConstants(
+    std::string_view value) {
+  std::vector<std::pair<std::string, int64_t>> out;
+  auto trim = [](std::string_view t) {
+    while (!t.empty() &&
+           (t.front() == ' ' || t.front() == '\t' || t.front() == '"'))
+      t.remove_prefix(1);
+    while (!t.empty() &&
+           (t.back() == ' ' || t.back() == '\t' || t.back() == '"'))
+      t.remove_suffix(1);
+    return t;
+  };
+  while (!value.empty()) {
+    size_t colon = value.find(':');
+    std::string_view item = value.substr(0, colon);
+    value = colon == std::string_view::npos ? std::string_view()
+                                            : value.substr(colon + 1);
+    size_t eq = item.find('=');
+    if (eq == std::string_view::npos) continue;
+    std::string_view name = trim(item.substr(0, eq));
+    std::string_view number = trim(item.substr(eq + 1));
+    bool negative = !number.empty() && number.front() == '-';
+    if (negative) number.remove_prefix(1);
+    if (!PlainName(std::string(name)) || number.empty() || number.size() > 10)
+      continue;
+    int64_t n = 0;
+    bool digits = true;
+    for (char c : number) {
+      if (c < '0' || c > '9') digits = false;
+      n = n * 10 + (c - '0');
+    }
+    if (!digits) continue;
+    out.emplace_back(std::string(name), negative ? -n : n);
+  }
+  return out;
 }
 
 }  // namespace quorlan::pascal

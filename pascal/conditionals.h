@@ -15,7 +15,11 @@
 #ifndef QUORLAN_PASCAL_CONDITIONALS_H_
 #define QUORLAN_PASCAL_CONDITIONALS_H_
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "vb6/syntax_tree.h"
@@ -30,26 +34,54 @@ struct GuardStep {
 };
 using GuardPath = std::vector<GuardStep>;
 
-/// The kept branches (of Module::conditionals) around `line`, outermost
-/// first; empty when no kept block holds it.
-GuardPath GuardAt(const vb6::Module& module, int line);
+/// How a constant's value is written in Pascal: a Boolean, an integer, or
+/// (kFail) not at all.
+enum class ConditionKind { kFail, kBool, kInt };
+
+/// What the functions below need of a module, found once: the kinds of its
+/// constants and where its kept #If blocks nest.
+class ConditionalMap {
+ public:
+  /// `module` must outlive the map.
+  explicit ConditionalMap(const vb6::Module& module);
+  const vb6::Module& module() const { return module_; }
+  const std::map<std::string, ConditionKind>& kinds() const { return kinds_; }
+
+  /// The kept branches around `line`, outermost first; empty when no kept
+  /// block holds it.
+  GuardPath GuardAt(int line) const;
+
+ private:
+  const vb6::Module& module_;
+  std::map<std::string, ConditionKind> kinds_;  // by lower-case name
+  std::vector<int> kept_;    // the kept blocks, in source order
+  std::vector<int> parent_;  // by block: the kept block around it, or -1
+};
 
 /// Appends to `out` the directive lines that lead from the branches
 /// `*current` to those of `next` ({$IFEND}, {$ELSEIF c}, {$ELSE}, {$IF c}),
 /// and makes `*current` equal to `next`. A branch entered without the ones
 /// before it gets them too, empty, so that each condition keeps VB's order.
-void GuardTransition(const vb6::Module& module, const GuardPath& next,
+void GuardTransition(const ConditionalMap& map, const GuardPath& next,
                      GuardPath* current, std::string* out);
 
 /// The Pascal line of a kept block's directive: {$IF c} for branch 0,
 /// {$ELSEIF c} / {$ELSE} for the others, {$IFEND} for a branch past the
 /// last (DirectiveStmt's #End If).
-std::string DirectiveLine(const vb6::Module& module, int block, int branch);
+std::string DirectiveLine(const ConditionalMap& map, int block, int branch);
 
 /// The const section of the conditional constants (empty when the module
-/// has no kept #If block). Notes and warnings go to `diagnostics`.
+/// has no kept #If block): VB6's and the undefined names a condition uses,
+/// then the #Consts (the project's first, see ParseOptions). Notes and
+/// warnings go to `diagnostics`.
 std::string ConditionalConstants(const vb6::Module& module,
                                  std::vector<vb6::Diagnostic>* diagnostics);
+
+/// The constants of a .vbp's CondComp value, `DEBUG = 1 : TRACE = -1`
+/// (quotes around it allowed). Entries that are not `name = integer` are
+/// skipped.
+std::vector<std::pair<std::string, int64_t>> ParseProjectConstants(
+    std::string_view value);
 
 }  // namespace quorlan::pascal
 

@@ -84,21 +84,31 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
       // call, for ByVal as for ByRef.
       wrapper = true;
       std::string copy = p.name + (wide ? "_W" : "_A");
+      std::string pointer = p.name + "_P";
       external_params.push_back(p.name + ": " + c_string);
       wrapper_params.push_back("var " + p.name + ": string");
       temps += "  " + copy + (wide ? ": UnicodeString;\n" : ": AnsiString;\n");
+      temps += "  " + pointer + ": " + c_string + ";\n";
+      // vbNullString is a null pointer in VB, "" an empty C string; Pascal
+      // has one empty string, so the call passes vbNullString as the
+      // runtime's VBNullStringArg variable.
+      before += "  if @" + p.name + " = @VBNullStringArg then\n    " + pointer +
+                " := nil\n  else\n  begin\n";
       if (wide) {
-        before += "  " + copy + " := " + p.name + ";\n  UniqueString(" + copy +
-                  ");\n";
+        before += "    " + copy + " := " + p.name + ";\n    UniqueString(" +
+                  copy + ");\n";
       } else {
-        before += "  " + copy + " := AnsiString(" + p.name + ");\n";
+        before += "    " + copy + " := AnsiString(" + p.name + ");\n";
       }
-      arguments += c_string + "(" + copy + ")";
-      after += "  " + p.name + " := string(" + copy + ");\n";
+      before +=
+          "    " + pointer + " := " + c_string + "(" + copy + ");\n  end;\n";
+      arguments += pointer;
+      after += "  if " + pointer + " <> nil then\n    " + p.name +
+               " := string(" + copy + ");\n";
     } else if (p.base == vb6::VbType::kAny && !p.by_ref) {
       // A number goes as it is, a String as its C string's address.
       wrapper = true;
-      external_params.push_back(p.name + ": PtrInt");
+      external_params.push_back(p.name + ": NativeInt");
       wrapper_params.push_back("const " + p.name + ": Variant");
       temps += "  " + p.name + "_A: AnsiString;\n";
       arguments += "VBAnyValue(" + p.name + ", " + p.name + "_A)";
@@ -108,8 +118,8 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
       arguments += p.name;
     } else if (!p.by_ref && p.base == vb6::VbType::kLong &&
                IsPointerName(p.name)) {
-      external_params.push_back(p.name + ": PtrInt");
-      wrapper_params.push_back(p.name + ": PtrInt");
+      external_params.push_back(p.name + ": NativeInt");
+      wrapper_params.push_back(p.name + ": NativeInt");
       arguments += p.name;
     } else {
       std::string text = (p.by_ref ? "var " : "") + p.name + ": " + p.type;
@@ -118,8 +128,13 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
       arguments += p.name;
     }
   }
+  // A String result is the API's C string, copied into a String.
+  bool string_result = d.return_type == "string";
+  if (string_result) wrapper = true;
+  DeclareSignature raw = d;
+  if (string_result) raw.return_type = c_string;
   std::string external_name = wrapper ? d.name + "_API" : d.name;
-  std::string external = Header(d, external_name, external_params) + " " +
+  std::string external = Header(raw, external_name, external_params) + " " +
                          convention + "; external " +
                          PascalStringLiteral(LibraryFileName(d.lib)) +
                          " name " + PascalStringLiteral(d.entry) + ";\n";
@@ -140,13 +155,14 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
     return code;
   }
   std::string header = Header(d, d.name, wrapper_params);
-  std::string call = d.return_type.empty() ? "  " : "  Result := ";
-  call += external_name;
+  std::string call = external_name;
   if (!arguments.empty()) call += "(" + arguments + ")";
-  call += ";\n";
+  if (string_result) call = "string(" + call + ")";
+  call = (d.return_type.empty() ? "  " : "  Result := ") + call + ";\n";
+  if (!temps.empty()) temps = "var\n" + temps;
   code.implementation = bound + external + "{$ENDIF}\n\n" + header + "\n" +
-                        bound + "var\n" + temps + "begin\n" + before + call +
-                        after + "end;\n{$ELSE}\n" + not_found + "{$ENDIF}\n\n";
+                        bound + temps + "begin\n" + before + call + after +
+                        "end;\n{$ELSE}\n" + not_found + "{$ENDIF}\n\n";
   if (is_public) code.interface_text = header + "\n";
   return code;
 }

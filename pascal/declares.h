@@ -18,11 +18,13 @@
 //   MessageBoxW) and copies the buffer back into the String after the
 //   call, which is how `s = Space$(255): n = GetWindowsDirectory(s, 255)`
 //   gets its result. A Pascal wrapper with the VB name does both; the
-//   external itself is <Name>_API.
+//   external itself is <Name>_API. vbNullString goes as a null pointer
+//   (the call passes the runtime's VBNullStringArg), "" as an empty string.
+// - A String result is the API's C string, copied into a String.
 // - ByRef As Any is an untyped var parameter (the variable's address).
 //   ByVal As Any is a pointer-sized value: a number as it is (ByVal 0& is
 //   a null pointer), a String as the address of its C string copy.
-// - ByVal Long is pointer-sized (PtrInt) when the parameter's name marks a
+// - ByVal Long is pointer-sized (NativeInt) when the parameter's name marks a
 //   handle or pointer in Windows' naming: h or lp followed by a capital
 //   (hWnd, hDC, lpBuffer), or hwnd/hdc in any case. Every other Long stays
 //   a 32-bit LongInt, as a Long is on Win64 too; return values stay as

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -57,6 +58,7 @@ struct Value {
   /// an interface; `fresh` when it is a new object nobody holds yet.
   bool instance = false;
   bool fresh = false;
+  bool call_result = false;  // a function's or property's result
   /// Arrays: VB's lower bound of the first dimension as Pascal text. Fixed
   /// arrays are declared with VB's bounds; a one-dimensional dynamic array
   /// is held from index 0, with its lower bound in a companion variable
@@ -430,7 +432,7 @@ std::vector<std::string> InterfaceMembers(const ModuleSymbols& cls) {
       std::string type = PascalType(s.type);
       std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
       out.push_back("function Get_" + s.name + ": " + type + ";");
-      out.push_back("procedure " + setter + "(Value: " + type + ");");
+      out.push_back("procedure " + setter + "(_Value: " + type + ");");
       out.push_back("property " + s.pascal + ": " + type + " read Get_" +
                     s.name + " write " + setter + ";");
     } else if (s.kind == SymbolKind::kProcedure && !IsProperty(s)) {
@@ -797,6 +799,10 @@ class UnitWriter {
   void Body(const vb6::Block& block);
   // ---- conditional compilation (#If kept as {$IF})
   void Directive(const Statement& s, const vb6::DirectiveStmt& d);
+  void CollectInactiveLocals();
+  bool InactiveLocalFits(const std::string& name, const TypeInfo& type);
+  std::vector<const vb6::Block*> inactive_bodies_;
+  bool collecting_inactive_ = false;
   struct StreamMarks {
     size_t sizes[6];
   };
@@ -813,8 +819,10 @@ class UnitWriter {
   }
   void GuardSince(const StreamMarks& m, int line);
   void CloseGuards();
+  void FlushCommentsBeforeGuard(int line, int stream);
   void WriteInactiveItems(int before_line);
   void WriteInactiveLines(int first, int last);
+  bool WriteInactiveDeclaration(const vb6::Declaration& d);
   GuardPath guards_[6];
   std::vector<const vb6::Declaration*> inactive_declarations_;
   std::vector<const vb6::Procedure*> inactive_procedures_;
@@ -830,6 +838,7 @@ class UnitWriter {
                               const std::string& name) const;
 
   const vb6::Module& module_;
+  ConditionalMap cc_{module_};  // the module's #If blocks
   const SymbolTable& symbols_;
   const ModuleSymbols* own_ = nullptr;  // this module's symbols
   std::string proc_lower_;              // the current procedure's name
@@ -942,7 +951,9 @@ class UnitWriter {
 
   // ---- class modules
   bool class_ = false;                        // this module is a class module
+  vb6::Position stmt_pos_;                    // the statement being translated
   std::string class_private_, class_public_;  // TFoo's member declarations
+  std::string class_statics_, class_init_;    // Static locals: fields
   bool no_auto_ = false;  // a Set target: As New makes no object
   Symbol accessor_;       // the property procedure being written
   const ModuleSymbols* ClassOf(const TypeInfo& t) const {
@@ -956,10 +967,17 @@ class UnitWriter {
     return t;
   }
   bool Implements(const ModuleSymbols& cls, const std::string& name) const;
-  bool MayBeObject(const Expression& e);
+  std::optional<TypeInfo> MemberType(const TypeInfo& base,
+                                     const std::string& name) const;
+  std::optional<TypeInfo> StaticType(const Expression& e, int depth = 0) const;
+  bool IsObjectExpr(const Expression& e) const;
+  std::vector<std::string> post_;  // statements that must run after this one
+  void FinishPost(const Statement& s, size_t body_mark);
+  void WriteEndRelease();
   Value AutoNew(Value v);
   Value NewObject(const vb6::Position& pos, const std::string& name);
-  Value ConvertToClass(const Value& v, const TypeInfo& to);
+  Value ConvertToClass(const Value& given, const TypeInfo& to);
+  Value Hoist(const Value& v);
   std::optional<Value> ClassBase(const vb6::MemberExpr& m);
   Value ClassMember(const vb6::Position& pos, const Value& base,
                     const std::string& name,
@@ -974,18 +992,31 @@ class UnitWriter {
   void RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
   Value ObjectCompare(const Value& l, const Value& r);
   void WriteClass();
+  /// A class's method holds a counted reference to its own object while it
+  /// runs: the last local `_Self` (vars), taken first thing (init).
+  void HoldSelf(const vb6::Procedure& proc, std::string* vars,
+                std::string* init) const;
+  std::string LateDispatch();
+  bool IsLateObject(const TypeInfo& t) const;
+  std::optional<Value> LateBase(const vb6::MemberExpr& m);
+  Value LateCall(const Value& base, const std::string& name,
+                 const std::vector<vb6::Argument>& args,
+                 const std::string& call_type, const Expression* value);
+  std::string LateArgument(const ParamInfo& p, const std::string& arg,
+                           std::string* code);
+  vb6::Position ImplementsPos(const std::string& name) const;
   // ---- pointers, byte strings and record layout (generator_pointers.inc)
   bool PointerBuiltin(std::string_view name,
                       const std::vector<vb6::Argument>& args,
                       const vb6::Position& pos, Value* out);
   Value MoveMemory(const Symbol& sym, const std::vector<vb6::Argument>& args,
                    const vb6::Position& pos);
-  std::string MemoryOperand(const vb6::Argument* a, bool by_value,
-                            bool is_dest);
+  std::string MemoryOperand(const vb6::Argument* a, bool by_value);
   bool AssignBytes(const Value& target, const Expression& value);
   bool ByteArrayToString(const Value& v, const TypeInfo& to, Value* out);
   bool RecordInOut(bool get, const std::string& file, const std::string& rec,
-                   const Value& v, std::vector<std::string>* out);
+                   const Value& v, const vb6::Position& pos,
+                   std::vector<std::string>* out);
   bool FieldsInOut(bool get, const std::string& file, const std::string& text,
                    const TypeInfo& type, const std::string& module, int depth,
                    std::vector<std::string>* out);
@@ -993,9 +1024,8 @@ class UnitWriter {
   std::string FixedStringsInit(const std::string& text, const TypeInfo& type);
   std::string FixedStringsInit(const std::string& text, const TypeInfo& type,
                                int depth, int* budget);
-  int io_budget_ = 0;  // members FieldsInOut may still visit
-  // This module's pointer-sized variables and Functions, found once.
-  std::optional<std::set<std::string>> module_pointer_names_;
+  int io_budget_ = 0;     // members FieldsInOut may still visit
+  vb6::Position io_pos_;  // the Get or Put statement it writes
   bool LSetRecord(const Value& target, const Expression& value);
 };
 
@@ -1054,6 +1084,8 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       Local l;
       l.name = var.name;
       l.type = symbols_.VariableType(module_.name, var);
+      if (collecting_inactive_ && !InactiveLocalFits(var.name, l.type))
+        continue;
       l.is_static = v->is_static || (proc_ && proc_->is_static);
       l.pascal = l.is_static ? PascalName(proc_->name + "_" + var.name)
                              : PascalName(var.name);
@@ -1065,6 +1097,9 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       AddLocal(l);
     }
   } else if (const auto* c = std::get_if<vb6::ConstDecl>(&decl.node)) {
+    // A Const of an #If branch VB6 does not compile may name what only
+    // that branch has: it is not declared.
+    if (collecting_inactive_) return;
     for (const vb6::ConstItem& item : c->items) {
       if (FindLocal(item.name)) continue;
       Local l;
@@ -1088,6 +1123,9 @@ void UnitWriter::CollectLocals(const vb6::Block& block) {
           using N = std::decay_t<decltype(n)>;
           if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
             AddLocalDecl(n.declaration);
+          } else if constexpr (std::is_same_v<N, vb6::DirectiveStmt>) {
+            if (!n.inactive_body.empty())
+              inactive_bodies_.push_back(&n.inactive_body);
           } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
             for (const auto& b : n.branches) CollectLocals(b.body);
             CollectLocals(n.else_body);
@@ -1170,9 +1208,24 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
   if (Value r; ConvertControl(v, to, &r)) return r;
   if (to.is_class && !to.IsArray() && !v.type.IsArray())
     return ConvertToClass(v, to);
-  if (v.instance && !to.IsArray() && IsVariantLike(to.base)) {
-    // A Variant holds the object's interface, not the Pascal object.
-    return Convert(ConvertToClass(v, v.type), to);
+  if (!to.IsArray() && !to.is_class && IsVariantLike(to.base) &&
+      ClassOf(v.type) && !v.nothing) {
+    // An object given as a Variant goes through a Variant of ours, cleared
+    // after the statement: the compiler's own would hold the object until
+    // the procedure ends. A Variant holds the object's interface, not the
+    // Pascal object.
+    std::string object = v.text;
+    if (v.instance) {
+      object = NewTemp(v.type);
+      pre_.push_back(object + " := " + v.text);
+      post_.push_back(object + " := nil");
+    } else {
+      object = Hoist(v).text;
+    }
+    std::string temp = NewTemp(ScalarType(VbType::kVariant));
+    pre_.push_back("VBSetVariantObject(" + temp + ", " + object + ")");
+    post_.push_back(temp + " := Unassigned");
+    return Make(temp, to);
   }
   if (Value r; ByteArrayToString(v, to, &r)) return r;
   if (to.IsArray() || v.type.IsArray()) {
@@ -1455,6 +1508,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
         }
       }
     }
+    if (IsLateObject(base.type))
+      return LateCall(base, m.name, {}, "vbCallGet", nullptr);
     return Invalid(e.pos, "late-bound member ." + m.name);
   }
   if (Value form_value; FormValue(e, &form_value)) return form_value;
@@ -1548,12 +1603,24 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       return Invalid(e.pos, "Type " + rec->name + " has no member " + m.name);
     }
   }
+  if (IsLateObject(base.type))
+    return LateCall(base, m.name, {}, "vbCallGet", nullptr);
   return Invalid(e.pos, "late-bound member ." + m.name +
                             " (the object's type is not known)");
 }
 
 Value UnitWriter::Index(const Value& array,
                         const std::vector<vb6::Argument>& args) {
+  if (const ModuleSymbols* cls = ClassOf(array.type)) {
+    // x(i) is x's default member; one without parameters would take the
+    // index again (and again, when it gives the same class).
+    auto it = cls->symbols.find(cls->default_member);
+    if (it == cls->symbols.end() || it->second.params.empty())
+      return Invalid(stmt_pos_, "an object of class " + cls->name +
+                                    " indexed without a default "
+                                    "member that takes it");
+    return ClassMember(stmt_pos_, array, cls->default_member, args);
+  }
   std::string text = Paren(array, kPrimary) + "[";
   for (size_t i = 0; i < args.size(); ++i) {
     if (i) text += ", ";
@@ -1588,7 +1655,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       Value base = Make(l->pascal, l->type);
       base.lower = l->lower;
       base.lvalue = !l->is_const;
-      return Index(base, c.arguments);
+      return AutoNew(Index(base, c.arguments));
     }
     if (proc_sym_ && proc_lower_ == Lower(n->name))
       return CallProcedure(*proc_sym_, c.arguments, e.pos, false);
@@ -1599,7 +1666,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
         Value base = Make(s->pascal, s->type);
         base.lower = GlobalLower(*s, "");
         base.lvalue = true;
-        return Index(base, c.arguments);
+        return AutoNew(Index(base, c.arguments));
       }
       return Invalid(e.pos, n->name + " cannot be called");
     }
@@ -1634,6 +1701,9 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
   if (const auto* m = std::get_if<vb6::MemberExpr>(&c.callee->node)) {
     if (std::optional<Value> object = ClassBase(*m))
       return ClassMember(e.pos, *object, m->name, c.arguments);
+    if (std::optional<Value> object = LateBase(*m))
+      return LateCall(*object, m->name, c.arguments,
+                      "vbCallGet or vbCallMethod", nullptr);
   }
   Value base = Expr(*c.callee);
   if (base.type.IsArray() || IsVariantLike(base.type.base))
@@ -1645,7 +1715,8 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
                                 const std::vector<vb6::Argument>& args,
                                 const vb6::Position& pos, bool as_statement) {
   (void)as_statement;
-  if (sym.move_memory) return MoveMemory(sym, args, pos);
+  if (sym.memory_routine != MemoryRoutine::kNone)
+    return MoveMemory(sym, args, pos);
   const std::vector<ParamInfo>& params = sym.params;
   // Place the arguments: positional first, then by name.
   std::vector<const vb6::Argument*> placed(params.size(), nullptr);
@@ -1741,6 +1812,15 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
     } else {
       v = ControlArgument(*a->value, p.type);
     }
+    if (sym.is_declare && p.type.base == VbType::kString && a != nullptr &&
+        a->value) {
+      const auto* n = std::get_if<vb6::NameExpr>(&a->value->node);
+      if (n != nullptr && Lower(n->name) == "vbnullstring" &&
+          FindLocal(n->name) == nullptr) {
+        texts.push_back("VBNullStringArg");
+        continue;
+      }
+    }
     if (sym.is_declare && p.by_ref && p.type.base == VbType::kAny) {
       // ByRef As Any: the address of whatever variable is passed; with
       // ByVal at the call, the value itself is the address (PByte(p)^
@@ -1769,6 +1849,8 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
         std::string temp = NewTemp(p.type);
         pre_.push_back(temp + " := " + ConvertText(v, p.type));
         texts.push_back(temp);
+        // An object in the copy goes when the statement is done.
+        if (ClassOf(p.type)) post_.push_back(temp + " := nil");
       }
     } else {
       texts.push_back(ConvertText(v, p.type));
@@ -1785,7 +1867,10 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
   } else {
     text += "()";
   }
-  return Make(text, sym.is_function ? sym.type : ScalarType(VbType::kNone));
+  Value result =
+      Make(text, sym.is_function ? sym.type : ScalarType(VbType::kNone));
+  result.call_result = true;
+  return result;
 }
 
 Value UnitWriter::CallBuiltin(const Builtin& b,
@@ -1938,7 +2023,7 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
   if (name == "switch")
     return Scalar("VBSwitch(" + list(0) + ")", VbType::kVariant);
   if (name == "typename" && args.size() == 1 && args[0].value &&
-      MayBeObject(*args[0].value)) {
+      IsObjectExpr(*args[0].value)) {
     // An object's TypeName is its class's name, found at run time.
     size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
     bool was_failed = failed_;
@@ -1951,6 +2036,35 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
     unit_.diagnostics.resize(diag_mark);
     pre_.resize(pre_mark);
     failed_ = was_failed;
+  }
+  if (name == "callbyname" && args.size() >= 3 && args[0].value &&
+      args[1].value && args[2].value) {
+    // CallByName(object, name, vbGet / vbLet / vbSet / vbMethod, args...)
+    *handled = true;
+    std::string kind;
+    if (const auto* n = std::get_if<vb6::NameExpr>(&args[2].value->node)) {
+      static const std::map<std::string, std::string> kKinds = {
+          {"vbmethod", "vbCallMethod"},
+          {"vbget", "vbCallGet"},
+          {"vblet", "vbCallLet"},
+          {"vbset", "vbCallSet"}};
+      auto it = kKinds.find(Lower(n->name));
+      if (it != kKinds.end() && !FindLocal(n->name) && !Find(n->name))
+        kind = it->second;
+    }
+    if (kind.empty())
+      kind = ConvertText(Expr(*args[2].value), ScalarType(VbType::kLong));
+    std::string list;
+    for (size_t i = 3; i < args.size(); ++i)
+      list += (list.empty() ? "" : ", ") +
+              (args[i].value ? ToVariantText(Expr(*args[i].value))
+                             : std::string("VBMissing"));
+    std::string object =
+        ConvertText(Expr(*args[0].value), ScalarType(VbType::kVariant));
+    return Scalar("VBLate(" + object + ", " +
+                      ToStringText(Expr(*args[1].value)) + ", " + kind + ", [" +
+                      list + "])",
+                  VbType::kVariant);
   }
   if (name == "createobject" && !args.empty() && args[0].value) {
     // CreateObject("Project.Class") of a class of the project is New.
@@ -2319,9 +2433,32 @@ void UnitWriter::PrepareConditionals() {
   std::sort(boundaries_.begin(), boundaries_.end());
 }
 
+// The variables Dim'd in #If branches VB6 does not compile, after those of
+// the compiled code (whose types win): see InactiveLocalFits.
+void UnitWriter::CollectInactiveLocals() {
+  collecting_inactive_ = true;
+  for (size_t i = 0; i < inactive_bodies_.size(); ++i)
+    CollectLocals(*inactive_bodies_[i]);
+  collecting_inactive_ = false;
+  inactive_bodies_.clear();
+}
+
+// Such a variable is declared when it cannot hide a name the compiled code
+// uses (a module's or the project's, a built-in) and its type is one the
+// unit knows.
+bool UnitWriter::InactiveLocalFits(const std::string& name,
+                                   const TypeInfo& type) {
+  if (symbols_.Lookup(module_.name, name) != nullptr ||
+      FindBuiltin(name) != nullptr)
+    return false;
+  if (type.IsArray() && !type.dynamic) return false;
+  return type.base != VbType::kUserDefined ||
+         symbols_.Lookup(module_.name, type.name) != nullptr;
+}
+
 void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
   FlushComments(s.pos.line);
-  Line(DirectiveLine(module_, d.block, d.branch));
+  Line(DirectiveLine(cc_, d.block, d.branch));
   FlushComments(s.pos.line, true);
   // A branch VB6 does not compile is translated with the names of the
   // ones it does: Pascal skips it as VB6 does.
@@ -2337,20 +2474,36 @@ void UnitWriter::GuardSince(const StreamMarks& m, int line) {
     std::string* stream = Stream(i);
     if (stream->size() <= m.sizes[i]) continue;
     if (!computed) {
-      guard = GuardAt(module_, line);
+      guard = cc_.GuardAt(line);
       computed = true;
     }
     if (guard == guards_[i]) continue;
     std::string text = stream->substr(m.sizes[i]);
     stream->resize(m.sizes[i]);
-    GuardTransition(module_, guard, &guards_[i], stream);
+    GuardTransition(cc_, guard, &guards_[i], stream);
     *stream += text;
   }
 }
 
+// The comments above an item of a kept #If block that stand before the
+// block go before its {$IF}, into `stream` (index into Stream).
+void UnitWriter::FlushCommentsBeforeGuard(int line, int stream) {
+  GuardPath guard = cc_.GuardAt(line);
+  if (guard.empty()) return;
+  int start = module_.conditionals[guard[0].block].pos.line;
+  if (next_comment_ >= comments_.size() ||
+      comments_[next_comment_]->pos.line >= start)
+    return;
+  body_.clear();
+  indent_ = 0;
+  FlushComments(start);
+  GuardTransition(cc_, cc_.GuardAt(start), &guards_[stream], Stream(stream));
+  *Stream(stream) += body_;
+  body_.clear();
+}
+
 void UnitWriter::CloseGuards() {
-  for (int i = 0; i < 6; ++i)
-    GuardTransition(module_, {}, &guards_[i], Stream(i));
+  for (int i = 0; i < 6; ++i) GuardTransition(cc_, {}, &guards_[i], Stream(i));
 }
 
 // Source lines of a branch VB6 does not compile, as comments.
@@ -2370,6 +2523,70 @@ void UnitWriter::WriteInactiveLines(int first, int last) {
 // The declarations and procedures of the branches VB6 does not compile
 // that stand before `before_line`: Declares are translated, the rest is
 // kept as comments in its {$IF} branch.
+// A Const or a variable of a branch VB6 does not compile, written from its
+// own declaration (the symbol table holds the compiled branch's names).
+bool UnitWriter::WriteInactiveDeclaration(const vb6::Declaration& d) {
+  const auto* c = std::get_if<vb6::ConstDecl>(&d.node);
+  const auto* v = std::get_if<vb6::VariableDecl>(&d.node);
+  const auto* t = std::get_if<vb6::TypeDecl>(&d.node);
+  const auto* e = std::get_if<vb6::EnumDecl>(&d.node);
+  // The variables of a class or form are fields of its type.
+  if (v != nullptr && module_.kind != vb6::ModuleKind::kBas) v = nullptr;
+  if (c == nullptr && v == nullptr && t == nullptr && e == nullptr)
+    return false;
+  body_.clear();
+  indent_ = 0;
+  FlushComments(d.pos.line);
+  vb6::Visibility visibility = c   ? c->visibility
+                               : v ? v->visibility
+                               : t ? t->visibility
+                                   : e->visibility;
+  // Types and Enums are public unless Private, variables and constants
+  // private unless Public.
+  bool is_public = module_.kind == vb6::ModuleKind::kBas &&
+                   (visibility == vb6::Visibility::kPublic ||
+                    visibility == vb6::Visibility::kGlobal ||
+                    ((t || e) && visibility == vb6::Visibility::kDefault));
+  if (t) {
+    Line("type");
+    Line("  " + PascalName(t->name) + " = record");
+    for (const vb6::Variable& f : t->fields)
+      Line("    " + PascalName(f.name) + ": " +
+           PascalType(symbols_.VariableType(module_.name, f)) + ";");
+    Line("  end;");
+    Line("  TVBArrayOf" + t->name + " = array of " + PascalName(t->name) + ";");
+  } else if (e) {
+    Line("const");
+    Line("  // Enum " + e->name);
+    int64_t next = 0;
+    for (const vb6::EnumMember& m : e->members) {
+      if (m.value) {
+        if (auto n = symbols_.EvaluateInteger(module_.name, *m.value))
+          next = *n;
+      }
+      Line("  " + PascalName(m.name) + " = " + std::to_string(next) + ";");
+      // Past the last Long the next member has no value VB could give.
+      if (next < INT64_MAX) ++next;
+    }
+  } else if (c) {
+    Line("const");
+    for (const vb6::ConstItem& item : c->items) {
+      TypeInfo t;
+      std::string value = ConstantValue(item, &t);
+      Line("  " + PascalName(item.name) + " = " + value + ";");
+    }
+  } else {
+    Line("var");
+    for (const vb6::Variable& var : v->variables)
+      Line("  " + PascalName(var.name) + ": " +
+           PascalType(symbols_.VariableType(module_.name, var)) + ";");
+  }
+  FlushComments(d.pos.line, true);
+  (is_public ? interface_ : implementation_decls_) += body_;
+  body_.clear();
+  return true;
+}
+
 void UnitWriter::WriteInactiveItems(int before_line) {
   auto end_of = [&](int start) {
     auto it = std::upper_bound(boundaries_.begin(), boundaries_.end(), start);
@@ -2401,8 +2618,9 @@ void UnitWriter::WriteInactiveItems(int before_line) {
     if (p && p->pos.line >= before_line) p = nullptr;
     if (!d && !p) return;
     if (d && p && p->pos.line < d->pos.line) d = nullptr;
-    StreamMarks mark = Mark();
     int line = d ? d->pos.line : p->pos.line;
+    FlushCommentsBeforeGuard(line, d ? 1 : 4);
+    StreamMarks mark = Mark();
     if (d) {
       ++next_inactive_declaration_;
       if (const auto* dd = std::get_if<vb6::DeclareDecl>(&d->node)) {
@@ -2412,6 +2630,8 @@ void UnitWriter::WriteInactiveItems(int before_line) {
         body_.clear();
         ++unit_.statements;
         WriteDeclare(*dd, d->pos);
+      } else if (WriteInactiveDeclaration(*d)) {
+        // Translated: constants and variables need no symbol of their own.
       } else {
         note(d->pos);
         WriteInactiveLines(line, end_of(line));
@@ -2438,6 +2658,7 @@ void UnitWriter::Body(const vb6::Block& block) {
 }
 
 void UnitWriter::Stmt(const Statement& s) {
+  stmt_pos_ = s.pos;
   if (const auto* d = std::get_if<vb6::DirectiveStmt>(&s.node)) {
     Directive(s, *d);
     return;
@@ -2446,8 +2667,10 @@ void UnitWriter::Stmt(const Statement& s) {
   ++unit_.statements;
   bool outer_failed = failed_;
   std::vector<std::string> outer_pre = std::move(pre_);
+  std::vector<std::string> outer_post = std::move(post_);
   failed_ = false;
   pre_.clear();
+  post_.clear();
   size_t body_mark = body_.size();
   size_t diag_mark = unit_.diagnostics.size();
   size_t comment_mark = next_comment_;
@@ -2658,7 +2881,7 @@ void UnitWriter::Stmt(const Statement& s) {
                        : "vbCurrentRecord";
           Value v = Expr(*n.variable);
           if (std::vector<std::string> fields;
-              RecordInOut(kGet, f, rec, v, &fields)) {
+              RecordInOut(kGet, f, rec, v, s.pos, &fields)) {
             Flush();
             for (const std::string& line : fields) Line(line);
             return;
@@ -2699,6 +2922,13 @@ void UnitWriter::Stmt(const Statement& s) {
               out.push_back("Finalize(" + v.text + ");");
               out.push_back("FillChar(" + v.text + ", SizeOf(" + v.text +
                             "), 0);");
+              // String * n elements (and members) become n Chr(0) again.
+              std::istringstream init(FixedStringsInit(v.text, v.type));
+              for (std::string line; std::getline(init, line);) {
+                size_t start = line.find_first_not_of(' ');
+                if (start != std::string::npos)
+                  out.push_back(line.substr(start));
+              }
             } else {
               out.push_back("VBErase(" + v.text + ");");
             }
@@ -2794,6 +3024,7 @@ void UnitWriter::Stmt(const Statement& s) {
     indent_ = indent_mark;
     next_comment_ = comment_mark;
     pre_.clear();
+    post_.clear();
     std::vector<vb6::Diagnostic> kept(unit_.diagnostics.begin() + diag_mark,
                                       unit_.diagnostics.end());
     unit_.diagnostics.resize(diag_mark);
@@ -2816,11 +3047,14 @@ void UnitWriter::Stmt(const Statement& s) {
     Untranslated(pos, why);
     failed_ = outer_failed;
     pre_ = std::move(outer_pre);
+    post_ = std::move(outer_post);
     return;
   }
+  FinishPost(s, body_mark);
   FlushComments(s.pos.line, true);
   failed_ = outer_failed;
   pre_ = std::move(outer_pre);
+  post_ = std::move(outer_post);
 }
 
 void UnitWriter::Assign(const Statement& s, const Expression& target,
@@ -2945,6 +3179,9 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
              CallProcedure(*sym, c.arguments, s.pos, true).text;
     } else if (std::optional<Value> object = ClassBase(*m)) {
       text = ClassMember(s.pos, *object, m->name, c.arguments).text;
+    } else if (std::optional<Value> late = LateBase(*m)) {
+      text =
+          LateCall(*late, m->name, c.arguments, "vbCallMethod", nullptr).text;
     } else {
       Warn(s.pos,
            "late-bound call ." + m->name + " (the object's type is not known)");
@@ -3395,6 +3632,7 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
   if (!element.lvalue) return void(failed_ = true);
   std::string index = NewTemp(ScalarType(VbType::kLong));
   std::string low, high, item;
+  std::string walked, walked_item;  // a class's NewEnum and its item
   if (coll.type.IsArray()) {
     if (coll.type.rank != 1) {
       Warn(s.pos, "For Each over an array of several dimensions");
@@ -3403,7 +3641,28 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
     low = "System.Low(" + coll.text + ")";
     high = "System.High(" + coll.text + ")";
     item = coll.text + "[" + index + "]";
-  } else if (IsVariantLike(coll.type.base)) {
+  } else if (const ModuleSymbols* cls = ClassOf(coll.type);
+             cls != nullptr && cls->builtin) {
+    // A Collection's items by position.
+    coll = Hoist(coll);
+    low = "1";
+    high = Paren(coll, kPrimary) + ".Count()";
+    item = Paren(coll, kPrimary) + ".Item(" + index + ")";
+  } else if (cls != nullptr && !cls->enum_member.empty() &&
+             cls->symbols.count(cls->enum_member)) {
+    // A class For Each walks gives the collection to walk from its
+    // NewEnum member (Set NewEnum = mCol.[_NewEnum]): its Count and Item,
+    // by name.
+    walked = NewTemp(ScalarType(VbType::kVariant));
+    pre_.push_back(walked + " := " + Paren(Hoist(coll), kPrimary) + "." +
+                   cls->symbols.at(cls->enum_member).pascal + "()");
+    post_.push_back(walked + " := Unassigned");
+    low = "1";
+    high = "VBCLng(VBLate(" + walked + ", 'Count', vbCallGet, []))";
+    // Each item through a Variant of ours, cleared after its Set.
+    walked_item = NewTemp(ScalarType(VbType::kVariant));
+    item = walked_item;
+  } else if (IsVariantLike(coll.type.base) && !coll.type.is_class) {
     low = "VBLBound(" + coll.text + ")";
     high = "VBUBound(" + coll.text + ")";
     item = coll.text + "[" + index + "]";
@@ -3411,11 +3670,22 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
     Warn(s.pos, "For Each over something that is not an array");
     return void(failed_ = true);
   }
-  std::string next = element.text + " := " +
-                     ConvertText(Make(item, coll.type.IsArray()
-                                                ? coll.type.Element()
-                                                : ScalarType(VbType::kVariant)),
-                                 element.type);
+  Value item_value =
+      Make(item, coll.type.IsArray() ? coll.type.Element()
+                                     : ScalarType(VbType::kVariant));
+  // An object element is Set in one statement, inside the loop.
+  std::string next;
+  if (!walked_item.empty())
+    next = walked_item + " := VBLate(" + walked + ", 'Item', vbCallGet, [" +
+           index + "]); ";
+  if (ClassOf(element.type))
+    next += SetObjectText(element, item_value);
+  else if (ClassOf(item_value.type) && IsVariantLike(element.type.base) &&
+           !element.type.IsArray())
+    next += "VBSetVariantObject(" + element.text + ", " + item + ")";
+  else
+    next += element.text + " := " + ConvertText(item_value, element.type);
+  if (!walked_item.empty()) next += "; " + walked_item + " := Unassigned";
   loops_.push_back({vb6::ExitKind::kFor, ""});
   if (scheme_.active) {
     // Resume Next and Return may jump into the loop, which Pascal's for
@@ -3526,6 +3796,7 @@ void UnitWriter::Exit(const Statement& s, const vb6::ExitStmt& n) {
 void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
   (void)s;
   std::vector<std::string> out;
+  std::vector<std::string> post;  // after SetLength
   for (const vb6::ReDimItem& item : n.items) {
     if (!item.target || item.bounds.empty()) return void(failed_ = true);
     const auto* name = std::get_if<vb6::NameExpr>(&item.target->node);
@@ -3590,6 +3861,10 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
                "array is indexed from 0");
         }
         text += ", " + count(dims[0]);
+        // The new elements of a String * n array are n Chr(0).
+        if (t.type.base == VbType::kString && t.type.fixed_length)
+          post.push_back("VBFixedInit(" + t.text + ", " +
+                         std::to_string(t.type.fixed_length) + ");");
       } else {
         for (const Dim& d : dims) {
           // Several dimensions: elements below a lower bound are left
@@ -3605,6 +3880,8 @@ void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
         }
       }
       out.push_back(text + ");");
+      for (std::string& line : post) out.push_back(std::move(line));
+      post.clear();
     } else if (IsVariantLike(t.type.base)) {
       if (dims.size() != 1) {
         Warn(item.pos, "ReDim of a Variant with several dimensions");
@@ -3762,8 +4039,15 @@ DeclareSignature UnitWriter::DeclareSignatureOf(const vb6::DeclareDecl& d) {
   sig.lib = DecodeCodePage(d.lib, options_.code_page);
   sig.entry =
       DecodeCodePage(d.alias.empty() ? d.name : d.alias, options_.code_page);
+  // A ByVal Long that the program passes addresses is pointer-sized
+  // (pointers.h), in the declaration as at the calls.
+  const Symbol* sym = symbols_.LookupIn(module_.name, d.name);
+  if (sym && (!sym->is_declare || sym->params.size() != d.parameters.size()))
+    sym = nullptr;
   for (const vb6::Parameter& p : d.parameters) {
     TypeInfo t = symbols_.ParameterType(module_.name, p);
+    if (sym && IsPointerSized(sym->params[&p - &d.parameters[0]].type))
+      t = PointerSizedType();
     DeclareParam param;
     param.name = PascalName(p.name);
     param.type = PascalType(t);
@@ -3780,9 +4064,11 @@ DeclareSignature UnitWriter::DeclareSignatureOf(const vb6::DeclareDecl& d) {
 
 void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
                               const vb6::Position& pos) {
-  if (IsMoveMemoryDeclare(d)) {
-    // Its calls are Pascal's Move (see MoveMemory): no external needed.
-    procedures_ += "// " + d.name + " (RtlMoveMemory): calls are Move\n\n";
+  if (MemoryRoutineOf(d) != MemoryRoutine::kNone) {
+    // Its calls are Pascal's Move or FillChar (see MoveMemory).
+    procedures_ += "// " + d.name + " (" +
+                   (d.alias.empty() ? d.name : d.alias) +
+                   "): calls are Pascal's Move or FillChar\n\n";
     return;
   }
   // A Declare of a branch VB6 does not compile has no symbol of its own
@@ -3860,7 +4146,13 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   if (sym) NoteType(sym->type);
+  if (class_ && sym) {
+    // A method's header stands in the class declaration, in the interface.
+    NoteInterfaceType(sym->type);
+    for (const ParamInfo& p : sym->params) NoteInterfaceType(p.type);
+  }
   CollectLocals(proc.body);
+  CollectInactiveLocals();
   for (const auto& [name, rank] : ReDimRanks(proc.body)) {
     Local* l = FindLocal(name);
     if (l && !l->is_param && l->type.dynamic && l->type.rank < rank) {
@@ -3988,12 +4280,18 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     const Local& l = locals_[i];
     if (l.is_param || l.is_const) continue;
     if (l.is_static) {
-      statics_ += "  " + l.pascal + ": " + PascalType(l.type) + ";\n";
+      // A class's Static variables belong to each object, as in VB.
+      if (class_) NoteInterfaceType(l.type);
+      (class_ ? class_statics_ : statics_) += (class_ ? "    " : "  ") +
+                                              l.pascal + ": " +
+                                              PascalType(l.type) + ";\n";
       std::string zero = ZeroValue(l.type);
       if (l.type.fixed_length)
-        initialization_ += "  " + l.pascal + " := " + zero + ";\n";
+        (class_ ? class_init_ : initialization_) +=
+            "  " + l.pascal + " := " + zero + ";\n";
       else
-        initialization_ += FixedStringsInit(l.pascal, l.type);
+        (class_ ? class_init_ : initialization_) +=
+            FixedStringsInit(l.pascal, l.type);
       continue;
     }
     NoteType(l.type);
@@ -4039,6 +4337,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       init = "  Result := " + ZeroValue(rt) + ";\n" + init;
     }
   }
+  HoldSelf(proc, &vars, &init);
   if (!vars.empty()) out += "var\n" + vars;
   out += "begin\n" + init + statements + "end;\n\n";
   procedures_ += out;
@@ -4085,6 +4384,7 @@ bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
 void UnitWriter::WriteModuleDeclarations() {
   for (const vb6::Declaration& decl : module_.declarations) {
     WriteInactiveItems(decl.pos.line);
+    FlushCommentsBeforeGuard(decl.pos.line, 1);
     StreamMarks mark = Mark();
     // A class's variables are its fields and its events are written with
     // the class (WriteClass).
@@ -4556,11 +4856,13 @@ GeneratedUnit UnitWriter::Run() {
   WriteModuleDeclarations();
   for (const vb6::Procedure& proc : module_.procedures) {
     WriteInactiveItems(proc.pos.line);
+    FlushCommentsBeforeGuard(proc.pos.line, 4);
     StreamMarks mark = Mark();
     WriteProcedure(proc);
     GuardSince(mark, proc.pos.line);
   }
   if (class_) WriteClass();
+  if (!class_) WriteEndRelease();
   WriteInactiveItems(1 << 30);
   body_.clear();
   indent_ = 0;
@@ -5519,14 +5821,85 @@ bool UnitWriter::Implements(const ModuleSymbols& cls,
   return false;
 }
 
-bool UnitWriter::MayBeObject(const Expression& e) {
-  // Only a declared name, Me, New or a call can give an object; an
-  // undeclared name is left to the usual path, which reports it.
-  if (std::holds_alternative<vb6::NewExpr>(e.node)) return true;
-  std::string root = RootName(&e);
-  if (root.empty()) return true;
-  return FindLocal(root) != nullptr || Find(root) != nullptr ||
-         (class_ && root == "me");
+std::optional<TypeInfo> UnitWriter::MemberType(const TypeInfo& base,
+                                               const std::string& name) const {
+  if (const ModuleSymbols* cls = ClassOf(base)) {
+    auto it = cls->symbols.find(Lower(name));
+    if (it == cls->symbols.end()) return std::nullopt;
+    const Symbol& s = it->second;
+    if (s.kind == SymbolKind::kVariable || s.is_function) return s.type;
+    return std::nullopt;
+  }
+  if (base.base == VbType::kUserDefined && !base.IsArray()) {
+    const Symbol* rec = symbols_.LookupLower(own_, Lower(base.name));
+    if (rec == nullptr || rec->kind != SymbolKind::kRecord) return std::nullopt;
+    for (const FieldInfo& f : rec->fields)
+      if (Lower(f.name) == Lower(name)) return f.type;
+  }
+  return std::nullopt;
+}
+
+std::optional<TypeInfo> UnitWriter::StaticType(const Expression& e,
+                                               int depth) const {
+  // The type of the expressions an object can come from, found without
+  // writing anything (so that a test for an object costs no translation).
+  if (depth > 200) return std::nullopt;
+  if (const auto* n = std::get_if<vb6::NewExpr>(&e.node)) {
+    const ModuleSymbols* cls = symbols_.FindClass(n->type_name);
+    if (cls == nullptr) return std::nullopt;
+    TypeInfo t = ScalarType(VbType::kObject);
+    t.name = cls->name;
+    t.is_class = true;
+    return t;
+  }
+  if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
+    std::string lower = Lower(n->name);
+    if (const Local* l = const_cast<UnitWriter*>(this)->FindLocal(n->name))
+      return l->type;
+    if (class_ && lower == "me") return OwnClassType();
+    if (proc_sym_ && proc_sym_->is_function && proc_lower_ == lower)
+      return proc_sym_->type;
+    const Symbol* s = symbols_.LookupLower(own_, lower);
+    if (s && (s->kind == SymbolKind::kVariable || s->is_function))
+      return s->type;
+    return std::nullopt;
+  }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
+    std::optional<TypeInfo> base;
+    if (m->object)
+      base = StaticType(*m->object, depth + 1);
+    else if (!with_.empty())
+      base = with_.back().type;
+    if (!base) return std::nullopt;
+    return MemberType(*base, m->name);
+  }
+  if (const auto* c = std::get_if<vb6::CallExpr>(&e.node)) {
+    if (!c->callee) return std::nullopt;
+    std::optional<TypeInfo> t = StaticType(*c->callee, depth + 1);
+    if (!t) return std::nullopt;
+    if (t->IsArray()) return t->Element();
+    if (const ModuleSymbols* cls = ClassOf(*t)) {
+      // An object indexed is its default member; a function returning
+      // one is its result.
+      const auto* callee_name = std::get_if<vb6::NameExpr>(&c->callee->node);
+      const Symbol* s =
+          callee_name ? symbols_.LookupLower(own_, Lower(callee_name->name))
+                      : nullptr;
+      bool function = s != nullptr && s->kind == SymbolKind::kProcedure;
+      if (!function && std::holds_alternative<vb6::NameExpr>(c->callee->node) &&
+          !cls->default_member.empty())
+        return MemberType(*t, cls->default_member);
+    }
+    return t;
+  }
+  if (const auto* p = std::get_if<vb6::ParenExpr>(&e.node))
+    return p->inner ? StaticType(*p->inner, depth + 1) : std::nullopt;
+  return std::nullopt;
+}
+
+bool UnitWriter::IsObjectExpr(const Expression& e) const {
+  std::optional<TypeInfo> t = StaticType(e);
+  return t && ClassOf(*t) != nullptr;
 }
 
 Value UnitWriter::AutoNew(Value v) {
@@ -5554,8 +5927,24 @@ Value UnitWriter::NewObject(const vb6::Position& pos, const std::string& name) {
   return v;
 }
 
-Value UnitWriter::ConvertToClass(const Value& v, const TypeInfo& to) {
-  if (v.nothing) return Make("nil", to);
+Value UnitWriter::Hoist(const Value& v) {
+  // An object a call returns, used in place, would stay referenced by a
+  // hidden temporary of the compiler's until the procedure ends (and its
+  // Class_Terminate would run late): it goes through one of ours, cleared
+  // after the statement.
+  if (!v.call_result || v.lvalue || v.instance || v.nothing || !ClassOf(v.type))
+    return v;
+  std::string temp = NewTemp(v.type);
+  pre_.push_back(temp + " := " + v.text);
+  post_.push_back(temp + " := nil");
+  Value r = Make(temp, v.type);
+  r.lvalue = true;
+  return r;
+}
+
+Value UnitWriter::ConvertToClass(const Value& given, const TypeInfo& to) {
+  if (given.nothing) return Make("nil", to);
+  const Value v = Hoist(given);
   const ModuleSymbols* from = ClassOf(v.type);
   if (from != nullptr) {
     bool same = Lower(from->name) == Lower(to.name);
@@ -5584,8 +5973,8 @@ Value UnitWriter::ConvertToClass(const Value& v, const TypeInfo& to) {
                    ", " + InterfaceType(to.name) + ")");
     return Make(temp, to);
   }
-  return Invalid(vb6::Position{}, "a " + PascalType(v.type) +
-                                      " is not an object of class " + to.name);
+  return Invalid(stmt_pos_, "a " + PascalType(v.type) +
+                                " is not an object of class " + to.name);
 }
 
 std::optional<Value> UnitWriter::ClassBase(const vb6::MemberExpr& m) {
@@ -5593,7 +5982,7 @@ std::optional<Value> UnitWriter::ClassBase(const vb6::MemberExpr& m) {
     if (with_.empty() || !ClassOf(with_.back().type)) return std::nullopt;
     return with_.back();
   }
-  if (!MayBeObject(*m.object)) return std::nullopt;
+  if (!IsObjectExpr(*m.object)) return std::nullopt;
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
   bool was_failed = failed_;
   Value base = Expr(*m.object);
@@ -5618,10 +6007,11 @@ Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
       (!it->second.member_public && !own))
     return Invalid(pos, "class " + cls->name + " has no public member " + name);
   const Symbol& s = it->second;
-  std::string prefix = Paren(base, kPrimary) + ".";
+  std::string prefix = Paren(Hoist(base), kPrimary) + ".";
   if (s.kind == SymbolKind::kVariable) {
     Value v = Make(prefix + s.pascal, s.type);
     v.lvalue = own;  // otherwise the interface's property
+    v.call_result = !own;
     v.lower = GlobalLower(s, prefix);
     v = own ? AutoNew(v) : v;
     return args.empty() ? v : Index(v, args);
@@ -5629,8 +6019,11 @@ Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
   if (IsProperty(s)) {
     if (!s.has_get) return Invalid(pos, "property " + name + " has no Get");
     Symbol getter = Accessor(s, vb6::ProcedureKind::kPropertyGet);
-    if (args.empty() && !own && DeclaresProperty(s))
-      return Make(prefix + ClassMemberIdentifier(s.name), s.type);
+    if (args.empty() && !own && DeclaresProperty(s)) {
+      Value v = Make(prefix + ClassMemberIdentifier(s.name), s.type);
+      v.call_result = true;
+      return v;
+    }
     if (s.params.empty() && !args.empty()) {
       Value v = CallProcedure(getter, {}, pos, false);
       v.text = prefix + v.text;
@@ -5642,6 +6035,15 @@ Value UnitWriter::ClassMember(const vb6::Position& pos, const Value& base,
   }
   Value v = CallProcedure(s, args, pos, false);
   v.text = prefix + v.text;
+  if (cls->builtin && v.type.base == VbType::kVariant && !failed_) {
+    // A Collection's item may be an object: held by a Variant of ours,
+    // cleared after the statement, not by a hidden one until the end.
+    std::string temp = NewTemp(v.type);
+    pre_.push_back(temp + " := " + v.text);
+    post_.push_back(temp + " := Unassigned");
+    Value r = Make(temp, v.type);
+    return r;
+  }
   return v;
 }
 
@@ -5658,7 +6060,7 @@ Value UnitWriter::ObjectCompare(const Value& l, const Value& r) {
     return Scalar(text, VbType::kBoolean, kRelational);
   }
   auto side = [&](const Value& v) {
-    if (v.type.is_class) return ConvertToClass(v, v.type).text;
+    if (v.type.is_class) return Hoist(ConvertToClass(v, v.type)).text;
     return "IInterface(" + ToVariantText(v) + ")";
   };
   return Scalar("VBIs(" + side(l) + ", " + side(r) + ")", VbType::kBoolean);
@@ -5670,17 +6072,24 @@ std::string UnitWriter::SetObjectText(const Value& t, const Value& v) {
   const ModuleSymbols* from = ClassOf(v.type);
   if (from != nullptr) {
     if (Lower(from->name) == Lower(t.type.name) ||
-        (v.instance && Implements(*from, t.type.name)))
-      return t.text + " := " + v.text;
-    return "VBSetQuery(" + t.text + ", " + v.text + ", " +
+        (v.instance && Implements(*from, t.type.name))) {
+      // A call's result goes through a variable of ours, cleared at once:
+      // stored elsewhere than in a local it would go through a hidden
+      // temporary that holds the object until the procedure ends, and
+      // stored in a local the function's Result would be that variable,
+      // whose old object would go before the new one is made (VB lets go
+      // of it when the Set is done).
+      return t.text + " := " + Hoist(v).text;
+    }
+    return "VBSetQuery(" + t.text + ", " + Hoist(v).text + ", " +
            InterfaceType(t.type.name) + ")";
   }
   if (IsVariantLike(v.type.base) && !v.type.IsArray())
     return "VBSetQueryVariant(" + t.text + ", " + ToVariantText(v) + ", " +
            InterfaceType(t.type.name) + ")";
   failed_ = true;
-  Warn(vb6::Position{}, "type mismatch: a " + PascalType(v.type) +
-                            " is not an object of class " + t.type.name);
+  Warn(stmt_pos_, "type mismatch: a " + PascalType(v.type) +
+                      " is not an object of class " + t.type.name);
   return "";
 }
 
@@ -5696,7 +6105,18 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
   }
   if (const auto* m = std::get_if<vb6::MemberExpr>(&head->node)) {
     std::optional<Value> base = ClassBase(*m);
-    if (!base) return false;
+    if (!base) {
+      std::optional<Value> late = LateBase(*m);
+      if (!late) return false;
+      // obj.Name(args) = value on an object of unknown class.
+      const std::vector<vb6::Argument> none;
+      Value v = LateCall(*late, m->name, args ? *args : none,
+                         is_set ? "vbCallSet" : "vbCallLet", &value);
+      if (failed_) return true;
+      Flush();
+      Line(v.text + ";");
+      return true;
+    }
     AssignMember(s.pos, *base, m->name, args, value, is_set);
     return true;
   }
@@ -5725,8 +6145,40 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
       }
     }
   }
+  if (args != nullptr && IsObjectExpr(*head)) {
+    // x(i) = v for an object x: its default member.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    Value base = Expr(*head);
+    const ModuleSymbols* cls = ClassOf(base.type);
+    if (cls != nullptr && !cls->default_member.empty()) {
+      AssignMember(s.pos, base, cls->default_member, args, value, is_set);
+      return true;
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
   // A variable, field or element of a class type.
-  if (!MayBeObject(target)) return false;
+  if (std::holds_alternative<vb6::SetStmt>(s.node) && IsObjectExpr(value) &&
+      !IsObjectExpr(target)) {
+    // Set v = object for a Variant or Object v.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    Value t = Expr(target);
+    Value v = Expr(value);
+    if (!ClassOf(t.type) && t.lvalue && !t.type.IsArray() &&
+        IsVariantLike(t.type.base) && ClassOf(v.type)) {
+      v = ConvertToClass(v, v.type);
+      Flush();
+      Line("VBSetVariantObject(" + t.text + ", " + v.text + ");");
+      return true;
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
+  if (!IsObjectExpr(target)) return false;
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
   bool was_failed = failed_;
   no_auto_ = true;
@@ -5766,7 +6218,7 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
     return;
   }
   const Symbol& s = it->second;
-  std::string prefix = Paren(base, kPrimary) + ".";
+  std::string prefix = Paren(Hoist(base), kPrimary) + ".";
   if (s.kind == SymbolKind::kVariable) {
     Value t = Make(prefix + s.pascal, s.type);
     t.lvalue = true;
@@ -5796,6 +6248,17 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
   }
   Symbol setter = Accessor(s, use_set ? vb6::ProcedureKind::kPropertySet
                                       : vb6::ProcedureKind::kPropertyLet);
+  bool declared_writer = s.has_let ? !use_set : use_set;
+  if (!own && (!args || args->empty()) && DeclaresProperty(s) &&
+      declared_writer && setter.params.size() == 1) {
+    // x.Name = v through the interface's property.
+    std::string text = prefix + ClassMemberIdentifier(s.name) + " := " +
+                       ConvertText(Expr(value), setter.params.back().type);
+    if (failed_) return;
+    Flush();
+    Line(text + ";");
+    return;
+  }
   // The value is the setter's last argument.
   std::vector<vb6::Argument> call;
   if (args) {
@@ -5829,6 +6292,275 @@ void UnitWriter::RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n) {
   Line(v.text + ";");
 }
 
+void UnitWriter::FinishPost(const Statement& s, size_t body_mark) {
+  if (post_.empty()) return;
+  bool compound = std::holds_alternative<vb6::IfStmt>(s.node) ||
+                  std::holds_alternative<vb6::ForStmt>(s.node) ||
+                  std::holds_alternative<vb6::ForEachStmt>(s.node) ||
+                  std::holds_alternative<vb6::DoLoopStmt>(s.node) ||
+                  std::holds_alternative<vb6::WhileStmt>(s.node) ||
+                  std::holds_alternative<vb6::SelectCaseStmt>(s.node) ||
+                  std::holds_alternative<vb6::WithStmt>(s.node);
+  if (compound || body_mark > body_.size()) {
+    for (const std::string& p : post_) Line(p + ";");
+    post_.clear();
+    return;
+  }
+  // The statement's variables of ours are cleared even when it fails (an
+  // error trapped by On Error would skip them, and keep the object).
+  std::string statement = body_.substr(body_mark);
+  body_.resize(body_mark);
+  Line("try");
+  size_t start = 0;
+  while (start < statement.size()) {
+    size_t end = statement.find('\n', start);
+    if (end == std::string::npos) end = statement.size();
+    body_ += "  " + statement.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  Line("finally");
+  ++indent_;
+  for (const std::string& p : post_) Line(p + ";");
+  --indent_;
+  Line("end;");
+  post_.clear();
+}
+
+std::string UnitWriter::LateArgument(const ParamInfo& p, const std::string& arg,
+                                     std::string* code) {
+  // A temporary of the parameter's type takes the Variant argument.
+  std::string temp = NewTemp(p.type);
+  Value v = Make(arg, ScalarType(VbType::kVariant));
+  std::string set;
+  if (ClassOf(p.type)) {
+    set = "VBSetQueryVariant(" + temp + ", " + arg + ", " +
+          InterfaceType(p.type.name) + ");";
+  } else {
+    set = temp + " := " + ConvertText(v, p.type) + ";";
+  }
+  for (const std::string& line : pre_) *code += "    " + line + ";\n";
+  pre_.clear();
+  if (p.optional && p.default_value && default_depth_ < 8) {
+    ++default_depth_;
+    std::string fallback = ConvertText(Expr(*p.default_value), p.type);
+    --default_depth_;
+    for (const std::string& line : pre_) *code += "    " + line + ";\n";
+    pre_.clear();
+    *code += "    if VBIsMissing(" + arg + ") then\n      " + temp +
+             " := " + fallback + "\n    else\n      " + set + "\n";
+  } else {
+    *code += "    " + set + "\n";
+  }
+  return temp;
+}
+
+std::string UnitWriter::LateDispatch() {
+  // VBInvoke: the class's public members by name, for late-bound calls
+  // through a Variant or an Object (and CallByName).
+  const ModuleSymbols& cls = *own_;
+  const std::string type = ClassType(cls.name);
+  std::vector<std::pair<std::string, std::string>> saved_temps;
+  saved_temps.swap(temps_);
+  std::vector<std::string> saved_pre;
+  saved_pre.swap(pre_);
+  bool saved_failed = failed_;
+  failed_ = false;
+  std::string cases;
+  auto usable = [](const std::vector<ParamInfo>& params) {
+    for (const ParamInfo& p : params)
+      if (p.param_array || p.type.IsArray()) return false;
+    return true;
+  };
+  auto result_of = [&](const std::string& call, const TypeInfo& t) {
+    if (ClassOf(t)) return "    VBSetVariantObject(Result, " + call + ");\n";
+    return "    Result := " + ToVariantText(Make(call, t)) + ";\n";
+  };
+  auto call_with = [&](const std::string& name,
+                       const std::vector<ParamInfo>& params, size_t first,
+                       std::string* code) {
+    std::string list;
+    for (size_t i = 0; i < params.size(); ++i) {
+      std::string arg = i + 1 == params.size() && first == 1
+                            ? "VBArgOf(Args, High(Args))"
+                            : "VBArgOf(Args, " + std::to_string(i) + ")";
+      list += (list.empty() ? "" : ", ") + LateArgument(params[i], arg, code);
+    }
+    return name + (list.empty() ? "" : "(" + list + ")");
+  };
+  for (const std::string& key : cls.member_order) {
+    auto it = cls.symbols.find(key);
+    if (it == cls.symbols.end() || !it->second.member_public) continue;
+    const Symbol& s = it->second;
+    std::string code;
+    if (s.kind == SymbolKind::kVariable) {
+      if (s.type.IsArray()) continue;
+      ParamInfo value;
+      value.name = "Value";
+      value.type = s.type;
+      std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
+      code +=
+          "    if (CallType and (vbCallLet or vbCallSet)) <> 0 then\n    "
+          "begin\n";
+      std::string inner;
+      std::string call = call_with(setter, {value}, 1, &inner);
+      code += inner + "    " + call + ";\n    end\n    else\n    begin\n";
+      code += result_of(s.pascal, s.type) + "    end;\n";
+    } else if (s.kind == SymbolKind::kProcedure && !IsProperty(s)) {
+      if (!usable(s.params)) continue;
+      std::string call = call_with(s.pascal, s.params, 0, &code);
+      code += s.is_function ? result_of(call, s.type) : "    " + call + ";\n";
+    } else if (s.kind == SymbolKind::kProcedure) {
+      if (!usable(s.params) || !usable(s.let_params) || !usable(s.set_params))
+        continue;
+      std::string branches;
+      auto writer = [&](bool has, const std::vector<ParamInfo>& params,
+                        const char* kind, const char* flag) {
+        if (!has) return;
+        std::string inner;
+        std::string call = call_with(kind + s.name, params, 1, &inner);
+        branches += std::string(branches.empty() ? "    if" : "    else if") +
+                    " (CallType and " + flag + ") <> 0 then\n    begin\n" +
+                    inner + "    " + call + ";\n    end\n";
+      };
+      writer(s.has_let, s.let_params, "Let_", "vbCallLet");
+      writer(s.has_set, s.set_params, "Set_", "vbCallSet");
+      code += branches;
+      if (s.has_get) {
+        std::string inner;
+        std::string call = call_with("Get_" + s.name, s.params, 0, &inner);
+        code += (branches.empty() ? "" : "    else\n    begin\n") + inner +
+                result_of(call, s.type) +
+                (branches.empty() ? "" : "    end;\n");
+      } else if (!branches.empty()) {
+        code += "    else\n      VBRaiseError(438);\n";
+      }
+    }
+    if (code.empty()) continue;
+    std::string upper = s.name;
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    cases += "  if _Name = " + PascalStringLiteral(upper) + " then\n  begin\n" +
+             code + "    Exit;\n  end;\n";
+  }
+  std::string vars = "  _Name: string;\n";
+  for (const auto& t : temps_) vars += "  " + t.first + ": " + t.second + ";\n";
+  temps_.swap(saved_temps);
+  pre_.swap(saved_pre);
+  failed_ = saved_failed;
+  return "function " + type +
+         ".VBInvoke(const Name: string; CallType: Integer;\n"
+         "  const Args: array of Variant): Variant;\nvar\n" +
+         vars +
+         "begin\n  Result := Unassigned;\n  _Name := UpperCase(Name);\n" +
+         cases +
+         "  Result := inherited VBInvoke(Name, CallType, Args);\nend;\n\n";
+}
+
+bool UnitWriter::IsLateObject(const TypeInfo& t) const {
+  // Only a project with classes has objects the runtime can call by name.
+  return symbols_.has_classes() && !t.IsArray() && !t.is_class &&
+         (t.base == VbType::kObject || t.base == VbType::kVariant);
+}
+
+std::optional<Value> UnitWriter::LateBase(const vb6::MemberExpr& m) {
+  if (!m.object) {
+    if (with_.empty() || !IsLateObject(with_.back().type)) return std::nullopt;
+    return with_.back();
+  }
+  std::optional<TypeInfo> t = StaticType(*m.object);
+  if (!t || !IsLateObject(*t)) return std::nullopt;
+  size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+  bool was_failed = failed_;
+  Value base = Expr(*m.object);
+  if (IsLateObject(base.type)) return base;
+  unit_.diagnostics.resize(diag_mark);
+  pre_.resize(pre_mark);
+  failed_ = was_failed;
+  return std::nullopt;
+}
+
+Value UnitWriter::LateCall(const Value& base, const std::string& name,
+                           const std::vector<vb6::Argument>& args,
+                           const std::string& call_type,
+                           const Expression* value) {
+  // The object answers by name at run time (its class's VBInvoke).
+  std::string list;
+  for (const vb6::Argument& a : args) {
+    if (!a.name.empty()) {
+      Warn(a.pos, "named argument " + a.name + " in a late-bound call");
+      failed_ = true;
+    }
+    list +=
+        (list.empty() ? "" : ", ") +
+        (a.value ? ToVariantText(Expr(*a.value)) : std::string("VBMissing"));
+  }
+  if (value != nullptr)
+    list += (list.empty() ? "" : ", ") + ToVariantText(Expr(*value));
+  std::string text = "VBLate(" + ToVariantText(base) + ", " +
+                     PascalStringLiteral(name) + ", " + call_type + ", [" +
+                     list + "])";
+  if (value != nullptr || call_type == "vbCallMethod")
+    return Scalar(text, VbType::kNone);
+  // The result may be an object: held by a Variant of ours.
+  std::string temp = NewTemp(ScalarType(VbType::kVariant));
+  pre_.push_back(temp + " := " + text);
+  post_.push_back(temp + " := Unassigned");
+  return Make(temp, ScalarType(VbType::kVariant));
+}
+
+void UnitWriter::WriteEndRelease() {
+  // The module's object variables are released when Sub Main returns, as
+  // VB does at the end of the program.
+  std::string body;
+  for (const vb6::Declaration& decl : module_.declarations) {
+    const auto* v = std::get_if<vb6::VariableDecl>(&decl.node);
+    if (v == nullptr) continue;
+    for (const vb6::Variable& var : v->variables) {
+      const Symbol* s = symbols_.LookupIn(module_.name, var.name);
+      if (!s || s->kind != SymbolKind::kVariable || s->pos.line != var.pos.line)
+        continue;
+      if (!s->type.is_class && s->type.base != VbType::kObject) continue;
+      if (s->type.IsArray() && !s->type.dynamic)
+        body += "  Finalize(" + s->pascal + ");\n  FillChar(" + s->pascal +
+                ", SizeOf(" + s->pascal + "), 0);\n";
+      else if (s->type.IsArray() || s->type.is_class)
+        body += "  " + s->pascal + " := nil;\n";
+      else
+        body += "  " + s->pascal + " := Unassigned;\n";
+    }
+  }
+  if (body.empty()) return;
+  procedures_ += "procedure _ReleaseObjects;\nbegin\n" + body + "end;\n\n";
+  initialization_ += "  VBAddEndRelease(_ReleaseObjects);\n";
+}
+
+vb6::Position UnitWriter::ImplementsPos(const std::string& name) const {
+  for (const vb6::Declaration& d : module_.declarations) {
+    const auto* im = std::get_if<vb6::ImplementsDecl>(&d.node);
+    if (im && Lower(im->interface_name) == Lower(name)) return d.pos;
+  }
+  return vb6::Position{};
+}
+
+void UnitWriter::HoldSelf(const vb6::Procedure& proc, std::string* vars,
+                          std::string* init) const {
+  // VB holds the caller's reference to an object for the length of a call
+  // to one of its methods, so the method may drop every other reference
+  // (take itself out of a collection, clear the variable it was called
+  // through) and go on; Class_Terminate runs when the call returns. A
+  // Pascal method gets no such reference from its caller: it takes one
+  // itself. `_Self` is declared last because Free Pascal lets go of locals
+  // in the order they are declared, and VB lets go of a method's locals at
+  // End Sub before its caller lets go of the object. Class_Initialize runs
+  // inside the constructor, where the count cannot reach 0, and
+  // Class_Terminate while the object is already being freed.
+  if (!class_) return;
+  std::string name = Lower(proc.name);
+  if (name == "class_initialize" || name == "class_terminate") return;
+  *vars += "  _Self: IInterface;\n";
+  *init = "  _Self := VBHoldSelf;\n" + *init;
+}
+
 void UnitWriter::WriteClass() {
   const ModuleSymbols& cls = *own_;
   const std::string type = ClassType(cls.name);
@@ -5852,26 +6584,31 @@ void UnitWriter::WriteClass() {
       continue;
     const Symbol& s = it->second;
     NoteType(s.type);
+    NoteInterfaceType(s.type);  // the class declaration is in the interface
     fields += "    " + s.pascal + ": " + PascalType(s.type) + ";\n";
     std::string lower = GlobalLower(s, "");
     if (lower.ends_with("__lo")) fields += "    " + lower + ": LongInt;\n";
-    if (s.type.fixed_length && !s.type.IsArray())
-      create_body += "  " + s.pascal + " := " + ZeroValue(s.type) + ";\n";
+    // Fixed-length strings, in records and arrays too, start at full
+    // length.
+    create_body += FixedStringsInit(s.pascal, s.type);
     if (s.member_public && !s.type.IsArray()) {
       // A public variable is a property of the interface.
       std::string t = PascalType(s.type);
       std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
       publics += "    function Get_" + s.name + ": " + t + ";\n";
-      publics += "    procedure " + setter + "(Value: " + t + ");\n";
+      publics += "    procedure " + setter + "(_Value: " + t + ");\n";
       method("function " + type + ".Get_" + s.name + ": " + t + ";",
              "  Result := " + s.pascal + ";\n");
-      method("procedure " + type + "." + setter + "(Value: " + t + ");",
-             "  " + s.pascal + " := " +
-                 (s.type.fixed_length
-                      ? "VBFixStr(Value, " +
-                            std::to_string(s.type.fixed_length) + ")"
-                      : std::string("Value")) +
-                 ";\n");
+      std::string body =
+          "  " + s.pascal + " := " +
+          (s.type.fixed_length
+               ? "VBFixStr(_Value, " + std::to_string(s.type.fixed_length) + ")"
+               : std::string("_Value")) +
+          ";\n";
+      // Public WithEvents x: a Set from outside moves the handlers too.
+      if (s.with_events && ClassOf(s.type))
+        body = "  WithEvents_" + s.name + "(_Value);\n";
+      method("procedure " + type + "." + setter + "(_Value: " + t + ");", body);
     }
     const ModuleSymbols* source = ClassOf(s.type);
     if (s.with_events && source != nullptr) {
@@ -5890,21 +6627,23 @@ void UnitWriter::WriteClass() {
       }
       std::string t = PascalType(s.type);
       privates +=
-          "    procedure WithEvents_" + s.name + "(Value: " + t + ");\n";
+          "    procedure WithEvents_" + s.name + "(_Value: " + t + ");\n";
       std::string body;
       if (!unadvise.empty())
         body += "  if " + s.pascal + " <> nil then\n  begin\n" + unadvise +
                 "  end;\n";
-      body += "  " + s.pascal + " := Value;\n";
+      body += "  " + s.pascal + " := _Value;\n";
       if (!advise.empty())
         body += "  if " + s.pascal + " <> nil then\n  begin\n" + advise +
                 "  end;\n";
-      method(
-          "procedure " + type + ".WithEvents_" + s.name + "(Value: " + t + ");",
-          body);
+      method("procedure " + type + ".WithEvents_" + s.name + "(_Value: " + t +
+                 ");",
+             body);
       destroy_body += "  WithEvents_" + s.name + "(nil);\n";
     }
   }
+  fields += class_statics_;
+  create_body += class_init_;
   if (has_init) create_body += "  Class_Initialize;\n";
   // Events: a list of handlers each, and the methods that add, remove and
   // call them.
@@ -5947,8 +6686,7 @@ void UnitWriter::WriteClass() {
   for (const std::string& name : cls.implements) {
     const ModuleSymbols* other = symbols_.FindClass(name);
     if (other == nullptr || other == own_) {
-      Warn(module_.procedures.empty() ? vb6::Position{}
-                                      : module_.procedures.front().pos,
+      Warn(ImplementsPos(name),
            "Implements " + name + ": not a class of the project");
       continue;
     }
@@ -5964,9 +6702,9 @@ void UnitWriter::WriteClass() {
       if (!m.member_public) continue;
       auto mine = cls.symbols.find(Lower(other->name) + "_" + key);
       if (mine == cls.symbols.end()) {
-        Warn(vb6::Position{}, "class " + cls.name + " implements " +
-                                  other->name + " but has no " + other->name +
-                                  "_" + m.name);
+        Warn(ImplementsPos(other->name), "class " + cls.name + " implements " +
+                                             other->name + " but has no " +
+                                             other->name + "_" + m.name);
         continue;
       }
       const Symbol& my = mine->second;
@@ -5995,6 +6733,7 @@ void UnitWriter::WriteClass() {
       }
     }
   }
+  methods += LateDispatch();
   method("constructor " + type + ".Create;", create_body);
   method("destructor " + type + ".Destroy;",
          destroy_body + "  inherited Destroy;\n");
@@ -6008,6 +6747,9 @@ void UnitWriter::WriteClass() {
   decl +=
       "    /// Dim x As New " + cls.name + ": makes the object on first use.\n";
   decl += "    class procedure Auto(var Ref: " + intf + "); static;\n";
+  decl +=
+      "    function VBInvoke(const Name: string; CallType: Integer;\n"
+      "      const Args: array of Variant): Variant; override;\n";
   decl += class_public_ + publics;
   if (!resolutions.empty()) decl += "  private\n" + resolutions;
   decl += "  end;\n\n";
@@ -6036,10 +6778,12 @@ namespace {
 // Parses one module; a module without Attribute VB_Name takes its file's
 // base name.
 vb6::Module ParseSource(const SourceModule& source,
-                        std::vector<vb6::Diagnostic>* diagnostics) {
+                        std::vector<vb6::Diagnostic>* diagnostics,
+                        const GeneratorOptions& options) {
   vb6::ParseOptions po;
   if (source.kind == ModuleKind::kClass) po.kind = vb6::ModuleKind::kCls;
   po.keep_conditionals = true;
+  po.compile_constants = options.compile_constants;
   vb6::Module module =
       vb6::ParseModule(source.text, source.path, po, diagnostics);
   if (module.name.empty()) {
@@ -6123,15 +6867,15 @@ GeneratedUnit Finish(GeneratedUnit unit,
 }  // namespace
 
 void ProjectTranslator::AddSymbols(const SourceModule& module) {
-  AddParsed(ParseForSymbols(module));
+  AddParsed(ParseForSymbols(module, options_));
 }
 
 ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
-    const SourceModule& module) {
+    const SourceModule& module, const GeneratorOptions& options) {
   // Parse errors are left for Translate to report.
   std::vector<vb6::Diagnostic> ignored;
   Parsed parsed;
-  parsed.tree = ParseSource(module, &ignored);
+  parsed.tree = ParseSource(module, &ignored, options);
   parsed.procedures = ProcedureFactsOf(parsed.tree);
   if (module.kind == ModuleKind::kForm) {
     forms::FormReadResult form = forms::ReadFormDescription(module.text);
@@ -6150,7 +6894,7 @@ void ProjectTranslator::AddParsed(const Parsed& parsed) {
 
 GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {
   std::vector<vb6::Diagnostic> diagnostics;
-  vb6::Module tree = ParseSource(module, &diagnostics);
+  vb6::Module tree = ParseSource(module, &diagnostics, options_);
   if (module.kind == ModuleKind::kForm)
     return Finish(GenerateFormUnit(tree, module, symbols_, options_),
                   std::move(diagnostics));
@@ -6165,7 +6909,7 @@ std::vector<GeneratedUnit> TranslateModules(
   std::vector<std::vector<vb6::Diagnostic>> diagnostics(modules.size());
   parsed.reserve(modules.size());
   for (size_t i = 0; i < modules.size(); ++i)
-    parsed.push_back(ParseSource(modules[i], &diagnostics[i]));
+    parsed.push_back(ParseSource(modules[i], &diagnostics[i], options));
   SymbolTable symbols;
   for (size_t i = 0; i < parsed.size(); ++i) {
     symbols.AddModule(parsed[i]);

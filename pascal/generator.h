@@ -3,9 +3,11 @@
 #ifndef QUORLAN_PASCAL_GENERATOR_H_
 #define QUORLAN_PASCAL_GENERATOR_H_
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pascal/symbols.h"
@@ -16,6 +18,9 @@ namespace quorlan::pascal {
 struct GeneratorOptions {
   /// Windows code page of the VB sources (string literals and comments).
   int code_page = 1252;
+  /// The project's conditional compilation constants (the .vbp's CondComp
+  /// line, see ParseProjectConstants), seen by every module's #If.
+  std::vector<std::pair<std::string, int64_t>> compile_constants;
   /// The unit that declares the interfaces of the project's classes (every
   /// unit uses it when the project has class modules).
   std::string class_types_unit = "ProjectClasses";
@@ -80,7 +85,10 @@ class ProjectTranslator {
     std::vector<ProcedureFacts> procedures;
     std::optional<FormInfo> form;  // a form's controls
   };
-  static Parsed ParseForSymbols(const SourceModule& module);
+  /// `options` must be those given to the translator (its constants
+  /// decide which #If branches declare the names).
+  static Parsed ParseForSymbols(const SourceModule& module,
+                                const GeneratorOptions& options = {});
   void AddParsed(const Parsed& parsed);
 
   /// Pass 2: parses `module` again and writes its unit, seeing the symbols

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "pascal/declares.h"
 #include "pascal/pascal_names.h"
 
 namespace quorlan::pascal {
@@ -181,23 +182,33 @@ std::set<std::string> LongLocals(const vb6::Procedure& proc) {
   return names;
 }
 
+// VarPtr(x), StrPtr(s), ObjPtr(o).
+bool IsAddressCall(const vb6::CallExpr& call) {
+  const auto* callee =
+      call.callee ? std::get_if<vb6::NameExpr>(&call.callee->node) : nullptr;
+  if (callee == nullptr || callee->name.size() != 6) return false;
+  std::string name = Lower(callee->name);
+  return name == "varptr" || name == "strptr" || name == "objptr";
+}
+
 bool IsLongScalar(const TypeInfo& t) {
   return t.base == vb6::VbType::kLong && t.name.empty() && !t.IsArray();
 }
 
-std::set<std::string> Fixpoint(const Assignments& assignments,
-                               const std::set<std::string>& candidates,
-                               const std::set<std::string>& known) {
+std::set<std::string> Fixpoint(
+    const Assignments& assignments, const std::set<std::string>& candidates,
+    const std::function<bool(const std::string&)>& known) {
   std::set<std::string> found;
-  std::set<std::string> sources = known;
+  auto is_pointer = [&](const std::string& name) {
+    return found.count(name) > 0 || known(name);
+  };
   bool changed = true;
   while (changed) {
     changed = false;
     for (const auto& [target, value] : assignments) {
       if (!candidates.count(target) || found.count(target)) continue;
-      if (HoldsAddress(*value, sources)) {
+      if (HoldsAddress(*value, is_pointer)) {
         found.insert(target);
-        sources.insert(target);
         changed = true;
       }
     }
@@ -299,40 +310,49 @@ bool IsPointerSized(const TypeInfo& type) {
   return type.base == vb6::VbType::kLong && type.name == kPointerTypeName;
 }
 
-bool IsMoveMemoryDeclare(const vb6::DeclareDecl& declare) {
+MemoryRoutine MemoryRoutineOf(const vb6::DeclareDecl& declare) {
   std::string lib = Lower(declare.lib);
   if (lib.ends_with(".dll")) lib.resize(lib.size() - 4);
-  if (lib != "kernel32" && lib != "ntdll") return false;
-  return Lower(declare.alias.empty() ? declare.name : declare.alias) ==
-         "rtlmovememory";
+  if (lib != "kernel32" && lib != "ntdll") return MemoryRoutine::kNone;
+  std::string entry =
+      Lower(declare.alias.empty() ? declare.name : declare.alias);
+  if (entry == "rtlmovememory") return MemoryRoutine::kMove;
+  if (entry == "rtlzeromemory") return MemoryRoutine::kZero;
+  if (entry == "rtlfillmemory") return MemoryRoutine::kFill;
+  return MemoryRoutine::kNone;
 }
 
 bool HoldsAddress(const vb6::Expression& e,
                   const std::set<std::string>& pointer_names) {
+  return HoldsAddress(e, [&](const std::string& name) {
+    return pointer_names.count(name) > 0;
+  });
+}
+
+bool HoldsAddress(const vb6::Expression& e,
+                  const std::function<bool(const std::string&)>& is_pointer) {
   return std::visit(
       [&](const auto& n) -> bool {
         using N = std::decay_t<decltype(n)>;
         if constexpr (std::is_same_v<N, vb6::AddressOfExpr>) {
           return true;
         } else if constexpr (std::is_same_v<N, vb6::NameExpr>) {
-          return pointer_names.count(Lower(n.name)) > 0;
+          return is_pointer(Lower(n.name));
         } else if constexpr (std::is_same_v<N, vb6::CallExpr>) {
+          if (IsAddressCall(n)) return true;
           const auto* callee =
               n.callee ? std::get_if<vb6::NameExpr>(&n.callee->node) : nullptr;
-          if (callee == nullptr) return false;
-          std::string name = Lower(callee->name);
-          return name == "varptr" || name == "strptr" || name == "objptr" ||
-                 pointer_names.count(name) > 0;
+          return callee != nullptr && is_pointer(Lower(callee->name));
         } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
-          return n.inner && HoldsAddress(*n.inner, pointer_names);
+          return n.inner && HoldsAddress(*n.inner, is_pointer);
         } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
           bool address_arithmetic =
               n.op == vb6::BinaryOp::kAdd || n.op == vb6::BinaryOp::kSub ||
               n.op == vb6::BinaryOp::kAnd || n.op == vb6::BinaryOp::kOr ||
               n.op == vb6::BinaryOp::kXor;
           return address_arithmetic &&
-                 ((n.left && HoldsAddress(*n.left, pointer_names)) ||
-                  (n.right && HoldsAddress(*n.right, pointer_names)));
+                 ((n.left && HoldsAddress(*n.left, is_pointer)) ||
+                  (n.right && HoldsAddress(*n.right, is_pointer)));
         } else {
           return false;
         }
@@ -340,30 +360,77 @@ bool HoldsAddress(const vb6::Expression& e,
       e.node);
 }
 
-std::set<std::string> PointerLocals(const vb6::Block& body,
-                                    const std::set<std::string>& candidates,
-                                    const std::set<std::string>& known) {
+std::set<std::string> PointerLocals(
+    const vb6::Block& body, const std::set<std::string>& candidates,
+    const std::function<bool(const std::string&)>& known) {
   if (candidates.empty()) return {};
   return Fixpoint(AssignmentsOf(body), candidates, known);
 }
 
-void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
-                      std::set<std::string>* address_taken) {
+void AddressFactsOf(const vb6::Block& body, bool* makes_address,
+                    std::set<std::string>* address_of) {
+  VisitBodyExpressions(body, [&](const vb6::Expression& e) {
+    if (const auto* c = std::get_if<vb6::CallExpr>(&e.node)) {
+      if (IsAddressCall(*c)) *makes_address = true;
+    } else if (const auto* a = std::get_if<vb6::AddressOfExpr>(&e.node)) {
+      *makes_address = true;
+      std::string_view name = a->name;
+      size_t dot = name.rfind('.');
+      if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
+      address_of->insert(Lower(name));
+    }
+  });
+}
+
+void MarkPointerFacts(
+    const vb6::Module& module, const std::vector<ProcedureFacts>& procedures,
+    ModuleSymbols* ms,
+    const std::function<Symbol*(const std::string&)>& find_public,
+    PointerFacts* facts) {
   for (const vb6::Declaration& decl : module.declarations) {
     const auto* d = std::get_if<vb6::DeclareDecl>(&decl.node);
-    if (d == nullptr || !IsMoveMemoryDeclare(*d)) continue;
+    if (d == nullptr) continue;
     auto it = ms->symbols.find(Lower(d->name));
-    if (it != ms->symbols.end() && it->second.is_declare)
-      it->second.move_memory = true;
+    if (it == ms->symbols.end() || !it->second.is_declare) continue;
+    it->second.memory_routine = MemoryRoutineOf(*d);
+    // The ByVal Longs that declares.h makes pointer-sized (hWnd, lpData):
+    // an address passed to them is not cut to 32 bits.
+    for (ParamInfo& p : it->second.params)
+      if (!p.by_ref && IsLongScalar(p.type) && IsPointerName(p.name))
+        p.type = PointerSizedType();
   }
+  // A ByVal Long parameter a call passes an address becomes pointer-sized,
+  // of a Declare too (on 64-bit Windows an address or an LPARAM is 64
+  // bits).
+  auto take_address = [](Symbol* proc, size_t k) {
+    if (proc->kind != SymbolKind::kProcedure ||
+        proc->memory_routine != MemoryRoutine::kNone ||
+        k >= proc->params.size())
+      return false;
+    ParamInfo& param = proc->params[k];
+    if (param.by_ref || param.param_array || !IsLongScalar(param.type))
+      return false;
+    param.type = PointerSizedType();
+    return true;
+  };
   // Module-level Long variables, and Functions As Long (their results).
   std::set<std::string> candidates;
-  for (const auto& [key, symbol] : ms->symbols) {
+  std::set<std::string> module_pointers;
+  for (auto& [key, symbol] : ms->symbols) {
     bool variable = symbol.kind == SymbolKind::kVariable;
     bool function = symbol.kind == SymbolKind::kProcedure &&
                     symbol.is_function && !symbol.is_declare;
-    if ((variable || function) && IsLongScalar(symbol.type))
+    if ((variable || function) && IsLongScalar(symbol.type)) {
       candidates.insert(key);
+      // Given an address by a module read before this one.
+      if (variable && symbol.is_public && facts->pending_names.count(key))
+        module_pointers.insert(key);
+    }
+  }
+  for (const auto& [name, k] : facts->pending_params) {
+    auto it = ms->symbols.find(name);
+    if (it != ms->symbols.end() && it->second.is_public)
+      take_address(&it->second, k);
   }
   struct Proc {
     std::string name;
@@ -371,8 +438,16 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
     Assignments assignments;
     Symbol* symbol = nullptr;
   };
+  bool any_address = false;  // addresses can only come from these
+  for (const ProcedureFacts& f : procedures) {
+    any_address = any_address || f.makes_address;
+    facts->address_taken.insert(f.address_of.begin(), f.address_of.end());
+  }
+  // Without addresses anywhere so far there is nothing to spread (the
+  // usual case: the walks below are left out).
+  if (any_address) facts->any_address = true;
+  if (!facts->any_address && module_pointers.empty()) return;
   std::vector<Proc> procs;
-  bool any_address = false;  // addresses can only come from these calls
   for (const vb6::Procedure& proc : module.procedures) {
     Proc p;
     p.name = Lower(proc.name);
@@ -384,25 +459,9 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
         it->second.pos.line == proc.pos.line)
       p.symbol = &it->second;
     procs.push_back(std::move(p));
-    VisitBodyExpressions(proc.body, [&](const vb6::Expression& e) {
-      // Only these make addresses (looked at node by node: HoldsAddress
-      // would walk each subtree again).
-      if (std::holds_alternative<vb6::AddressOfExpr>(e.node) ||
-          (std::holds_alternative<vb6::CallExpr>(e.node) &&
-           HoldsAddress(e, {})))
-        any_address = true;
-      if (const auto* a = std::get_if<vb6::AddressOfExpr>(&e.node)) {
-        std::string_view name = a->name;
-        size_t dot = name.rfind('.');
-        if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
-        address_taken->insert(Lower(name));
-      }
-    });
   }
-  if (!any_address) return;
   // What holds an address spreads through assignments and through ByVal
-  // Long parameters of this module's procedures, until nothing changes.
-  std::set<std::string> module_pointers;
+  // Long parameters, until nothing changes.
   bool changed = true;
   for (int round = 0; changed && round < 64; ++round) {
     changed = false;
@@ -415,15 +474,40 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
         for (const ParamInfo& param : p.symbol->params)
           if (IsPointerSized(param.type)) sources.insert(Lower(param.name));
       }
+      // A public name of an earlier module, seen from this procedure.
+      auto foreign = [&](const std::string& name) -> Symbol* {
+        if (p.locals.count(name) || ms->symbols.count(name)) return nullptr;
+        return find_public(name);
+      };
+      auto is_pointer = [&](const std::string& name) {
+        if (sources.count(name)) return true;
+        const Symbol* s = foreign(name);
+        return s != nullptr &&
+               (s->kind == SymbolKind::kVariable ||
+                (s->kind == SymbolKind::kProcedure && s->is_function)) &&
+               IsPointerSized(s->type);
+      };
       for (const auto& [target, value] : p.assignments) {
-        if (sources.count(target) || !HoldsAddress(*value, sources)) continue;
+        if (sources.count(target) || !HoldsAddress(*value, is_pointer))
+          continue;
         if (p.long_locals.count(target)) {
           p.pointer_locals.insert(target);
         } else if (target == p.name || !p.locals.count(target)) {
           // A Function's own name is its result; elsewhere only a
           // variable takes the assignment.
           auto it = ms->symbols.find(target);
-          if (!candidates.count(target) || it == ms->symbols.end() ||
+          if (it == ms->symbols.end()) {
+            if (Symbol* s = foreign(target)) {
+              if (s->kind == SymbolKind::kVariable && IsLongScalar(s->type)) {
+                s->type = PointerSizedType();
+                changed = true;
+              }
+            } else if (!p.locals.count(target)) {
+              facts->pending_names.insert(target);
+            }
+            continue;
+          }
+          if (!candidates.count(target) ||
               (it->second.kind == SymbolKind::kProcedure && target != p.name))
             continue;
           module_pointers.insert(target);
@@ -433,26 +517,23 @@ void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
         sources.insert(target);
         changed = true;
       }
-      ForEachCall(
-          module.procedures[i].body,
-          [&](const std::string& callee,
-              const std::vector<vb6::Argument>& args) {
-            auto it = ms->symbols.find(callee);
-            if (it == ms->symbols.end() ||
-                it->second.kind != SymbolKind::kProcedure ||
-                it->second.is_declare)
-              return;
-            std::vector<ParamInfo>& params = it->second.params;
-            for (size_t k = 0; k < args.size() && k < params.size(); ++k) {
-              ParamInfo& param = params[k];
-              if (!args[k].name.empty() || !args[k].value || param.by_ref ||
-                  param.param_array || !IsLongScalar(param.type) ||
-                  !HoldsAddress(*args[k].value, sources))
-                continue;
-              param.type = PointerSizedType();
-              changed = true;
-            }
-          });
+      ForEachCall(module.procedures[i].body,
+                  [&](const std::string& callee,
+                      const std::vector<vb6::Argument>& args) {
+                    if (p.locals.count(callee)) return;
+                    auto it = ms->symbols.find(callee);
+                    Symbol* proc =
+                        it != ms->symbols.end() ? &it->second : foreign(callee);
+                    for (size_t k = 0; k < args.size(); ++k) {
+                      if (!args[k].name.empty() || !args[k].value ||
+                          !HoldsAddress(*args[k].value, is_pointer))
+                        continue;
+                      if (proc == nullptr)
+                        facts->pending_params.emplace(callee, k);
+                      else if (take_address(proc, k))
+                        changed = true;
+                    }
+                  });
     }
   }
   for (const std::string& name : module_pointers)

@@ -5,6 +5,7 @@
 #define QUORLAN_PASCAL_POINTERS_H_
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,32 +21,47 @@ namespace quorlan::pascal {
 TypeInfo PointerSizedType();
 bool IsPointerSized(const TypeInfo& type);
 
-/// True for a Declare of RtlMoveMemory from kernel32 or ntdll (by its
-/// Alias, or its name when it has none), whatever the program calls it.
-bool IsMoveMemoryDeclare(const vb6::DeclareDecl& declare);
+/// The memory routine a Declare of kernel32 or ntdll names (by its Alias,
+/// or its name when it has none), whatever the program calls it:
+/// RtlMoveMemory (CopyMemory), RtlZeroMemory, RtlFillMemory.
+MemoryRoutine MemoryRoutineOf(const vb6::DeclareDecl& declare);
 
 /// True when `e` gives an address: VarPtr, StrPtr, ObjPtr or AddressOf, a
 /// variable or Function in `pointer_names` (lower case), or a sum,
 /// difference or bit mask (And, Or, Xor) with one of them.
 bool HoldsAddress(const vb6::Expression& e,
                   const std::set<std::string>& pointer_names);
+/// HoldsAddress with the names asked of `is_pointer` (lower case).
+bool HoldsAddress(const vb6::Expression& e,
+                  const std::function<bool(const std::string&)>& is_pointer);
 
 /// Of the lower-case `candidates` (a procedure's Long scalars), those that
 /// `body` assigns an address, also through other candidates (`q = p + 4`);
-/// `known` names variables already known to hold addresses.
-std::set<std::string> PointerLocals(const vb6::Block& body,
-                                    const std::set<std::string>& candidates,
-                                    const std::set<std::string>& known);
+/// `known` tells the names (lower case) already known to hold addresses.
+std::set<std::string> PointerLocals(
+    const vb6::Block& body, const std::set<std::string>& candidates,
+    const std::function<bool(const std::string&)>& known);
+
+/// Sets `makes_address` when `body` calls VarPtr, StrPtr or ObjPtr or takes
+/// an AddressOf, and adds to `address_of` the lower-case names AddressOf
+/// takes (the part after a module's name). Reads nothing but the tree.
+void AddressFactsOf(const vb6::Block& body, bool* makes_address,
+                    std::set<std::string>* address_of);
 
 /// Called by SymbolTable::AddModule once a module's symbols are in `ms`:
-/// makes pointer-sized the module's Long variables its procedures assign
-/// addresses, its Functions As Long whose result is an address, and the
-/// ByVal Long parameters of its procedures that its own calls pass an
-/// address; marks its RtlMoveMemory Declares; adds to `address_taken` the
-/// lower-case names of the procedures AddressOf names. Assignments and
-/// calls in other modules are not followed.
-void MarkPointerFacts(const vb6::Module& module, ModuleSymbols* ms,
-                      std::set<std::string>* address_taken);
+/// makes pointer-sized the Long variables its procedures assign addresses
+/// (its own, and public ones of other modules), its Functions As Long whose
+/// result is an address, and the ByVal Long parameters its calls pass an
+/// address; marks its memory-routine Declares; adds to `facts` the
+/// procedures AddressOf names. `find_public` gives the public symbol of an
+/// earlier module by lower-case name (or null); what names a module not
+/// added yet waits in `facts` and is applied when it comes.
+/// `procedures` are the facts of the module's procedures (ProcedureFactsOf).
+void MarkPointerFacts(
+    const vb6::Module& module, const std::vector<ProcedureFacts>& procedures,
+    ModuleSymbols* ms,
+    const std::function<Symbol*(const std::string&)>& find_public,
+    PointerFacts* facts);
 
 /// True when Pascal lays `type` out as VB does under {$A4}: numbers,
 /// dates, enums, and fixed arrays and records of them (a Boolean is 1 byte

@@ -371,6 +371,7 @@ std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
     CollectWrites(proc.body, &facts.writes, true);
     facts.ranks = ReDimRanks(proc.body);
     for (const auto& [name, rank] : facts.ranks) facts.resized.insert(name);
+    AddressFactsOf(proc.body, &facts.makes_address, &facts.address_of);
     for (const auto& st : proc.body) {
       if (!st) continue;
       if (const auto* e = std::get_if<vb6::EraseStmt>(&st->node))
@@ -592,12 +593,70 @@ void SymbolTable::AddModule(const vb6::Module& module,
         symbol.type.dynamic && symbol.type.rank < r->second)
       symbol.type.rank = r->second;
   }
-  MarkPointerFacts(module, ms, &address_taken_);
+  MarkPointerFacts(
+      module, facts, ms,
+      [this](const std::string& name) -> Symbol* {
+        auto it = public_.find(name);
+        return it == public_.end() ? nullptr : it->second;
+      },
+      &pointer_facts_);
 }
+
+namespace {
+
+// VB's Collection as the runtime's TVBCollection implements it.
+ModuleSymbols MakeCollection() {
+  ModuleSymbols ms;
+  ms.name = "VBCollection";
+  ms.is_class = true;
+  ms.builtin = true;
+  ms.default_member = "item";
+  auto param = [](const char* name, bool optional) {
+    ParamInfo p;
+    p.name = name;
+    p.by_ref = false;
+    p.optional = optional;
+    p.type = ScalarType(vb6::VbType::kVariant);
+    return p;
+  };
+  auto add = [&](const char* name, bool function, vb6::VbType result,
+                 std::vector<ParamInfo> params) {
+    Symbol s;
+    s.kind = SymbolKind::kProcedure;
+    s.name = name;
+    s.pascal = name;
+    s.module = ms.name;
+    s.member_public = true;
+    s.is_function = function;
+    s.proc_kind =
+        function ? vb6::ProcedureKind::kFunction : vb6::ProcedureKind::kSub;
+    if (function) s.type = ScalarType(result);
+    s.params = std::move(params);
+    ms.member_order.push_back(Lower(name));
+    ms.symbols.emplace(Lower(name), std::move(s));
+  };
+  add("Add", false, vb6::VbType::kNone,
+      {param("Item", false), param("Key", true), param("Before", true),
+       param("After", true)});
+  add("Count", true, vb6::VbType::kLong, {});
+  add("Item", true, vb6::VbType::kVariant, {param("Index", false)});
+  add("Remove", false, vb6::VbType::kNone, {param("Index", false)});
+  add("_NewEnum", true, vb6::VbType::kVariant, {});
+  return ms;
+}
+
+}  // namespace
 
 const ModuleSymbols* SymbolTable::FindClass(std::string_view name) const {
   const ModuleSymbols* ms = FindModule(name);
-  return ms != nullptr && ms->is_class ? ms : nullptr;
+  if (ms != nullptr) return ms->is_class ? ms : nullptr;
+  std::string lower = Lower(name);
+  if (lower == "collection" || lower == "vba.collection" ||
+      lower == "vbcollection") {
+    static const ModuleSymbols kCollection = MakeCollection();
+    return &kCollection;
+  }
+  return nullptr;
 }
 
 std::string ClassMemberIdentifier(std::string_view name) {
@@ -679,6 +738,13 @@ void SymbolTable::AddClassMembers(const vb6::Module& module,
     }
   }
   for (const vb6::Procedure& proc : module.procedures) {
+    for (const vb6::AttributeLine& a : proc.attributes) {
+      // x(1) stands for x.Item(1) when Item has the id 0.
+      if (Lower(a.name).ends_with(".vb_usermemid") && a.value_text == "0")
+        ms->default_member = Lower(proc.name);
+      if (Lower(a.name).ends_with(".vb_usermemid") && a.value_text == "-4")
+        ms->enum_member = Lower(proc.name);
+    }
     Symbol* s = member(proc.name);
     if (s == nullptr || s->kind != SymbolKind::kProcedure) continue;
     bool property = proc.kind == vb6::ProcedureKind::kPropertyGet ||
@@ -816,7 +882,9 @@ TypeInfo SymbolTable::Resolve(std::string_view module, const vb6::TypeRef& type,
       t.base = vb6::VbType::kObject;
       t.name = type.name;
       t.auto_new = type.is_new;
-      t.is_class = FindClass(type.name) != nullptr;
+      const ModuleSymbols* cls = FindClass(type.name);
+      t.is_class = cls != nullptr;
+      if (cls != nullptr && cls->builtin) t.name = cls->name;
     }
     return t;
   }

@@ -48,6 +48,21 @@ bool IsIntegral(vb6::VbType type);
 /// True for the integral types, Single, Double, Currency and Decimal.
 bool IsNumeric(vb6::VbType type);
 
+/// What the walk for addresses (pointers.h) keeps between modules: the
+/// procedures AddressOf names, and the public Longs and ByVal Long
+/// parameters that a module gives addresses before their own module is
+/// added (all lower case).
+struct PointerFacts {
+  std::set<std::string> address_taken;
+  std::set<std::string> pending_names;
+  std::set<std::pair<std::string, size_t>> pending_params;
+  bool any_address = false;  // some module made an address
+};
+
+/// A kernel32 memory routine that a Declare names: its calls become Pascal's
+/// Move or FillChar, which work on every target.
+enum class MemoryRoutine { kNone, kMove, kZero, kFill };
+
 struct ParamInfo {
   std::string name;
   bool by_ref = true;  // VB's default
@@ -92,8 +107,9 @@ struct Symbol {
   vb6::ProcedureKind proc_kind = vb6::ProcedureKind::kSub;
   bool is_function = false;
   bool is_declare = false;
-  /// A Declare of RtlMoveMemory (CopyMemory): calls become Pascal's Move.
-  bool move_memory = false;
+  /// A Declare of RtlMoveMemory (CopyMemory), RtlZeroMemory or
+  /// RtlFillMemory.
+  MemoryRoutine memory_routine = MemoryRoutine::kNone;
   std::vector<ParamInfo> params;
   // Constants: the value expression; enum members: the value.
   const vb6::Expression* value = nullptr;
@@ -128,6 +144,12 @@ struct ModuleSymbols {
   std::map<std::string, Symbol> events;
   std::vector<std::string> event_order;
   std::vector<std::string> implements;  // class names, as written
+  /// The default member (VB_UserMemId = 0), lower case; "" when none.
+  std::string default_member;
+  /// The member For Each walks (VB_UserMemId = -4), lower case; "".
+  std::string enum_member;
+  /// VB's Collection: a class of the runtime (IVBCollection), no unit.
+  bool builtin = false;
   /// Member procedures and variables in declaration order (lower case).
   std::vector<std::string> member_order;
 };
@@ -159,6 +181,10 @@ struct ProcedureFacts {
   std::set<std::string> writes;
   std::set<std::string> resized;
   std::map<std::string, int> ranks;
+  /// It calls VarPtr, StrPtr or ObjPtr or takes an AddressOf; the
+  /// procedures AddressOf names (pointers.h).
+  bool makes_address = false;
+  std::set<std::string> address_of;
 };
 
 /// The facts of each procedure of `module`, in order. Reads nothing but the
@@ -241,7 +267,8 @@ class SymbolTable {
   /// The form of that VB_Name (any case), or null.
   const FormInfo* FindForm(std::string_view name) const;
   /// The class module named `name` (any case), or null when the project
-  /// has no such class.
+  /// has no such class. Collection (or VBA.Collection) not declared by the
+  /// project is the runtime's, named VBCollection.
   const ModuleSymbols* FindClass(std::string_view name) const;
   /// True when some module of the project is a class module.
   bool has_classes() const { return has_classes_; }
@@ -254,8 +281,11 @@ class SymbolTable {
   /// True when some AddressOf in the project names the procedure
   /// `lower_name` (a callback: written stdcall, as VB's are).
   bool AddressTaken(const std::string& lower_name) const {
-    return address_taken_.count(lower_name) > 0;
+    return pointer_facts_.address_taken.count(lower_name) > 0;
   }
+  /// False when no module makes an address (VarPtr, StrPtr, ObjPtr,
+  /// AddressOf): nothing is pointer-sized then.
+  bool AnyAddress() const { return pointer_facts_.any_address; }
 
  private:
   std::optional<int64_t> Evaluate(std::string_view module,
@@ -275,7 +305,7 @@ class SymbolTable {
   /// Marks the types of every symbol that name class `name` (added after
   /// the modules that use it).
   void MarkClassTypes(const std::string& name);
-  std::set<std::string> address_taken_;
+  PointerFacts pointer_facts_;
 };
 
 /// A deep copy of an expression (positions keep line and column, not the

@@ -737,18 +737,53 @@ var
 type
   /// What every object of a project class answers: its VB class name.
   IVBObject = interface
-    ['{6F1C2A3E-5B0D-4C1E-9A7F-3D2B8E4C1A01}']
+    ['{6F1C2A3E-5B0D-4C1E-9A7F-3D2B8E4C1A03}']
     function VBClassName: string;
+    /// A late-bound use of member Name (any case): CallType is vbCallGet,
+    /// vbCallLet, vbCallSet or vbCallMethod (Get or Method for a call in
+    /// an expression); for Let and Set the value is the last argument.
+    function VBInvoke(const Name: string; CallType: Integer;
+      const Args: array of Variant): Variant;
   end;
 
   /// The base class of the project's classes: reference counted, so that
   /// the object is freed (and Class_Terminate runs) when the last
   /// reference to it goes, as in VB.
   TVBObject = class(TInterfacedObject, IVBObject)
+  private
+    FVBDestroying: Boolean;
   public
+    /// Marks the object as being freed, before its destructor runs.
+    procedure BeforeDestruction; override;
+    /// A counted reference to the object that a method holds while it
+    /// runs: VB keeps the caller's reference for the call, so a method that
+    /// lets go of the last other reference to its object (removes it from
+    /// a collection, clears the variable it was called through) goes on
+    /// with a live object, and Class_Terminate runs when it returns. nil
+    /// while the object is being freed (a method that Class_Terminate
+    /// calls), so that the object is not freed twice.
+    function VBHoldSelf: IInterface;
     /// The class's VB name: its Pascal name without the leading T.
     function VBClassName: string; virtual;
+    /// Each class answers for its public members; this raises error 438
+    /// (Object doesn't support this property or method).
+    function VBInvoke(const Name: string; CallType: Integer;
+      const Args: array of Variant): Variant; virtual;
   end;
+
+const
+  // VB's VbCallType (vbMethod, vbGet, vbLet, vbSet: VBGet is Get #'s).
+  vbCallMethod = 1;
+  vbCallGet = 2;
+  vbCallLet = 4;
+  vbCallSet = 8;
+
+/// obj.Name(Args) where obj is a Variant or Object: error 91 for Nothing,
+/// 424 for no object.
+function VBLate(const Obj: Variant; const Name: string; CallType: Integer;
+  const Args: array of Variant): Variant;
+/// Argument I of a late-bound call (from 0), VBMissing when not given.
+function VBArgOf(const Args: array of Variant; I: Integer): Variant;
 
 /// A Is B: the same object (or both Nothing).
 function VBIs(const A, B: IInterface): Boolean;
@@ -759,10 +794,64 @@ function VBObjectTypeName(const A: IInterface): string;
 /// object has no such interface. A statement, so that no temporary
 /// reference outlives it.
 procedure VBSetQuery(var Dest; const Src: IInterface; const IID: TGUID);
+/// Set V = Obj for a Variant or Object variable V: a statement, as
+/// VBSetQuery is.
+procedure VBSetVariantObject(var V: Variant; const Obj: IInterface);
 /// Set Dest = V for a Variant V holding an object or Nothing (Empty).
 procedure VBSetQueryVariant(var Dest; const V: Variant; const IID: TGUID);
 /// True when two event handlers are the same method of the same object.
 function VBSameMethod(const A, B: TMethod): Boolean;
+/// Registers a unit's procedure that releases its object variables. VB
+/// frees them when Sub Main has returned, and their Class_Terminate may
+/// still print: unit finalization is too late for that.
+procedure VBAddEndRelease(Proc: TProcedure);
+/// Runs the registered procedures in order (VBRunMain does, after Sub
+/// Main).
+procedure VBReleaseModuleObjects;
+
+type
+  /// VB's Collection: items (objects are held, so counted) by position
+  /// from 1 or by a key that ignores letter case.
+  IVBCollection = interface
+    ['{6F1C2A3E-5B0D-4C1E-9A7F-3D2B8E4C1A02}']
+    /// Key, Before and After may be VBMissing. Error 457 for a key the
+    /// collection has, 5 for Before and After both given, 9 or 5 for
+    /// where one of them points to no item.
+    procedure Add(const Item: Variant; const Key: Variant;
+      const Before: Variant; const After: Variant);
+    function Count: LongInt;
+    /// By position (error 9 outside 1..Count) or key (error 5 unknown).
+    function Item(const Index: Variant): Variant;
+    procedure Remove(const Index: Variant);
+    /// [_NewEnum]: the collection itself, for a class's NewEnum that For
+    /// Each walks with Count and Item.
+    function _NewEnum: Variant;
+  end;
+
+  TVBCollectionEntry = record
+    Value: Variant;
+    Key: string;  // upper case
+    HasKey: Boolean;
+  end;
+
+  TVBCollection = class(TVBObject, IVBCollection)
+  private
+    FItems: array of TVBCollectionEntry;
+    function IndexOf(const Index: Variant): Integer;
+  public
+    /// Dim c As New Collection: made on first use.
+    class procedure Auto(var Ref: IVBCollection); static;
+    function VBClassName: string; override;
+    function VBInvoke(const Name: string; CallType: Integer;
+      const Args: array of Variant): Variant; override;
+    procedure Add(const Item: Variant; const Key: Variant;
+      const Before: Variant; const After: Variant);
+    function Count: LongInt;
+    function Item(const Index: Variant): Variant;
+    procedure Remove(const Index: Variant);
+    function _NewEnum: Variant;
+  end;
+
 { ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }
 
 type
@@ -840,6 +929,16 @@ function VBChrB(Code: LongInt): string;
 /// gives Start when Start <= LenB(S1); Start < 1 raises 5.
 function VBInStrB(const S1, S2: string): LongInt; overload;
 function VBInStrB(Start: LongInt; const S1, S2: string): LongInt; overload;
+/// Gives the elements of A (an array of String * N) that are not N long, as
+/// Dim, Erase and ReDim make them, N Chr(0); the others keep their text.
+procedure VBFixedInit(var A: array of string; N: LongInt);
+/// CopyMemory ByVal S, Source, Count: VB passes a String given ByVal to a
+/// Declare as a copy in ANSI and takes it back after the call, so the
+/// Count bytes at Source land on S's ANSI bytes (never past them).
+procedure VBMoveToAnsi(var S: string; const Source; Count: LongInt);
+/// CopyMemory Dest, ByVal S, Count: the bytes of S's ANSI copy (with its
+/// terminating 0) to Dest, Count of them at most.
+procedure VBMoveFromAnsi(const S: string; var Dest; Count: LongInt);
 /// StrPtr: the address of S's characters; 0 for "" (VB's vbNullString).
 /// Write through it only into a string the program made itself (Space$,
 /// String$), which no other variable shares.
@@ -853,11 +952,16 @@ function VBObjPtr(O: TObject): NativeInt; overload;
 /// String is converted to a C string kept in Buffer (it must live until
 /// the call returns) and passed as its address, Empty and Null as 0, a
 /// number as its value (ByVal 0& is a null pointer).
-function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
+function VBAnyValue(const Value: Variant; var Buffer: AnsiString): NativeInt;
 /// VBAnyValue as a pointer, for ByVal written at the call to a ByRef As
 /// Any parameter. A String's C string lives in one of 16 buffers used in
 /// turn, so it outlasts the call it is made for.
 function VBAnyPointer(const Value: Variant): Pointer;
+
+var
+  /// What a call passes for vbNullString to a Declare's String parameter,
+  /// so that the API gets a null pointer as in VB (never assigned).
+  VBNullStringArg: string;
 
 implementation
 
@@ -1198,6 +1302,7 @@ begin
       Halt(1);
     end;
   end;
+  VBReleaseModuleObjects;
   CloseAllFiles;
 end;
 
@@ -4546,6 +4651,8 @@ begin
   VT := VarType(V);
   if (VT and varArray) <> 0 then
     Result := TypeNameOf(VT and varTypeMask) + '()'
+  else if (VT = varUnknown) or (VT = varDispatch) then
+    Result := VBObjectTypeName(IInterface(TVarData(V).VUnknown))
   else
     Result := TypeNameOf(VT);
 end;
@@ -6212,6 +6319,57 @@ begin
     Delete(Result, 1, 1);
 end;
 
+function TVBObject.VBInvoke(const Name: string; CallType: Integer;
+  const Args: array of Variant): Variant;
+begin
+  Result := Unassigned;
+  VBRaiseError(438);
+end;
+
+procedure TVBObject.BeforeDestruction;
+begin
+  FVBDestroying := True;
+  inherited BeforeDestruction;
+end;
+
+function TVBObject.VBHoldSelf: IInterface;
+begin
+  if FVBDestroying then
+    Result := nil
+  else
+    Result := Self;
+end;
+
+function VBLate(const Obj: Variant; const Name: string; CallType: Integer;
+  const Args: array of Variant): Variant;
+var
+  O: IVBObject;
+begin
+  case VarType(Obj) of
+    varUnknown, varDispatch:
+      begin
+        if TVarData(Obj).VUnknown = nil then
+          VBRaiseError(91);
+        if IInterface(TVarData(Obj).VUnknown).QueryInterface(IVBObject,
+          O) <> 0 then
+          VBRaiseError(438);
+        Result := O.VBInvoke(Name, CallType, Args);
+      end;
+    varEmpty:
+      VBRaiseError(91);
+  else
+    VBRaiseError(424);
+  end;
+end;
+
+function VBArgOf(const Args: array of Variant; I: Integer): Variant;
+begin
+  if I <= High(Args) then
+    Result := Args[I]
+  else
+    Result := VBMissing;
+end;
+
 function VBIs(const A, B: IInterface): Boolean;
 var
   X, Y: IInterface;
@@ -6259,9 +6417,141 @@ begin
   end;
 end;
 
+procedure VBSetVariantObject(var V: Variant; const Obj: IInterface);
+begin
+  V := Obj;
+end;
+
 function VBSameMethod(const A, B: TMethod): Boolean;
 begin
   Result := (A.Code = B.Code) and (A.Data = B.Data);
+end;
+
+var
+  GEndReleases: array of TProcedure;
+
+procedure VBAddEndRelease(Proc: TProcedure);
+begin
+  SetLength(GEndReleases, Length(GEndReleases) + 1);
+  GEndReleases[High(GEndReleases)] := Proc;
+end;
+
+class procedure TVBCollection.Auto(var Ref: IVBCollection);
+begin
+  if Ref = nil then
+    Ref := TVBCollection.Create;
+end;
+
+function TVBCollection.VBClassName: string;
+begin
+  Result := 'Collection';
+end;
+
+function TVBCollection.VBInvoke(const Name: string; CallType: Integer;
+  const Args: array of Variant): Variant;
+var
+  N: string;
+begin
+  Result := Unassigned;
+  N := UpperCase(Name);
+  if N = 'COUNT' then
+    Result := Count
+  else if N = 'ITEM' then
+    Result := Item(VBArgOf(Args, 0))
+  else if N = 'ADD' then
+    Add(VBArgOf(Args, 0), VBArgOf(Args, 1), VBArgOf(Args, 2),
+      VBArgOf(Args, 3))
+  else if N = 'REMOVE' then
+    Remove(VBArgOf(Args, 0))
+  else
+    Result := inherited VBInvoke(Name, CallType, Args);
+end;
+
+function TVBCollection.IndexOf(const Index: Variant): Integer;
+var
+  K: string;
+  N: LongInt;
+  I: Integer;
+begin
+  if VarIsStr(Index) then
+  begin
+    K := UpperCase(VarToStr(Index));
+    for I := 0 to High(FItems) do
+      if FItems[I].HasKey and (FItems[I].Key = K) then
+        Exit(I);
+    VBRaiseError(5);
+  end;
+  N := VBCLng(Index);
+  if (N < 1) or (N > Length(FItems)) then
+    VBRaiseError(9);
+  Result := N - 1;
+end;
+
+procedure TVBCollection.Add(const Item: Variant; const Key: Variant;
+  const Before: Variant; const After: Variant);
+var
+  At, I: Integer;
+  K: string;
+begin
+  if not VBIsMissing(Key) then
+  begin
+    K := UpperCase(VBCStr(Key));
+    for I := 0 to High(FItems) do
+      if FItems[I].HasKey and (FItems[I].Key = K) then
+        VBRaiseError(457);
+  end;
+  At := Length(FItems);
+  if not VBIsMissing(Before) and not VBIsMissing(After) then
+    VBRaiseError(5);
+  if not VBIsMissing(Before) then
+    At := IndexOf(Before)
+  else if not VBIsMissing(After) then
+    At := IndexOf(After) + 1;
+  SetLength(FItems, Length(FItems) + 1);
+  for I := High(FItems) downto At + 1 do
+    FItems[I] := FItems[I - 1];
+  FItems[At].Value := Item;
+  FItems[At].HasKey := not VBIsMissing(Key);
+  FItems[At].Key := K;
+end;
+
+function TVBCollection._NewEnum: Variant;
+begin
+  VBSetVariantObject(Result, IVBCollection(Self));
+end;
+
+function TVBCollection.Count: LongInt;
+begin
+  Result := Length(FItems);
+end;
+
+function TVBCollection.Item(const Index: Variant): Variant;
+begin
+  Result := FItems[IndexOf(Index)].Value;
+end;
+
+procedure TVBCollection.Remove(const Index: Variant);
+var
+  At, I: Integer;
+  Gone: Variant;
+begin
+  At := IndexOf(Index);
+  // The item goes (and an object's Class_Terminate runs) once the
+  // collection is whole again.
+  Gone := FItems[At].Value;
+  for I := At to High(FItems) - 1 do
+    FItems[I] := FItems[I + 1];
+  SetLength(FItems, Length(FItems) - 1);
+  Gone := Unassigned;
+end;
+
+procedure VBReleaseModuleObjects;
+var
+  I: Integer;
+begin
+  for I := 0 to High(GEndReleases) do
+    GEndReleases[I]();
+  GEndReleases := nil;
 end;
 
 { ---- Error scopes: On Error GoTo anywhere, Resume, Erl, GoSub ---- }
@@ -6465,6 +6755,40 @@ begin
   Result := 0;
 end;
 
+procedure VBFixedInit(var A: array of string; N: LongInt);
+var
+  I: Integer;
+begin
+  for I := 0 to High(A) do
+    if Length(A[I]) <> N then
+      A[I] := StringOfChar(#0, N);
+end;
+
+procedure VBMoveToAnsi(var S: string; const Source; Count: LongInt);
+var
+  B: TVBByteArray;
+begin
+  B := VBAnsiBytes(S);
+  if Count > Length(B) then
+    Count := Length(B);
+  if Count > 0 then
+  begin
+    Move(Source, B[0], Count);
+    S := VBAnsiToStr(B);
+  end;
+end;
+
+procedure VBMoveFromAnsi(const S: string; var Dest; Count: LongInt);
+var
+  B: TVBByteArray;
+begin
+  B := VBAnsiBytes(S + #0);
+  if Count > Length(B) then
+    Count := Length(B);
+  if Count > 0 then
+    Move(B[0], Dest, Count);
+end;
+
 function VBStrPtr(const S: string): NativeInt;
 begin
   Result := NativeInt(Pointer(S));
@@ -6487,17 +6811,22 @@ end;
 
 { ---- Declare (DLL and shared-library routines) ---- }
 
-function VBAnyValue(const Value: Variant; var Buffer: AnsiString): PtrInt;
+function VBAnyValue(const Value: Variant; var Buffer: AnsiString): NativeInt;
+var
+  N: Int64;
 begin
   if VarIsStr(Value) then
   begin
     Buffer := AnsiString(VarToStr(Value));
-    Result := PtrInt(PAnsiChar(Buffer));
+    Result := NativeInt(PAnsiChar(Buffer));
   end
   else if VarIsEmpty(Value) or VarIsNull(Value) then
     Result := 0
   else
-    Result := Value;
+  begin
+    N := Value;
+    Result := NativeInt(N);
+  end;
 end;
 
 var

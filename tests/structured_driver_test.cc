@@ -65,6 +65,41 @@ TEST_F(StructuredDriverTest, AMissingModuleIsReportedAndTheOthersConverted) {
   EXPECT_GT(report_.entries[1].statements, 0u);
 }
 
+TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
+  // The class comes after the module that uses it, in a subfolder; the
+  // user control is still left out.
+  fs_.AddFile("/w/P.vbp",
+              "Type=Exe\r\nClass=Acc; cls\\Acc.cls\r\nModule=A; A.bas\r\n"
+              "UserControl=UC.ctl\r\nStartup=\"Sub Main\"\r\n");
+  fs_.AddFile("/w/A.bas",
+              "Attribute VB_Name = \"A\"\r\nSub Main()\r\n  Dim x As Acc\r\n"
+              "  Set x = New Acc\r\n  x.N = 2\r\nEnd Sub\r\n");
+  fs_.AddFile("/w/cls/Acc.cls",
+              "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\n"
+              "Attribute VB_Name = \"Acc\"\r\nPublic N As Long\r\n");
+  fs_.AddFile("/w/UC.ctl", "VERSION 5.00\r\n");
+  EXPECT_FALSE(Convert());
+  ASSERT_TRUE(Has("/w/cls/Acc.pas"));
+  EXPECT_NE(fs_.files().at("/w/cls/Acc.pas").find("TAcc = class(TVBObject"),
+            std::string::npos);
+  ASSERT_TRUE(Has("/w/A.pas"));
+  EXPECT_NE(fs_.files().at("/w/A.pas").find("x.N := 2;"), std::string::npos)
+      << fs_.files().at("/w/A.pas");
+  ASSERT_TRUE(Has("/w/ProjectClasses.pas"));
+  ASSERT_TRUE(Has("/w/Pprj.dpr"));
+  const std::string& program = fs_.files().at("/w/Pprj.dpr");
+  size_t classes = program.find("ProjectClasses in 'ProjectClasses.pas'");
+  EXPECT_NE(classes, std::string::npos) << program;
+  EXPECT_LT(classes, program.find("A in 'A.pas'")) << program;
+  EXPECT_NE(program.find("Acc in 'cls/Acc.pas'"), std::string::npos) << program;
+
+  ASSERT_EQ(report_.entries.size(), 3u);
+  EXPECT_EQ(report_.entries[1].kind, "class");
+  EXPECT_EQ(report_.entries[1].status, EntryStatus::kConverted);
+  EXPECT_EQ(report_.entries[2].kind, "usercontrol");
+  EXPECT_EQ(report_.entries[2].status, EntryStatus::kSkipped);
+}
+
 TEST_F(StructuredDriverTest, AStatementThatDoesNotParseIsAnErrorAtItsPlace) {
   fs_.AddFile("/w/P.vbp", "Type=Exe\r\nModule=A; A.bas\r\n");
   fs_.AddFile("/w/A.bas",

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 #include "base/text.h"
@@ -272,34 +273,27 @@ void ParseDateText(DateLiteral* d) {
 
 // The branch number a directive token of #End If carries.
 constexpr int kEndIfBranch = 0x7fffffff;
+// Kept #If blocks nest at most this deep.
+constexpr int kMaxKeptNesting = 16;
 
 // Conditional-compilation constants and their evaluation.
 class CompileConstants {
  public:
-  void Set(std::string_view name, int64_t value) {
-    for (auto& [n, v] : values_) {
-      if (EqualsIgnoringAsciiCase(n, name)) {
-        v = value;
-        return;
-      }
-    }
-    values_.emplace_back(std::string(name), value);
-  }
-  bool Has(std::string_view name) const {
-    for (const auto& [n, v] : values_) {
-      if (EqualsIgnoringAsciiCase(n, name)) return true;
-    }
-    return false;
-  }
+  void Set(std::string_view name, int64_t value) { values_[Key(name)] = value; }
+  bool Has(std::string_view name) const { return values_.count(Key(name)) > 0; }
   int64_t Get(std::string_view name) const {
-    for (const auto& [n, v] : values_) {
-      if (EqualsIgnoringAsciiCase(n, name)) return v;
-    }
-    return 0;  // an unknown name is Empty, which counts as 0
+    auto it = values_.find(Key(name));
+    return it == values_.end() ? 0 : it->second;  // an unknown name is
+                                                  // Empty, which counts as 0
   }
 
  private:
-  std::vector<std::pair<std::string, int64_t>> values_;
+  static std::string Key(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = AsciiLower(c);
+    return key;
+  }
+  std::unordered_map<std::string, int64_t> values_;  // by lower-case name
 };
 
 // Evaluates the expression of #If/#ElseIf/#Const over its tokens.
@@ -506,7 +500,26 @@ class Parser {
   std::vector<char> BrokenBlocks(const std::vector<Diagnostic>& diagnostics);
   void MoveConditionals(Module* module) {
     module->conditionals = std::move(conditionals_);
-    module->compile_constants = std::move(compile_constants_);
+    // The constants from the options come first (as line 0), unless the
+    // module defines them itself.
+    std::vector<CompileConstantDecl> all;
+    for (const auto& [name, value] : options_.compile_constants) {
+      bool own = false;
+      for (const CompileConstantDecl& c : compile_constants_)
+        own = own || EqualsIgnoringAsciiCase(c.name, name);
+      for (const CompileConstantDecl& c : all)
+        own = own || EqualsIgnoringAsciiCase(c.name, name);
+      if (own) continue;
+      Position pos{file_view_, 0, 0};
+      all.push_back(CompileConstantDecl{
+          pos, name,
+          ExprPtr(new Expression{pos, IntegerLiteral{value, VbType::kLong,
+                                                     std::to_string(value)}}),
+          true, value});
+    }
+    for (CompileConstantDecl& c : compile_constants_)
+      all.push_back(std::move(c));
+    module->compile_constants = std::move(all);
   }
   ExprPtr ParseWholeExpression();
   Block ParseWholeBlock();
@@ -744,6 +757,7 @@ class Parser {
   std::vector<char> broken_;
   int scope_ = 0;
   int next_scope_ = 0;
+  int kept_open_ = 0;  // kept blocks open around the current line
   std::vector<Construct> constructs_;
   std::vector<AttributeLine>* procedure_attributes_ = nullptr;
   int expression_depth_ = 0;
@@ -782,6 +796,7 @@ void Parser::Pull(Token* t) {
           b.end_line = t->line;
         }
         if (f.skipping) CommentOutLines(f.skip_from, t->offset, f.skip_line);
+        if (f.kept) --kept_open_;
         conditions_.pop_back();
       }
       return;
@@ -905,7 +920,11 @@ bool Parser::HandleDirective(Token* directive) {
       conditionals_.push_back(ConditionalBlock{pos, 0, {}, f.kept});
       block_scope_.push_back(-1);
       handled_.push_back(0);
-      broken_.push_back(condition_tree == nullptr ? 1 : 0);
+      // Deeper nesting than real code has is read as the active branch:
+      // every kept block around an item is a {$IF} for it.
+      broken_.push_back(
+          condition_tree == nullptr || kept_open_ >= kMaxKeptNesting ? 1 : 0);
+      if (f.kept) ++kept_open_;
       add_branch(f, f.vb_active);
       if (!f.kept) {
         Warn(pos,
@@ -927,11 +946,11 @@ bool Parser::HandleDirective(Token* directive) {
     bool value = false;
     if (f.parent_active && !f.taken) condition(&value);
     if (f.kept && f.parent_active && condition_tree == nullptr) {
-      // The tree is needed for the Pascal condition.
-      std::vector<Token> copy = tokens;
-      size_t end = copy.size();
-      if (end > 1 && copy[end - 1].kind == TokenKind::kKeyword &&
-          copy[end - 1].keyword == Keyword::kThen)
+      // A branch after the taken one is not evaluated, but its Pascal
+      // condition needs the tree.
+      size_t end = tokens.size();
+      if (end > 1 && tokens[end - 1].kind == TokenKind::kKeyword &&
+          tokens[end - 1].keyword == Keyword::kThen)
         --end;
       condition_tree = expression(1, end);
       if (condition_tree == nullptr && f.block >= 0) broken_[f.block] = 1;
@@ -972,6 +991,7 @@ bool Parser::HandleDirective(Token* directive) {
     }
     ConditionFrame f = std::move(conditions_.back());
     conditions_.pop_back();
+    if (f.kept) --kept_open_;
     if (f.block < 0) return false;
     ConditionalBlock& b = conditionals_[f.block];
     if (!b.branches.empty()) b.branches.back().end_line = pos.line;
@@ -2906,6 +2926,12 @@ void Parser::ParseDeclare(Module* module, Visibility visibility,
   Take();  // Declare
   DeclareDecl decl;
   decl.visibility = visibility;
+  // VBA7's PtrSafe: VB6 never reads it, but it stands in the #If VBA7
+  // branches of code shared with VBA, which are kept.
+  if (Is(TokenKind::kIdentifier) &&
+      EqualsIgnoringAsciiCase(Peek().text, "PtrSafe") &&
+      Peek().suffix == TypeSuffix::kNone && IsWord(Peek(1)))
+    Take();
   if (IsKw(Keyword::kFunction)) {
     decl.is_function = true;
   } else if (!IsKw(Keyword::kSub)) {

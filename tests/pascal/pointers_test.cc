@@ -88,6 +88,25 @@ const Row kRows[] = {
      .body = "Dim a As Long, b As Long\nCopy VarPtr(b), VarPtr(a), 4\n"
              "Mem b, a + 1, 4",
      .expected = {"Move(a, b, 4);", "_t1 := a + 1;", "Move(_t1, b, 4);"}},
+    {.name = "a String given ByVal to CopyMemory is its ANSI copy",
+     .declarations = kCopyMemory,
+     .body = "Dim s As String, b(3) As Byte\nCopyMemory ByVal s, b(0), 4\n"
+             "CopyMemory b(0), ByVal s, 4",
+     .expected = {"VBMoveToAnsi(s, b[0], 4);", "VBMoveFromAnsi(s, b[0], 4);"}},
+    {.name = "ZeroMemory and FillMemory are FillChar",
+     .declarations = "Declare Sub ZeroMemory Lib \"kernel32\" Alias "
+                     "\"RtlZeroMemory\" (Dest As Any, ByVal n As Long)\n"
+                     "Declare Sub RtlFillMemory Lib \"kernel32\" (Dest As "
+                     "Any, ByVal n As Long, ByVal Fill As Byte)",
+     .body = "Dim b(7) As Byte, p As Long\nZeroMemory b(0), 8\n"
+             "p = VarPtr(b(4))\nRtlFillMemory ByVal p, 4, 255",
+     .expected = {"FillChar(b[0], 8, 0);",
+                  "FillChar(PByte(NativeInt(p))^, 4, 255);"},
+     .unexpected = {"external"}},
+    {.name = "StrConv's LCID is dropped: the code page is Windows-1252",
+     .declarations = "",
+     .body = "Dim s As String\ns = StrConv(s, vbUpperCase, 1033)",
+     .expected = {"s := VBStrConv(s, VBCInt(vbUpperCase));"}},
     {.name = "other kernel32 Declares stay external",
      .declarations = "Declare Function GetTickCount Lib \"kernel32\" () As "
                      "Long",
@@ -103,6 +122,17 @@ const Row kRows[] = {
      .expected = {"function Callback(x: LongInt): LongInt; stdcall;",
                   "function Take(f: NativeInt; n: LongInt): NativeInt;",
                   "r: NativeInt;", "r := Take(NativeInt(@Callback), 1);"}},
+    {.name = "a Declare's ByVal Long given an address is pointer-sized in "
+             "the declaration and at the call",
+     .declarations = "Declare Function EnumWindows Lib \"user32\" (ByVal "
+                     "lpEnumFunc As Long, ByVal lParam As Long) As Long\n"
+                     "Function EnumProc(ByVal h As Long, ByVal l As Long) As "
+                     "Long\nEnd Function",
+     .body = "Dim r As Long\nr = EnumWindows(AddressOf EnumProc, VarPtr(r))",
+     .expected = {"lParam: NativeInt): LongInt; stdcall; external",
+                  "r := EnumWindows(NativeInt(@EnumProc), NativeInt(@r));",
+                  "function EnumProc(h: LongInt; l: LongInt): LongInt; "
+                  "stdcall;"}},
     {.name = "a ByRef Long parameter keeps its type",
      .declarations = "Sub Keep(p As Long)\nEnd Sub",
      .body = "Dim a As Long\nKeep VarPtr(a)",
@@ -158,6 +188,13 @@ const Row kRows[] = {
                      "Private Type L3\nA(2) As Long\nEnd Type",
      .body = "Dim d As D8, l As L3\nLSet l = d\nLSet d = l",
      .expected = {"Move(d, l, 8);", "Move(l, d, 8);"}},
+    {.name = "Put of a dynamic array of records loops over its elements",
+     .declarations = "Private Type T\nB As Byte\nS As String\nEnd Type",
+     .body = "Dim r() As T\nPut #2, 1, r",
+     .expected = {"VBRecordBegin(2, 1);\n  for _t1 := 0 to System.High(r) do\n"
+                  "  begin\n    VBPut(2, vbCurrentRecord, r[_t1].B);\n"
+                  "    VBPut(2, vbCurrentRecord, r[_t1].S);\n  end;\n"
+                  "  VBRecordEnd(2);"}},
     {.name = "Get and Put of a dynamic array move its elements' bytes",
      .declarations = "",
      .body = "Dim b() As Byte\nGet #1, 1, b",
@@ -170,9 +207,19 @@ const Row kRows[] = {
                      "End Type\nPrivate g As Outer",
      .body = "Dim r As Outer",
      .expected = {"{$A4}", "  r.Code := StringOfChar(#0, 2);",
-                  "  r.Part.S[1] := StringOfChar(#0, 3);",
-                  "  r.Part.S[2] := StringOfChar(#0, 3);",
+                  "  VBFixedInit(r.Part.S, 3);",
                   "initialization\n  g.Code := StringOfChar(#0, 2);"}},
+    {.name = "ReDim of a String * n array gives its new elements Chr(0)s",
+     .declarations = "",
+     .body = "Dim d() As String * 3\nReDim Preserve d(4)",
+     .expected = {"System.SetLength(d, 5);\n  VBFixedInit(d, 3);"}},
+    {.name = "a fixed array of String * n starts, and is erased, to Chr(0)s",
+     .declarations = "Private Type R\nS As String * 2\nEnd Type",
+     .body = "Dim a(1 To 200) As String * 4, r(1) As R\nErase a, r",
+     .expected = {"  VBFixedInit(a, 4);\n", "  r[0].S := StringOfChar(#0, 2);",
+                  "FillChar(a, SizeOf(a), 0);\n  VBFixedInit(a, 4);",
+                  "FillChar(r, SizeOf(r), 0);\n  r[0].S := StringOfChar(#0, "
+                  "2);\n  r[1].S := StringOfChar(#0, 2);"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pointers, PointerTableTest,

@@ -207,5 +207,17 @@ TEST(ConditionalTest, DeepOrUnclosedBlocksCostDiagnosticsNotStack) {
   }
 }
 
+TEST(ConditionalTest, BlocksNestedDeeperThanSixteenKeepTheirActiveBranch) {
+  std::string source = "Sub Main()\n";
+  for (int i = 0; i < 20; ++i) source += "#If 1 Then\nx = 1\n";
+  for (int i = 0; i < 20; ++i) source += "#Else\ny = 1\n#End If\n";
+  source += "End Sub\n";
+  std::vector<Diagnostic> diagnostics;
+  Module m = ParseKept(source, &diagnostics);
+  EXPECT_EQ(Kept(m), "KKKKKKKKKKKKKKKK----");
+  // Each kept level: its three directives and x = 1; the others: x = 1.
+  EXPECT_EQ(m.procedures[0].body.size(), 16u * 4 + 4);
+}
+
 }  // namespace
 }  // namespace quorlan::vb6

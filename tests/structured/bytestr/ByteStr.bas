@@ -12,6 +12,8 @@ End Function
 
 Sub Main()
     Dim s As String, b() As Byte, f As String * 5
+    Dim names(99) As String * 3
+    Dim dyn() As String * 2
 
     ' VB's strings are UTF-16: LenB counts two bytes per character.
     Debug.Print "LenB: " & LenB("ab") & " " & LenB("") & " " & Len("ab")
@@ -55,4 +57,14 @@ Sub Main()
     Debug.Print "fixed: [" & f & "]"
     f = "abcdefg"
     Debug.Print "fixed: [" & f & "]"
+    ' So does each element of an array of them, also after Erase.
+    names(1) = "abcd"
+    Debug.Print "array: " & Len(names(99)) & " " & Asc(names(99)) & " [" & names(1) & "]"
+    Erase names
+    Debug.Print "erased: " & Len(names(1)) & " " & Asc(names(1))
+    ' ReDim gives the new elements their Chr(0)s; Preserve keeps the others.
+    ReDim dyn(1)
+    dyn(0) = "x"
+    ReDim Preserve dyn(2)
+    Debug.Print "redim: [" & dyn(0) & "] " & Len(dyn(2)) & " " & Asc(dyn(2))
 End Sub

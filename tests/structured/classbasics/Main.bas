@@ -27,4 +27,7 @@ Sub Main()
     a.Balance = -1
     Debug.Print Err.Number; Err.Description
     Debug.Print TypeName(a)
+    ' History is the default member: a(1) is a.History(1).
+    Debug.Print a(1); a.History(2)
+    Debug.Print a.CodeLength
 End Sub

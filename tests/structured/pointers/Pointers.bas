@@ -12,6 +12,10 @@ Private Type Point
     Y As Long
 End Type
 
+' Zeroing and filling go through kernel32 too.
+Private Declare Sub ZeroMemory Lib "kernel32" Alias "RtlZeroMemory" (Destination As Any, ByVal Length As Long)
+Private Declare Sub FillMemory Lib "kernel32" Alias "RtlFillMemory" (Destination As Any, ByVal Length As Long, ByVal Fill As Byte)
+
 Private Type DoubleBits
     D As Double
 End Type
@@ -74,6 +78,13 @@ Sub Main()
     CopyMemory b, by(0), 4
     Debug.Print "from bytes: " & b
 
+    FillMemory by(0), 4, &HFF
+    CopyMemory b, by(0), 4
+    Debug.Print "filled: " & b
+    ZeroMemory by(1), 3
+    CopyMemory b, by(0), 4
+    Debug.Print "zeroed: " & b
+
     r1.X = 3: r1.Y = -4
     CopyMemory r2, r1, LenB(r1)
     Debug.Print "record: " & r2.X & " " & r2.Y
@@ -109,6 +120,15 @@ Sub Main()
     s = "hi"
     CopyMemory w, ByVal StrPtr(s), 2
     Debug.Print "first char: " & w & " " & (StrPtr(s) <> 0)
+
+    ' A String given ByVal goes to the routine as an ANSI copy, which comes
+    ' back into the String after the call.
+    s = Space$(2)
+    by(0) = 72: by(1) = 105
+    CopyMemory ByVal s, by(0), 2
+    Debug.Print "into ANSI string: [" & s & "]"
+    CopyMemory by(0), ByVal "AB", 3
+    Debug.Print "from ANSI string: " & by(0) & " " & by(1) & " " & by(2)
 
     p = AddressValue(AddressOf Callback)
     Debug.Print "AddressOf: " & (p <> 0) & " " & Callback(21)

@@ -59,7 +59,7 @@ Sub Main()
     Dim it As Item, back As Item, bl As ByteLong, ib As IntByte, bf As ByteFixed
     Dim n As Nested, wa As WithArray, w As Wide
     Dim i As Integer, d As Double, c As Currency, path As String
-    Dim pair(1) As ByteFixed, flags(1) As Boolean
+    Dim pair(1) As ByteFixed, flags(1) As Boolean, many() As IntByte
 
     ' Len is the size in a file (no padding, String * n as n bytes, a
     ' String counted as its 4-byte pointer); LenB the size in memory: each
@@ -107,6 +107,14 @@ Sub Main()
     Put #1, , flags
     Close #1
     Debug.Print "arrays: " & HexBytes(path)
+
+    ReDim many(1)
+    many(0).I = 1: many(0).B = 2: many(1).I = -1: many(1).B = 3
+    Kill path
+    Open path For Binary As #1
+    Put #1, , many
+    Close #1
+    Debug.Print "dynamic: " & HexBytes(path)
 
     ' In a Random file each record starts at a multiple of Len; the last
     ' one is not padded: 30 + 25 bytes.
