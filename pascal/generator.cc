@@ -664,6 +664,12 @@ class UnitWriter {
     return n != nullptr && EqualsIgnoringAsciiCase(n->name, "clipboard") &&
            !FindLocal(n->name) && Find(n->name) == nullptr;
   }
+  // Another form's member is about to be used: the form is made first.
+  void EnsureForm(const FormTarget& t) {
+    if (t.form != nullptr && t.form != form_ &&
+        std::find(pre_.begin(), pre_.end(), t.text) == pre_.end())
+      pre_.push_back(t.text);
+  }
   // TypeOf c Is TextBox for a control: the library's class test.
   bool TypeOfControl(const vb6::TypeOfExpr& n, Value* out);
   // Set of a form's WithEvents variable: its handlers move to the new
@@ -5591,8 +5597,12 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
         }
       }
     }
-    // Another form's: as a module's (its unit's names).
-    if (symbols_.LookupIn(t->form->name, m->name) != nullptr) return false;
+    // Another form's: as a module's (its unit's names), once the form is
+    // made (VB loads a form when code first uses one of its members).
+    if (symbols_.LookupIn(t->form->name, m->name) != nullptr) {
+      EnsureForm(*t);
+      return false;
+    }
   }
   std::string what = t->control ? t->control->vb_class : "Form";
   *out = Invalid(e.pos, what + "." + member + " is not translated");
@@ -5674,8 +5684,10 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
   if (!cm) {
     // A form's own variable (frmMain.Count = 1) is a unit variable.
     if (t->control == nullptr && m != nullptr &&
-        symbols_.LookupIn(t->form->name, m->name) != nullptr)
+        symbols_.LookupIn(t->form->name, m->name) != nullptr) {
+      EnsureForm(*t);
       return false;
+    }
     Warn(target.pos, vb_class + "." + (member.empty() ? "(default)" : member) +
                          " is not translated");
     failed_ = true;
@@ -5762,6 +5774,7 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
           }
         }
       } else if (symbols_.LookupIn(t->form->name, m->name) != nullptr) {
+        EnsureForm(*t);
         return false;
       }
     }

@@ -473,7 +473,10 @@ TEST(FormUnitTest, OtherModulesReachTheFormThroughItsUnit) {
         "uses\n  frmMain;", "frmMain.frmMain__Form.Text1.Text := 'm';",
         "TButton(VBControlItem(frmMain.frmMain__Form, 'Command1', 1))"
         ".Caption := 'b';",
-        "frmMain.Counter := 2;", "frmMain.DoIt(3);", "  frmMain.frmMain__Form;",
+        // The form is made before its own variables and procedures are
+        // used, as VB loads it.
+        "  frmMain.frmMain__Form;\n  frmMain.Counter := 2;",
+        "  frmMain.frmMain__Form;\n  frmMain.DoIt(3);",
         "VBShowForm(frmMain.frmMain__Form);",
         "VBUnloadForm(frmMain.frmMain__Form);"})
     EXPECT_THAT(module, HasSubstr(part)) << module;
