@@ -104,17 +104,21 @@ start_display() {
     >"$scratch/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
-  for _ in $(seq 50); do
+  # Up to 20 s each for the display number and the first connection: a
+  # loaded machine (tests run in parallel) starts Xvfb slowly, and a
+  # program started before the server takes connections ends at once.
+  for _ in $(seq 200); do
     [ -s "$scratch/display" ] && break
     sleep 0.1
   done
   [ -s "$scratch/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$scratch/display")"
-  # Wait until the server takes connections.
-  for _ in $(seq 50); do
-    "$XDOTOOL" getmouselocation >/dev/null 2>&1 && break
+  local connected=
+  for _ in $(seq 200); do
+    "$XDOTOOL" getmouselocation >/dev/null 2>&1 && { connected=1; break; }
     sleep 0.1
   done
+  [ -n "$connected" ] || fail "Xvfb takes no connections on $DISPLAY"
 }
 
 # start_app PROGRAM TITLE [ARGUMENT...]: runs $scratch/PROGRAM with the
