@@ -1,7 +1,9 @@
 #include "pascal/form_units.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <unordered_map>
 
 #include "forms/lcl_events.h"
 #include "pascal/pascal_names.h"
@@ -24,18 +26,17 @@ void CollectControls(const Control& parent, FormInfo* info) {
             ? "TMenuItem"
             : forms::PascalControlClass(c, forms::FormDialect::kLazarus);
     if (!cls.empty()) {
-      FormControlInfo* found = nullptr;
-      for (FormControlInfo& known : info->controls) {
-        if (Lower(known.name) == Lower(c.name)) found = &known;
-      }
-      if (found == nullptr) {
+      auto [it, added] =
+          info->by_lower.emplace(Lower(c.name), info->controls.size());
+      if (added) {
         info->controls.push_back(
             {c.name, c.class_name, std::string(cls), c.index.has_value()});
       } else {
         // Members of one array may differ (a multi-line TextBox among
         // single-line ones): code then sees their common ancestor.
-        found->is_array = true;
-        if (found->pascal_class != cls) found->pascal_class = "TControl";
+        FormControlInfo& found = info->controls[it->second];
+        found.is_array = true;
+        if (found.pascal_class != cls) found.pascal_class = "TControl";
       }
     }
     CollectControls(c, info);
@@ -93,9 +94,9 @@ EventShape ShapeOf(HandlerKind kind) {
       s.write_back = {"if %1 <> 0 then CloseAction := caNone"};
       break;
     case HandlerKind::kCloseQuery:
-      // Form_QueryUnload(Cancel, UnloadMode): 0 = vbFormControlMenu, the
-      // user closed the window.
-      s.inputs = {"0", "0"};
+      // Form_QueryUnload(Cancel, UnloadMode): vbFormCode when an Unload
+      // statement closes the form, vbFormControlMenu when the user does.
+      s.inputs = {"0", "VBUnloadMode(Self)"};
       s.write_back = {"CanClose := %1 = 0"};
       break;
   }
@@ -187,8 +188,13 @@ std::optional<FormHandler> MakeFormHandler(const FormHandlerInput& in,
   }
   b += "  " + in.pascal_name + (args.empty() ? "" : "(" + args + ")") + ";\n";
   size_t offset = is_array ? 1 : 0;
-  for (const std::string& back : shape.write_back)
-    b += "  " + Replace(back, "%1", "P" + std::to_string(1 + offset)) + ";\n";
+  for (const std::string& back : shape.write_back) {
+    // A Variant parameter (KeyAscii without As) is made a number first.
+    std::string temp = "P" + std::to_string(1 + offset);
+    if (in.params[offset].pascal_type == "Variant")
+      temp = "VBCInt(" + temp + ")";
+    b += "  " + Replace(back, "%1", temp) + ";\n";
+  }
   b += "end;\n";
   return h;
 }
@@ -218,6 +224,41 @@ std::string FillMember(std::string_view templ, std::string_view control,
     out += templ[i];
   }
   return out;
+}
+
+std::string_view ControlTypeClass(std::string_view vb_type) {
+  // Classes every member of the VB class can be: a TextBox may be a TEdit
+  // or a TMemo, a PictureBox a TImage or a TPanel.
+  struct Entry {
+    std::string_view vb;
+    std::string_view pascal;
+  };
+  static constexpr Entry kTypes[] = {
+      {"textbox", "TCustomEdit"},
+      {"label", "TLabel"},
+      {"commandbutton", "TButton"},
+      {"checkbox", "TCheckBox"},
+      {"optionbutton", "TRadioButton"},
+      {"frame", "TGroupBox"},
+      {"listbox", "TListBox"},
+      {"combobox", "TComboBox"},
+      {"timer", "TTimer"},
+      {"hscrollbar", "TScrollBar"},
+      {"vscrollbar", "TScrollBar"},
+      {"image", "TImage"},
+      {"shape", "TShape"},
+      {"picturebox", "TControl"},
+      {"menu", "TMenuItem"},
+      {"control", "TControl"},
+      {"form", "TForm"},
+  };
+  if (vb_type.size() < 4 || vb_type.size() > 13) return "";
+  std::string lower = Lower(vb_type);
+  if (lower.starts_with("vb.")) lower = lower.substr(3);
+  for (const Entry& e : kTypes) {
+    if (e.vb == lower) return e.pascal;
+  }
+  return "";
 }
 
 std::string_view DefaultMember(std::string_view vb_class) {
@@ -325,20 +366,22 @@ constexpr MemberRow kMembers[] = {
     {"scalewidth", kForm | kPicture, "VBScaleWidth(%c)", "", kF},
     {"scaleheight", kForm | kPicture, "VBScaleHeight(%c)", "", kF},
     {"scalemode", kForm, "VBScaleMode(%c)", "VBSetScaleMode(%c, %v)", kI},
-    {"backcolor", kVisual, "VBFromColor(%c.Color)", "%c.Color := VBToColor(%v)", kL},
-    {"forecolor", kVisual, "VBFromColor(%c.Font.Color)", "%c.Font.Color := VBToColor(%v)", kL},
-    {"font.name", kVisual, "%c.Font.Name", "%c.Font.Name := %v", kS},
-    {"fontname", kVisual, "%c.Font.Name", "%c.Font.Name := %v", kS},
-    {"font.size", kVisual, "%c.Font.Size", "%c.Font.Size := %v", kI},
-    {"fontsize", kVisual, "%c.Font.Size", "%c.Font.Size := %v", kI},
-    {"font.bold", kVisual, "VBFontStyle(%c.Font, fsBold)", "VBSetFontStyle(%c.Font, fsBold, %v)", kB},
-    {"fontbold", kVisual, "VBFontStyle(%c.Font, fsBold)", "VBSetFontStyle(%c.Font, fsBold, %v)", kB},
-    {"font.italic", kVisual, "VBFontStyle(%c.Font, fsItalic)", "VBSetFontStyle(%c.Font, fsItalic, %v)", kB},
-    {"fontitalic", kVisual, "VBFontStyle(%c.Font, fsItalic)", "VBSetFontStyle(%c.Font, fsItalic, %v)", kB},
-    {"font.underline", kVisual, "VBFontStyle(%c.Font, fsUnderline)", "VBSetFontStyle(%c.Font, fsUnderline, %v)", kB},
-    {"fontunderline", kVisual, "VBFontStyle(%c.Font, fsUnderline)", "VBSetFontStyle(%c.Font, fsUnderline, %v)", kB},
-    {"font.strikethrough", kVisual, "VBFontStyle(%c.Font, fsStrikeOut)", "VBSetFontStyle(%c.Font, fsStrikeOut, %v)", kB},
-    {"fontstrikethru", kVisual, "VBFontStyle(%c.Font, fsStrikeOut)", "VBSetFontStyle(%c.Font, fsStrikeOut, %v)", kB},
+    // Color and Font are protected in TControl (the VCL publishes them
+    // only for some classes): VBForms reaches them for every control.
+    {"backcolor", kVisual, "VBBackColor(%c)", "VBSetBackColor(%c, %v)", kL},
+    {"forecolor", kVisual, "VBForeColor(%c)", "VBSetForeColor(%c, %v)", kL},
+    {"font.name", kVisual, "VBFontOf(%c).Name", "VBFontOf(%c).Name := %v", kS},
+    {"fontname", kVisual, "VBFontOf(%c).Name", "VBFontOf(%c).Name := %v", kS},
+    {"font.size", kVisual, "VBFontOf(%c).Size", "VBFontOf(%c).Size := %v", kI},
+    {"fontsize", kVisual, "VBFontOf(%c).Size", "VBFontOf(%c).Size := %v", kI},
+    {"font.bold", kVisual, "VBFontStyle(VBFontOf(%c), fsBold)", "VBSetFontStyle(VBFontOf(%c), fsBold, %v)", kB},
+    {"fontbold", kVisual, "VBFontStyle(VBFontOf(%c), fsBold)", "VBSetFontStyle(VBFontOf(%c), fsBold, %v)", kB},
+    {"font.italic", kVisual, "VBFontStyle(VBFontOf(%c), fsItalic)", "VBSetFontStyle(VBFontOf(%c), fsItalic, %v)", kB},
+    {"fontitalic", kVisual, "VBFontStyle(VBFontOf(%c), fsItalic)", "VBSetFontStyle(VBFontOf(%c), fsItalic, %v)", kB},
+    {"font.underline", kVisual, "VBFontStyle(VBFontOf(%c), fsUnderline)", "VBSetFontStyle(VBFontOf(%c), fsUnderline, %v)", kB},
+    {"fontunderline", kVisual, "VBFontStyle(VBFontOf(%c), fsUnderline)", "VBSetFontStyle(VBFontOf(%c), fsUnderline, %v)", kB},
+    {"font.strikethrough", kVisual, "VBFontStyle(VBFontOf(%c), fsStrikeOut)", "VBSetFontStyle(VBFontOf(%c), fsStrikeOut, %v)", kB},
+    {"fontstrikethru", kVisual, "VBFontStyle(VBFontOf(%c), fsStrikeOut)", "VBSetFontStyle(VBFontOf(%c), fsStrikeOut, %v)", kB},
     // CheckBox Value is 0/1/2 (vbUnchecked, vbChecked, vbGrayed); an
     // OptionButton's is a Boolean; a scroll bar's its position.
     {"value", kCheckBox, "VBCheckValue(%c)", "VBSetCheckValue(%c, %v)", kI},
@@ -355,19 +398,32 @@ constexpr MemberRow kMembers[] = {
     {"listcount", kListBox | kComboBox, "%c.Items.Count", "", kI},
     {"list", kListBox | kComboBox, "VBListItem(%c.Items, %a)", "VBSetListItem(%c.Items, %a, %v)", kS, false, 1, 1, {kI}},
     {"sorted", kListBox | kComboBox, "%c.Sorted", "", kB},
+    // ItemData(i): a Long kept with each item; NewIndex: where the last
+    // AddItem put its item.
+    {"itemdata", kListBox | kComboBox, "VBItemData(%c.Items, %a)", "VBSetItemData(%c.Items, %a, %v)", kL, false, 1, 1, {kI}},
+    {"newindex", kListBox | kComboBox, "VBNewIndex(%c.Items)", "", kI},
+    {"selected", kListBox, "%c.Selected[%a]", "%c.Selected[%a] := %v", kB, false, 1, 1, {kI}},
+    {"selcount", kListBox, "%c.SelCount", "", kI},
+    {"topindex", kListBox, "%c.TopIndex", "%c.TopIndex := %v", kI},
     {"selstart", kWithText, "%c.SelStart", "%c.SelStart := %v", kL},
     {"sellength", kWithText, "%c.SelLength", "%c.SelLength := %v", kL},
     {"seltext", kWithText, "%c.SelText", "%c.SelText := %v", kS},
     {"maxlength", kTextBox, "%c.MaxLength", "%c.MaxLength := %v", kL},
     {"locked", kTextBox, "%c.ReadOnly", "%c.ReadOnly := %v", kB},
     {"interval", kTimer, "%c.Interval", "%c.Interval := %v", kL},
-    {"tabindex", kVisual & ~unsigned{kForm}, "%c.TabOrder", "%c.TabOrder := %v", kI},
-    {"tabstop", kVisual & ~unsigned{kForm}, "%c.TabStop", "%c.TabStop := %v", kB},
+    // Labels, images and shapes are no windows: they have no TabOrder.
+    {"tabindex", kVisual & ~unsigned{kForm | kLabel | kPicture}, "%c.TabOrder", "%c.TabOrder := %v", kI},
+    {"tabstop", kVisual & ~unsigned{kForm | kLabel | kPicture}, "%c.TabStop", "%c.TabStop := %v", kB},
     {"mousepointer", kVisual, "VBMousePointer(%c)", "VBSetMousePointer(%c, %v)", kI},
     // VB's Tag is a String; the library's Tag holds an array member's
     // Index, so the text is kept by VBForms.
     {"tag", ~0u, "VBGetTag(%c)", "VBSetTag(%c, %v)", kS},
     {"index", ~unsigned{kForm}, "%c.Tag", "", kI},
+    {"keypreview", kForm, "%c.KeyPreview", "%c.KeyPreview := %v", kB},
+    {"autosize", kLabel, "%c.AutoSize", "%c.AutoSize := %v", kB},
+    {"wordwrap", kLabel, "%c.WordWrap", "%c.WordWrap := %v", kB},
+    // VB's 0 left, 1 right, 2 center are TAlignment's order too.
+    {"alignment", kLabel | kTextBox, "Ord(%c.Alignment)", "%c.Alignment := TAlignment(%v)", kI},
     {"windowstate", kForm, "Ord(%c.WindowState)", "%c.WindowState := TWindowState(%v)", kI},
     // Methods.
     {"setfocus", kVisual, "", "%c.SetFocus", kN, true},
@@ -388,12 +444,25 @@ constexpr MemberRow kMembers[] = {
 std::optional<ControlMember> MapControlMember(std::string_view vb_class,
                                               std::string_view pascal_class,
                                               std::string_view member) {
+  // The rows of each name, found once.
+  static const std::unordered_multimap<std::string_view,
+                                       const MemberRow*>* const kByName = [] {
+    auto* map = new std::unordered_multimap<std::string_view, const MemberRow*>;
+    for (const MemberRow& row : kMembers) map->emplace(row.name, &row);
+    return map;
+  }();
   unsigned bit = ClassBitOf(vb_class);
   // A PictureBox holding controls is a panel: Cls has nothing to draw on.
   bool panel = pascal_class == "TPanel";
   std::string lower = Lower(member);
-  for (const MemberRow& row : kMembers) {
-    if (row.name != lower || (row.classes & bit) == 0) continue;
+  std::vector<const MemberRow*> rows;
+  auto [first, last] = kByName->equal_range(lower);
+  for (auto it = first; it != last; ++it) rows.push_back(it->second);
+  // In the table's order (the multimap keeps no order).
+  std::sort(rows.begin(), rows.end());
+  for (const MemberRow* row_ptr : rows) {
+    const MemberRow& row = *row_ptr;
+    if ((row.classes & bit) == 0) continue;
     if (lower == "cls" && bit == kPicture && !panel) continue;
     ControlMember m;
     m.read = std::string(row.read);
@@ -463,14 +532,18 @@ bool FindFormConstant(std::string_view name, std::string* pascal) {
       "vbKeyF7",          "vbKeyF8",
       "vbKeyF9",          "vbKeyF10",
       "vbKeyF11",         "vbKeyF12"};
-  std::string lower = Lower(name);
-  for (std::string_view n : kNames) {
-    if (Lower(n) == lower) {
-      *pascal = std::string(n);
-      return true;
-    }
-  }
-  return false;
+  // Every name of a form's code is looked up here: a hash, made once.
+  static const std::unordered_map<std::string, std::string_view>* const
+      kByLower = [] {
+        auto* map = new std::unordered_map<std::string, std::string_view>;
+        for (std::string_view n : kNames) map->emplace(Lower(n), n);
+        return map;
+      }();
+  if (name.size() < 3 || (name[0] != 'v' && name[0] != 'V')) return false;
+  auto it = kByLower->find(Lower(name));
+  if (it == kByLower->end()) return false;
+  *pascal = std::string(it->second);
+  return true;
 }
 
 }  // namespace quorlan::pascal

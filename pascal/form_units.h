@@ -73,6 +73,11 @@ std::optional<ControlMember> MapControlMember(std::string_view vb_class,
                                               std::string_view pascal_class,
                                               std::string_view member);
 
+/// The Pascal class a variable or parameter declared As a VB control class
+/// gets (As TextBox -> TCustomEdit, As Control -> TControl); "" for other
+/// type names.
+std::string_view ControlTypeClass(std::string_view vb_type);
+
 /// The property a control name alone stands for (Text1 = Text1.Text,
 /// Label1 = Label1.Caption); "" for a class without one.
 std::string_view DefaultMember(std::string_view vb_class);

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "base/text.h"
 #include "forms/form_model.h"
 #include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
@@ -240,6 +241,11 @@ const AppMember* FindAppMember(std::string_view lower) {
 
 std::string ScalarPascalType(const TypeInfo& t) {
   if (t.is_class) return "I" + t.name;
+  if (t.base == VbType::kObject) {
+    // As TextBox, As Control: the library's class.
+    std::string_view control = ControlTypeClass(t.name);
+    if (!control.empty()) return std::string(control);
+  }
   switch (t.base) {
     case VbType::kInteger:
       return "SmallInt";
@@ -271,6 +277,9 @@ std::string PascalType(const TypeInfo& t) {
   if (t.dynamic) {
     if (t.rank == 1) {
       if (t.base == VbType::kUserDefined) return "TVBArrayOf" + t.name;
+      // A form's Controls (VBForms' array of TControl).
+      if (t.base == VbType::kObject && Lower(t.name) == "control")
+        return "TVBControlArray";
       if (t.is_class) return "TVBArrayOfI" + t.name;
       return RuntimeArrayName(t.base);
     }
@@ -292,6 +301,10 @@ std::string PascalType(const TypeInfo& t) {
 // dynamic arrays) already matches.
 std::string ZeroValue(const TypeInfo& t) {
   if (t.IsArray()) return "";
+  // A variable As TextBox (a library object) starts as Nothing.
+  if (t.base == VbType::kObject && !t.is_class &&
+      !ControlTypeClass(t.name).empty())
+    return "nil";
   switch (t.base) {
     case VbType::kBoolean:
       return "False";
@@ -571,8 +584,39 @@ class UnitWriter {
     std::string text;  // Pascal text of the object
     const FormInfo* form = nullptr;
     const FormControlInfo* control = nullptr;  // null: the form itself
+    /// A variable As TextBox (or ActiveControl): it holds the control, a
+    /// value of its type; `control->name` is the type's VB name.
+    bool variable = false;
   };
+  // Such a variable as a value: the object (ConvertControl reads its
+  // default property where a value is wanted).
+  Value VariableControl(const FormTarget& t) {
+    TypeInfo type = ScalarType(VbType::kObject);
+    type.name = t.control->name;
+    return Make(t.text, type);
+  }
   std::optional<FormTarget> FormObject(const Expression& e);
+  // A control array named without an index: the statement is left out.
+  FormTarget ArrayWithoutIndex(const Expression& e, const FormControlInfo& c) {
+    Warn(e.pos, c.name + " is a control array: a member needs its index");
+    failed_ = true;
+    return FormTarget{c.name, form_, &c};
+  }
+  // The object and member name of `m` when the object is a form or a
+  // control: obj.member, obj.Font.member ("Font.member"), and inside a
+  // With on a form or control .member and .Font.member.
+  std::optional<FormTarget> FormMemberOf(const vb6::MemberExpr& m,
+                                         std::string* member);
+  // The With blocks on a form or a control: the depth of with_ they are at.
+  std::vector<std::pair<size_t, FormTarget>> form_with_;
+  // Code of this unit names a form, a control or VBForms' names: the unit
+  // uses the library's units and VBForms.
+  bool uses_forms_ = false;
+  std::optional<FormTarget> WithTarget() const {
+    if (!form_with_.empty() && form_with_.back().first == with_.size())
+      return form_with_.back().second;
+    return std::nullopt;
+  }
   std::string FormText(const FormInfo& form);
   // The mapped member of `t` as a value (arguments for List(i)); nullopt
   // when the member is not mapped. `*known` tells a mapped member that
@@ -586,7 +630,54 @@ class UnitWriter {
   // `*out` or the written line holds it, or failed_ is set).
   bool FormName(const Expression& e, const vb6::NameExpr& n, Value* out);
   bool FormValue(const Expression& e, Value* out);
-  bool FormAssign(const Expression& target, const Expression& value);
+  // Count, LBound and UBound of a control array (Command1.Count).
+  bool FormArrayBound(const Expression& e, Value* out);
+  bool FormAssign(const Expression& target, const Expression& value,
+                  bool is_set = false);
+  // Variables and parameters declared As a control class (As TextBox):
+  // the control they hold as a target, the argument for such a parameter,
+  // and such a value read as its default property.
+  std::deque<FormControlInfo> typed_controls_;
+  const FormControlInfo* TypedControl(const TypeInfo& t);
+  Value ControlArgument(const Expression& e, const TypeInfo& param);
+  bool ConvertControl(const Value& v, const TypeInfo& to, Value* out);
+  // c Is Nothing, c Is Text1 for such variables; c = "x" compares the
+  // default property.
+  bool CompareControls(const Value& l, BinaryOp op, const Value& r, Value* out);
+  // A form's Controls, taken once into a temporary: For Each walks them.
+  Value FormControls(const FormTarget& form) {
+    TypeInfo type = ScalarType(VbType::kObject);
+    type.name = "Control";
+    type.rank = 1;
+    type.dynamic = true;
+    std::string temp = NewTemp(type);
+    pre_.push_back(temp + " := VBControlsOf(" + form.text + ")");
+    uses_forms_ = true;
+    return Make(temp, type);
+  }
+  // Load Command1(i) / Unload Command1(i): a control array member made
+  // like the first one, or freed.
+  bool LoadControl(bool load, const Expression& arg, std::string* text);
+  // The Clipboard object (not a name of the project's).
+  bool IsClipboard(const Expression* e) {
+    const auto* n = e ? std::get_if<vb6::NameExpr>(&e->node) : nullptr;
+    return n != nullptr && EqualsIgnoringAsciiCase(n->name, "clipboard") &&
+           !FindLocal(n->name) && Find(n->name) == nullptr;
+  }
+  // Another form's member is about to be used: the form is made first.
+  void EnsureForm(const FormTarget& t) {
+    if (t.form != nullptr && t.form != form_ &&
+        std::find(pre_.begin(), pre_.end(), t.text) == pre_.end())
+      pre_.push_back(t.text);
+  }
+  // TypeOf c Is TextBox for a control: the library's class test.
+  bool TypeOfControl(const vb6::TypeOfExpr& n, Value* out);
+  // Set of a form's WithEvents variable: its handlers move to the new
+  // object (WithEvents_Name, written by WriteFormWithEvents).
+  bool FormWithEventsAssign(const Expression& target, const Expression& value);
+  void WriteFormWithEvents(const std::string& form_class,
+                           std::vector<std::string>* declarations,
+                           std::string* methods);
   bool FormCallStatement(const Statement& s, const vb6::CallStmt& c,
                          std::string* text);
   void FormPrint(const Statement& s, const vb6::PrintMethodStmt& n);
@@ -1067,6 +1158,9 @@ std::string UnitWriter::ToNumber(const Value& v, int need) {
 }
 
 std::string UnitWriter::ToStringText(const Value& v) {
+  if (Value r; TypedControl(v.type) &&
+               ConvertControl(v, ScalarType(VbType::kString), &r))
+    return r.text;
   if (v.type.base == VbType::kString && !v.type.IsArray()) return v.text;
   if (Value r; ByteArrayToString(v, ScalarType(VbType::kString), &r))
     return r.text;
@@ -1078,6 +1172,9 @@ std::string UnitWriter::ToStringText(const Value& v) {
 
 std::string UnitWriter::ToVariantText(const Value& v) {
   if (v.nothing) return "Unassigned";
+  if (Value r; TypedControl(v.type) &&
+               ConvertControl(v, ScalarType(VbType::kVariant), &r))
+    return r.text;
   // A bare integer literal would become a ShortInt or Byte Variant; VB
   // gives it the type Integer or Long.
   if (v.literal && v.type.base == VbType::kInteger)
@@ -1108,6 +1205,7 @@ std::string UnitWriter::Condition(const Value& v) {
 }
 
 Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
+  if (Value r; ConvertControl(v, to, &r)) return r;
   if (to.is_class && !to.IsArray() && !v.type.IsArray())
     return ConvertToClass(v, to);
   if (!to.IsArray() && !to.is_class && IsVariantLike(to.base) &&
@@ -1283,6 +1381,7 @@ Value UnitWriter::Expr(const Expression& e) {
         } else if constexpr (std::is_same_v<N, vb6::NewExpr>) {
           return NewObject(e.pos, n.type_name);
         } else if constexpr (std::is_same_v<N, vb6::TypeOfExpr>) {
+          if (Value v; TypeOfControl(n, &v)) return v;
           const ModuleSymbols* cls = symbols_.FindClass(n.type_name);
           if (cls == nullptr || !n.object)
             return Invalid(e.pos, "TypeOf ... Is needs a class of the project");
@@ -1387,6 +1486,9 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
 }
 
 Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
+  if (!m.object && WithTarget()) {
+    if (Value form_value; FormValue(e, &form_value)) return form_value;
+  }
   if (!m.object) {
     if (with_.empty()) return Invalid(e.pos, "." + m.name + " outside With");
     Value base = with_.back();
@@ -1708,7 +1810,7 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
         v = Make(zero, p.type);
       }
     } else {
-      v = Expr(*a->value);
+      v = ControlArgument(*a->value, p.type);
     }
     if (sym.is_declare && p.type.base == VbType::kString && a != nullptr &&
         a->value) {
@@ -2015,6 +2117,7 @@ Value UnitWriter::Compare(const Value& l, BinaryOp op, const Value& r) {
   static const std::map<BinaryOp, std::string> kOps = {
       {BinaryOp::kEq, "="}, {BinaryOp::kNe, "<>"}, {BinaryOp::kLt, "<"},
       {BinaryOp::kGt, ">"}, {BinaryOp::kLe, "<="}, {BinaryOp::kGe, ">="}};
+  if (Value c; CompareControls(l, op, r, &c)) return c;
   std::string o = kOps.at(op);
   VbType a = l.type.base, b = r.type.base;
   bool ls = a == VbType::kString, rs = b == VbType::kString;
@@ -2607,6 +2710,16 @@ void UnitWriter::Stmt(const Statement& s) {
             failed_ = true;
             return;
           }
+          if (std::optional<FormTarget> t = FormObject(*n.object)) {
+            // With on a form or a control: its members go to the form hooks.
+            Flush();
+            with_.push_back(Scalar(t->text, VbType::kObject));
+            form_with_.emplace_back(with_.size(), *t);
+            Block(n.body);
+            form_with_.pop_back();
+            with_.pop_back();
+            return;
+          }
           Value obj = Expr(*n.object);
           if (!obj.lvalue) {
             std::string temp = NewTemp(obj.type);
@@ -2946,8 +3059,11 @@ void UnitWriter::Stmt(const Statement& s) {
 
 void UnitWriter::Assign(const Statement& s, const Expression& target,
                         const Expression& value) {
+  // The form hooks first: a control's member is no late-bound object's.
+  if (FormWithEventsAssign(target, value)) return;
+  if (FormAssign(target, value, std::holds_alternative<vb6::SetStmt>(s.node)))
+    return;
   if (ClassAssign(s, target, value)) return;
-  if (FormAssign(target, value)) return;
   Value t = Expr(target);
   if (!t.lvalue) {
     Warn(target.pos, "cannot assign to this expression");
@@ -4768,15 +4884,12 @@ GeneratedUnit UnitWriter::Run() {
   out += "{$A4}\n";
   out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
   out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, ";
-  if (form_ != nullptr) {
-    // The library's units first, so that VBRuntime's names win.
-    out += "Forms, Controls, Graphics, ";
-    for (const std::string& u :
-         forms::FormControlUnits(*form_model_, forms::FormDialect::kLazarus))
-      out += u + ", ";
-  }
+  bool lcl = form_ != nullptr || uses_forms_;
+  // The library's units first, so that VBRuntime's names win; all the
+  // control units, as code may name another form's controls.
+  if (lcl) out += "Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, ";
   out += "VBRuntime";
-  if (form_ != nullptr) out += ", VBForms";
+  if (lcl) out += ", VBForms";
   if (symbols_.has_classes()) out += ", " + options_.class_types_unit;
   for (const std::string& u : interface_units_) out += ", " + PascalName(u);
   out += ";\n\n" + conditional_constants + form_interface + interface_;
@@ -4835,10 +4948,10 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
         if (tag != nullptr &&
             tag->value.kind == forms::PropertyValue::Kind::kString &&
             !tag->value.text.empty())
-          prologue +=
-              "\n  VBSetTag(" +
-              (is_form ? std::string("Self") : forms::ComponentName(c)) + ", " +
-              Literal(tag->value.text) + ");";
+          prologue += "\n  VBSetTag(" +
+                      (is_form ? std::string("Self")
+                               : EscapeIdentifier(forms::ComponentName(c))) +
+                      ", " + Literal(tag->value.text) + ");";
         for (const forms::Control& child : c.children) tags(child, false);
       };
   tags(form_model_->form, true);
@@ -4895,11 +5008,12 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
       Warn(proc.pos, warning);
     }
   }
+  WriteFormWithEvents(form_class, &declarations, methods);
   std::string& out = *interface_text;
   out += "type\n  " + form_class + " = class(TForm)\n";
   for (const forms::FormComponent& c :
        forms::FormComponents(*form_model_, forms::FormDialect::kLazarus))
-    out += "    " + c.name + ": " + c.pascal_class + ";\n";
+    out += "    " + EscapeIdentifier(c.name) + ": " + c.pascal_class + ";\n";
   for (const std::string& d : declarations) out += "    " + d + "\n";
   out += "  end;\n\nvar\n  " + form_var + ": " + form_class + ";\n\n";
   // VB makes a form when code first uses it (its Form_Load runs then).
@@ -4911,11 +5025,202 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
               form_var + ");\n  Result := " + form_var + ";\nend;\n\n";
 }
 
+bool UnitWriter::FormWithEventsAssign(const Expression& target,
+                                      const Expression& value) {
+  if (form_ == nullptr || own_ == nullptr) return false;
+  const auto* n = std::get_if<vb6::NameExpr>(&target.node);
+  if (n == nullptr || FindLocal(n->name)) return false;
+  auto it = own_->symbols.find(Lower(n->name));
+  if (it == own_->symbols.end() || it->second.kind != SymbolKind::kVariable ||
+      !it->second.with_events || ClassOf(it->second.type) == nullptr)
+    return false;
+  Value v = ConvertToClass(Expr(value), it->second.type);
+  if (failed_) return true;
+  Flush();
+  Line("WithEvents_" + it->second.pascal + "(" + v.text + ");");
+  return true;
+}
+
+void UnitWriter::WriteFormWithEvents(const std::string& form_class,
+                                     std::vector<std::string>* declarations,
+                                     std::string* methods) {
+  if (own_ == nullptr) return;
+  std::string form_var = PascalName(unit_.unit_name);
+  for (const auto& [key, s] : own_->symbols) {
+    if (s.kind != SymbolKind::kVariable || !s.with_events) continue;
+    const ModuleSymbols* source = ClassOf(s.type);
+    if (source == nullptr) continue;
+    // The class calls methods (procedure ... of object): a method of the
+    // form class for each handler calls the unit-level VB procedure.
+    std::string unadvise, advise;
+    for (const std::string& ev : source->event_order) {
+      const Symbol& e = source->events.at(ev);
+      auto h = own_->symbols.find(Lower(s.name) + "_" + ev);
+      if (h == own_->symbols.end() || h->second.kind != SymbolKind::kProcedure)
+        continue;
+      std::string method = "Handle_" + s.name + "_" + e.name;
+      std::string params = MemberParams(e.params);
+      declarations->push_back("procedure " + method + params + ";");
+      std::string args;
+      for (const ParamInfo& p : e.params)
+        args += (args.empty() ? "" : ", ") + PascalName(p.name);
+      *methods += "\nprocedure " + form_class + "." + method + params +
+                  ";\nbegin\n  " + h->second.pascal +
+                  (args.empty() ? "" : "(" + args + ")") + ";\nend;\n";
+      std::string handler = form_var + "." + method;
+      unadvise +=
+          "    " + s.pascal + ".Unadvise_" + e.name + "(" + handler + ");\n";
+      advise +=
+          "    " + s.pascal + ".Advise_" + e.name + "(" + handler + ");\n";
+    }
+    std::string t = PascalType(s.type);
+    std::string header =
+        "procedure WithEvents_" + s.pascal + "(Value: " + t + ");";
+    forwards_ += header + " forward;\n";
+    std::string body = "\n" + header + "\nbegin\n";
+    if (!unadvise.empty())
+      body += "  if (" + s.pascal + " <> nil) and (" + form_var +
+              " <> nil) then\n  begin\n" + unadvise + "  end;\n";
+    body += "  " + s.pascal + " := Value;\n";
+    if (!advise.empty())
+      body += "  if (" + s.pascal + " <> nil) and (" + form_var +
+              " <> nil) then\n  begin\n" + advise + "  end;\n";
+    *methods += body + "end;\n";
+  }
+}
+
+const FormControlInfo* UnitWriter::TypedControl(const TypeInfo& t) {
+  if (t.base != VbType::kObject || t.is_class || t.IsArray()) return nullptr;
+  std::string_view cls = ControlTypeClass(t.name);
+  if (cls.empty()) return nullptr;
+  std::string vb = Lower(t.name);
+  if (vb.starts_with("vb.")) vb = vb.substr(3);
+  for (const FormControlInfo& c : typed_controls_)
+    if (c.vb_class == vb) return &c;
+  uses_forms_ = true;
+  typed_controls_.push_back({t.name, vb, std::string(cls), false});
+  return &typed_controls_.back();
+}
+
+Value UnitWriter::ControlArgument(const Expression& e, const TypeInfo& param) {
+  if (TypedControl(param) == nullptr) return Expr(e);
+  // The control itself, not its default property.
+  if (std::optional<FormTarget> t = FormObject(e)) {
+    std::string cls(ControlTypeClass(param.name));
+    Value v = Make(t->text, param);
+    if (t->control == nullptr || t->control->pascal_class != cls)
+      v.text = cls + "(" + t->text + ")";
+    return v;
+  }
+  Value v = Expr(e);
+  if (v.nothing) return Make("nil", param);
+  if (TypedControl(v.type) == nullptr)
+    return Invalid(e.pos, "a control is needed here");
+  return v;
+}
+
+bool UnitWriter::ConvertControl(const Value& v, const TypeInfo& to,
+                                Value* out) {
+  const FormControlInfo* from = TypedControl(v.type);
+  if (from == nullptr) return false;
+  if (TypedControl(to) != nullptr) {
+    *out = v;
+    out->type = to;
+    std::string cls(ControlTypeClass(to.name));
+    if (cls != from->pascal_class) out->text = cls + "(" + v.text + ")";
+    return true;
+  }
+  // A control where a value is wanted: its default property.
+  std::string_view member = DefaultMember(from->vb_class);
+  if (member.empty()) {
+    *out = Invalid({}, "a " + from->name +
+                           " has no default property that is "
+                           "mapped");
+    return true;
+  }
+  FormTarget t{v.text, form_, from};
+  std::optional<Value> read = FormMemberRead(t, member, {}, {});
+  if (!read) return false;
+  *out = Convert(*read, to);
+  return true;
+}
+
+bool UnitWriter::LoadControl(bool load, const Expression& arg,
+                             std::string* text) {
+  const auto* call = std::get_if<vb6::CallExpr>(&arg.node);
+  if (call == nullptr || !call->callee || call->arguments.size() != 1 ||
+      !call->arguments[0].value)
+    return false;
+  std::optional<FormTarget> owner;
+  const FormControlInfo* c = nullptr;
+  if (const auto* n = std::get_if<vb6::NameExpr>(&call->callee->node)) {
+    if (form_ == nullptr || FindLocal(n->name)) return false;
+    owner = FormTarget{FormText(*form_), form_, nullptr};
+    c = form_->FindControl(n->name);
+  } else if (const auto* m =
+                 std::get_if<vb6::MemberExpr>(&call->callee->node)) {
+    if (!m->object || !std::holds_alternative<vb6::NameExpr>(m->object->node))
+      return false;
+    owner = FormObject(*m->object);
+    if (!owner || owner->control != nullptr) return false;
+    c = owner->form->FindControl(m->name);
+  }
+  if (c == nullptr || !c->is_array) return false;
+  std::string index =
+      ConvertText(Expr(*call->arguments[0].value), ScalarType(VbType::kLong));
+  *text = std::string(load ? "VBLoadControl(" : "VBUnloadControl(") +
+          owner->text + ", " + PascalStringLiteral(c->name) + ", " + index +
+          ")";
+  uses_forms_ = true;
+  return true;
+}
+
+bool UnitWriter::TypeOfControl(const vb6::TypeOfExpr& n, Value* out) {
+  std::string_view cls = ControlTypeClass(n.type_name);
+  if (cls.empty() || !n.object || symbols_.FindClass(n.type_name)) return false;
+  Value v;
+  if (std::optional<FormTarget> t = FormObject(*n.object)) {
+    v = Scalar(t->text, VbType::kObject);
+  } else {
+    v = Expr(*n.object);
+    if (TypedControl(v.type) == nullptr) return false;
+  }
+  std::string test = std::string(cls);
+  // A TextBox is a TEdit or a TMemo: TCustomEdit; a PictureBox an image or
+  // a panel.
+  if (EqualsIgnoringAsciiCase(n.type_name, "picturebox"))
+    test = "TImage) or (" + v.text + " is TPanel";
+  *out = Scalar("((" + v.text + " is " + test + "))", VbType::kBoolean);
+  return true;
+}
+
+bool UnitWriter::CompareControls(const Value& l, BinaryOp op, const Value& r,
+                                 Value* out) {
+  bool lc = TypedControl(l.type) != nullptr,
+       rc = TypedControl(r.type) != nullptr;
+  if (!lc && !rc) return false;
+  if ((lc || l.nothing) && (rc || r.nothing) &&
+      (op == BinaryOp::kEq || op == BinaryOp::kNe)) {
+    // The same object, or Nothing.
+    std::string lt = l.nothing ? "nil" : "TObject(" + l.text + ")";
+    std::string rt = r.nothing ? "nil" : "TObject(" + r.text + ")";
+    *out = Scalar(lt + (op == BinaryOp::kEq ? " = " : " <> ") + rt,
+                  VbType::kBoolean, kRelational);
+    return true;
+  }
+  Value lv = l, rv = r;
+  if (lc && !ConvertControl(l, ScalarType(VbType::kVariant), &lv)) return false;
+  if (rc && !ConvertControl(r, ScalarType(VbType::kVariant), &rv)) return false;
+  *out = Compare(lv, op, rv);
+  return true;
+}
+
 std::string UnitWriter::FormText(const FormInfo& form) {
   if (form_ != nullptr && Lower(form.name) == Lower(form_->name))
     return PascalName(form.name);
   // Another form: through its unit, which creates it on first use.
   used_units_.insert(Lower(form.name));
+  uses_forms_ = true;
   return PascalName(form.name) + "." + PascalName(form.name) + "__Form";
 }
 
@@ -4933,15 +5238,27 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
                       owner.form, &c};
   };
   if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
-    if (FindLocal(n->name)) return std::nullopt;
+    if (Local* l = FindLocal(n->name)) {
+      if (const FormControlInfo* c = TypedControl(l->type))
+        return FormTarget{l->pascal, form_, c, true};
+      return std::nullopt;
+    }
     std::string lower = Lower(n->name);
+    if (const Symbol* s = symbols_.LookupLower(own_, lower);
+        s != nullptr && s->kind == SymbolKind::kVariable) {
+      if (const FormControlInfo* c = TypedControl(s->type)) {
+        Find(n->name);  // its unit is used
+        return FormTarget{s->pascal, form_, c, true};
+      }
+    }
     if (form_ != nullptr && lower == "me")
       return FormTarget{FormText(*form_), form_, nullptr};
     if (form_ != nullptr) {
       const FormControlInfo* c = form_->FindControl(n->name);
       if (c != nullptr && !c->is_array)
-        return FormTarget{FormText(*form_) + "." + c->name, form_, c};
-      if (c != nullptr) return std::nullopt;
+        return FormTarget{FormText(*form_) + "." + EscapeIdentifier(c->name),
+                          form_, c};
+      if (c != nullptr) return ArrayWithoutIndex(e, *c);
     }
     const FormInfo* f = symbols_.FindForm(n->name);
     if (f != nullptr && symbols_.LookupLower(own_, lower) == nullptr)
@@ -4949,12 +5266,32 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     return std::nullopt;
   }
   if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
-    if (!m->object) return std::nullopt;
-    std::optional<FormTarget> base = FormObject(*m->object);
+    // A form is a name (Me, frmMain) or a With on one: nothing longer is
+    // walked, so that a long a.b.c chain costs no more than before.
+    if (m->object && !std::holds_alternative<vb6::NameExpr>(m->object->node))
+      return std::nullopt;
+    std::optional<FormTarget> base =
+        m->object ? FormObject(*m->object) : WithTarget();
+    if (!base && m->object &&
+        EqualsIgnoringAsciiCase(m->name, "activecontrol")) {
+      const auto* n = std::get_if<vb6::NameExpr>(&m->object->node);
+      if (n != nullptr && EqualsIgnoringAsciiCase(n->name, "screen") &&
+          !FindLocal(n->name) && Find(n->name) == nullptr)
+        base = FormTarget{"Screen", nullptr, nullptr};
+    }
     if (!base || base->control != nullptr) return std::nullopt;
+    if (EqualsIgnoringAsciiCase(m->name, "activecontrol")) {
+      // The control that has the focus, as a Control.
+      TypeInfo type = ScalarType(VbType::kObject);
+      type.name = "Control";
+      return FormTarget{base->text + ".ActiveControl", base->form,
+                        TypedControl(type), true};
+    }
     const FormControlInfo* c = base->form->FindControl(m->name);
-    if (c == nullptr || c->is_array) return std::nullopt;
-    return FormTarget{base->text + "." + c->name, base->form, c};
+    if (c == nullptr) return std::nullopt;
+    if (c->is_array) return ArrayWithoutIndex(e, *c);
+    return FormTarget{base->text + "." + EscapeIdentifier(c->name), base->form,
+                      c};
   }
   if (const auto* call = std::get_if<vb6::CallExpr>(&e.node)) {
     if (!call->callee) return std::nullopt;
@@ -4966,8 +5303,10 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
                           call->arguments);
     }
     if (const auto* m = std::get_if<vb6::MemberExpr>(&call->callee->node)) {
-      if (!m->object) return std::nullopt;
-      std::optional<FormTarget> base = FormObject(*m->object);
+      if (m->object && !std::holds_alternative<vb6::NameExpr>(m->object->node))
+        return std::nullopt;
+      std::optional<FormTarget> base =
+          m->object ? FormObject(*m->object) : WithTarget();
       if (!base || base->control != nullptr) return std::nullopt;
       const FormControlInfo* c = base->form->FindControl(m->name);
       if (c == nullptr || !c->is_array) return std::nullopt;
@@ -4975,6 +5314,23 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     }
   }
   return std::nullopt;
+}
+
+std::optional<UnitWriter::FormTarget> UnitWriter::FormMemberOf(
+    const vb6::MemberExpr& m, std::string* member) {
+  *member = m.name;
+  if (!m.object) return WithTarget();
+  if (const auto* font = std::get_if<vb6::MemberExpr>(&m.object->node)) {
+    if (EqualsIgnoringAsciiCase(font->name, "font")) {
+      std::optional<FormTarget> t =
+          font->object ? FormObject(*font->object) : WithTarget();
+      if (t) {
+        *member = "Font." + m.name;
+        return t;
+      }
+    }
+  }
+  return FormObject(*m.object);
 }
 
 std::string UnitWriter::FormArgs(const ControlMember& m,
@@ -5033,6 +5389,10 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
       *out = Scalar(t->text, VbType::kObject);
       return true;
     }
+    if (t->variable) {
+      *out = VariableControl(*t);
+      return true;
+    }
     std::string_view member = DefaultMember(t->control->vb_class);
     if (member.empty()) {
       *out = Invalid(e.pos, n.name + " (a " + t->control->vb_class +
@@ -5045,7 +5405,13 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
   }
   std::string constant;
   if (FindFormConstant(n.name, &constant) && Find(n.name) == nullptr) {
-    *out = Scalar(constant, VbType::kLong);
+    uses_forms_ = true;
+    *out = Scalar(constant, VbType::kInteger);
+    return true;
+  }
+  if (form_ != nullptr && EqualsIgnoringAsciiCase(n.name, "controls") &&
+      Find(n.name) == nullptr) {
+    *out = FormControls(FormTarget{FormText(*form_), form_, nullptr});
     return true;
   }
   // A member of the form named alone in its own code: Caption = Me.Caption.
@@ -5061,13 +5427,120 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
   return false;
 }
 
+// The Screen object: Screen.X as a member of `e`, or "".
+std::string ScreenMember(const Expression& e) {
+  const auto* m = std::get_if<vb6::MemberExpr>(&e.node);
+  if (m == nullptr || !m->object) return "";
+  const auto* n = std::get_if<vb6::NameExpr>(&m->object->node);
+  if (n == nullptr || !EqualsIgnoringAsciiCase(n->name, "screen")) return "";
+  return Lower(m->name);
+}
+
+bool UnitWriter::FormArrayBound(const Expression& e, Value* out) {
+  const auto* m = std::get_if<vb6::MemberExpr>(&e.node);
+  if (m == nullptr) return false;
+  // Count, LBound and UBound of a control array named alone.
+  if (m->name.size() < 5 || m->name.size() > 6) return false;
+  std::string lower = Lower(m->name);
+  const FormInfo* owner = nullptr;
+  std::string owner_text;
+  const FormControlInfo* array = nullptr;
+  if (lower == "count" || lower == "lbound" || lower == "ubound") {
+    if (const auto* n =
+            m->object ? std::get_if<vb6::NameExpr>(&m->object->node) : nullptr;
+        n != nullptr && form_ != nullptr && !FindLocal(n->name)) {
+      owner = form_;
+      array = form_->FindControl(n->name);
+    } else if (const auto* inner =
+                   m->object ? std::get_if<vb6::MemberExpr>(&m->object->node)
+                             : nullptr;
+               inner != nullptr && inner->object) {
+      std::optional<FormTarget> base = FormObject(*inner->object);
+      if (base && base->control == nullptr) {
+        owner = base->form;
+        array = owner->FindControl(inner->name);
+      }
+    }
+  }
+  if (array != nullptr && array->is_array) {
+    owner_text = FormText(*owner);
+    uses_forms_ = true;
+    std::string fn = lower == "count"    ? "VBControlCount"
+                     : lower == "lbound" ? "VBControlLBound"
+                                         : "VBControlUBound";
+    *out = Scalar(
+        fn + "(" + owner_text + ", " + PascalStringLiteral(array->name) + ")",
+        VbType::kInteger);
+    return true;
+  }
+  return false;
+}
+
 bool UnitWriter::FormValue(const Expression& e, Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (FormArrayBound(e, out)) return true;
+  {
+    const vb6::MemberExpr* cm = std::get_if<vb6::MemberExpr>(&e.node);
+    if (const auto* call = std::get_if<vb6::CallExpr>(&e.node);
+        call != nullptr && call->callee)
+      cm = std::get_if<vb6::MemberExpr>(&call->callee->node);
+    if (cm != nullptr && IsClipboard(cm->object.get())) {
+      uses_forms_ = true;
+      if (EqualsIgnoringAsciiCase(cm->name, "gettext")) {
+        *out = Scalar("VBClipboardGetText", VbType::kString);
+      } else {
+        *out = Invalid(e.pos, "Clipboard." + cm->name + " is not translated");
+      }
+      return true;
+    }
+  }
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
+    // Controls, Me.Controls, frmX.Controls, and their Count.
+    const vb6::MemberExpr* controls = m;
+    bool count = false;
+    if (EqualsIgnoringAsciiCase(m->name, "count") && m->object) {
+      if (const auto* inner = std::get_if<vb6::MemberExpr>(&m->object->node)) {
+        controls = inner;
+        count = true;
+      }
+    }
+    if (EqualsIgnoringAsciiCase(controls->name, "controls")) {
+      std::string member;
+      std::optional<FormTarget> t = FormMemberOf(*controls, &member);
+      if (t && t->control == nullptr) {
+        *out = FormControls(*t);
+        if (count) *out = Scalar("Length(" + out->text + ")", VbType::kLong);
+        return true;
+      }
+    }
+  }
+  if (std::string screen = ScreenMember(e);
+      !screen.empty() && !FindLocal("Screen") && !Find("Screen")) {
+    static const std::map<std::string, std::pair<std::string, VbType>> kScreen =
+        {{"mousepointer", {"VBScreenMousePointer", VbType::kInteger}},
+         {"width", {"VBScreenWidth", VbType::kSingle}},
+         {"height", {"VBScreenHeight", VbType::kSingle}},
+         {"twipsperpixelx", {"VBTwipsPerPixel", VbType::kInteger}},
+         {"twipsperpixely", {"VBTwipsPerPixel", VbType::kInteger}}};
+    uses_forms_ = true;
+    auto it = kScreen.find(screen);
+    if (it == kScreen.end()) {
+      *out = Invalid(e.pos, "Screen." + std::get<vb6::MemberExpr>(e.node).name +
+                                " is not translated");
+    } else {
+      *out = Scalar(it->second.first, it->second.second);
+    }
+    return true;
+  }
   // The control itself as a value: its default property.
   if (!std::holds_alternative<vb6::NameExpr>(e.node)) {
     if (std::optional<FormTarget> t = FormObject(e)) {
       if (t->control == nullptr) {
         *out = Scalar(t->text, VbType::kObject);
+        return true;
+      }
+      if (t->variable) {
+        *out = VariableControl(*t);
         return true;
       }
       std::string_view member = DefaultMember(t->control->vb_class);
@@ -5082,7 +5555,6 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
     }
   }
   // object.member, object.Font.member, object.member(args)
-  const Expression* object = nullptr;
   std::string member;
   const std::vector<vb6::Argument>* args = nullptr;
   static const std::vector<vb6::Argument> kNone;
@@ -5092,16 +5564,8 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
     if (m == nullptr) return false;
     args = &call->arguments;
   }
-  if (m == nullptr || !m->object) return false;
-  object = m->object.get();
-  member = m->name;
-  if (const auto* font = std::get_if<vb6::MemberExpr>(&object->node)) {
-    if (font->object && Lower(font->name) == "font") {
-      object = font->object.get();
-      member = "Font." + member;
-    }
-  }
-  std::optional<FormTarget> t = FormObject(*object);
+  if (m == nullptr) return false;
+  std::optional<FormTarget> t = FormMemberOf(*m, &member);
   if (!t) return false;
   std::optional<Value> v =
       FormMemberRead(*t, member, args ? *args : kNone, e.pos);
@@ -5133,22 +5597,53 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
         }
       }
     }
-    // Another form's: as a module's (its unit's names).
-    if (symbols_.LookupIn(t->form->name, m->name) != nullptr) return false;
+    // Another form's: as a module's (its unit's names), once the form is
+    // made (VB loads a form when code first uses one of its members).
+    if (symbols_.LookupIn(t->form->name, m->name) != nullptr) {
+      EnsureForm(*t);
+      return false;
+    }
   }
   std::string what = t->control ? t->control->vb_class : "Form";
   *out = Invalid(e.pos, what + "." + member + " is not translated");
   return true;
 }
 
-bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
+bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
+                            bool is_set) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (ScreenMember(target) == "mousepointer" && !FindLocal("Screen") &&
+      !Find("Screen")) {
+    std::string v = ConvertText(Expr(value), ScalarType(VbType::kInteger));
+    if (failed_) return true;
+    uses_forms_ = true;
+    Flush();
+    Line("VBSetScreenMousePointer(" + v + ");");
+    return true;
+  }
   std::optional<FormTarget> t;
   std::string member;
   const std::vector<vb6::Argument>* args = nullptr;
   static const std::vector<vb6::Argument> kNone;
   const vb6::MemberExpr* m = std::get_if<vb6::MemberExpr>(&target.node);
   if (const auto* n = std::get_if<vb6::NameExpr>(&target.node)) {
+    if (is_set) {
+      // Set c = Text1 for c As TextBox (or As Control): the object.
+      const TypeInfo* type = nullptr;
+      if (Local* l = FindLocal(n->name)) {
+        type = &l->type;
+      } else if (const Symbol* sym = Find(n->name);
+                 sym != nullptr && sym->kind == SymbolKind::kVariable) {
+        type = &sym->type;
+      }
+      if (type == nullptr || TypedControl(*type) == nullptr) return false;
+      Value var = Expr(target);
+      Value v = ControlArgument(value, var.type);
+      if (failed_) return true;
+      Flush();
+      Line(var.text + " := " + v.text + ";");
+      return true;
+    }
     t = FormObject(target);
     if (t && t->control != nullptr) {
       member = DefaultMember(t->control->vb_class);
@@ -5176,16 +5671,8 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
                          : nullptr;
         args = &call->arguments;
       }
-      if (m == nullptr || !m->object) return false;
-      const Expression* object = m->object.get();
-      member = m->name;
-      if (const auto* font = std::get_if<vb6::MemberExpr>(&object->node)) {
-        if (font->object && Lower(font->name) == "font") {
-          object = font->object.get();
-          member = "Font." + member;
-        }
-      }
-      t = FormObject(*object);
+      if (m == nullptr) return false;
+      t = FormMemberOf(*m, &member);
       if (!t) return false;
     }
   }
@@ -5197,8 +5684,10 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value) {
   if (!cm) {
     // A form's own variable (frmMain.Count = 1) is a unit variable.
     if (t->control == nullptr && m != nullptr &&
-        symbols_.LookupIn(t->form->name, m->name) != nullptr)
+        symbols_.LookupIn(t->form->name, m->name) != nullptr) {
+      EnsureForm(*t);
       return false;
+    }
     Warn(target.pos, vb_class + "." + (member.empty() ? "(default)" : member) +
                          " is not translated");
     failed_ = true;
@@ -5228,6 +5717,8 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
     std::string lower = Lower(n->name);
     if ((lower == "unload" || lower == "load") && c.arguments.size() == 1 &&
         c.arguments[0].value) {
+      if (LoadControl(lower == "load", *c.arguments[0].value, text))
+        return true;
       std::optional<FormTarget> t = FormObject(*c.arguments[0].value);
       if (!t) return false;
       if (t->control != nullptr) {
@@ -5248,8 +5739,25 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
     return true;
   }
   const auto* m = std::get_if<vb6::MemberExpr>(&callee.node);
-  if (m == nullptr || !m->object) return false;
-  std::optional<FormTarget> t = FormObject(*m->object);
+  if (m == nullptr) return false;
+  if (IsClipboard(m->object.get())) {
+    // Clipboard.SetText s, Clipboard.Clear.
+    std::string lower = Lower(m->name);
+    uses_forms_ = true;
+    if (lower == "clear" && c.arguments.empty()) {
+      *text = "VBClipboardClear";
+    } else if (lower == "settext" && !c.arguments.empty() &&
+               c.arguments[0].value) {
+      *text = "VBClipboardSetText(" +
+              ToStringText(Expr(*c.arguments[0].value)) + ")";
+    } else {
+      Warn(s.pos, "Clipboard." + m->name + " is not translated");
+      failed_ = true;
+    }
+    return true;
+  }
+  std::string member;
+  std::optional<FormTarget> t = FormMemberOf(*m, &member);
   if (!t) return false;
   std::string vb_class = t->control ? t->control->vb_class : "Form";
   std::string pascal_class = t->control ? t->control->pascal_class : "TForm";
@@ -5266,6 +5774,7 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
           }
         }
       } else if (symbols_.LookupIn(t->form->name, m->name) != nullptr) {
+        EnsureForm(*t);
         return false;
       }
     }
@@ -6319,6 +6828,13 @@ GeneratedUnit GenerateFormUnit(const vb6::Module& module,
     unit.diagnostics.push_back(std::move(out));
   };
   for (const forms::Diagnostic& d : form.diagnostics) note(d);
+  if (const forms::Property* p = form.model.form.Find("ScaleMode")) {
+    int64_t mode = form.model.form.Integer("ScaleMode", 1);
+    if (mode != 1 && mode != 3)
+      note({p->line, forms::Severity::kWarning,
+            "ScaleMode " + std::to_string(mode) +
+                " is not carried over: code sees twips"});
+  }
   forms::FormWriterOptions fo;
   fo.events = writer.form_bindings();
   fo.code_page = CodePageIconvName(options.code_page);

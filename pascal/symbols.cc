@@ -1030,6 +1030,10 @@ std::optional<int64_t> SymbolTable::Evaluate(std::string_view module,
 // Forms
 
 const FormControlInfo* FormInfo::FindControl(std::string_view name) const {
+  if (by_lower.size() == controls.size()) {
+    auto it = by_lower.find(Lower(name));
+    return it == by_lower.end() ? nullptr : &controls[it->second];
+  }
   for (const FormControlInfo& c : controls) {
     if (Lower(c.name) == Lower(name)) return &c;
   }
@@ -1052,8 +1056,14 @@ void SymbolTable::ExportFormMembers(const vb6::Module& module) {
   };
   for (const vb6::Declaration& decl : module.declarations) {
     if (const auto* v = std::get_if<vb6::VariableDecl>(&decl.node)) {
-      if (!IsPublic(v->visibility, false)) continue;
-      for (const vb6::Variable& var : v->variables) mark(var.name, var.pos);
+      for (const vb6::Variable& var : v->variables) {
+        auto found = ms.symbols.find(Lower(var.name));
+        // A form's WithEvents variable gets its handlers when it is set.
+        if (var.with_events && found != ms.symbols.end() &&
+            found->second.pos.line == var.pos.line)
+          found->second.with_events = true;
+        if (IsPublic(v->visibility, false)) mark(var.name, var.pos);
+      }
     }
   }
   for (const vb6::Procedure& proc : module.procedures) {

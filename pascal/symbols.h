@@ -168,6 +168,8 @@ struct FormInfo {
   std::string name;
   std::string scale_mode = "twips";  // only twips and pixels are kept
   std::vector<FormControlInfo> controls;
+  /// Lower-case name -> index in `controls`.
+  std::unordered_map<std::string, size_t> by_lower;
   /// The control named `name` (any case); null when the form has none.
   const FormControlInfo* FindControl(std::string_view name) const;
 };
@@ -274,6 +276,7 @@ class SymbolTable {
   /// Marks the Public variables and procedures of an added form module
   /// public, so that its unit declares them in its interface, without
   /// making them global names: other modules reach them as frmMain.Name.
+  /// Marks its WithEvents variables too.
   void ExportFormMembers(const vb6::Module& module);
   /// True when some AddressOf in the project names the procedure
   /// `lower_name` (a callback: written stdcall, as VB's are).

@@ -10,8 +10,8 @@ unit VBForms;
 interface
 
 uses
-  SysUtils, Classes, Types, Controls, Forms, Graphics, StdCtrls, ExtCtrls,
-  Dialogs, VBRuntime;
+  SysUtils, Classes, Types, Math, TypInfo, Controls, Forms, Graphics,
+  StdCtrls, ExtCtrls, Dialogs, Clipbrd, VBRuntime;
 
 const
   /// The form files place controls at 96 dots an inch, 15 twips a pixel,
@@ -100,6 +100,13 @@ function VBFromColor(Color: TColor): LongInt;
 /// A CheckBox's Value: 0 unchecked, 1 checked, 2 grayed.
 function VBCheckValue(C: TCheckBox): SmallInt;
 procedure VBSetCheckValue(C: TCheckBox; Value: SmallInt);
+/// BackColor and ForeColor (the font's colour) of any control, as VB's
+/// numbers, and its Font.
+function VBBackColor(C: TControl): LongInt;
+procedure VBSetBackColor(C: TControl; Value: LongInt);
+function VBForeColor(C: TControl): LongInt;
+procedure VBSetForeColor(C: TControl; Value: LongInt);
+function VBFontOf(C: TControl): TFont;
 /// Font.Bold, Italic, Underline, Strikethrough.
 function VBFontStyle(F: TFont; Style: TFontStyle): Boolean;
 procedure VBSetFontStyle(F: TFont; Style: TFontStyle; Value: Boolean);
@@ -111,6 +118,12 @@ procedure VBSetTag(C: TComponent; const Value: string);
 /// AddItem Item[, Index] of a ListBox or ComboBox.
 procedure VBAddItem(Items: TStrings; const Item: string;
   Index: Integer = -1);
+/// ItemData(Index) of a list's item (error 381 out of range), and
+/// NewIndex: the index of the item the last AddItem on Items added (-1
+/// when none).
+function VBItemData(Items: TStrings; Index: Integer): LongInt;
+procedure VBSetItemData(Items: TStrings; Index: Integer; Value: LongInt);
+function VBNewIndex(Items: TStrings): SmallInt;
 /// RemoveItem: error 5 when the index is out of range, as VB.
 procedure VBRemoveItem(Items: TStrings; Index: Integer);
 /// List(i): "" past the end, as VB.
@@ -121,6 +134,12 @@ function VBListText(L: TListBox): string;
 /// MousePointer (vbDefault, vbHourglass, ...).
 function VBMousePointer(C: TControl): SmallInt;
 procedure VBSetMousePointer(C: TControl; Value: SmallInt);
+/// Screen.MousePointer (the whole application's), Screen.Width and Height
+/// in twips.
+function VBScreenMousePointer: SmallInt;
+procedure VBSetScreenMousePointer(Value: SmallInt);
+function VBScreenWidth: Double;
+function VBScreenHeight: Double;
 /// ZOrder [Position]: 0 brings to the front, 1 sends to the back.
 procedure VBZOrder(C: TControl; Position: Integer = 0);
 
@@ -131,12 +150,41 @@ procedure VBZOrder(C: TControl; Position: Integer = 0);
 function VBControlItem(Form: TComponent; const Name: string;
   Index: LongInt): TComponent;
 
+/// Load Name(Index): a new member of the control array, made like its
+/// member of the lowest Index (its properties and event handlers) but not
+/// visible, as VB does; error 360 when the member exists.
+procedure VBLoadControl(Form: TComponent; const Name: string; Index: LongInt);
+/// Unload Name(Index): frees a member that Load made; error 362 for one of
+/// the form's own, 340 when there is none.
+procedure VBUnloadControl(Form: TComponent; const Name: string;
+  Index: LongInt);
+/// Count, LBound and UBound of the control array Name on Form (0, 0 and -1
+/// when it has no member).
+function VBControlCount(Form: TComponent; const Name: string): SmallInt;
+function VBControlLBound(Form: TComponent; const Name: string): SmallInt;
+function VBControlUBound(Form: TComponent; const Name: string): SmallInt;
+
+type
+  TVBControlArray = array of TControl;
+
+/// A form's Controls: its controls in their order (menus, which are no
+/// TControl, are left out).
+function VBControlsOf(Form: TComponent): TVBControlArray;
+
+/// The Clipboard object's SetText, GetText and Clear (text only).
+procedure VBClipboardSetText(const S: string);
+function VBClipboardGetText: string;
+procedure VBClipboardClear;
+
 { ---- Forms ---- }
 
 /// Show [Modal]: vbModal waits until the form is closed.
 procedure VBShowForm(Form: TCustomForm; Modal: Integer = 0);
 /// Unload: closes the form (the last form closing ends the program).
 procedure VBUnloadForm(Form: TCustomForm);
+/// QueryUnload's UnloadMode while Form closes: vbFormCode (1) when an
+/// Unload statement closes it, else vbFormControlMenu (0, the user).
+function VBUnloadMode(Form: TObject): SmallInt;
 /// Print on a form (or a container control): the items as Debug.Print
 /// formats them, line after line from the top, kept across repaints as
 /// with VB's AutoRedraw; Cls clears them.
@@ -147,6 +195,10 @@ procedure VBCls(Target: TWinControl);
 function VBPrintedText(Target: TWinControl): string;
 
 implementation
+
+type
+  // The control that Print draws on (TVBPrintArea, below).
+  TVBPrintAreaBase = class(TGraphicControl);
 
 { ---- Scale ---- }
 
@@ -413,6 +465,36 @@ begin
   end;
 end;
 
+type
+  // Color and Font are protected in TControl; a class of this unit may
+  // reach them.
+  TVBControlAccess = class(TControl);
+
+function VBBackColor(C: TControl): LongInt;
+begin
+  Result := VBFromColor(TVBControlAccess(C).Color);
+end;
+
+procedure VBSetBackColor(C: TControl; Value: LongInt);
+begin
+  TVBControlAccess(C).Color := VBToColor(Value);
+end;
+
+function VBForeColor(C: TControl): LongInt;
+begin
+  Result := VBFromColor(TVBControlAccess(C).Font.Color);
+end;
+
+procedure VBSetForeColor(C: TControl; Value: LongInt);
+begin
+  TVBControlAccess(C).Font.Color := VBToColor(Value);
+end;
+
+function VBFontOf(C: TControl): TFont;
+begin
+  Result := TVBControlAccess(C).Font;
+end;
+
 function VBFontStyle(F: TFont; Style: TFontStyle): Boolean;
 begin
   Result := Style in F.Style;
@@ -514,14 +596,45 @@ begin
   end;
 end;
 
+var
+  GLastItems: TStrings;
+  GLastIndex: Integer = -1;
+
 procedure VBAddItem(Items: TStrings; const Item: string; Index: Integer);
 begin
   if Index < 0 then
-    Items.Add(Item)
+    GLastIndex := Items.Add(Item)
   else if Index > Items.Count then
     VBRaiseError(5)
   else
+  begin
     Items.Insert(Index, Item);
+    // A sorted list puts the item where it belongs.
+    GLastIndex := Items.IndexOf(Item);
+  end;
+  GLastItems := Items;
+end;
+
+function VBNewIndex(Items: TStrings): SmallInt;
+begin
+  if Items = GLastItems then
+    Result := GLastIndex
+  else
+    Result := -1;
+end;
+
+function VBItemData(Items: TStrings; Index: Integer): LongInt;
+begin
+  if (Index < 0) or (Index >= Items.Count) then
+    VBRaiseError(381);
+  Result := LongInt(NativeInt(Items.Objects[Index]));
+end;
+
+procedure VBSetItemData(Items: TStrings; Index: Integer; Value: LongInt);
+begin
+  if (Index < 0) or (Index >= Items.Count) then
+    VBRaiseError(381);
+  Items.Objects[Index] := TObject(NativeInt(Value));
 end;
 
 procedure VBRemoveItem(Items: TStrings; Index: Integer);
@@ -557,9 +670,9 @@ begin
     Result := L.Items[L.ItemIndex];
 end;
 
-function VBMousePointer(C: TControl): SmallInt;
+function PointerOf(Cursor: TCursor): SmallInt;
 begin
-  case C.Cursor of
+  case Cursor of
     crArrow: Result := vbArrow;
     crCross: Result := vbCrosshair;
     crIBeam: Result := vbIbeam;
@@ -578,28 +691,55 @@ begin
   end;
 end;
 
-procedure VBSetMousePointer(C: TControl; Value: SmallInt);
+function CursorOf(Value: SmallInt): TCursor;
 begin
   case Value of
-    vbArrow: C.Cursor := crArrow;
-    vbCrosshair: C.Cursor := crCross;
-    vbIbeam: C.Cursor := crIBeam;
-    vbSizePointer, vbSizeAll: C.Cursor := crSizeAll;
-    vbSizeNESW: C.Cursor := crSizeNESW;
-    vbSizeNS: C.Cursor := crSizeNS;
-    vbSizeNWSE: C.Cursor := crSizeNWSE;
-    vbSizeWE: C.Cursor := crSizeWE;
-    vbUpArrow: C.Cursor := crUpArrow;
-    vbHourglass: C.Cursor := crHourGlass;
-    vbNoDrop: C.Cursor := crNoDrop;
-    vbArrowHourglass: C.Cursor := crAppStart;
-    vbArrowQuestion: C.Cursor := crHelp;
+    vbArrow: Result := crArrow;
+    vbCrosshair: Result := crCross;
+    vbIbeam: Result := crIBeam;
+    vbSizePointer, vbSizeAll: Result := crSizeAll;
+    vbSizeNESW: Result := crSizeNESW;
+    vbSizeNS: Result := crSizeNS;
+    vbSizeNWSE: Result := crSizeNWSE;
+    vbSizeWE: Result := crSizeWE;
+    vbUpArrow: Result := crUpArrow;
+    vbHourglass: Result := crHourGlass;
+    vbNoDrop: Result := crNoDrop;
+    vbArrowHourglass: Result := crAppStart;
+    vbArrowQuestion: Result := crHelp;
   else
-    C.Cursor := crDefault;
+    Result := crDefault;
   end;
-  // VB's Screen.MousePointer-like effect on a form: its controls follow.
-  if C is TCustomForm then
-    Screen.Cursor := C.Cursor;
+end;
+
+function VBMousePointer(C: TControl): SmallInt;
+begin
+  Result := PointerOf(C.Cursor);
+end;
+
+procedure VBSetMousePointer(C: TControl; Value: SmallInt);
+begin
+  C.Cursor := CursorOf(Value);
+end;
+
+function VBScreenMousePointer: SmallInt;
+begin
+  Result := PointerOf(Screen.Cursor);
+end;
+
+procedure VBSetScreenMousePointer(Value: SmallInt);
+begin
+  Screen.Cursor := CursorOf(Value);
+end;
+
+function VBScreenWidth: Double;
+begin
+  Result := Screen.Width * VBTwipsPerPixel;
+end;
+
+function VBScreenHeight: Double;
+begin
+  Result := Screen.Height * VBTwipsPerPixel;
 end;
 
 procedure VBZOrder(C: TControl; Position: Integer);
@@ -623,6 +763,168 @@ begin
       ''' doesn''t exist');
 end;
 
+// The Index of a component named Name_Index, or -1 when it is none.
+function MemberIndex(C: TComponent; const Name: string): LongInt;
+var
+  Prefix: string;
+begin
+  Result := -1;
+  Prefix := UpperCase(Name) + '_';
+  if (Length(C.Name) > Length(Prefix)) and
+    (UpperCase(Copy(C.Name, 1, Length(Prefix))) = Prefix) then
+    Result := StrToIntDef(Copy(C.Name, Length(Prefix) + 1, MaxInt), -1);
+end;
+
+var
+  // The members that VBLoadControl made (only those may be unloaded).
+  GLoaded: TList;
+
+procedure VBLoadControl(Form: TComponent; const Name: string; Index: LongInt);
+var
+  Template, Made: TComponent;
+  I, Count, Lowest, K: Integer;
+  Props: PPropList;
+  Info: PPropInfo;
+begin
+  if Form.FindComponent(Name + '_' + IntToStr(Index)) <> nil then
+    VBRaiseError(360, '', 'Object already loaded');
+  Template := nil;
+  Lowest := MaxInt;
+  for I := 0 to Form.ComponentCount - 1 do
+  begin
+    K := MemberIndex(Form.Components[I], Name);
+    if (K >= 0) and (K < Lowest) then
+    begin
+      Lowest := K;
+      Template := Form.Components[I];
+    end;
+  end;
+  if Template = nil then
+    VBRaiseError(340);
+  Made := TComponentClass(Template.ClassType).Create(Template.Owner);
+  Made.Name := Name + '_' + IntToStr(Index);
+  Made.Tag := Index;
+  if Template is TControl then
+    TControl(Made).Parent := TControl(Template).Parent;
+  // The published properties and event handlers, but for the name, the
+  // Index (Tag), the place in the tab order, and Visible.
+  Count := GetPropList(Template.ClassInfo, Props);
+  try
+    for I := 0 to Count - 1 do
+    begin
+      Info := Props^[I];
+      if SameText(string(Info^.Name), 'Name') or
+        SameText(string(Info^.Name), 'Tag') or
+        SameText(string(Info^.Name), 'TabOrder') or
+        SameText(string(Info^.Name), 'Visible') or (Info^.SetProc = nil) then
+        Continue;
+      try
+        case Info^.PropType{$IFNDEF FPC}^{$ENDIF}^.Kind of
+          tkMethod:
+            SetMethodProp(Made, Info, GetMethodProp(Template, Info));
+          tkClass:
+            if GetObjectProp(Template, Info) is TFont then
+              TFont(GetObjectProp(Made, Info)).Assign(
+                TFont(GetObjectProp(Template, Info)));
+          tkInteger, tkChar, tkWChar, tkEnumeration, tkFloat, tkInt64,
+          {$IFDEF FPC}tkSString, tkAString,{$ELSE}tkString,{$ENDIF}
+          tkLString, tkUString, tkWString:
+            SetPropValue(Made, Info, GetPropValue(Template, Info));
+        end;
+      except
+        // A property the new member refuses keeps its default.
+      end;
+    end;
+  finally
+    FreeMem(Props);
+  end;
+  if Made is TControl then
+    TControl(Made).Visible := False;
+  if GLoaded = nil then
+    GLoaded := TList.Create;
+  GLoaded.Add(Made);
+end;
+
+procedure VBUnloadControl(Form: TComponent; const Name: string;
+  Index: LongInt);
+var
+  C: TComponent;
+begin
+  C := Form.FindComponent(Name + '_' + IntToStr(Index));
+  if C = nil then
+    VBRaiseError(340);
+  if (GLoaded = nil) or (GLoaded.IndexOf(C) < 0) then
+    VBRaiseError(362, '', 'Can''t unload controls created at design time');
+  GLoaded.Remove(C);
+  C.Free;
+end;
+
+function VBControlCount(Form: TComponent; const Name: string): SmallInt;
+var
+  I: Integer;
+begin
+  Result := 0;
+  for I := 0 to Form.ComponentCount - 1 do
+    if MemberIndex(Form.Components[I], Name) >= 0 then
+      Inc(Result);
+end;
+
+function VBControlLBound(Form: TComponent; const Name: string): SmallInt;
+var
+  I, K: Integer;
+begin
+  Result := -1;
+  for I := 0 to Form.ComponentCount - 1 do
+  begin
+    K := MemberIndex(Form.Components[I], Name);
+    if (K >= 0) and ((Result < 0) or (K < Result)) then
+      Result := K;
+  end;
+  if Result < 0 then
+    Result := 0;
+end;
+
+function VBControlUBound(Form: TComponent; const Name: string): SmallInt;
+var
+  I: Integer;
+begin
+  Result := -1;
+  for I := 0 to Form.ComponentCount - 1 do
+    Result := Max(Result, MemberIndex(Form.Components[I], Name));
+end;
+
+function VBControlsOf(Form: TComponent): TVBControlArray;
+var
+  I, N: Integer;
+begin
+  SetLength(Result, Form.ComponentCount);
+  N := 0;
+  for I := 0 to Form.ComponentCount - 1 do
+    // The print area is this unit's, not one of VB's controls.
+    if (Form.Components[I] is TControl) and
+      not (Form.Components[I] is TVBPrintAreaBase) then
+    begin
+      Result[N] := TControl(Form.Components[I]);
+      Inc(N);
+    end;
+  SetLength(Result, N);
+end;
+
+procedure VBClipboardSetText(const S: string);
+begin
+  Clipboard.AsText := S;
+end;
+
+function VBClipboardGetText: string;
+begin
+  Result := Clipboard.AsText;
+end;
+
+procedure VBClipboardClear;
+begin
+  Clipboard.Clear;
+end;
+
 { ---- Forms ---- }
 
 procedure VBShowForm(Form: TCustomForm; Modal: Integer);
@@ -633,17 +935,37 @@ begin
     Form.Show;
 end;
 
+var
+  GUnloading: TObject;
+
 procedure VBUnloadForm(Form: TCustomForm);
+var
+  Outer: TObject;
 begin
-  if Form <> nil then
+  if Form = nil then
+    Exit;
+  Outer := GUnloading;
+  GUnloading := Form;
+  try
     Form.Close;
+  finally
+    GUnloading := Outer;
+  end;
+end;
+
+function VBUnloadMode(Form: TObject): SmallInt;
+begin
+  if (Form <> nil) and (Form = GUnloading) then
+    Result := vbFormCode
+  else
+    Result := vbFormControlMenu;
 end;
 
 type
   // The text that Print writes on a form. It is a graphic control that is
   // disabled, so that the form (and the controls above it) still get the
   // mouse, but it paints its text in the form's font and colour.
-  TVBPrintArea = class(TGraphicControl)
+  TVBPrintArea = class(TVBPrintAreaBase)
   private
     FLines: TStringList;
     FColumn: LongInt;
@@ -824,9 +1146,15 @@ end;
 var
   GReporter: TVBErrorReporter;
 
+procedure ProcessMessages;
+begin
+  Application.ProcessMessages;
+end;
+
 initialization
   VBMsgBoxHook := DialogMsgBox;
   VBInputBoxHook := DialogInputBox;
+  VBDoEventsHook := ProcessMessages;
   GReporter := TVBErrorReporter.Create;
   Application.OnException := GReporter.Report;
 
@@ -834,4 +1162,5 @@ finalization
   Application.OnException := nil;
   GReporter.Free;
   FreeAndNil(GTags);
+  FreeAndNil(GLoaded);
 end.

@@ -727,6 +727,11 @@ procedure VBSetAttr(const Path: string; Attributes: Integer);
 function VBPrintListText(const Items: array of Variant; const Seps: string;
   var Column: LongInt): string;
 
+var
+  /// Called by VBDoEvents when set: VBForms lets the library handle the
+  /// pending messages there, as VB's DoEvents does.
+  VBDoEventsHook: procedure;
+
 // ---- Class modules: the base of every VB object, object identity, the
 // type name of an object, QueryInterface for Set, event handler lists.
 type
@@ -5240,6 +5245,8 @@ end;
 
 function VBDoEvents: Integer;
 begin
+  if Assigned(VBDoEventsHook) then
+    VBDoEventsHook;
   Result := 0;
 end;
 

@@ -1,14 +1,15 @@
 #!/bin/bash
-# Converts a fixture application of forms and modules with convert_forms,
-# builds it with lazbuild, runs it under Xvfb until it ends by itself and
-# compares the lines it wrote to result.txt with expected.txt.
+# Converts a fixture application (a .vbp with forms, modules and classes)
+# with quorlan --structured, builds it with lazbuild, runs it under Xvfb
+# until it ends by itself and compares the lines it wrote to result.txt
+# with expected.txt.
 #
-#   run_forms_test.sh CONVERT_FORMS FIXTURE_DIR SCRATCH_DIR
+#   run_forms_test.sh QUORLAN FIXTURE_DIR SCRATCH_DIR
 #
-# FIXTURE_DIR holds the VB files, startup.txt (the startup form's name) and
-# expected.txt. Tools from the environment or PATH: LAZBUILD, XVFB.
+# FIXTURE_DIR holds one .vbp, its files and expected.txt. Tools from the
+# environment or PATH: LAZBUILD, XVFB.
 set -u
-convert=$1
+quorlan=$1
 fixture=$2
 scratch=$3
 LAZBUILD=${LAZBUILD:-lazbuild}
@@ -21,10 +22,12 @@ fail() {
 
 rm -rf "$scratch"
 mkdir -p "$scratch" || fail "cannot make $scratch"
-startup=$(cat "$fixture/startup.txt")
-"$convert" "$scratch" "$startup" "$fixture"/*.frm "$fixture"/*.bas \
-  >"$scratch/convert.log" 2>&1 || { cat "$scratch/convert.log"; fail "conversion"; }
-"$LAZBUILD" "$scratch/formsprj.lpi" >"$scratch/build.log" 2>&1 ||
+cp -r "$fixture"/. "$scratch"/ || fail "cannot copy the fixture"
+vbp=$(ls "$scratch"/*.vbp | head -n1)
+program="${vbp%.vbp}prj"
+"$quorlan" --structured "$vbp" >"$scratch/convert.log" 2>&1 ||
+  { cat "$scratch/convert.log"; fail "conversion"; }
+"$LAZBUILD" "$program.lpi" >"$scratch/build.log" 2>&1 ||
   { grep -E "Error|Fatal" "$scratch/build.log"; fail "lazbuild"; }
 
 # A display of our own: Xvfb picks a free number and writes it to fd 3.
@@ -39,7 +42,7 @@ done
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
 # The program's timer runs the checks and closes it; the timeout only
 # guards against a hang.
-DISPLAY=":$(head -n1 "$scratch/display")" timeout 60 "$scratch/formsprj" \
+DISPLAY=":$(head -n1 "$scratch/display")" timeout 60 "$program" \
   >"$scratch/run.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || { cat "$scratch/run.log"; fail "the program exited with status $status"; }

@@ -9,3 +9,9 @@ Public Sub Note(ByVal Text As String)
     Print #f, Text
     Close #f
 End Sub
+
+' A module reaching a form's control (its unit then uses VBForms).
+Public Sub MarkMain(ByVal Text As String)
+    frmMain.Text1.Text = Text
+    frmMain.Command1(0).Caption = Text
+End Sub

@@ -111,6 +111,8 @@ Option Explicit
 ' with Module1.Note and closes the program.
 
 Private Clicks As Integer
+Private Queries As Integer
+Private WithEvents Counter As CCounter
 
 Private Sub Form_Load()
     Note "main load " & Caption
@@ -124,6 +126,10 @@ End Sub
 
 Private Sub Timer1_Timer()
     Dim i As Integer
+    Dim Button As CommandButton
+    Dim Ctl As Control, Edits As Integer
+    ' Under Xvfb the window may take seconds to come up.
+    If Not Visible Then Exit Sub
     Timer1.Enabled = False
     Note "timer " & Timer1.Interval
     ' The default properties: Text of a TextBox, Caption of a Label.
@@ -142,10 +148,13 @@ Private Sub Timer1_Timer()
     ' Lists: AddItem with an index inserts there.
     List1.AddItem "b"
     List1.AddItem "a", 0
+    List1.ItemData(List1.NewIndex) = 42
+    Note "newindex " & List1.NewIndex
     List1.AddItem "c"
     List1.RemoveItem 2
     List1.ListIndex = 1
     Note "list " & List1.ListCount & " " & List1.List(0) & " " & List1.Text
+    Note "itemdata " & List1.ItemData(0) & " " & List1.Selected(1)
     Combo1.AddItem "x"
     Combo1.Text = "typed"
     Note "combo " & Combo1.Text & " " & Combo1.ListCount
@@ -165,12 +174,52 @@ Private Sub Timer1_Timer()
     Text1.SelStart = 1
     Text1.SelLength = 1
     Note "sel " & Text1.SelText
+    ' Controls passed to parameters and held in variables of their class.
+    Pick Text1, Command1(0)
+    Set Button = Command1(1)
+    Note "button " & Button.Caption & " " & (Button Is Nothing)
+    ' A form's Controls; TypeOf tells their classes.
+    For Each Ctl In Controls
+        If TypeOf Ctl Is TextBox Then Edits = Edits + 1
+    Next
+    Note "controls " & Edits & " " & (Me.Controls.Count > 10)
+    ' Which control has the focus depends on the window manager: only used.
+    Set Ctl = Screen.ActiveControl
+    If Not Ctl Is Nothing Then Ctl.Tag = "active"
     ' Control arrays: the member by its Index; Value = True clicks.
     For i = 0 To 2
         Command1(i).Tag = "m" & i
     Next i
     Command1(2).Value = True
     Note "array " & Command1(1).Caption & " " & Command1(2).Tag & " " & Clicks
+    Note "count " & Command1.Count & " " & Command1.LBound & " " & Command1.UBound
+    ' Load makes a member like the first one, hidden, with its handler.
+    Load Command1(3)
+    Command1(3).Caption = "D"
+    Command1(3).Value = True
+    Note "loaded " & Command1.Count & " " & Command1(3).Visible & " " & Command1(3).Width
+    Unload Command1(3)
+    Note "unloaded " & Command1.UBound
+    Clipboard.Clear
+    Clipboard.SetText "clip"
+    Label1.Alignment = 1
+    Note "clipboard " & Clipboard.GetText & " " & Label1.Alignment
+    Screen.MousePointer = vbHourglass
+    Note "pointer " & Screen.MousePointer
+    Screen.MousePointer = vbDefault
+    With Text1
+        .Text = "with"
+        .Font.Italic = True
+        Note "with " & .Text & " " & .Font.Italic & " " & Len(.Text)
+    End With
+    DoEvents
+    ' A class's events reach the form through its WithEvents variable.
+    Set Counter = New CCounter
+    Counter.Add 2
+    Counter.Add 3
+    Set Counter = Nothing
+    MarkMain "marked"
+    Note "marked " & Text1 & " " & Command1(0).Caption
     Me.Caption = "Changed"
     Note "caption " & frmMain.Caption
     Print "printed"; 1
@@ -183,7 +232,28 @@ Private Sub Timer1_Timer()
     frmOther.Show
     Note "other visible " & frmOther.Visible
     Unload frmOther
+    ' The first Unload is refused by QueryUnload; UnloadMode 1 is
+    ' vbFormCode (an Unload statement).
     Unload Me
+    Note "still here " & Me.Visible
+    Unload Me
+End Sub
+
+Private Sub Counter_Changed(ByVal Total As Long)
+    Note "counter " & Total
+End Sub
+
+Private Sub Pick(t As TextBox, c As Control)
+    t.SelStart = 0
+    t.SelLength = 2
+    c.Visible = True
+    Note "pick " & t.SelText & " " & c.Visible & " " & t
+End Sub
+
+Private Sub Form_QueryUnload(Cancel As Integer, UnloadMode As Integer)
+    Queries = Queries + 1
+    Note "query " & Queries & " mode " & UnloadMode
+    If Queries = 1 Then Cancel = 1
 End Sub
 
 Private Sub Form_Unload(Cancel As Integer)
