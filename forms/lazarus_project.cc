@@ -101,6 +101,10 @@ std::string WriteGuiProgram(const GuiProgram& p) {
     out += "  except\n";
     out += "    Application.HandleException(nil);\n";
     out += "  end;\n";
+    // The first form Sub Main made is the library's main form, which Run
+    // would show: Sub Main has shown what it meant to, and loaded (or
+    // unloaded) the rest.
+    out += "  Application.ShowMainForm := False;\n";
     out += "  if AnyFormVisible then\n";
     out += "    Application.Run;\n";
     out += "end.\n";

@@ -5010,7 +5010,8 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
   }
   WriteFormWithEvents(form_class, &declarations, methods);
   std::string& out = *interface_text;
-  out += "type\n  " + form_class + " = class(TForm)\n";
+  // TVBForm (VBForms) ends the program as VB does, with its last form.
+  out += "type\n  " + form_class + " = class(TVBForm)\n";
   for (const forms::FormComponent& c :
        forms::FormComponents(*form_model_, forms::FormDialect::kLazarus))
     out += "    " + EscapeIdentifier(c.name) + ": " + c.pascal_class + ";\n";

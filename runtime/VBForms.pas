@@ -178,6 +178,29 @@ procedure VBClipboardClear;
 
 { ---- Forms ---- }
 
+type
+  /// The class every converted form derives from. A VB program with forms
+  /// ends when its last form is unloaded, not with its startup form as the
+  /// LCL and the VCL end it with their main form. Unloading (Unload, or
+  /// the user closing the window) runs QueryUnload and Unload; unless one
+  /// cancels, only this form is hidden and its timers stop (they go again
+  /// when it is shown again). Once no VB code is running (the message
+  /// loop is idle and no modal form or dialog of VB code is open) and no
+  /// converted form is visible, every form's Terminate runs and the
+  /// program ends. A hidden form does not keep it running: it would wait
+  /// with no window. After End or an untrapped error no Terminate runs.
+  TVBForm = class(TForm)
+  private
+    FStoppedTimers: TList;
+    FTerminated: Boolean;
+  protected
+    procedure DoClose(var CloseAction: TCloseAction); override;
+    procedure DoShow; override;
+    procedure DoDestroy; override;
+  public
+    destructor Destroy; override;
+  end;
+
 /// Show [Modal]: vbModal waits until the form is closed.
 procedure VBShowForm(Form: TCustomForm; Modal: Integer = 0);
 /// Unload: closes the form (the last form closing ends the program).
@@ -927,12 +950,125 @@ end;
 
 { ---- Forms ---- }
 
+var
+  // Modal forms and dialogs that VB code opened and waits on: while one
+  // is open the code that opened it is still running.
+  GModalDepth: Integer;
+  // A form was unloaded: once idle, see whether the program ends.
+  GEndCheck: Boolean;
+  // Set by the finalization: forms freed after it (End, an untrapped
+  // error's Halt) run no Terminate, as in VB.
+  GFinalized: Boolean;
+
 procedure VBShowForm(Form: TCustomForm; Modal: Integer);
 begin
   if Modal = vbModal then
-    Form.ShowModal
+  begin
+    Inc(GModalDepth);
+    try
+      Form.ShowModal;
+    finally
+      Dec(GModalDepth);
+    end;
+  end
   else
     Form.Show;
+end;
+
+destructor TVBForm.Destroy;
+begin
+  FStoppedTimers.Free;
+  inherited Destroy;
+end;
+
+procedure TVBForm.DoClose(var CloseAction: TCloseAction);
+var
+  I: Integer;
+begin
+  // OnClose is Form_Unload: its Cancel gives caNone.
+  inherited DoClose(CloseAction);
+  // A modal form closes as the library closes it (ShowModal returns).
+  if (CloseAction = caNone) or (fsModal in FormState) or
+    (FormStyle = fsMDIChild) then
+    Exit;
+  // The LCL would free the main form and end the program, the VCL end it
+  // with any action: neither happens with caNone, and the form is hidden
+  // here instead.
+  CloseAction := caNone;
+  // Application.Run shows the main form: not one unloaded before it runs
+  // (a splash form of Sub Main).
+  if Application.MainForm = Self then
+    Application.ShowMainForm := False;
+  // An unloaded form's controls raise no events: its timers stop.
+  for I := 0 to ComponentCount - 1 do
+    if (Components[I] is TTimer) and TTimer(Components[I]).Enabled then
+    begin
+      if FStoppedTimers = nil then
+        FStoppedTimers := TList.Create;
+      FStoppedTimers.Add(Components[I]);
+      TTimer(Components[I]).Enabled := False;
+    end;
+  Hide;
+  GEndCheck := True;
+end;
+
+procedure TVBForm.DoShow;
+var
+  I: Integer;
+begin
+  if FStoppedTimers <> nil then
+  begin
+    for I := 0 to FStoppedTimers.Count - 1 do
+      TTimer(FStoppedTimers[I]).Enabled := True;
+    FreeAndNil(FStoppedTimers);
+  end;
+  inherited DoShow;
+end;
+
+procedure TVBForm.DoDestroy;
+begin
+  // OnDestroy is Form_Terminate: once, and not after End.
+  if FTerminated or GFinalized then
+    Exit;
+  FTerminated := True;
+  inherited DoDestroy;
+end;
+
+type
+  // Ends the program when the message loop is idle and no form is left.
+  TVBProgramEnd = class
+    procedure Idle(Sender: TObject; var Done: Boolean);
+  end;
+
+function AnyVBFormVisible: Boolean;
+var
+  I: Integer;
+begin
+  Result := False;
+  for I := 0 to Screen.FormCount - 1 do
+    if (Screen.Forms[I] is TVBForm) and Screen.Forms[I].Visible then
+      Exit(True);
+end;
+
+procedure TVBProgramEnd.Idle(Sender: TObject; var Done: Boolean);
+var
+  I: Integer;
+begin
+  if not GEndCheck or (GModalDepth > 0) then
+    Exit;
+  GEndCheck := False;
+  if AnyVBFormVisible then
+    Exit;
+  // VB's end: each form's Terminate (the forms are freed later, with the
+  // Application; their code and data must still be there now), then the
+  // objects the modules hold.
+  for I := Application.ComponentCount - 1 downto 0 do
+    if Application.Components[I] is TVBForm then
+      TVBForm(Application.Components[I]).DoDestroy;
+  VBReleaseModuleObjects;
+  Application.Terminate;
+  // Waiting for the next message would keep the loop from seeing it.
+  Done := False;
 end;
 
 var
@@ -1093,15 +1229,20 @@ end;
 function DialogMsgBox(const Prompt: string; Buttons: LongInt;
   const Title: string): LongInt;
 begin
-  // VB's Buttons are the Windows MessageBox flags, and its results (vbOK
-  // = 1 ... vbNo = 7) the Windows IDOK...IDNO, as both libraries take
-  // and give them.
+  Inc(GModalDepth);
+  try
+    // VB's Buttons are the Windows MessageBox flags, and its results (vbOK
+    // = 1 ... vbNo = 7) the Windows IDOK...IDNO, as both libraries take
+    // and give them.
 {$IFDEF FPC}
-  Result := Application.MessageBox(PAnsiChar(UTF8Encode(Prompt)),
-    PAnsiChar(UTF8Encode(Title)), Buttons);
+    Result := Application.MessageBox(PAnsiChar(UTF8Encode(Prompt)),
+      PAnsiChar(UTF8Encode(Title)), Buttons);
 {$ELSE}
-  Result := Application.MessageBox(PChar(Prompt), PChar(Title), Buttons);
+    Result := Application.MessageBox(PChar(Prompt), PChar(Title), Buttons);
 {$ENDIF}
+  finally
+    Dec(GModalDepth);
+  end;
 end;
 
 function DialogInputBox(const Prompt, Title, Default: string): string;
@@ -1112,20 +1253,25 @@ var
   S: string;
 {$ENDIF}
 begin
+  Inc(GModalDepth);
+  try
 {$IFDEF FPC}
-  S := UTF8Encode(Default);
-  // Cancel gives "", as VB's InputBox does.
-  if InputQuery(UTF8Encode(Title), UTF8Encode(Prompt), S) then
-    Result := UTF8Decode(S)
-  else
-    Result := '';
+    S := UTF8Encode(Default);
+    // Cancel gives "", as VB's InputBox does.
+    if InputQuery(UTF8Encode(Title), UTF8Encode(Prompt), S) then
+      Result := UTF8Decode(S)
+    else
+      Result := '';
 {$ELSE}
-  S := Default;
-  if InputQuery(Title, Prompt, S) then
-    Result := S
-  else
-    Result := '';
+    S := Default;
+    if InputQuery(Title, Prompt, S) then
+      Result := S
+    else
+      Result := '';
 {$ENDIF}
+  finally
+    Dec(GModalDepth);
+  end;
 end;
 
 type
@@ -1145,6 +1291,7 @@ end;
 
 var
   GReporter: TVBErrorReporter;
+  GProgramEnd: TVBProgramEnd;
 
 procedure ProcessMessages;
 begin
@@ -1157,10 +1304,15 @@ initialization
   VBDoEventsHook := ProcessMessages;
   GReporter := TVBErrorReporter.Create;
   Application.OnException := GReporter.Report;
+  GProgramEnd := TVBProgramEnd.Create;
+  Application.OnIdle := GProgramEnd.Idle;
 
 finalization
+  GFinalized := True;
   Application.OnException := nil;
+  Application.OnIdle := nil;
   GReporter.Free;
+  GProgramEnd.Free;
   FreeAndNil(GTags);
   FreeAndNil(GLoaded);
 end.

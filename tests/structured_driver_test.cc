@@ -195,7 +195,7 @@ TEST_F(StructuredFormsTest, EachFormGetsItsUnitAndFormFilesBesideIt) {
     }
   }
   // The structured form unit, not the line rules' TForm1.
-  EXPECT_NE(Find("/w/frmA.pas", "TfrmA = class(TForm)"), std::string::npos)
+  EXPECT_NE(Find("/w/frmA.pas", "TfrmA = class(TVBForm)"), std::string::npos)
       << File("/w/frmA.pas");
   EXPECT_EQ(Find("/w/frmA.pas", "TForm1"), std::string::npos);
   EXPECT_NE(Find("/w/frmA.lfm", "OnClick = cmdGoClick"), std::string::npos)

@@ -63,7 +63,7 @@ TEST(LazarusProjectTest, SubMainRunsInPlaceOfCreatingTheForms) {
   ASSERT_NE(begin, std::string::npos) << text;
   // The project name is set before Sub Main runs; what Sub Main lets out
   // is reported as an event handler's exception is; the message loop runs
-  // only when Sub Main left a form showing.
+  // only when Sub Main left a form showing, and shows no form itself.
   EXPECT_EQ(text.substr(begin),
             "\nbegin\n"
             "  Application.Initialize;\n"
@@ -73,6 +73,7 @@ TEST(LazarusProjectTest, SubMainRunsInPlaceOfCreatingTheForms) {
             "  except\n"
             "    Application.HandleException(nil);\n"
             "  end;\n"
+            "  Application.ShowMainForm := False;\n"
             "  if AnyFormVisible then\n"
             "    Application.Run;\n"
             "end.\n");

@@ -9,29 +9,34 @@ fail() {
   exit 1
 }
 
-# wait_for_file FILE: up to 5 s for FILE to be written.
+# The waits below are generous (a loaded machine runs the tests in
+# parallel); they only last that long when a test fails.
+
+# wait_for_file FILE: up to 20 s for FILE to be written.
 wait_for_file() {
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     [ -s "$1" ] && return 0
     sleep 0.1
   done
   fail "$(basename "$1") was not written"
 }
 
-# expect_file FILE TEXT: FILE (CR LF or LF lines) holds TEXT.
+# expect_file FILE TEXT: FILE (CR LF or LF lines) holds TEXT, within 20 s
+# (a file being written, or written line by line, may still be short).
 expect_file() {
   wait_for_file "$1"
-  # A file being written may still be short: read it again once.
   local text
-  text=$(tr -d '\r' <"$1")
-  [ "$text" = "$2" ] || { sleep 0.3; text=$(tr -d '\r' <"$1"); }
-  [ "$text" = "$2" ] ||
-    fail "$(basename "$1") holds '$text', expected '$2'"
+  for _ in $(seq 200); do
+    text=$(tr -d '\r' <"$1")
+    [ "$text" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$(basename "$1") holds '$text', expected '$2'"
 }
 
-# expect_exit [STATUS]: up to 5 s for the program to end, with STATUS (0).
+# expect_exit [STATUS]: up to 20 s for the program to end, with STATUS (0).
 expect_exit() {
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -69,13 +74,19 @@ find_window() {
   fail "no window named '$1'"
 }
 
-# expect_no_window TITLE: up to 5 s for the window named TITLE to go.
+# expect_no_window TITLE: up to 20 s for the window named TITLE to go.
 expect_no_window() {
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     "$XDOTOOL" search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
   fail "the window '$1' is still showing"
+}
+
+# close_window WINDOW: asks the window to close as a window manager's
+# close button does (run_vb_app_test.sh builds the close_window tool).
+close_window() {
+  "$scratch/check/close_window" "$1" || fail "cannot close window $1"
 }
 
 # screenshot [NAME]: the whole screen as $scratch/NAME.png (screenshot),

@@ -52,6 +52,9 @@ mkdir -p "$scratch/check"
 "$FPC" -v0 -FE"$scratch/check" "$(dirname "$0")/form_text_check.pas" \
   >"$scratch/check/fpc.log" 2>&1 ||
   { cat "$scratch/check/fpc.log" >&2; fail "form_text_check did not compile"; }
+"$FPC" -v0 -FE"$scratch/check" "$(dirname "$0")/close_window.pas" \
+  >"$scratch/check/fpc.log" 2>&1 ||
+  { cat "$scratch/check/fpc.log" >&2; fail "close_window did not compile"; }
 while IFS= read -r lfm; do
   "$scratch/check/form_text_check" "$lfm" "${lfm%.lfm}.dfm" ||
     fail "a form file of $(basename "$lfm" .lfm) does not parse"

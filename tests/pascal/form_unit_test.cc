@@ -113,7 +113,7 @@ TEST(FormUnitTest, DeclaresTheFormClassItsFieldsAndTheFormVariable) {
   EXPECT_EQ(unit.form_name, "frmMain") << Diagnostics(unit);
   EXPECT_EQ(unit.unit_name, "frmMain");
   for (const char* part :
-       {"unit frmMain;", "TfrmMain = class(TForm)", "    Text1: TEdit;",
+       {"unit frmMain;", "TfrmMain = class(TVBForm)", "    Text1: TEdit;",
         "    Label1: TLabel;", "    Command1_0: TButton;",
         "    Command1_1: TButton;", "    Timer1: TTimer;",
         "  frmMain: TfrmMain;",
