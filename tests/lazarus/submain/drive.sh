@@ -1,6 +1,11 @@
 # frmGreet: ClientLeft/Top 1500 twips, 4500 x 1500, at 15 twips a pixel.
 expect_geometry 100,100 300x100
 
+# Sub Main showed and unloaded frmSplash, the first form it made, before
+# frmGreet: it does not come back.
+"$XDOTOOL" search --onlyvisible --name '^Splash$' >/dev/null 2>&1 &&
+  fail "the unloaded splash form shows"
+
 # cmdDone (3000, 960 twips, 1335 x 375 -> middle at 244, 76) writes the
 # label Sub Main set after Show and App.CompanyName (Print # writes
 # Windows-1252, as VB writes the ANSI code page), and unloads the only
