@@ -24,6 +24,7 @@
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
 #include "vb6/parser.h"
+#include "vb6/tree_walk.h"
 
 namespace quorlan::pascal {
 namespace {
@@ -71,32 +72,6 @@ std::string FixedLower(const TypeInfo& t) {
   if (t.IsArray() && !t.dynamic && !t.bounds.empty())
     return std::to_string(t.bounds[0].first);
   return "0";
-}
-
-// Calls `fn` on every statement of a block, nested ones included.
-void VisitStatements(const vb6::Block& block,
-                     const std::function<void(const Statement&)>& fn) {
-  for (const auto& s : block) {
-    if (!s) continue;
-    fn(*s);
-    std::visit(
-        [&](const auto& n) {
-          using N = std::decay_t<decltype(n)>;
-          if constexpr (std::is_same_v<N, vb6::IfStmt>) {
-            for (const auto& b : n.branches) VisitStatements(b.body, fn);
-            VisitStatements(n.else_body, fn);
-          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
-            for (const auto& c : n.clauses) VisitStatements(c.body, fn);
-          } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
-                               std::is_same_v<N, vb6::ForEachStmt> ||
-                               std::is_same_v<N, vb6::DoLoopStmt> ||
-                               std::is_same_v<N, vb6::WhileStmt> ||
-                               std::is_same_v<N, vb6::WithStmt>) {
-            VisitStatements(n.body, fn);
-          }
-        },
-        s->node);
-  }
 }
 
 std::string Paren(const Value& v, int need) {
