@@ -24,6 +24,7 @@
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
 #include "vb6/parser.h"
+#include "vb6/tree_walk.h"
 
 namespace quorlan::pascal {
 namespace {
@@ -71,32 +72,6 @@ std::string FixedLower(const TypeInfo& t) {
   if (t.IsArray() && !t.dynamic && !t.bounds.empty())
     return std::to_string(t.bounds[0].first);
   return "0";
-}
-
-// Calls `fn` on every statement of a block, nested ones included.
-void VisitStatements(const vb6::Block& block,
-                     const std::function<void(const Statement&)>& fn) {
-  for (const auto& s : block) {
-    if (!s) continue;
-    fn(*s);
-    std::visit(
-        [&](const auto& n) {
-          using N = std::decay_t<decltype(n)>;
-          if constexpr (std::is_same_v<N, vb6::IfStmt>) {
-            for (const auto& b : n.branches) VisitStatements(b.body, fn);
-            VisitStatements(n.else_body, fn);
-          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
-            for (const auto& c : n.clauses) VisitStatements(c.body, fn);
-          } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
-                               std::is_same_v<N, vb6::ForEachStmt> ||
-                               std::is_same_v<N, vb6::DoLoopStmt> ||
-                               std::is_same_v<N, vb6::WhileStmt> ||
-                               std::is_same_v<N, vb6::WithStmt>) {
-            VisitStatements(n.body, fn);
-          }
-        },
-        s->node);
-  }
 }
 
 std::string Paren(const Value& v, int need) {
@@ -629,6 +604,8 @@ class UnitWriter {
   // when the expression or statement is about a form or a control (then
   // `*out` or the written line holds it, or failed_ is set).
   bool FormName(const Expression& e, const vb6::NameExpr& n, Value* out);
+  bool FormObjectValue(const FormTarget& t, const vb6::Position& pos,
+                       const std::string& shown, Value* out);
   bool FormValue(const Expression& e, Value* out);
   // Count, LBound and UBound of a control array (Command1.Count).
   bool FormArrayBound(const Expression& e, Value* out);
@@ -5381,29 +5358,36 @@ std::optional<Value> UnitWriter::FormMemberRead(
   return v;
 }
 
+// A form, a control or a control variable used as a value: the form
+// object, the control, or the control's default property. `shown` names
+// it in the message when its class has no default property mapped.
+bool UnitWriter::FormObjectValue(const FormTarget& t, const vb6::Position& pos,
+                                 const std::string& shown, Value* out) {
+  if (t.control == nullptr) {
+    // Me or a form as a value: the form object.
+    *out = Scalar(t.text, VbType::kObject);
+    return true;
+  }
+  if (t.variable) {
+    *out = VariableControl(t);
+    return true;
+  }
+  std::string_view member = DefaultMember(t.control->vb_class);
+  if (member.empty()) {
+    *out = Invalid(pos, shown + " (a " + t.control->vb_class +
+                            ") has no default property that is mapped");
+    return true;
+  }
+  std::optional<Value> v = FormMemberRead(t, member, {}, pos);
+  if (v) *out = *v;
+  return v.has_value();
+}
+
 bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
                           Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
-  if (std::optional<FormTarget> t = FormObject(e)) {
-    if (t->control == nullptr) {
-      // Me or a form as a value: the form object.
-      *out = Scalar(t->text, VbType::kObject);
-      return true;
-    }
-    if (t->variable) {
-      *out = VariableControl(*t);
-      return true;
-    }
-    std::string_view member = DefaultMember(t->control->vb_class);
-    if (member.empty()) {
-      *out = Invalid(e.pos, n.name + " (a " + t->control->vb_class +
-                                ") has no default property that is mapped");
-      return true;
-    }
-    std::optional<Value> v = FormMemberRead(*t, member, {}, e.pos);
-    if (v) *out = *v;
-    return v.has_value();
-  }
+  if (std::optional<FormTarget> t = FormObject(e))
+    return FormObjectValue(*t, e.pos, n.name, out);
   std::string constant;
   if (FindFormConstant(n.name, &constant) && Find(n.name) == nullptr) {
     uses_forms_ = true;
@@ -5535,25 +5519,9 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
   }
   // The control itself as a value: its default property.
   if (!std::holds_alternative<vb6::NameExpr>(e.node)) {
-    if (std::optional<FormTarget> t = FormObject(e)) {
-      if (t->control == nullptr) {
-        *out = Scalar(t->text, VbType::kObject);
-        return true;
-      }
-      if (t->variable) {
-        *out = VariableControl(*t);
-        return true;
-      }
-      std::string_view member = DefaultMember(t->control->vb_class);
-      if (member.empty()) {
-        *out = Invalid(e.pos, t->control->name + " (a " + t->control->vb_class +
-                                  ") has no default property that is mapped");
-        return true;
-      }
-      std::optional<Value> v = FormMemberRead(*t, member, {}, e.pos);
-      if (v) *out = *v;
-      return v.has_value();
-    }
+    if (std::optional<FormTarget> t = FormObject(e))
+      return FormObjectValue(*t, e.pos, t->control ? t->control->name : "",
+                             out);
   }
   // object.member, object.Font.member, object.member(args)
   std::string member;
@@ -7015,9 +6983,8 @@ std::string GenerateProgram(const ProgramOptions& options) {
     out += ",\n  " + PascalName(u.name) + " in " + PascalStringLiteral(u.path);
   out += ";\n\nbegin\n";
   out += "  VBProjectName := " +
-         PascalStringLiteral(options.vb_project_name.empty()
-                                 ? name
-                                 : options.vb_project_name) +
+         PascalStringLiteral(
+             options.vb_project_name.empty() ? name : options.vb_project_name) +
          ";\n";
   for (const std::string& s : options.start_statements) out += "  " + s + ";\n";
   if (!options.main_unit.empty())

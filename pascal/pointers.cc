@@ -8,6 +8,7 @@
 
 #include "pascal/declares.h"
 #include "pascal/pascal_names.h"
+#include "vb6/tree_walk.h"
 
 namespace quorlan::pascal {
 namespace {
@@ -15,38 +16,12 @@ namespace {
 // No VB type can be called this: the name marks a pointer-sized Long.
 constexpr std::string_view kPointerTypeName = "*pointer";
 
-// Calls `fn` on every statement of `block`, nested ones included.
-void ForEachStatement(const vb6::Block& block,
-                      const std::function<void(const vb6::Statement&)>& fn) {
-  for (const auto& s : block) {
-    if (!s) continue;
-    fn(*s);
-    std::visit(
-        [&](const auto& n) {
-          using N = std::decay_t<decltype(n)>;
-          if constexpr (std::is_same_v<N, vb6::IfStmt>) {
-            for (const auto& b : n.branches) ForEachStatement(b.body, fn);
-            ForEachStatement(n.else_body, fn);
-          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
-            for (const auto& c : n.clauses) ForEachStatement(c.body, fn);
-          } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
-                               std::is_same_v<N, vb6::ForEachStmt> ||
-                               std::is_same_v<N, vb6::DoLoopStmt> ||
-                               std::is_same_v<N, vb6::WhileStmt> ||
-                               std::is_same_v<N, vb6::WithStmt>) {
-            ForEachStatement(n.body, fn);
-          }
-        },
-        s->node);
-  }
-}
-
 // `name = value` assignments of a block: (lower-case name, value).
 using Assignments = std::vector<std::pair<std::string, const vb6::Expression*>>;
 
 Assignments AssignmentsOf(const vb6::Block& body) {
   Assignments out;
-  ForEachStatement(body, [&](const vb6::Statement& s) {
+  vb6::VisitStatements(body, [&](const vb6::Statement& s) {
     const auto* a = std::get_if<vb6::AssignStmt>(&s.node);
     if (!a || !a->target || !a->value) return;
     if (const auto* n = std::get_if<vb6::NameExpr>(&a->target->node))
@@ -59,7 +34,7 @@ Assignments AssignmentsOf(const vb6::Block& body) {
 std::set<std::string> LocalNames(const vb6::Procedure& proc) {
   std::set<std::string> names;
   for (const vb6::Parameter& p : proc.parameters) names.insert(Lower(p.name));
-  ForEachStatement(proc.body, [&](const vb6::Statement& s) {
+  vb6::VisitStatements(proc.body, [&](const vb6::Statement& s) {
     const auto* d = std::get_if<vb6::LocalDeclStmt>(&s.node);
     if (!d) return;
     if (const auto* v = std::get_if<vb6::VariableDecl>(&d->declaration.node))
@@ -104,7 +79,7 @@ void VisitExpression(const vb6::Expression* e,
 void VisitBodyExpressions(
     const vb6::Block& body,
     const std::function<void(const vb6::Expression&)>& fn) {
-  ForEachStatement(body, [&](const vb6::Statement& s) {
+  vb6::VisitStatements(body, [&](const vb6::Statement& s) {
     std::visit(
         [&](const auto& n) {
           using N = std::decay_t<decltype(n)>;
@@ -153,7 +128,7 @@ void ForEachCall(
     const vb6::Block& body,
     const std::function<void(const std::string&,
                              const std::vector<vb6::Argument>&)>& fn) {
-  ForEachStatement(body, [&](const vb6::Statement& s) {
+  vb6::VisitStatements(body, [&](const vb6::Statement& s) {
     const auto* c = std::get_if<vb6::CallStmt>(&s.node);
     if (c == nullptr || !c->callee) return;
     if (const auto* n = std::get_if<vb6::NameExpr>(&c->callee->node))
@@ -170,7 +145,7 @@ void ForEachCall(
 // The procedure's own Long scalars, from their Dim lines (As Long or &).
 std::set<std::string> LongLocals(const vb6::Procedure& proc) {
   std::set<std::string> names;
-  ForEachStatement(proc.body, [&](const vb6::Statement& s) {
+  vb6::VisitStatements(proc.body, [&](const vb6::Statement& s) {
     const auto* d = std::get_if<vb6::LocalDeclStmt>(&s.node);
     if (!d) return;
     if (const auto* v = std::get_if<vb6::VariableDecl>(&d->declaration.node))
