@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/text.h"
@@ -825,10 +828,15 @@ class UnitWriter {
   // that module in the units this one uses.
   const Symbol* Find(std::string_view name) {
     const Symbol* s = symbols_.LookupLower(own_, Lower(name));
-    if (s != nullptr && (own_ == nullptr || s->module != own_->name))
+    // Most names found in another module come from the one found last.
+    if (s != nullptr && (own_ == nullptr || s->module != own_->name) &&
+        (last_used_module_ == nullptr || *last_used_module_ != s->module)) {
       used_units_.insert(Lower(s->module));
+      last_used_module_ = &s->module;
+    }
     return s;
   }
+  const std::string* last_used_module_ = nullptr;  // in used_units_
   void NoteType(const TypeInfo& t) {
     if (t.base == VbType::kUserDefined) Find(t.name);
   }
@@ -850,8 +858,35 @@ class UnitWriter {
   // Current procedure.
   const vb6::Procedure* proc_ = nullptr;
   const Symbol* proc_sym_ = nullptr;
-  std::deque<Local> locals_;                             // stable addresses
-  std::unordered_map<std::string, size_t> local_index_;  // lower-case name
+  std::deque<Local> locals_;  // stable addresses
+  // Hashes and compares names ignoring ASCII case, so that a name is
+  // looked up as written, without a lower-case copy.
+  struct NoCaseHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const {
+      size_t h = 14695981039346656037ull;
+      for (char c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+      }
+      return h;
+    }
+  };
+  struct NoCaseEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+      if (a.size() != b.size()) return false;
+      for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+      }
+      return true;
+    }
+  };
+  // By lower-case name.
+  std::unordered_map<std::string, size_t, NoCaseHash, NoCaseEqual> local_index_;
   void AddLocal(Local l) {
     std::string key = Lower(l.name);
     if (local_index_.count(key)) return;
@@ -1037,7 +1072,7 @@ void UnitWriter::FlushComments(int line, bool through) {
 
 Local* UnitWriter::FindLocal(std::string_view name) {
   if (locals_.empty()) return nullptr;
-  auto it = local_index_.find(Lower(name));
+  auto it = local_index_.find(name);
   return it == local_index_.end() ? nullptr : &locals_[it->second];
 }
 
@@ -3002,12 +3037,14 @@ void UnitWriter::Stmt(const Statement& s) {
     next_comment_ = comment_mark;
     pre_.clear();
     post_.clear();
-    std::vector<vb6::Diagnostic> kept(unit_.diagnostics.begin() + diag_mark,
-                                      unit_.diagnostics.end());
+    std::vector<vb6::Diagnostic> kept(
+        std::make_move_iterator(unit_.diagnostics.begin() + diag_mark),
+        std::make_move_iterator(unit_.diagnostics.end()));
     unit_.diagnostics.resize(diag_mark);
-    std::string why = kept.empty() ? "statement not translated" : kept[0].text;
+    std::string why =
+        kept.empty() ? "statement not translated" : std::move(kept[0].text);
     for (size_t i = 1; i < kept.size(); ++i)
-      unit_.diagnostics.push_back(kept[i]);
+      unit_.diagnostics.push_back(std::move(kept[i]));
     bool compound = std::holds_alternative<vb6::IfStmt>(s.node) ||
                     std::holds_alternative<vb6::ForStmt>(s.node) ||
                     std::holds_alternative<vb6::ForEachStmt>(s.node) ||
@@ -6827,8 +6864,9 @@ GeneratedUnit GenerateFormUnit(const vb6::Module& module,
 // read is counted where the generator meets it).
 GeneratedUnit Finish(GeneratedUnit unit,
                      std::vector<vb6::Diagnostic> diagnostics) {
-  diagnostics.insert(diagnostics.end(), unit.diagnostics.begin(),
-                     unit.diagnostics.end());
+  diagnostics.insert(diagnostics.end(),
+                     std::make_move_iterator(unit.diagnostics.begin()),
+                     std::make_move_iterator(unit.diagnostics.end()));
   unit.diagnostics = std::move(diagnostics);
   return unit;
 }
