@@ -5148,13 +5148,13 @@ bool UnitWriter::ConvertControl(const Value& v, const TypeInfo& to,
   // A control where a value is wanted: its default property.
   std::string_view member = DefaultMember(from->vb_class);
   if (member.empty()) {
-    *out = Invalid({}, "a " + from->name +
+    *out = Invalid(stmt_pos_, "a " + from->name +
                            " has no default property that is "
                            "mapped");
     return true;
   }
   FormTarget t{v.text, form_, from};
-  std::optional<Value> read = FormMemberRead(t, member, {}, {});
+  std::optional<Value> read = FormMemberRead(t, member, {}, stmt_pos_);
   if (!read) return false;
   *out = Convert(*read, to);
   return true;
