@@ -285,44 +285,34 @@ begin
   Result := Round(Units / PerPixel);
 end;
 
-function VBGetLeft(C: TControl): Double;
-begin
-  if C is TCustomForm then
-    Result := C.Left * VBTwipsPerPixel
-  else
-    Result := C.Left * VBUnitsPerPixel(C);
-end;
-
-function VBGetTop(C: TControl): Double;
-begin
-  if C is TCustomForm then
-    Result := C.Top * VBTwipsPerPixel
-  else
-    Result := C.Top * VBUnitsPerPixel(C);
-end;
-
-function VBGetWidth(C: TControl): Double;
-begin
-  if C is TCustomForm then
-    Result := C.Width * VBTwipsPerPixel
-  else
-    Result := C.Width * VBUnitsPerPixel(C);
-end;
-
-function VBGetHeight(C: TControl): Double;
-begin
-  if C is TCustomForm then
-    Result := C.Height * VBTwipsPerPixel
-  else
-    Result := C.Height * VBUnitsPerPixel(C);
-end;
-
+// The VB units a pixel of C is: twips for a form itself, else its
+// form's ScaleMode.
 function PerPixelOf(C: TControl): Double;
 begin
   if C is TCustomForm then
     Result := VBTwipsPerPixel
   else
     Result := VBUnitsPerPixel(C);
+end;
+
+function VBGetLeft(C: TControl): Double;
+begin
+  Result := C.Left * PerPixelOf(C);
+end;
+
+function VBGetTop(C: TControl): Double;
+begin
+  Result := C.Top * PerPixelOf(C);
+end;
+
+function VBGetWidth(C: TControl): Double;
+begin
+  Result := C.Width * PerPixelOf(C);
+end;
+
+function VBGetHeight(C: TControl): Double;
+begin
+  Result := C.Height * PerPixelOf(C);
 end;
 
 procedure VBSetLeft(C: TControl; Value: Double);

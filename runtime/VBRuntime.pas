@@ -1335,16 +1335,6 @@ begin
     Result := WideChar(B);
 end;
 
-function EncodeAnsi(const S: string): TBytes;
-var
-  I: Integer;
-begin
-  Result := nil;
-  SetLength(Result, Length(S));
-  for I := 1 to Length(S) do
-    Result[I - 1] := AnsiByteOf(S[I]);
-end;
-
 { ---- Rounding and decimal digits ---- }
 
 { Half to even, as VB's CInt, CLng, \ and Mod round: the nearer integer, and
@@ -5320,12 +5310,12 @@ end;
 
 procedure TVBFile.WriteText(const S: string);
 var
-  Bytes: TBytes;
+  Bytes: TVBByteArray;
   I: Integer;
 begin
   if S = '' then
     Exit;
-  Bytes := EncodeAnsi(S);
+  Bytes := VBAnsiBytes(S);
   Stream.WriteBuffer(Bytes[0], Length(Bytes));
   I := Length(S);
   while (I >= 1) and (S[I] <> #10) and (S[I] <> #13) do
@@ -6004,12 +5994,12 @@ end;
 procedure VBPut(FileNum: Integer; RecNum: LongInt; const V: string);
 var
   F: TVBFile;
-  Bytes: TBytes;
+  Bytes: TVBByteArray;
   Start: Int64;
   Len: Word;
 begin
   F := GetFile(FileNum, [vbModeBinary, vbModeRandom]);
-  Bytes := EncodeAnsi(V);
+  Bytes := VBAnsiBytes(V);
   if (F.Mode = vbModeRandom) or F.InRecord then
   begin
     if (Length(Bytes) > $FFFF) then
@@ -6073,13 +6063,13 @@ end;
 procedure VBPutFixed(FileNum: Integer; RecNum: LongInt; const V: string;
   N: LongInt);
 var
-  Bytes: TBytes;
+  Bytes: TVBByteArray;
   I: LongInt;
 begin
   I := 0;
   if N < 0 then
     RaiseVB(5);
-  Bytes := EncodeAnsi(VBFixStr(V, N));
+  Bytes := VBAnsiBytes(VBFixStr(V, N));
   if N > 0 then
     VBPutBytes(FileNum, RecNum, Bytes[0], N)
   else
