@@ -91,9 +91,15 @@ bool RealFileSystem::ReadFile(const std::string& path, std::string* content,
   content->clear();
   content->resize(static_cast<size_t>(st.st_size));
   size_t filled = 0;
+  // Once the size fstat gave is read, the end is found with a small
+  // buffer of its own: growing the string for it would keep 64 KB of spare
+  // capacity in every text read, and a project holds many.
+  char probe[4096];
   for (;;) {
-    if (filled == content->size()) content->resize(filled + 65536);
-    ssize_t n = ::read(fd, content->data() + filled, content->size() - filled);
+    const bool full = filled == content->size();
+    char* into = full ? probe : content->data() + filled;
+    size_t room = full ? sizeof probe : content->size() - filled;
+    ssize_t n = ::read(fd, into, room);
     if (n < 0) {
       if (errno == EINTR) continue;
       *error = SystemText(errno);
@@ -101,6 +107,7 @@ bool RealFileSystem::ReadFile(const std::string& path, std::string* content,
       return false;
     }
     if (n == 0) break;
+    if (full) content->append(probe, static_cast<size_t>(n));
     filled += static_cast<size_t>(n);
   }
   content->resize(filled);

@@ -41,6 +41,7 @@ Icon IconFor(vb6::Severity severity) {
 void Release(pascal::SourceModule& source) {
   std::string().swap(source.text);
   std::string().swap(source.path);
+  std::string().swap(source.frx);
 }
 
 // The line count the log shows, as the line rules count it.
