@@ -360,12 +360,12 @@ Symbol Accessor(const Symbol& s, vb6::ProcedureKind kind) {
       break;
     case vb6::ProcedureKind::kPropertyLet:
       a.pascal = "Let_" + s.name;
-      a.params = s.let_params;
+      a.params = s.let_params();
       a.is_function = false;
       break;
     default:
       a.pascal = "Set_" + s.name;
-      a.params = s.set_params;
+      a.params = s.set_params();
       a.is_function = false;
       break;
   }
@@ -377,8 +377,8 @@ Symbol Accessor(const Symbol& s, vb6::ProcedureKind kind) {
 // the value's type, and none is optional.
 bool DeclaresProperty(const Symbol& s) {
   if (!IsProperty(s)) return false;
-  const std::vector<ParamInfo>* w = s.has_let   ? &s.let_params
-                                    : s.has_set ? &s.set_params
+  const std::vector<ParamInfo>* w = s.has_let   ? &s.let_params()
+                                    : s.has_set ? &s.set_params()
                                                 : nullptr;
   auto plain = [](const std::vector<ParamInfo>& ps, size_t n) {
     for (size_t i = 0; i < n && i < ps.size(); ++i)
@@ -425,11 +425,11 @@ std::vector<std::string> InterfaceMembers(const ModuleSymbols& cls) {
                    PascalType(p.type);
       }
       if (s.has_let)
-        out.push_back(MemberHeader("", "Let_" + s.name, s.let_params, nullptr));
+        out.push_back(MemberHeader("", "Let_" + s.name, s.let_params(), nullptr));
       if (s.has_set)
-        out.push_back(MemberHeader("", "Set_" + s.name, s.set_params, nullptr));
+        out.push_back(MemberHeader("", "Set_" + s.name, s.set_params(), nullptr));
       if (!DeclaresProperty(s)) continue;
-      const std::vector<ParamInfo>& w = s.has_let ? s.let_params : s.set_params;
+      const std::vector<ParamInfo>& w = s.has_let ? s.let_params() : s.set_params();
       if (!s.has_get) {
         for (size_t i = 0; i + 1 < w.size(); ++i)
           index += (index.empty() ? "" : "; ") + PascalName(w[i].name) + ": " +
@@ -836,7 +836,7 @@ class UnitWriter {
     }
     return s;
   }
-  const std::string* last_used_module_ = nullptr;  // in used_units_
+  const std::string_view* last_used_module_ = nullptr;  // in used_units_
   void NoteType(const TypeInfo& t) {
     if (t.base == VbType::kUserDefined) Find(t.name);
   }
@@ -1030,7 +1030,7 @@ class UnitWriter {
                    const Value& v, const vb6::Position& pos,
                    std::vector<std::string>* out);
   bool FieldsInOut(bool get, const std::string& file, const std::string& text,
-                   const TypeInfo& type, const std::string& module, int depth,
+                   const TypeInfo& type, std::string_view module, int depth,
                    std::vector<std::string>* out);
   void MarkPointerLocals(const vb6::Procedure& proc);
   std::string FixedStringsInit(const std::string& text, const TypeInfo& type);
@@ -1134,7 +1134,7 @@ void UnitWriter::CollectLocals(const vb6::Block& block) {
         [&](const auto& n) {
           using N = std::decay_t<decltype(n)>;
           if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
-            AddLocalDecl(n.declaration);
+            AddLocalDecl(*n.declaration);
           } else if constexpr (std::is_same_v<N, vb6::DirectiveStmt>) {
             if (!n.inactive_body.empty())
               inactive_bodies_.push_back(&n.inactive_body);
@@ -1510,7 +1510,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
       const Symbol* rec = Find(base.type.name);
       if (rec && rec->kind == SymbolKind::kRecord) {
-        for (const FieldInfo& f : rec->fields) {
+        for (const FieldInfo& f : rec->fields()) {
           if (Lower(f.name) == Lower(m.name)) {
             Value v = Make(base.text + "." + f.pascal, f.type);
             v.lower = FixedLower(f.type);
@@ -1604,7 +1604,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
   if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
     const Symbol* rec = Find(base.type.name);
     if (rec && rec->kind == SymbolKind::kRecord) {
-      for (const FieldInfo& f : rec->fields) {
+      for (const FieldInfo& f : rec->fields()) {
         if (Lower(f.name) == Lower(m.name)) {
           Value v = Make(Paren(base, kPrimary) + "." + f.pascal, f.type);
           v.lower = FixedLower(f.type);
@@ -4377,7 +4377,7 @@ void UnitWriter::NoteInterfaceType(const TypeInfo& t) {
   if (t.base != VbType::kUserDefined) return;
   const Symbol* s = Find(t.name);
   if (s && Lower(s->module) != Lower(module_.name))
-    interface_units_.insert(s->module);
+    interface_units_.insert(std::string(s->module));
 }
 
 std::string UnitWriter::GlobalLower(const Symbol& s,
@@ -4449,7 +4449,7 @@ void UnitWriter::WriteModuleDeclarations() {
             is_public = s->is_public;
             Line("type");
             Line("  " + s->pascal + " = record");
-            for (const FieldInfo& f : s->fields) {
+            for (const FieldInfo& f : s->fields()) {
               NoteType(f.type);
               if (is_public) NoteInterfaceType(f.type);
               Line("    " + f.pascal + ": " + PascalType(f.type) + ";");
@@ -5839,7 +5839,7 @@ std::optional<TypeInfo> UnitWriter::MemberType(const TypeInfo& base,
   if (base.base == VbType::kUserDefined && !base.IsArray()) {
     const Symbol* rec = symbols_.LookupLower(own_, Lower(base.name));
     if (rec == nullptr || rec->kind != SymbolKind::kRecord) return std::nullopt;
-    for (const FieldInfo& f : rec->fields)
+    for (const FieldInfo& f : rec->fields())
       if (Lower(f.name) == Lower(name)) return f.type;
   }
   return std::nullopt;
@@ -6416,7 +6416,7 @@ std::string UnitWriter::LateDispatch() {
       std::string call = call_with(s.pascal, s.params, 0, &code);
       code += s.is_function ? result_of(call, s.type) : "    " + call + ";\n";
     } else if (s.kind == SymbolKind::kProcedure) {
-      if (!usable(s.params) || !usable(s.let_params) || !usable(s.set_params))
+      if (!usable(s.params) || !usable(s.let_params()) || !usable(s.set_params()))
         continue;
       std::string branches;
       auto writer = [&](bool has, const std::vector<ParamInfo>& params,
@@ -6428,8 +6428,8 @@ std::string UnitWriter::LateDispatch() {
                     " (CallType and " + flag + ") <> 0 then\n    begin\n" +
                     inner + "    " + call + ";\n    end\n";
       };
-      writer(s.has_let, s.let_params, "Let_", "vbCallLet");
-      writer(s.has_set, s.set_params, "Set_", "vbCallSet");
+      writer(s.has_let, s.let_params(), "Let_", "vbCallLet");
+      writer(s.has_set, s.set_params(), "Set_", "vbCallSet");
       code += branches;
       if (s.has_get) {
         std::string inner;

@@ -37,10 +37,10 @@ std::set<std::string> LocalNames(const vb6::Procedure& proc) {
   vb6::VisitStatements(proc.body, [&](const vb6::Statement& s) {
     const auto* d = std::get_if<vb6::LocalDeclStmt>(&s.node);
     if (!d) return;
-    if (const auto* v = std::get_if<vb6::VariableDecl>(&d->declaration.node))
+    if (const auto* v = std::get_if<vb6::VariableDecl>(&d->declaration->node))
       for (const vb6::Variable& var : v->variables)
         names.insert(Lower(var.name));
-    if (const auto* c = std::get_if<vb6::ConstDecl>(&d->declaration.node))
+    if (const auto* c = std::get_if<vb6::ConstDecl>(&d->declaration->node))
       for (const vb6::ConstItem& item : c->items)
         names.insert(Lower(item.name));
   });
@@ -148,7 +148,7 @@ std::set<std::string> LongLocals(const vb6::Procedure& proc) {
   vb6::VisitStatements(proc.body, [&](const vb6::Statement& s) {
     const auto* d = std::get_if<vb6::LocalDeclStmt>(&s.node);
     if (!d) return;
-    if (const auto* v = std::get_if<vb6::VariableDecl>(&d->declaration.node))
+    if (const auto* v = std::get_if<vb6::VariableDecl>(&d->declaration->node))
       for (const vb6::Variable& var : v->variables)
         if (!var.is_array && (var.type.type == vb6::VbType::kLong ||
                               var.suffix == vb6::TypeSuffix::kLong))
@@ -254,7 +254,7 @@ VbSizes SizesOf(const TypeInfo& type, const SymbolTable& symbols,
         s.ok = false;
         return s;
       }
-      for (const FieldInfo& f : rec->fields) {
+      for (const FieldInfo& f : rec->fields()) {
         VbSizes field =
             SizesOf(f.type, symbols, rec->module, depth + 1, budget);
         if (!field.ok) return field;
@@ -543,7 +543,7 @@ bool SameLayoutAsVb(const TypeInfo& type, const SymbolTable& symbols,
             const Symbol* rec = symbols.Lookup(from, t.name);
             if (rec == nullptr || rec->kind != SymbolKind::kRecord)
               return false;
-            for (const FieldInfo& f : rec->fields)
+            for (const FieldInfo& f : rec->fields())
               if (!same(f.type, rec->module, depth + 1)) return false;
             return true;
           }

@@ -260,6 +260,33 @@ TypeInfo TypeInfo::Element() const {
   return t;
 }
 
+namespace {
+const SymbolParts& NoParts() {
+  static const SymbolParts kNone;
+  return kNone;
+}
+}  // namespace
+
+const std::vector<FieldInfo>& Symbol::fields() const {
+  return (parts.get() != nullptr ? *parts.get() : NoParts()).fields;
+}
+
+const std::vector<ParamInfo>& Symbol::let_params() const {
+  return (parts.get() != nullptr ? *parts.get() : NoParts()).let_params;
+}
+
+const std::vector<ParamInfo>& Symbol::set_params() const {
+  return (parts.get() != nullptr ? *parts.get() : NoParts()).set_params;
+}
+
+const vb6::Expression* Symbol::Own(const vb6::Expression* e) {
+  if (e == nullptr) return nullptr;
+  std::vector<std::shared_ptr<const vb6::Expression>>& owned =
+      parts.Make().owned;
+  owned.push_back(CloneExpression(*e));
+  return owned.back().get();
+}
+
 bool IsIntegral(vb6::VbType type) {
   return type == vb6::VbType::kByte || type == vb6::VbType::kInteger ||
          type == vb6::VbType::kLong;
@@ -402,12 +429,9 @@ void SymbolTable::AddModule(const vb6::Module& module,
   ms->compare = module.options.compare;
   for (int i = 0; i < 26; ++i) ms->default_types[i] = module.default_types[i];
   auto add = [&](Symbol symbol) { AddSymbol(ms, std::move(symbol)); };
-  auto own = [](Symbol* s, const vb6::Expression* e) -> const vb6::Expression* {
-    if (e == nullptr) return nullptr;
-    s->owned.push_back(CloneExpression(*e));
-    return s->owned.back().get();
-  };
   const std::string& mod = module.name;
+  // The symbols name their module by a view of the table's own copy.
+  const std::string_view home = ms->name;
   bool cls = module.kind != vb6::ModuleKind::kBas;
   if (module.kind == vb6::ModuleKind::kCls) {
     // Set first, so that the module's own types of this class resolve.
@@ -420,7 +444,7 @@ void SymbolTable::AddModule(const vb6::Module& module,
       Symbol s;
       s.kind = SymbolKind::kEnum;
       s.name = e->name;
-      s.module = mod;
+      s.module = home;
       s.is_public = IsPublic(e->visibility, true);
       s.pos = decl.pos;
       s.type = ScalarType(vb6::VbType::kLong);
@@ -431,11 +455,11 @@ void SymbolTable::AddModule(const vb6::Module& module,
         Symbol m;
         m.kind = SymbolKind::kEnumMember;
         m.name = member.name;
-        m.module = mod;
+        m.module = home;
         m.is_public = s.is_public;
         m.pos = member.pos;
         m.type = s.type;
-        m.value = own(&m, member.value.get());
+        m.value = m.Own(member.value.get());
         if (member.value) {
           if (auto v = EvaluateInteger(mod, *member.value)) next = *v;
         }
@@ -446,7 +470,7 @@ void SymbolTable::AddModule(const vb6::Module& module,
       Symbol s;
       s.kind = SymbolKind::kRecord;
       s.name = t->name;
-      s.module = mod;
+      s.module = home;
       s.is_public = IsPublic(t->visibility, true);
       s.pos = decl.pos;
       s.type = ScalarType(vb6::VbType::kUserDefined);
@@ -464,17 +488,17 @@ void SymbolTable::AddModule(const vb6::Module& module,
         fields.push_back(
             {f.name, VariableType(mod, f), PascalIdentifier(f.name)});
       }
-      it->second.fields = std::move(fields);
+      it->second.parts.Make().fields = std::move(fields);
     } else if (const auto* c = std::get_if<vb6::ConstDecl>(&decl.node)) {
       for (const vb6::ConstItem& item : c->items) {
         Symbol s;
         s.kind = SymbolKind::kConstant;
         s.name = item.name;
-        s.module = mod;
+        s.module = home;
         s.is_public = IsPublic(c->visibility, false) && !cls;
         s.pos = item.pos;
         s.type = Resolve(mod, item.type, item.suffix, "");
-        s.value = own(&s, item.value.get());
+        s.value = s.Own(item.value.get());
         add(s);
       }
     } else if (const auto* v = std::get_if<vb6::VariableDecl>(&decl.node)) {
@@ -482,7 +506,7 @@ void SymbolTable::AddModule(const vb6::Module& module,
         Symbol s;
         s.kind = SymbolKind::kVariable;
         s.name = var.name;
-        s.module = mod;
+        s.module = home;
         s.is_public = IsPublic(v->visibility, false) && !cls;
         s.pos = var.pos;
         s.type = VariableType(mod, var);
@@ -492,7 +516,7 @@ void SymbolTable::AddModule(const vb6::Module& module,
       Symbol s;
       s.kind = SymbolKind::kProcedure;
       s.name = d->name;
-      s.module = mod;
+      s.module = home;
       s.is_public = IsPublic(d->visibility, true) && !cls;
       s.pos = decl.pos;
       s.is_declare = true;
@@ -511,7 +535,7 @@ void SymbolTable::AddModule(const vb6::Module& module,
         // As Any stays Any: the generator passes the argument untyped.
         if (p.type.type == vb6::VbType::kAny && !info.type.IsArray())
           info.type.base = vb6::VbType::kAny;
-        info.default_value = own(&s, p.default_value.get());
+        info.default_value = s.Own(p.default_value.get());
         s.params.push_back(std::move(info));
       }
       add(s);
@@ -525,7 +549,7 @@ void SymbolTable::AddModule(const vb6::Module& module,
     Symbol s;
     s.kind = SymbolKind::kProcedure;
     s.name = proc.name;
-    s.module = mod;
+    s.module = home;
     s.is_public = IsPublic(proc.visibility, true) && !cls;
     s.pos = proc.pos;
     s.proc_kind = proc.kind;
@@ -547,7 +571,7 @@ void SymbolTable::AddModule(const vb6::Module& module,
       info.optional = p.optional;
       info.param_array = p.param_array;
       info.type = ParameterType(mod, p);
-      info.default_value = own(&s, p.default_value.get());
+      info.default_value = s.Own(p.default_value.get());
       s.params.push_back(std::move(info));
     }
     // A Property Let/Set shares the name of its Get: keep the Get.
@@ -625,7 +649,7 @@ ModuleSymbols MakeCollection() {
     s.kind = SymbolKind::kProcedure;
     s.name = name;
     s.pascal = name;
-    s.module = ms.name;
+    s.module = "VBCollection";  // a literal: `ms` is returned by value
     s.member_public = true;
     s.is_function = function;
     s.proc_kind =
@@ -720,7 +744,7 @@ void SymbolTable::AddClassMembers(const vb6::Module& module,
       Symbol s;
       s.kind = SymbolKind::kProcedure;
       s.name = e->name;
-      s.module = mod;
+      s.module = ms->name;
       s.member_public = true;
       s.pascal = "Raise_" + std::string(e->name);
       for (const vb6::Parameter& p : e->parameters) {
@@ -780,11 +804,11 @@ void SymbolTable::AddClassMembers(const vb6::Module& module,
         break;
       case vb6::ProcedureKind::kPropertyLet:
         s->has_let = true;
-        s->let_params = params;
+        s->parts.Make().let_params = params;
         break;
       default:
         s->has_set = true;
-        s->set_params = params;
+        s->parts.Make().set_params = params;
         break;
     }
     if (first) ms->member_order.push_back(Lower(proc.name));
@@ -795,10 +819,10 @@ void SymbolTable::AddClassMembers(const vb6::Module& module,
       s.pascal = "Get_" + std::string(s.name);
     } else if (s.has_let) {
       s.pascal = "Let_" + std::string(s.name);
-      s.params = s.let_params;
+      s.params = s.let_params();
     } else if (s.has_set) {
       s.pascal = "Set_" + std::string(s.name);
-      s.params = s.set_params;
+      s.params = s.set_params();
     }
   }
 }
@@ -815,9 +839,12 @@ void SymbolTable::MarkClassTypes(const std::string& name) {
   auto mark_symbol = [&](Symbol& s) {
     mark(s.type);
     mark_params(s.params);
-    mark_params(s.let_params);
-    mark_params(s.set_params);
-    for (FieldInfo& f : s.fields) mark(f.type);
+    if (s.parts.get() != nullptr) {
+      SymbolParts& parts = s.parts.Make();
+      mark_params(parts.let_params);
+      mark_params(parts.set_params);
+      for (FieldInfo& f : parts.fields) mark(f.type);
+    }
   };
   for (ModuleSymbols& m : modules_) {
     for (auto& [key, s] : m.symbols) mark_symbol(s);

@@ -26,16 +26,16 @@ namespace quorlan::pascal {
 /// bounds, dynamic arrays none.
 struct TypeInfo {
   vb6::VbType base = vb6::VbType::kVariant;
-  std::string name;      // record or enum name, as declared
-  int fixed_length = 0;  // n of String * n
-  int rank = 0;          // array dimensions; 0 for a scalar
   bool dynamic = false;  // a() / ReDim'd array
-  std::vector<std::pair<int64_t, int64_t>> bounds;  // fixed arrays
   /// kObject naming a class module of the project (`name`): held as the
   /// class's interface, reference counted.
   bool is_class = false;
   /// Dim x As New Foo: the object is made when x is first used.
   bool auto_new = false;
+  int fixed_length = 0;  // n of String * n
+  int rank = 0;          // array dimensions; 0 for a scalar
+  std::string name;      // record or enum name, as declared
+  std::vector<std::pair<int64_t, int64_t>> bounds;  // fixed arrays
 
   bool IsArray() const { return rank > 0; }
   /// The type of one element of an array type (rank 0).
@@ -61,23 +61,23 @@ struct PointerFacts {
 
 /// A kernel32 memory routine that a Declare names: its calls become Pascal's
 /// Move or FillChar, which work on every target.
-enum class MemoryRoutine { kNone, kMove, kZero, kFill };
+enum class MemoryRoutine : uint8_t { kNone, kMove, kZero, kFill };
 
 struct ParamInfo {
-  std::string name;
   bool by_ref = true;  // VB's default
   bool optional = false;
   bool param_array = false;
-  TypeInfo type;
-  const vb6::Expression* default_value = nullptr;  // owned by the Symbol
   /// The procedure ReDims or Erases it (an array parameter).
   bool resized = false;
   /// The procedure may assign it (or pass it on ByRef); a ByRef parameter
   /// that is never assigned is passed by value in Pascal.
   bool assigned = true;
+  std::string name;
+  TypeInfo type;
+  const vb6::Expression* default_value = nullptr;  // owned by the Symbol
 };
 
-enum class SymbolKind {
+enum class SymbolKind : uint8_t {
   kVariable,
   kConstant,
   kProcedure,  // Sub, Function, Property, Declare
@@ -92,17 +92,44 @@ struct FieldInfo {
   std::string pascal;  // PascalIdentifier(name)
 };
 
-/// One module-level name.
+/// A unique_ptr that copies what it points to: parts of a value that few
+/// values have, kept out of line.
+template <typename T>
+class CopiedPtr {
+ public:
+  CopiedPtr() = default;
+  CopiedPtr(const CopiedPtr& o)
+      : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr) {}
+  CopiedPtr& operator=(const CopiedPtr& o) {
+    if (this != &o) p_ = o.p_ ? std::make_unique<T>(*o.p_) : nullptr;
+    return *this;
+  }
+  CopiedPtr(CopiedPtr&&) noexcept = default;
+  CopiedPtr& operator=(CopiedPtr&&) noexcept = default;
+  const T* get() const { return p_.get(); }
+  /// The value, made (default-constructed) on first use.
+  T& Make() {
+    if (!p_) p_ = std::make_unique<T>();
+    return *p_;
+  }
+
+ private:
+  std::unique_ptr<T> p_;
+};
+
+/// What only records and class properties have, and the expressions a
+/// symbol owns.
+struct SymbolParts {
+  std::vector<FieldInfo> fields;
+  std::vector<ParamInfo> let_params, set_params;
+  std::vector<std::shared_ptr<const vb6::Expression>> owned;
+};
+
+/// One module-level name. A big project has tens of thousands: the parts
+/// few symbols have are held apart (SymbolParts), the flags are bytes.
 struct Symbol {
   SymbolKind kind = SymbolKind::kVariable;
-  std::string name;    // VB spelling of the first declaration
-  std::string pascal;  // PascalIdentifier(name)
-  std::string module;  // VB_Name of the declaring module
   bool is_public = false;
-  vb6::Position pos;
-  /// Variables and constants: their type; functions: the return type;
-  /// enum members: Long with the enum's name.
-  TypeInfo type;
   // Procedures.
   vb6::ProcedureKind proc_kind = vb6::ProcedureKind::kSub;
   bool is_function = false;
@@ -110,24 +137,38 @@ struct Symbol {
   /// A Declare of RtlMoveMemory (CopyMemory), RtlZeroMemory or
   /// RtlFillMemory.
   MemoryRoutine memory_routine = MemoryRoutine::kNone;
-  std::vector<ParamInfo> params;
-  // Constants: the value expression; enum members: the value.
-  const vb6::Expression* value = nullptr;
-  int64_t enum_value = 0;
-  // Records.
-  std::vector<FieldInfo> fields;
   // Members of class modules.
   /// Declared Public (or Friend) in a class: a member of its interface.
   bool member_public = false;
   bool with_events = false;  // Private WithEvents x As Foo
   /// Property procedures of a class (the symbol has the Get's signature
-  /// when there is one): which exist, and the Let's and Set's parameters
-  /// (the value last).
+  /// when there is one): which exist; their Let's and Set's parameters
+  /// are let_params() and set_params().
   bool has_get = false, has_let = false, has_set = false;
-  std::vector<ParamInfo> let_params, set_params;
-  /// Copies of the constant's value and the parameters' defaults, so that
-  /// the symbol outlives the syntax tree it came from.
-  std::vector<std::shared_ptr<const vb6::Expression>> owned;
+  std::string name;    // VB spelling of the first declaration
+  std::string pascal;  // PascalIdentifier(name)
+  /// VB_Name of the declaring module: a view of its ModuleSymbols' name,
+  /// which lives as long as the table.
+  std::string_view module;
+  vb6::Position pos;
+  /// Variables and constants: their type; functions: the return type;
+  /// enum members: Long with the enum's name.
+  TypeInfo type;
+  std::vector<ParamInfo> params;
+  // Constants: the value expression; enum members: the value.
+  const vb6::Expression* value = nullptr;
+  int64_t enum_value = 0;
+  CopiedPtr<SymbolParts> parts;
+
+  /// A record's fields.
+  const std::vector<FieldInfo>& fields() const;
+  /// A class property's Let and Set parameters (the value last).
+  const std::vector<ParamInfo>& let_params() const;
+  const std::vector<ParamInfo>& set_params() const;
+  /// Keeps a copy of `e` (a constant's value, a parameter's default) with
+  /// the symbol, so that it outlives the syntax tree it came from; returns
+  /// the copy, null for null.
+  const vb6::Expression* Own(const vb6::Expression* e);
 };
 
 /// The symbols of one module, and the module options they depend on.

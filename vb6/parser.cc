@@ -1630,17 +1630,20 @@ StatementPtr Parser::ParseStatementInner() {
       case Keyword::kDim: {
         Take();
         VariableDecl decl{Visibility::kDefault, false, ParseVariableList()};
-        return MakeStmt(pos, LocalDeclStmt{Declaration{pos, std::move(decl)}});
+        return MakeStmt(pos, LocalDeclStmt{std::make_unique<Declaration>(
+                                 Declaration{pos, std::move(decl)})});
       }
       case Keyword::kStatic: {
         Take();
         VariableDecl decl{Visibility::kDefault, true, ParseVariableList()};
-        return MakeStmt(pos, LocalDeclStmt{Declaration{pos, std::move(decl)}});
+        return MakeStmt(pos, LocalDeclStmt{std::make_unique<Declaration>(
+                                 Declaration{pos, std::move(decl)})});
       }
       case Keyword::kConst: {
         Take();
-        return MakeStmt(pos, LocalDeclStmt{Declaration{
-                                 pos, ParseConst(Visibility::kDefault)}});
+        return MakeStmt(
+            pos, LocalDeclStmt{std::make_unique<Declaration>(
+                     Declaration{pos, ParseConst(Visibility::kDefault)})});
       }
       case Keyword::kReDim:
         return ParseReDim(pos);

@@ -41,7 +41,7 @@ enum class TypeSuffix : char {
 /// VB's data types, as named in an As clause or implied by a suffix or a
 /// literal. kUserDefined is any other name (a Type, a class, an Enum, a
 /// library type such as Excel.Range); kNone means "no type given".
-enum class VbType {
+enum class VbType : uint8_t {
   kNone,
   kInteger,
   kLong,
@@ -110,8 +110,11 @@ struct DateLiteral {
   bool valid = false;
   bool has_date = false;
   bool has_time = false;
-  int year = 1899, month = 12, day = 30;
-  int hour = 0, minute = 0, second = 0;
+  // Small fields: the largest kind of expression sets the size of every
+  // expression node.
+  int16_t year = 1899;
+  int8_t month = 12, day = 30;
+  int8_t hour = 0, minute = 0, second = 0;
 };
 
 struct BooleanLiteral {
@@ -675,9 +678,11 @@ struct ErrorStmt {
 };
 
 /// Dim/Static/Const inside a procedure: the declaration as at module level
-/// (VariableDecl with is_static for Static, ConstDecl).
+/// (VariableDecl with is_static for Static, ConstDecl). Held apart: a
+/// declaration is several times the size of any other statement, and
+/// every statement of a tree is as large as the largest kind.
 struct LocalDeclStmt {
-  Declaration declaration;
+  std::unique_ptr<Declaration> declaration;
 };
 
 /// object.Print items (a form's or the Printer's Print method); `object`
@@ -720,7 +725,7 @@ struct Statement {
 // ---------------------------------------------------------------------------
 // Procedures and modules
 
-enum class ProcedureKind {
+enum class ProcedureKind : uint8_t {
   kSub,
   kFunction,
   kPropertyGet,

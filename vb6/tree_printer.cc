@@ -670,7 +670,7 @@ class Printer {
     Node("Name", {s.old_path.get(), s.new_path.get()});
   }
   void StmtNode(const ErrorStmt& s) { Node("Error", {s.number.get()}); }
-  void StmtNode(const LocalDeclStmt& s) { Decl(s.declaration); }
+  void StmtNode(const LocalDeclStmt& s) { Decl(*s.declaration); }
   void StmtNode(const PrintMethodStmt& s) {
     out += "(PrintMethod ";
     Expr(s.object.get());
