@@ -425,11 +425,14 @@ std::vector<std::string> InterfaceMembers(const ModuleSymbols& cls) {
                    PascalType(p.type);
       }
       if (s.has_let)
-        out.push_back(MemberHeader("", "Let_" + s.name, s.let_params(), nullptr));
+        out.push_back(
+            MemberHeader("", "Let_" + s.name, s.let_params(), nullptr));
       if (s.has_set)
-        out.push_back(MemberHeader("", "Set_" + s.name, s.set_params(), nullptr));
+        out.push_back(
+            MemberHeader("", "Set_" + s.name, s.set_params(), nullptr));
       if (!DeclaresProperty(s)) continue;
-      const std::vector<ParamInfo>& w = s.has_let ? s.let_params() : s.set_params();
+      const std::vector<ParamInfo>& w =
+          s.has_let ? s.let_params() : s.set_params();
       if (!s.has_get) {
         for (size_t i = 0; i + 1 < w.size(); ++i)
           index += (index.empty() ? "" : "; ") + PascalName(w[i].name) + ": " +
@@ -5149,8 +5152,8 @@ bool UnitWriter::ConvertControl(const Value& v, const TypeInfo& to,
   std::string_view member = DefaultMember(from->vb_class);
   if (member.empty()) {
     *out = Invalid(stmt_pos_, "a " + from->name +
-                           " has no default property that is "
-                           "mapped");
+                                  " has no default property that is "
+                                  "mapped");
     return true;
   }
   FormTarget t{v.text, form_, from};
@@ -6416,7 +6419,8 @@ std::string UnitWriter::LateDispatch() {
       std::string call = call_with(s.pascal, s.params, 0, &code);
       code += s.is_function ? result_of(call, s.type) : "    " + call + ";\n";
     } else if (s.kind == SymbolKind::kProcedure) {
-      if (!usable(s.params) || !usable(s.let_params()) || !usable(s.set_params()))
+      if (!usable(s.params) || !usable(s.let_params()) ||
+          !usable(s.set_params()))
         continue;
       std::string branches;
       auto writer = [&](bool has, const std::vector<ParamInfo>& params,
