@@ -3137,7 +3137,12 @@ VbType TypeFromName(std::string_view name) {
 Module ParseModule(std::string_view source, std::string_view file_name,
                    const ParseOptions& options,
                    std::vector<Diagnostic>* diagnostics) {
+  // Every node of the tree, and of the trees of the passes below, comes
+  // from one arena that the returned module holds.
+  auto nodes = std::make_shared<NodeArena>();
+  NodeArenaScope scope(nodes.get());
   Module module;
+  module.nodes = nodes;
   module.file_name = std::make_shared<const std::string>(file_name);
   module.kind =
       options.kind.has_value() ? *options.kind : KindFromFileName(file_name);
@@ -3159,6 +3164,7 @@ Module ParseModule(std::string_view source, std::string_view file_name,
   std::vector<char> filtered;
   for (int pass = 0;; ++pass) {
     Module m;
+    m.nodes = nodes;
     m.file_name = module.file_name;
     m.kind = module.kind;
     m.code_start_line = module.code_start_line;

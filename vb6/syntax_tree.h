@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "vb6/node_arena.h"
+
 namespace quorlan::vb6 {
 
 /// Where a node starts. `file` views the Module's file name (it stays valid
@@ -239,6 +241,10 @@ struct Expression {
                NameExpr, MemberExpr, BangExpr, CallExpr, NewExpr, TypeOfExpr,
                AddressOfExpr, UnaryExpr, BinaryExpr, ParenExpr, InvalidExpr>
       node;
+
+  // The parser takes its nodes from the tree's arena (node_arena.h).
+  static void* operator new(size_t size) { return AllocateNode(size); }
+  static void operator delete(void* node) noexcept { FreeNode(node); }
 };
 
 // ---------------------------------------------------------------------------
@@ -720,6 +726,9 @@ struct Statement {
                NameStmt, ErrorStmt, LocalDeclStmt, InvalidStmt, PrintMethodStmt,
                DirectiveStmt>
       node;
+
+  static void* operator new(size_t size) { return AllocateNode(size); }
+  static void operator delete(void* node) noexcept { FreeNode(node); }
 };
 
 // ---------------------------------------------------------------------------
@@ -809,6 +818,21 @@ struct ModuleOptions {
 };
 
 struct Module {
+  Module() = default;
+  Module(Module&&) noexcept = default;
+  /// The old tree goes whole, its nodes before their arena (a member-wise
+  /// assignment would drop the arena first).
+  Module& operator=(Module&& other) noexcept {
+    if (this != &other) {
+      std::destroy_at(this);
+      std::construct_at(this, std::move(other));
+    }
+    return *this;
+  }
+
+  /// Holds the tree's expression and statement nodes (the parser's arena):
+  /// first, so that it goes after every node.
+  std::shared_ptr<NodeArena> nodes;
   /// Owns the file name every Position of this tree views.
   std::shared_ptr<const std::string> file_name;
   std::string name;  // from Attribute VB_Name; empty when none
