@@ -20,9 +20,13 @@
 namespace quorlan {
 namespace {
 
-// The most worker threads. Each module in work holds its text, syntax tree
-// and unit, about 16 times the module's size.
-constexpr size_t kMaxWorkerThreads = 4;
+// The most worker threads of each pass. A module in the first pass holds
+// its text and, until its symbols are found, its syntax tree (about 11
+// times the module's size); in the second pass its tree and its unit too,
+// and the symbol table of the whole project is there: the second pass has
+// fewer threads so that its memory stays within about the first's.
+constexpr size_t kMaxSymbolThreads = 6;
+constexpr size_t kMaxTranslateThreads = 4;
 
 Icon IconFor(vb6::Severity severity) {
   switch (severity) {
@@ -180,9 +184,9 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   // Files are read, and their results given, on this thread in project
   // order; parsing and translating run on worker threads. The symbol table
   // is only read while units are translated.
-  const size_t threads =
-      std::min<size_t>(std::thread::hardware_concurrency(), kMaxWorkerThreads);
-  const size_t window = threads + 2;
+  const size_t cpus = std::thread::hardware_concurrency();
+  const size_t symbol_threads = std::min<size_t>(cpus, kMaxSymbolThreads);
+  const size_t translate_threads = std::min<size_t>(cpus, kMaxTranslateThreads);
   std::vector<pascal::SourceModule> sources(n);
   std::vector<std::string> errors(n);
   auto read = [&](size_t i) {
@@ -209,14 +213,14 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   // again.
   using Parsed = pascal::ProjectTranslator::Parsed;
   RunInOrder<Parsed>(
-      n, threads, window, read,
+      n, symbol_threads, symbol_threads + 2, read,
       [&](size_t i) {
         return errors[i].empty() ? pascal::ProjectTranslator::ParseForSymbols(
                                        sources[i], options)
                                  : Parsed();
       },
       [&](size_t i, const Parsed& parsed) {
-        if (errors[i].empty()) translator.AddParsed(parsed);
+        if (errors[i].empty()) translator.AddParsed(parsed, sources[i]);
         Release(sources[i]);
       });
   WriteClassTypesUnit(translator, options);
@@ -225,7 +229,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   // translated.
   const std::string folder_prefix = ProjectFolder + "/";
   RunInOrder<pascal::GeneratedUnit>(
-      n, threads, window, read,
+      n, translate_threads, translate_threads + 2, read,
       [&](size_t i) {
         pascal::GeneratedUnit unit;
         if (errors[i].empty()) {

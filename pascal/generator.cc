@@ -6878,7 +6878,7 @@ GeneratedUnit Finish(GeneratedUnit unit,
 }  // namespace
 
 void ProjectTranslator::AddSymbols(const SourceModule& module) {
-  AddParsed(ParseForSymbols(module, options_));
+  AddParsed(ParseForSymbols(module, options_), module);
 }
 
 ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
@@ -6888,6 +6888,13 @@ ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
   Parsed parsed;
   parsed.tree = ParseSource(module, &ignored, options);
   parsed.procedures = ProcedureFactsOf(parsed.tree);
+  bool addresses = false;
+  for (const ProcedureFacts& f : parsed.procedures)
+    addresses = addresses || f.makes_address;
+  if (!addresses) {
+    vb6::ReleaseBodies(&parsed.tree);
+    parsed.bodies_dropped = true;
+  }
   if (module.kind == ModuleKind::kForm) {
     forms::FormReadResult form = forms::ReadFormDescription(module.text);
     parsed.form = FormInfoOf(form.model, parsed.tree.name);
@@ -6895,8 +6902,17 @@ ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
   return parsed;
 }
 
-void ProjectTranslator::AddParsed(const Parsed& parsed) {
-  symbols_.AddModule(parsed.tree, parsed.procedures);
+void ProjectTranslator::AddParsed(const Parsed& parsed,
+                                  const SourceModule& module) {
+  if (parsed.bodies_dropped && symbols_.AnyAddress()) {
+    // Rare: the addresses of earlier modules spread through this one's
+    // assignments and calls.
+    std::vector<vb6::Diagnostic> ignored;
+    vb6::Module tree = ParseSource(module, &ignored, options_);
+    symbols_.AddModule(tree, parsed.procedures);
+  } else {
+    symbols_.AddModule(parsed.tree, parsed.procedures);
+  }
   if (parsed.form) {
     symbols_.ExportFormMembers(parsed.tree);
     symbols_.AddForm(*parsed.form);

@@ -79,17 +79,24 @@ class ProjectTranslator {
   /// ParseForSymbols reads nothing but `module` and may run on any thread;
   /// AddParsed adds the tree's declarations, in project order.
   /// ParseForSymbols also finds what each procedure writes, which takes
-  /// that walk off the thread that adds the symbols.
+  /// that walk off the thread that adds the symbols, and then drops the
+  /// procedures' bodies (the symbols need only their facts), so that a
+  /// tree waiting for its turn is small.
   struct Parsed {
     vb6::Module tree;
     std::vector<ProcedureFacts> procedures;
     std::optional<FormInfo> form;  // a form's controls
+    /// The bodies were dropped: kept only when the module makes addresses
+    /// (VarPtr, AddressOf...), whose spread walks them.
+    bool bodies_dropped = false;
   };
   /// `options` must be those given to the translator (its constants
   /// decide which #If branches declare the names).
   static Parsed ParseForSymbols(const SourceModule& module,
                                 const GeneratorOptions& options = {});
-  void AddParsed(const Parsed& parsed);
+  /// `module` is the one parsed: where an earlier module made addresses,
+  /// which spread through this one's bodies, the bodies are read again.
+  void AddParsed(const Parsed& parsed, const SourceModule& module);
 
   /// Pass 2: parses `module` again and writes its unit, seeing the symbols
   /// of every module added.

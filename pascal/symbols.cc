@@ -404,6 +404,15 @@ std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
       if (const auto* e = std::get_if<vb6::EraseStmt>(&st->node))
         for (const auto& a : e->arrays) facts.resized.insert(RootName(a.get()));
     }
+    ForEachReDim(proc.body, [&](const vb6::ReDimStmt& n) {
+      for (const auto& item : n.items) {
+        if (item.bounds.size() != 1) continue;
+        const vb6::Expression* lower = item.bounds[0].lower.get();
+        facts.single_redims.emplace_back(
+            RootName(item.target.get()),
+            lower != nullptr ? CloneExpression(*lower) : nullptr);
+      }
+    });
   }
   return out;
 }
@@ -592,19 +601,13 @@ void SymbolTable::AddModule(const vb6::Module& module,
   // lower bound other than 0 gives the array a companion lower bound.
   for (size_t proc_index = 0; proc_index < module.procedures.size();
        ++proc_index) {
-    const vb6::Procedure& proc = module.procedures[proc_index];
     for (const auto& [name, rank] : facts[proc_index].ranks)
       ApplyRank(name, rank);
-    ForEachReDim(proc.body, [&](const vb6::ReDimStmt& n) {
-      for (const auto& item : n.items) {
-        if (item.bounds.size() != 1) continue;
-        std::optional<int64_t> lower = module.options.base;
-        if (item.bounds[0].lower)
-          lower = EvaluateInteger(mod, *item.bounds[0].lower);
-        if (!lower || *lower != 0)
-          lower_redims_.insert(RootName(item.target.get()));
-      }
-    });
+    for (const auto& [name, written] : facts[proc_index].single_redims) {
+      std::optional<int64_t> lower = module.options.base;
+      if (written) lower = EvaluateInteger(mod, *written);
+      if (!lower || *lower != 0) lower_redims_.insert(name);
+    }
   }
   if (ms->is_class) {
     AddClassMembers(module, ms);

@@ -226,6 +226,10 @@ struct ProcedureFacts {
   /// procedures AddressOf names (pointers.h).
   bool makes_address = false;
   std::set<std::string> address_of;
+  /// Its ReDims of one dimension: the array (lower case) and a copy of the
+  /// lower bound as written (null when none is: the Option Base).
+  std::vector<std::pair<std::string, std::shared_ptr<const vb6::Expression>>>
+      single_redims;
 };
 
 /// The facts of each procedure of `module`, in order. Reads nothing but the

@@ -1,5 +1,6 @@
 #include "vb6/node_arena.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
@@ -13,7 +14,10 @@ namespace {
 // needs no mark of its own.
 constexpr std::align_val_t kAlignment{16};
 constexpr size_t kArenaOffset = 8;
-constexpr size_t kBlockSize = 64 * 1024;
+// Blocks grow from the first size to the largest, each twice the last: the
+// arena of a small tree stays small, a big tree's takes few blocks.
+constexpr size_t kFirstBlockSize = 2 * 1024;
+constexpr size_t kLargestBlockSize = 64 * 1024;
 
 size_t RoundUp(size_t size) { return (size + 15) & ~static_cast<size_t>(15); }
 
@@ -34,12 +38,15 @@ void* NodeArena::Allocate(size_t size) {
   if (size > left_) {
     // A node larger than a block gets a block of its own (no node type is
     // that large; this only keeps the arena correct for any size).
-    size_t block_size = size + kArenaOffset > kBlockSize
-                            ? RoundUp(size + kArenaOffset)
-                            : kBlockSize;
+    size_t block_size = blocks_.empty()
+                            ? kFirstBlockSize
+                            : std::min(2 * last_block_size_, kLargestBlockSize);
+    if (size + kArenaOffset > block_size)
+      block_size = RoundUp(size + kArenaOffset);
     blocks_.reserve(blocks_.size() + 1);
     void* block = ::operator new(block_size, kAlignment);
     blocks_.push_back(block);
+    last_block_size_ = block_size;
     next_ = static_cast<char*>(block) + kArenaOffset;
     left_ = block_size - kArenaOffset;
   }
@@ -54,6 +61,8 @@ NodeArenaScope::NodeArenaScope(NodeArena* arena) : previous_(current_arena) {
 }
 
 NodeArenaScope::~NodeArenaScope() { current_arena = previous_; }
+
+NodeArena* CurrentNodeArena() { return current_arena; }
 
 void* AllocateNode(size_t size) {
   if (current_arena != nullptr) return current_arena->Allocate(size);

@@ -27,6 +27,7 @@ class NodeArena {
   std::vector<void*> blocks_;
   char* next_ = nullptr;
   size_t left_ = 0;
+  size_t last_block_size_ = 0;
 };
 
 /// While it lives, nodes made on this thread come from `arena`; the
@@ -41,6 +42,9 @@ class NodeArenaScope {
  private:
   NodeArena* previous_;
 };
+
+/// The arena nodes made on this thread now come from; null for the heap.
+NodeArena* CurrentNodeArena();
 
 /// The allocation functions of Expression and Statement: from the thread's
 /// current arena, or from the heap when there is none. FreeNode tells the

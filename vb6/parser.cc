@@ -493,6 +493,9 @@ class Parser {
     }
   }
 
+  // Procedures' bodies take their nodes from `arena` (ReleaseBodies).
+  void SetBodyArena(NodeArena* arena) { body_nodes_ = arena; }
+
   void ParseModuleBody(Module* module, bool inactive_branch = false);
   void StartMidLine() { lexer_.StartMidLine(); }
   /// After ParseModuleBody: the kept #If blocks that did not split the
@@ -750,6 +753,10 @@ class Parser {
   const std::vector<char>* filtered_;
   std::vector<ConditionalBlock> conditionals_;
   std::vector<CompileConstantDecl> compile_constants_;
+  // The arenas of the module's own nodes and of the procedures' bodies
+  // (null: the module's).
+  NodeArena* module_nodes_ = CurrentNodeArena();
+  NodeArena* body_nodes_ = nullptr;
   // Per block: the scope its #If was taken in, how many of its directive
   // lines the parser took, and whether it is known broken.
   std::vector<int> block_scope_;
@@ -846,6 +853,8 @@ bool Parser::HandleDirective(Token* directive) {
     size_t a = tokens[from].offset;
     size_t b = tokens[to - 1].offset + tokens[to - 1].length;
     std::vector<Diagnostic> ignored;
+    // Kept with the module's conditionals, not with a procedure's body.
+    NodeArenaScope scope(module_nodes_);
     ExprPtr e = ParseExpressionText(text.substr(a, b - a), &ignored);
     if (!ignored.empty()) return nullptr;
     return e;
@@ -1830,6 +1839,8 @@ StatementPtr Parser::ParseStatementInner() {
   if (t.kind == TokenKind::kIdentifier) {
     if (IsKw(Keyword::kAttribute) && procedure_attributes_ != nullptr &&
         IsWord(Peek(1))) {
+      // Kept with the procedure's header, not with its body.
+      NodeArenaScope scope(module_nodes_);
       procedure_attributes_->push_back(ParseAttribute());
       return nullptr;
     }
@@ -2832,7 +2843,13 @@ void Parser::ParseProcedure(Module* module, Visibility visibility,
     SkipToStatementEnd();
   }
   procedure_attributes_ = &proc.attributes;
-  proc.body = ParseBlock(Construct::kProcedure);
+  {
+    // The bodies' nodes in an arena of their own, so that they can be
+    // dropped before the rest of the tree.
+    NodeArenaScope scope(body_nodes_ != nullptr ? body_nodes_
+                                                : CurrentNodeArena());
+    proc.body = ParseBlock(Construct::kProcedure);
+  }
   procedure_attributes_ = nullptr;
   if (IsKw(Keyword::kEnd) &&
       (IsKw(Keyword::kSub, 1) || IsKw(Keyword::kFunction, 1) ||
@@ -3140,9 +3157,11 @@ Module ParseModule(std::string_view source, std::string_view file_name,
   // Every node of the tree, and of the trees of the passes below, comes
   // from one arena that the returned module holds.
   auto nodes = std::make_shared<NodeArena>();
+  auto body_nodes = std::make_shared<NodeArena>();
   NodeArenaScope scope(nodes.get());
   Module module;
   module.nodes = nodes;
+  module.body_nodes = body_nodes;
   module.file_name = std::make_shared<const std::string>(file_name);
   module.kind =
       options.kind.has_value() ? *options.kind : KindFromFileName(file_name);
@@ -3153,6 +3172,7 @@ Module ParseModule(std::string_view source, std::string_view file_name,
   if (!options.keep_conditionals) {
     Parser parser(source, module.file_name, options, diagnostics, start,
                   &module.comments);
+    parser.SetBodyArena(body_nodes.get());
     parser.ParseModuleBody(&module);
     return module;
   }
@@ -3165,12 +3185,14 @@ Module ParseModule(std::string_view source, std::string_view file_name,
   for (int pass = 0;; ++pass) {
     Module m;
     m.nodes = nodes;
+    m.body_nodes = body_nodes;
     m.file_name = module.file_name;
     m.kind = module.kind;
     m.code_start_line = module.code_start_line;
     std::vector<Diagnostic> found;
     Parser parser(source, m.file_name, options, &found, start, &m.comments,
                   pass == 0 ? nullptr : &filtered);
+    parser.SetBodyArena(body_nodes.get());
     parser.ParseModuleBody(&m);
     std::vector<char> broken = parser.BrokenBlocks(found);
     bool any = false;

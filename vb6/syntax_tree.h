@@ -830,9 +830,12 @@ struct Module {
     return *this;
   }
 
-  /// Holds the tree's expression and statement nodes (the parser's arena):
-  /// first, so that it goes after every node.
+  /// Hold the tree's expression and statement nodes (the parser's arenas):
+  /// those of the procedures' bodies apart, so that the bodies can go
+  /// before the rest (ReleaseBodies); first, so that they go after every
+  /// node.
   std::shared_ptr<NodeArena> nodes;
+  std::shared_ptr<NodeArena> body_nodes;
   /// Owns the file name every Position of this tree views.
   std::shared_ptr<const std::string> file_name;
   std::string name;  // from Attribute VB_Name; empty when none
@@ -862,6 +865,15 @@ struct Module {
   std::vector<Procedure> inactive_procedures;
   int code_start_line = 1;  // first line after a .frm/.cls description
 };
+
+/// Drops the bodies of every procedure of `module` (the inactive ones of
+/// #If branches too) and the memory their nodes took; the declarations and
+/// the procedures' headers stay.
+inline void ReleaseBodies(Module* module) {
+  for (Procedure& p : module->procedures) Block().swap(p.body);
+  for (Procedure& p : module->inactive_procedures) Block().swap(p.body);
+  module->body_nodes.reset();
+}
 
 }  // namespace quorlan::vb6
 

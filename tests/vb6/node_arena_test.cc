@@ -85,5 +85,33 @@ TEST(NodeArenaTest, TreesOwnTheirNodes) {
   EXPECT_TRUE(diagnostics.empty());
 }
 
+// The bodies go alone; what the module keeps of them (the conditions of
+// an #If inside a body) is the module's, so printing it after is sound.
+TEST(NodeArenaTest, BodiesGoBeforeTheRestOfTheTree) {
+  const std::string source =
+      "Attribute VB_Name = \"M\"\n"
+      "Public Const N As Long = 3 + 4\n"
+      "Sub Main(Optional ByVal k As Long = 2 * 5)\n"
+      "#If Win32 And N > 1 Then\n"
+      "  Debug.Print k\n"
+      "#Else\n"
+      "  Debug.Print -k\n"
+      "#End If\n"
+      "End Sub\n";
+  ParseOptions options;
+  options.keep_conditionals = true;
+  std::vector<Diagnostic> diagnostics;
+  Module m = ParseModule(source, "M.bas", options, &diagnostics);
+  ASSERT_EQ(m.conditionals.size(), 1u);
+  ReleaseBodies(&m);
+  EXPECT_TRUE(m.procedures[0].body.empty());
+  EXPECT_EQ(m.body_nodes, nullptr);
+  const std::string printed = PrintModule(m);
+  EXPECT_NE(printed.find("(Mul 2 5)"), std::string::npos) << printed;
+  EXPECT_EQ(PrintExpression(*m.conditionals[0].branches[0].condition),
+            "(And Win32 (Gt N 1))");
+  EXPECT_TRUE(diagnostics.empty());
+}
+
 }  // namespace
 }  // namespace quorlan::vb6
