@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/resident_memory.h"
 #include "driver/form_convert.h"
 #include "driver/ordered_work.h"
 #include "driver/project_convert.h"
+#include "driver/work_threads.h"
 #include "forms/lazarus_project.h"
 #include "pascal/conditionals.h"
 #include "pascal/generator.h"
@@ -20,13 +22,11 @@
 namespace quorlan {
 namespace {
 
-// The most worker threads of each pass. A module in the first pass holds
-// its text and, until its symbols are found, its syntax tree (about 11
-// times the module's size); in the second pass its tree and its unit too,
-// and the symbol table of the whole project is there: the second pass has
-// fewer threads so that its memory stays within about the first's.
+// The most worker threads of the first pass. A module in it holds its text
+// and, until its symbols are found, its syntax tree (about 11 times the
+// module's size). The second pass holds trees and units beside the symbol
+// table of the whole project: TranslateThreads sizes it.
 constexpr size_t kMaxSymbolThreads = 6;
-constexpr size_t kMaxTranslateThreads = 4;
 
 Icon IconFor(vb6::Severity severity) {
   switch (severity) {
@@ -186,9 +186,9 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   // is only read while units are translated.
   const size_t cpus = std::thread::hardware_concurrency();
   const size_t symbol_threads = std::min<size_t>(cpus, kMaxSymbolThreads);
-  const size_t translate_threads = std::min<size_t>(cpus, kMaxTranslateThreads);
   std::vector<pascal::SourceModule> sources(n);
   std::vector<std::string> errors(n);
+  size_t largest_source = 0;
   auto read = [&](size_t i) {
     feedback_.PumpEvents();
     sources[i].path = entries[i].source;
@@ -206,6 +206,8 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         !ReadSource(frx, &sources[i].frx, &errors[i])) {
       sources[i].frx.clear();
     }
+    largest_source = std::max(largest_source,
+                              sources[i].text.size() + sources[i].frx.size());
   };
 
   // Pass 1: the symbols of every file, so that each unit sees the whole
@@ -224,6 +226,8 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         Release(sources[i]);
       });
   WriteClassTypesUnit(translator, options);
+  const size_t translate_threads =
+      TranslateThreads(cpus, largest_source, ResidentMemoryBytes());
 
   // Pass 2: the units, each written as soon as it and those before it are
   // translated.

@@ -1,0 +1,33 @@
+#include "driver/work_threads.h"
+
+#include <algorithm>
+
+namespace quorlan {
+namespace {
+
+constexpr size_t kGoalBase = size_t{64} << 20;
+constexpr size_t kGoalPerSourceByte = 10;
+// Measured on the benchmark projects: each thread more in the second pass
+// took 20 to 22 times the largest module (its tree about 11 times, its unit
+// and those waiting their turn the rest). The threads aim at 92% of the
+// goal, the estimate being a mean.
+constexpr size_t kBytesPerSourceByte = 21;
+constexpr size_t kAimPercent = 92;
+constexpr size_t kMaxThreads = 8;
+constexpr size_t kUnknownThreads = 4;
+
+}  // namespace
+
+size_t TranslateThreads(size_t cpus, size_t largest_source, size_t resident) {
+  if (cpus == 0) return 0;
+  const size_t most = std::min(cpus, kMaxThreads);
+  if (resident == 0) return std::min(most, kUnknownThreads);
+  const size_t goal =
+      (kGoalBase + kGoalPerSourceByte * largest_source) / 100 * kAimPercent;
+  const size_t per_thread =
+      std::max<size_t>(1, kBytesPerSourceByte * largest_source);
+  const size_t room = goal > resident ? goal - resident : 0;
+  return std::clamp<size_t>(room / per_thread, 1, most);
+}
+
+}  // namespace quorlan

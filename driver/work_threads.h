@@ -1,0 +1,20 @@
+// How many threads the structured translation's passes take.
+#ifndef QUORLAN_DRIVER_WORK_THREADS_H_
+#define QUORLAN_DRIVER_WORK_THREADS_H_
+
+#include <cstddef>
+
+namespace quorlan {
+
+/// Threads for the second pass, which holds per thread a module's syntax
+/// tree and unit, about 21 times the module's size: as many as fit, for
+/// the largest module, in what the memory goal (64 MiB and 10 times the
+/// largest module; 92% of it) leaves beside `resident` (the bytes held
+/// after the first pass, the symbol table mostly); at least 1, at most 8
+/// and `cpus` (0 when `cpus` is 0: no worker threads). With `resident` 0
+/// (not known): 4.
+size_t TranslateThreads(size_t cpus, size_t largest_source, size_t resident);
+
+}  // namespace quorlan
+
+#endif  // QUORLAN_DRIVER_WORK_THREADS_H_

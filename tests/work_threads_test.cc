@@ -1,0 +1,46 @@
+#include "driver/work_threads.h"
+
+#include <gtest/gtest.h>
+
+#include "base/resident_memory.h"
+
+namespace quorlan {
+namespace {
+
+constexpr size_t kMiB = size_t{1} << 20;
+constexpr size_t kKiB = size_t{1} << 10;
+
+TEST(WorkThreadsTest, AsManyAsFitBesideWhatIsHeld) {
+  struct Case {
+    size_t cpus, largest, resident, threads;
+  } cases[] = {
+      // A big project whose symbols hold 38 MiB, modules up to 270 KiB:
+      // each thread costs about 5.5 MiB, four fit.
+      {15, 270 * kKiB, 38 * kMiB, 4},
+      // The same modules in a project half the size: seven fit.
+      {15, 260 * kKiB, 22 * kMiB, 7},
+      // Small modules: as many as the cap and the CPUs allow.
+      {15, 40 * kKiB, 20 * kMiB, 8},
+      {2, 40 * kKiB, 20 * kMiB, 2},
+      // Already past the goal, or one module as big as the goal: one.
+      {15, 270 * kKiB, 90 * kMiB, 1},
+      {15, 8 * kMiB, 10 * kMiB, 1},
+      // Not known what is held: four; no CPU count: no worker threads.
+      {15, 270 * kKiB, 0, 4},
+      {3, 270 * kKiB, 0, 3},
+      {0, 270 * kKiB, 20 * kMiB, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TranslateThreads(c.cpus, c.largest, c.resident), c.threads)
+        << c.cpus << " cpus, " << c.largest << " largest, " << c.resident
+        << " resident";
+  }
+}
+
+TEST(WorkThreadsTest, ResidentMemoryIsReadOnLinux) {
+  // This test program holds at least its own code and stack.
+  EXPECT_GT(ResidentMemoryBytes(), 64 * kKiB);
+}
+
+}  // namespace
+}  // namespace quorlan
