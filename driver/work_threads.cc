@@ -7,13 +7,15 @@ namespace {
 
 constexpr size_t kGoalBase = size_t{64} << 20;
 constexpr size_t kGoalPerSourceByte = 10;
-// Measured on the benchmark projects: each thread more in the second pass
-// took 20 to 22 times the largest module (its tree about 11 times, its unit
-// and those waiting their turn the rest). The threads aim at 92% of the
-// goal, the estimate being a mean.
-constexpr size_t kBytesPerSourceByte = 21;
-constexpr size_t kAimPercent = 92;
-constexpr size_t kMaxThreads = 8;
+// Measured on the benchmark projects: each thread of the second pass took
+// about 20 times the largest module (its tree about 11 times, its unit and
+// those waiting their turn the rest; 22 times with five threads on the
+// biggest). The threads aim at 95% of the goal, the estimate being a mean.
+constexpr size_t kBytesPerSourceByte = 20;
+constexpr size_t kAimPercent = 95;
+// More threads would be faster where memory allows, but a project twice
+// the size would then get fewer and take more than twice as long.
+constexpr size_t kMaxThreads = 4;
 constexpr size_t kUnknownThreads = 4;
 
 }  // namespace

@@ -7,10 +7,10 @@
 namespace quorlan {
 
 /// Threads for the second pass, which holds per thread a module's syntax
-/// tree and unit, about 21 times the module's size: as many as fit, for
+/// tree and unit, about 20 times the module's size: as many as fit, for
 /// the largest module, in what the memory goal (64 MiB and 10 times the
-/// largest module; 92% of it) leaves beside `resident` (the bytes held
-/// after the first pass, the symbol table mostly); at least 1, at most 8
+/// largest module; 95% of it) leaves beside `resident` (the bytes held
+/// after the first pass, the symbol table mostly); at least 1, at most 4
 /// and `cpus` (0 when `cpus` is 0: no worker threads). With `resident` 0
 /// (not known): 4.
 size_t TranslateThreads(size_t cpus, size_t largest_source, size_t resident);

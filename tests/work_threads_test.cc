@@ -15,12 +15,13 @@ TEST(WorkThreadsTest, AsManyAsFitBesideWhatIsHeld) {
     size_t cpus, largest, resident, threads;
   } cases[] = {
       // A big project whose symbols hold 38 MiB, modules up to 270 KiB:
-      // each thread costs about 5.5 MiB, four fit.
+      // each thread costs about 5.3 MiB, four fit.
       {15, 270 * kKiB, 38 * kMiB, 4},
-      // The same modules in a project half the size: seven fit.
-      {15, 260 * kKiB, 22 * kMiB, 7},
+      // Bigger projects hold more: three, then one.
+      {15, 270 * kKiB, 45 * kMiB, 3},
+      {15, 270 * kKiB, 55 * kMiB, 1},
       // Small modules: as many as the cap and the CPUs allow.
-      {15, 40 * kKiB, 20 * kMiB, 8},
+      {15, 40 * kKiB, 20 * kMiB, 4},
       {2, 40 * kKiB, 20 * kMiB, 2},
       // Already past the goal, or one module as big as the goal: one.
       {15, 270 * kKiB, 90 * kMiB, 1},
