@@ -16,14 +16,13 @@ constexpr size_t kAimPercent = 95;
 // More threads would be faster where memory allows, but a project twice
 // the size would then get fewer and take more than twice as long.
 constexpr size_t kMaxThreads = 4;
-constexpr size_t kUnknownThreads = 4;
 
 }  // namespace
 
 size_t TranslateThreads(size_t cpus, size_t largest_source, size_t resident) {
   if (cpus == 0) return 0;
   const size_t most = std::min(cpus, kMaxThreads);
-  if (resident == 0) return std::min(most, kUnknownThreads);
+  if (resident == 0) return most;
   const size_t goal =
       (kGoalBase + kGoalPerSourceByte * largest_source) / 100 * kAimPercent;
   const size_t per_thread =

@@ -12,7 +12,7 @@ namespace quorlan {
 /// largest module; 95% of it) leaves beside `resident` (the bytes held
 /// after the first pass, the symbol table mostly); at least 1, at most 4
 /// and `cpus` (0 when `cpus` is 0: no worker threads). With `resident` 0
-/// (not known): 4.
+/// (not known): the most.
 size_t TranslateThreads(size_t cpus, size_t largest_source, size_t resident);
 
 }  // namespace quorlan

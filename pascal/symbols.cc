@@ -261,22 +261,23 @@ TypeInfo TypeInfo::Element() const {
 }
 
 namespace {
-const SymbolParts& NoParts() {
+// The symbol's parts, or empty ones when it has none.
+const SymbolParts& PartsOf(const Symbol& s) {
   static const SymbolParts kNone;
-  return kNone;
+  return s.parts.get() != nullptr ? *s.parts.get() : kNone;
 }
 }  // namespace
 
 const std::vector<FieldInfo>& Symbol::fields() const {
-  return (parts.get() != nullptr ? *parts.get() : NoParts()).fields;
+  return PartsOf(*this).fields;
 }
 
 const std::vector<ParamInfo>& Symbol::let_params() const {
-  return (parts.get() != nullptr ? *parts.get() : NoParts()).let_params;
+  return PartsOf(*this).let_params;
 }
 
 const std::vector<ParamInfo>& Symbol::set_params() const {
-  return (parts.get() != nullptr ? *parts.get() : NoParts()).set_params;
+  return PartsOf(*this).set_params;
 }
 
 const vb6::Expression* Symbol::Own(const vb6::Expression* e) {

@@ -43,9 +43,11 @@ void* NodeArena::Allocate(size_t size) {
                             : std::min(2 * last_block_size_, kLargestBlockSize);
     if (size + kArenaOffset > block_size)
       block_size = RoundUp(size + kArenaOffset);
-    blocks_.reserve(blocks_.size() + 1);
+    // The slot first: a failed allocation leaves a null block, which the
+    // destructor skips, rather than a block no one frees.
+    blocks_.push_back(nullptr);
     void* block = ::operator new(block_size, kAlignment);
-    blocks_.push_back(block);
+    blocks_.back() = block;
     last_block_size_ = block_size;
     next_ = static_cast<char*>(block) + kArenaOffset;
     left_ = block_size - kArenaOffset;

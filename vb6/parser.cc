@@ -493,9 +493,6 @@ class Parser {
     }
   }
 
-  // Procedures' bodies take their nodes from `arena` (ReleaseBodies).
-  void SetBodyArena(NodeArena* arena) { body_nodes_ = arena; }
-
   void ParseModuleBody(Module* module, bool inactive_branch = false);
   void StartMidLine() { lexer_.StartMidLine(); }
   /// After ParseModuleBody: the kept #If blocks that did not split the
@@ -753,10 +750,9 @@ class Parser {
   const std::vector<char>* filtered_;
   std::vector<ConditionalBlock> conditionals_;
   std::vector<CompileConstantDecl> compile_constants_;
-  // The arenas of the module's own nodes and of the procedures' bodies
-  // (null: the module's).
+  // The arena of the module's own nodes (procedure bodies take the
+  // module's body_nodes).
   NodeArena* module_nodes_ = CurrentNodeArena();
-  NodeArena* body_nodes_ = nullptr;
   // Per block: the scope its #If was taken in, how many of its directive
   // lines the parser took, and whether it is known broken.
   std::vector<int> block_scope_;
@@ -1093,6 +1089,7 @@ bool Parser::TakeModuleDirective(Module* module, bool inactive_branch) {
     // Everything in the branch is inactive, nested blocks included: it is
     // read into one scratch module, which nested branches fill directly.
     Module scratch;
+    scratch.body_nodes = module->body_nodes;
     scratch.file_name = module->file_name;
     scratch.kind = module->kind;
     Module* target = inactive_branch ? module : &scratch;
@@ -2846,8 +2843,9 @@ void Parser::ParseProcedure(Module* module, Visibility visibility,
   {
     // The bodies' nodes in an arena of their own, so that they can be
     // dropped before the rest of the tree.
-    NodeArenaScope scope(body_nodes_ != nullptr ? body_nodes_
-                                                : CurrentNodeArena());
+    NodeArenaScope scope(module->body_nodes != nullptr
+                             ? module->body_nodes.get()
+                             : CurrentNodeArena());
     proc.body = ParseBlock(Construct::kProcedure);
   }
   procedure_attributes_ = nullptr;
@@ -3155,7 +3153,8 @@ Module ParseModule(std::string_view source, std::string_view file_name,
                    const ParseOptions& options,
                    std::vector<Diagnostic>* diagnostics) {
   // Every node of the tree, and of the trees of the passes below, comes
-  // from one arena that the returned module holds.
+  // from two arenas that the returned module holds: one for the
+  // procedures' bodies (ReleaseBodies), one for the rest.
   auto nodes = std::make_shared<NodeArena>();
   auto body_nodes = std::make_shared<NodeArena>();
   NodeArenaScope scope(nodes.get());
@@ -3172,7 +3171,6 @@ Module ParseModule(std::string_view source, std::string_view file_name,
   if (!options.keep_conditionals) {
     Parser parser(source, module.file_name, options, diagnostics, start,
                   &module.comments);
-    parser.SetBodyArena(body_nodes.get());
     parser.ParseModuleBody(&module);
     return module;
   }
@@ -3192,7 +3190,6 @@ Module ParseModule(std::string_view source, std::string_view file_name,
     std::vector<Diagnostic> found;
     Parser parser(source, m.file_name, options, &found, start, &m.comments,
                   pass == 0 ? nullptr : &filtered);
-    parser.SetBodyArena(body_nodes.get());
     parser.ParseModuleBody(&m);
     std::vector<char> broken = parser.BrokenBlocks(found);
     bool any = false;
