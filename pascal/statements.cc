@@ -1,0 +1,623 @@
+// Statements: the dispatcher that gives each kind of VB statement its
+// handler, and the simple statements (assignments, ReDim, Erase, Debug.Print,
+// Mid$ =, LSet, Name, Error, End).
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "base/text.h"
+#include "pascal/pascal_names.h"
+#include "pascal/unit_writer.h"
+#include "vb6/tree_walk.h"
+
+namespace quorlan::pascal::internal {
+
+void UnitWriter::Block(const vb6::Block& block) {
+  for (const auto& s : block) {
+    if (s) StmtGuarded(*s);
+  }
+}
+
+void UnitWriter::Body(const vb6::Block& block) {
+  Line("begin");
+  ++indent_;
+  Block(block);
+  --indent_;
+  Line("end;");
+}
+
+void UnitWriter::Stmt(const Statement& s) {
+  stmt_pos_ = s.pos;
+  if (const auto* d = std::get_if<vb6::DirectiveStmt>(&s.node)) {
+    Directive(s, *d);
+    return;
+  }
+  FlushComments(s.pos.line);
+  ++unit_.statements;
+  bool outer_failed = failed_;
+  std::vector<std::string> outer_pre = std::move(pre_);
+  std::vector<std::string> outer_post = std::move(post_);
+  failed_ = false;
+  pre_.clear();
+  post_.clear();
+  size_t body_mark = body_.size();
+  size_t diag_mark = unit_.diagnostics.size();
+  size_t comment_mark = next_comment_;
+  int indent_mark = indent_;
+  // Statements that hold others write straight into body_; simple ones are
+  // built first so that a failure leaves only the comment.
+  std::visit(
+      [&](const auto& n) {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, vb6::AssignStmt>) {
+          if (n.target && n.value) Assign(s, *n.target, *n.value);
+        } else if constexpr (std::is_same_v<N, vb6::SetStmt>) {
+          if (n.target && n.value) Assign(s, *n.target, *n.value);
+        } else if constexpr (std::is_same_v<N, vb6::CallStmt>) {
+          CallStatement(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+          If(n);
+        } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+          Select(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::ForStmt>) {
+          For(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::ForEachStmt>) {
+          ForEach(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::DoLoopStmt>) {
+          DoLoop(n);
+        } else if constexpr (std::is_same_v<N, vb6::WhileStmt>) {
+          vb6::DoLoopStmt loop;
+          loop.condition_kind = vb6::LoopCondition::kWhile;
+          // Borrow the condition and body without copying the tree.
+          const_cast<vb6::WhileStmt&>(n).condition.swap(loop.condition);
+          const_cast<vb6::WhileStmt&>(n).body.swap(loop.body);
+          DoLoop(loop);
+          const_cast<vb6::WhileStmt&>(n).condition.swap(loop.condition);
+          const_cast<vb6::WhileStmt&>(n).body.swap(loop.body);
+        } else if constexpr (std::is_same_v<N, vb6::WithStmt>) {
+          if (!n.object) {
+            failed_ = true;
+            return;
+          }
+          if (std::optional<FormTarget> t = FormObject(*n.object)) {
+            // With on a form or a control: its members go to the form hooks.
+            Flush();
+            with_.push_back(Scalar(t->text, VbType::kObject));
+            form_with_.emplace_back(with_.size(), *t);
+            Block(n.body);
+            form_with_.pop_back();
+            with_.pop_back();
+            return;
+          }
+          Value obj = Expr(*n.object);
+          if (!obj.lvalue) {
+            std::string temp = NewTemp(obj.type);
+            pre_.push_back(temp + " := " + obj.text);
+            obj.text = temp;
+            obj.lvalue = true;
+          }
+          std::string ok = SchemeGuardHead();
+          Flush();
+          if (!ok.empty()) {
+            Line("if " + ok + " then");
+            Line("begin");
+            ++indent_;
+          }
+          with_.push_back(obj);
+          Block(n.body);
+          with_.pop_back();
+          if (!ok.empty()) {
+            --indent_;
+            Line("end;");
+          }
+        } else if constexpr (std::is_same_v<N, vb6::ExitStmt>) {
+          Exit(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::GoToStmt>) {
+          // Pascal's labels ignore case too: the label's own spelling, so
+          // that GoTo exithere and ExitHere: declare one label.
+          std::string label = SchemeLabel(n.label);
+          if (label.empty()) label = "L_" + n.label;
+          labels_.insert(label);
+          Line("goto " + label + ";");
+        } else if constexpr (std::is_same_v<N, vb6::LabelStmt>) {
+          --unit_.statements;
+          labels_.insert("L_" + n.name);
+          --indent_;
+          Line("L_" + n.name + ": ;");
+          ++indent_;
+          // Erl is the last line number passed when the error happened.
+          if (n.is_line_number && scheme_.trap && n.name.size() < 10)
+            Line("_eh.Line := " + n.name + ";");
+        } else if constexpr (std::is_same_v<N, vb6::OnErrorStmt>) {
+          if (scheme_.trap) {
+            SchemeOnError(s, n);
+          } else if (n.kind == vb6::OnErrorKind::kResumeNext) {
+            // Every On Error statement clears Err.
+            resume_next_ = true;
+            Line("Err.Clear;");
+          } else if (n.kind == vb6::OnErrorKind::kGoToZero ||
+                     n.kind == vb6::OnErrorKind::kGoToMinusOne) {
+            resume_next_ = false;
+          } else {
+            Untranslated(s.pos,
+                         "On Error GoTo in this place is not "
+                         "translated (only at the start of a "
+                         "procedure, with the handler at its end)");
+          }
+        } else if constexpr (std::is_same_v<N, vb6::DebugPrintStmt>) {
+          Print("VBDebugPrint(", n.items);
+        } else if constexpr (std::is_same_v<N, vb6::PrintMethodStmt>) {
+          FormPrint(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::PrintFileStmt>) {
+          if (!n.file_number) return void(failed_ = true);
+          Print("VBPrintFile(" +
+                    ConvertText(Expr(*n.file_number),
+                                ScalarType(VbType::kInteger)) +
+                    ", ",
+                n.items);
+        } else if constexpr (std::is_same_v<N, vb6::WriteFileStmt>) {
+          if (!n.file_number) return void(failed_ = true);
+          std::string items = "[";
+          bool first = true;
+          for (const vb6::OutputItem& item : n.items) {
+            if (!item.value) continue;
+            if (!first) items += ", ";
+            first = false;
+            items += ToVariantText(Expr(*item.value));
+          }
+          Flush();
+          Line("VBWriteFile(" +
+               ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger)) +
+               ", " + items + "]);");
+        } else if constexpr (std::is_same_v<N, vb6::InputFileStmt>) {
+          if (!n.file_number) return void(failed_ = true);
+          std::string f =
+              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger));
+          std::vector<std::string> out;
+          for (const auto& t : n.targets) {
+            if (!t) continue;
+            Value target = Expr(*t);
+            if (!target.lvalue) return void(failed_ = true);
+            if (target.type.base == VbType::kString)
+              out.push_back(target.text + " := " +
+                            ConvertText(Scalar("VBInputString(" + f + ")",
+                                               VbType::kString),
+                                        target.type) +
+                            ";");
+            else
+              out.push_back(target.text + " := " +
+                            ConvertText(Scalar("VBInputItem(" + f + ")",
+                                               VbType::kVariant),
+                                        target.type) +
+                            ";");
+          }
+          Flush();
+          for (const std::string& line : out) Line(line);
+        } else if constexpr (std::is_same_v<N, vb6::LineInputStmt>) {
+          if (!n.file_number || !n.target) return void(failed_ = true);
+          Value target = Expr(*n.target);
+          std::string f =
+              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger));
+          if (!target.lvalue) return void(failed_ = true);
+          Flush();
+          Line(target.text + " := " +
+               ConvertText(Scalar("VBLineInput(" + f + ")", VbType::kString),
+                           target.type) +
+               ";");
+        } else if constexpr (std::is_same_v<N, vb6::OpenStmt>) {
+          if (!n.path || !n.file_number) return void(failed_ = true);
+          static const char* kModes[] = {"vbModeRandom", "vbModeInput",
+                                         "vbModeOutput", "vbModeAppend",
+                                         "vbModeBinary"};
+          static const char* kAccess[] = {"vbAccessDefault", "vbAccessRead",
+                                          "vbAccessWrite", "vbAccessReadWrite"};
+          static const char* kLock[] = {"vbLockDefault", "vbLockShared",
+                                        "vbLockRead", "vbLockWrite",
+                                        "vbLockReadWrite"};
+          std::string text =
+              "VBOpen(" +
+              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger)) +
+              ", " + ConvertText(Expr(*n.path), ScalarType(VbType::kString)) +
+              ", " + kModes[static_cast<int>(n.mode)];
+          bool more = n.access != vb6::OpenAccess::kDefault ||
+                      n.lock != vb6::OpenLock::kDefault || n.record_length;
+          if (more) {
+            text += std::string(", ") + kAccess[static_cast<int>(n.access)] +
+                    ", " + kLock[static_cast<int>(n.lock)];
+            if (n.record_length)
+              text += ", " + ConvertText(Expr(*n.record_length),
+                                         ScalarType(VbType::kLong));
+          }
+          Flush();
+          Line(text + ");");
+        } else if constexpr (std::is_same_v<N, vb6::CloseStmt>) {
+          std::string text = "VBClose([";
+          for (size_t i = 0; i < n.file_numbers.size(); ++i) {
+            if (i) text += ", ";
+            text += ConvertText(Expr(*n.file_numbers[i]),
+                                ScalarType(VbType::kInteger));
+          }
+          Flush();
+          Line(text + "]);");
+        } else if constexpr (std::is_same_v<N, vb6::GetStmt> ||
+                             std::is_same_v<N, vb6::PutStmt>) {
+          constexpr bool kGet = std::is_same_v<N, vb6::GetStmt>;
+          if (!n.file_number || !n.variable) return void(failed_ = true);
+          std::string f =
+              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger));
+          std::string rec =
+              n.record ? ConvertText(Expr(*n.record), ScalarType(VbType::kLong))
+                       : "vbCurrentRecord";
+          Value v = Expr(*n.variable);
+          if (std::vector<std::string> fields;
+              RecordInOut(kGet, f, rec, v, s.pos, &fields)) {
+            Flush();
+            for (const std::string& line : fields) Line(line);
+            return;
+          }
+          Flush();
+          if (v.type.base == VbType::kUserDefined || v.type.IsArray()) {
+            if (!v.lvalue) return void(failed_ = true);
+            Line(std::string(kGet ? "VBGetBytes(" : "VBPutBytes(") + f + ", " +
+                 rec + ", " + v.text + ", SizeOf(" + v.text + "));");
+          } else if (IsVariantLike(v.type.base)) {
+            Untranslated(s.pos, "Get/Put of a Variant is not translated");
+          } else {
+            if (kGet && !v.lvalue) return void(failed_ = true);
+            Line(std::string(kGet ? "VBGet(" : "VBPut(") + f + ", " + rec +
+                 ", " + v.text + ");");
+          }
+        } else if constexpr (std::is_same_v<N, vb6::SeekStmt>) {
+          if (!n.file_number || !n.position) return void(failed_ = true);
+          std::string text =
+              "VBSeek(" +
+              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger)) +
+              ", " + ConvertText(Expr(*n.position), ScalarType(VbType::kLong)) +
+              ");";
+          Flush();
+          Line(text);
+        } else if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
+          ReDim(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::EraseStmt>) {
+          std::vector<std::string> out;
+          for (const auto& a : n.arrays) {
+            if (!a) continue;
+            Value v = Expr(*a);
+            if (!v.lvalue) return void(failed_ = true);
+            if (v.type.IsArray() && v.type.dynamic) {
+              out.push_back(v.text + " := nil;");
+            } else if (v.type.IsArray()) {
+              // A fixed array keeps its size; its elements start over.
+              out.push_back("Finalize(" + v.text + ");");
+              out.push_back("FillChar(" + v.text + ", SizeOf(" + v.text +
+                            "), 0);");
+              // String * n elements (and members) become n Chr(0) again.
+              std::istringstream init(FixedStringsInit(v.text, v.type));
+              for (std::string line; std::getline(init, line);) {
+                size_t start = line.find_first_not_of(' ');
+                if (start != std::string::npos)
+                  out.push_back(line.substr(start));
+              }
+            } else {
+              out.push_back("VBErase(" + v.text + ");");
+            }
+          }
+          Flush();
+          for (const std::string& line : out) Line(line);
+        } else if constexpr (std::is_same_v<N, vb6::MidAssignStmt>) {
+          if (!n.target || !n.start || !n.value) return void(failed_ = true);
+          Value t = Expr(*n.target);
+          if (!t.lvalue || t.type.base != VbType::kString)
+            return void(failed_ = true);
+          std::string text =
+              "VBMidAssign(" + t.text + ", " +
+              ConvertText(Expr(*n.start), ScalarType(VbType::kLong)) + ", ";
+          if (n.length)
+            text +=
+                ConvertText(Expr(*n.length), ScalarType(VbType::kLong)) + ", ";
+          text += ToStringText(Expr(*n.value)) + ");";
+          Flush();
+          Line(text);
+        } else if constexpr (std::is_same_v<N, vb6::LSetStmt>) {
+          if (!n.target || !n.value) return void(failed_ = true);
+          Value t = Expr(*n.target);
+          if (!n.is_rset && LSetRecord(t, *n.value)) return;
+          if (!t.lvalue || t.type.base != VbType::kString)
+            return Untranslated(s.pos, "LSet of a record is not translated");
+          std::string text = std::string(n.is_rset ? "VBRSet(" : "VBLSet(") +
+                             t.text + ", " + ToStringText(Expr(*n.value)) +
+                             ");";
+          Flush();
+          Line(text);
+        } else if constexpr (std::is_same_v<N, vb6::NameStmt>) {
+          if (!n.old_path || !n.new_path) return void(failed_ = true);
+          std::string text = "VBName(" + ToStringText(Expr(*n.old_path)) +
+                             ", " + ToStringText(Expr(*n.new_path)) + ");";
+          Flush();
+          Line(text);
+        } else if constexpr (std::is_same_v<N, vb6::ErrorStmt>) {
+          if (!n.number) return void(failed_ = true);
+          std::string text =
+              "VBRaiseError(" +
+              ConvertText(Expr(*n.number), ScalarType(VbType::kLong)) + ");";
+          Flush();
+          Line(text);
+        } else if constexpr (std::is_same_v<N, vb6::EndStmt>) {
+          Line("VBEnd;");
+        } else if constexpr (std::is_same_v<N, vb6::StopStmt>) {
+          Line("// Stop: a breakpoint in VB's environment");
+        } else if constexpr (std::is_same_v<N, vb6::DebugAssertStmt>) {
+          Line("// Debug.Assert: checked only in VB's environment");
+        } else if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
+          --unit_.statements;
+        } else if constexpr (std::is_same_v<N, vb6::OnGoToStmt>) {
+          if (n.is_gosub && n.selector && scheme_.active)
+            return SchemeGoSub(s, nullptr, &n);
+          if (n.is_gosub || !n.selector)
+            return Untranslated(s.pos, "On ... GoSub is not translated");
+          std::string sel =
+              ConvertText(Expr(*n.selector), ScalarType(VbType::kLong));
+          Flush();
+          Line("case " + sel + " of");
+          for (size_t i = 0; i < n.labels.size(); ++i) {
+            std::string label = SchemeLabel(n.labels[i]);
+            if (label.empty()) label = "L_" + n.labels[i];
+            labels_.insert(label);
+            Line("  " + std::to_string(i + 1) + ": goto " + label + ";");
+          }
+          Line("end;");
+        } else if constexpr (std::is_same_v<N, vb6::GoSubStmt>) {
+          if (scheme_.active) return SchemeGoSub(s, &n, nullptr);
+          Untranslated(s.pos, "GoSub is not translated");
+        } else if constexpr (std::is_same_v<N, vb6::ReturnStmt>) {
+          if (scheme_.active) return SchemeReturn();
+          Untranslated(s.pos, "Return (of GoSub) is not translated");
+        } else if constexpr (std::is_same_v<N, vb6::ResumeStmt>) {
+          if (scheme_.trap) return SchemeResume(s, n);
+          Untranslated(s.pos, "Resume in this place is not translated");
+        } else if constexpr (std::is_same_v<N, vb6::RaiseEventStmt>) {
+          RaiseEvent(s, n);
+        } else if constexpr (std::is_same_v<N, vb6::InvalidStmt>) {
+          // The parser reported it already.
+          ++unit_.untranslated;
+          std::string text = SourceLine(s.pos.line);
+          Line("// untranslated: " + (text.empty() ? n.text : text));
+        } else {
+          Untranslated(s.pos, "statement not understood");
+        }
+      },
+      s.node);
+  if (failed_) {
+    // Drop what was written for the statement and keep its VB text.
+    body_.resize(body_mark);
+    indent_ = indent_mark;
+    next_comment_ = comment_mark;
+    pre_.clear();
+    post_.clear();
+    std::vector<vb6::Diagnostic> kept(
+        std::make_move_iterator(unit_.diagnostics.begin() + diag_mark),
+        std::make_move_iterator(unit_.diagnostics.end()));
+    unit_.diagnostics.resize(diag_mark);
+    std::string why =
+        kept.empty() ? "statement not translated" : std::move(kept[0].text);
+    for (size_t i = 1; i < kept.size(); ++i)
+      unit_.diagnostics.push_back(std::move(kept[i]));
+    bool compound = std::holds_alternative<vb6::IfStmt>(s.node) ||
+                    std::holds_alternative<vb6::ForStmt>(s.node) ||
+                    std::holds_alternative<vb6::ForEachStmt>(s.node) ||
+                    std::holds_alternative<vb6::DoLoopStmt>(s.node) ||
+                    std::holds_alternative<vb6::WhileStmt>(s.node) ||
+                    std::holds_alternative<vb6::SelectCaseStmt>(s.node) ||
+                    std::holds_alternative<vb6::WithStmt>(s.node);
+    if (compound) why += " (the whole block is left out)";
+    vb6::Position pos = s.pos;
+    if (!kept.empty()) {
+      pos.line = kept[0].line;
+      pos.column = kept[0].column;
+    }
+    Untranslated(pos, why);
+    failed_ = outer_failed;
+    pre_ = std::move(outer_pre);
+    post_ = std::move(outer_post);
+    return;
+  }
+  FinishPost(s, body_mark);
+  FlushComments(s.pos.line, true);
+  failed_ = outer_failed;
+  pre_ = std::move(outer_pre);
+  post_ = std::move(outer_post);
+}
+
+void UnitWriter::Assign(const Statement& s, const Expression& target,
+                        const Expression& value) {
+  // The form hooks first: a control's member is no late-bound object's.
+  if (FormWithEventsAssign(target, value)) return;
+  if (FormAssign(target, value, std::holds_alternative<vb6::SetStmt>(s.node)))
+    return;
+  if (ClassAssign(s, target, value)) return;
+  Value t = Expr(target);
+  if (!t.lvalue) {
+    Warn(target.pos, "cannot assign to this expression");
+    failed_ = true;
+    return;
+  }
+  if (AssignBytes(t, value)) return;
+  Value v = Expr(value);
+  if (t.type.IsArray() && !v.type.IsArray() && !IsVariantLike(v.type.base)) {
+    Warn(value.pos, "an array can only be given an array");
+    failed_ = true;
+    return;
+  }
+  std::string text;
+  if (t.type.IsArray() && v.type.IsArray() &&
+      PascalType(t.type) != PascalType(v.type)) {
+    Warn(value.pos, "array of another type");
+    failed_ = true;
+    return;
+  }
+  text = t.text + " := " + ConvertText(v, t.type) + ";";
+  Flush();
+  Line(text);
+}
+
+void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
+  (void)s;
+  std::vector<std::string> out;
+  std::vector<std::string> post;  // after SetLength
+  for (const vb6::ReDimItem& item : n.items) {
+    if (!item.target || item.bounds.empty()) return void(failed_ = true);
+    const auto* name = std::get_if<vb6::NameExpr>(&item.target->node);
+    if (name && !FindLocal(name->name) && !Find(name->name)) {
+      // ReDim of a name not declared before declares a local array.
+      Local l;
+      l.name = name->name;
+      l.pascal = PascalName(name->name);
+      l.type =
+          symbols_.Resolve(module_.name, item.type, name->suffix, name->name);
+      l.type.rank = static_cast<int>(item.bounds.size());
+      l.type.dynamic = true;
+      if (l.type.rank == 1 && symbols_.HasLowerBoundReDim(Lower(name->name)))
+        l.lower = l.pascal + "__lo";
+      AddLocal(l);
+    }
+    Value t = Expr(*item.target);
+    if (!t.lvalue) return void(failed_ = true);
+    // Each dimension: VB's lower bound (text, and its value when constant)
+    // and upper bound.
+    struct Dim {
+      std::string lo, hi;
+      std::optional<int64_t> lo_value, hi_value;
+    };
+    std::vector<Dim> dims;
+    for (const vb6::ArrayBound& b : item.bounds) {
+      if (!b.upper) return void(failed_ = true);
+      Dim d;
+      if (b.lower) {
+        d.lo = ConvertText(Expr(*b.lower), ScalarType(VbType::kLong));
+        d.lo_value = symbols_.EvaluateInteger(module_.name, *b.lower);
+      } else {
+        d.lo_value = module_.options.base;
+        d.lo = std::to_string(*d.lo_value);
+      }
+      d.hi = ConvertText(Expr(*b.upper), ScalarType(VbType::kLong));
+      d.hi_value = symbols_.EvaluateInteger(module_.name, *b.upper);
+      if (d.lo_value) d.lo = std::to_string(*d.lo_value);
+      if (d.hi_value) d.hi = std::to_string(*d.hi_value);
+      dims.push_back(d);
+    }
+    auto count = [](const Dim& d) {
+      if (d.lo_value && d.hi_value)
+        return std::to_string(
+            std::max<int64_t>(0, *d.hi_value - *d.lo_value + 1));
+      if (d.lo_value && *d.lo_value == 0) return "(" + d.hi + ") + 1";
+      return "(" + d.hi + ") - (" + d.lo + ") + 1";
+    };
+    if (t.type.IsArray()) {
+      if (!t.type.dynamic) {
+        Warn(item.pos, "ReDim of a fixed array");
+        return void(failed_ = true);
+      }
+      if (!n.preserve) out.push_back(t.text + " := nil;");
+      std::string text = "System.SetLength(" + t.text;
+      if (dims.size() == 1) {
+        if (t.lower != "0") {
+          out.push_back(t.lower + " := " + dims[0].lo + ";");
+        } else if (!dims[0].lo_value || *dims[0].lo_value != 0) {
+          Warn(item.pos,
+               "ReDim with a lower bound other than 0 here: the "
+               "array is indexed from 0");
+        }
+        text += ", " + count(dims[0]);
+        // The new elements of a String * n array are n Chr(0).
+        if (t.type.base == VbType::kString && t.type.fixed_length)
+          post.push_back("VBFixedInit(" + t.text + ", " +
+                         std::to_string(t.type.fixed_length) + ");");
+      } else {
+        for (const Dim& d : dims) {
+          // Several dimensions: elements below a lower bound are left
+          // unused, so that VB's indexes need no shifting.
+          if (!d.lo_value || *d.lo_value < 0) {
+            Warn(item.pos,
+                 "ReDim of several dimensions with a lower bound "
+                 "that is not a constant of 0 or more");
+            return void(failed_ = true);
+          }
+          text += ", " + (d.hi_value ? std::to_string(*d.hi_value + 1)
+                                     : "(" + d.hi + ") + 1");
+        }
+      }
+      out.push_back(text + ");");
+      for (std::string& line : post) out.push_back(std::move(line));
+      post.clear();
+    } else if (IsVariantLike(t.type.base)) {
+      if (dims.size() != 1) {
+        Warn(item.pos, "ReDim of a Variant with several dimensions");
+        return void(failed_ = true);
+      }
+      if (n.preserve)
+        out.push_back("VarArrayRedim(" + t.text + ", " + dims[0].hi + ");");
+      else
+        out.push_back(t.text + " := VarArrayCreate([" + dims[0].lo + ", " +
+                      dims[0].hi + "], varVariant);");
+    } else {
+      Warn(item.pos, "ReDim of a variable that is not an array");
+      return void(failed_ = true);
+    }
+  }
+  Flush();
+  for (const std::string& line : out) Line(line);
+}
+
+void UnitWriter::Print(const std::string& head,
+                       const std::vector<vb6::OutputItem>& items) {
+  std::string list = "[";
+  std::string seps;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const vb6::OutputItem& item = items[i];
+    if (i) list += ", ";
+    switch (item.kind) {
+      case vb6::OutputItemKind::kSpc:
+        list += "VBSpc(" +
+                (item.value
+                     ? ConvertText(Expr(*item.value), ScalarType(VbType::kLong))
+                     : std::string("0")) +
+                ")";
+        break;
+      case vb6::OutputItemKind::kTab:
+        list += item.value ? "VBPrintTab(" +
+                                 ConvertText(Expr(*item.value),
+                                             ScalarType(VbType::kLong)) +
+                                 ")"
+                           : std::string("VBPrintTab");
+        break;
+      default:
+        list += item.value ? ToVariantText(Expr(*item.value))
+                           : std::string("Unassigned");
+        break;
+    }
+    switch (item.separator) {
+      case vb6::OutputSeparator::kSemicolon:
+        seps += ';';
+        break;
+      case vb6::OutputSeparator::kComma:
+        seps += ',';
+        break;
+      default:
+        // Items written side by side print as if ; stood between them.
+        if (i + 1 < items.size()) seps += ';';
+        break;
+    }
+  }
+  std::string text = head + list + "], " + PascalStringLiteral(seps) + ");";
+  Flush();
+  Line(text);
+}
+
+}  // namespace quorlan::pascal::internal
