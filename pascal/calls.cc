@@ -483,7 +483,7 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
   return Value{};
 }
 
-void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
+void UnitWriter::EmitCall(const Statement& s, const vb6::CallStmt& c) {
   if (!c.callee) return void(failed_ = true);
   std::string text;
   if (FormCallStatement(s, c, &text)) {

@@ -655,7 +655,7 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
   Line(prefix + v.text + ";");
 }
 
-void UnitWriter::RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n) {
+void UnitWriter::EmitRaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n) {
   auto it = class_ ? own_->events.find(Lower(n.name))
                    : std::map<std::string, Symbol>::const_iterator();
   if (!class_ || it == own_->events.end())

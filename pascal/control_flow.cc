@@ -131,7 +131,7 @@ bool BlockReferences(const vb6::Block& block, const std::string& name,
 
 }  // namespace
 
-void UnitWriter::If(const vb6::IfStmt& n) {
+void UnitWriter::EmitIf(const vb6::IfStmt& n) {
   int extra_ends = 0;
   for (size_t i = 0; i < n.branches.size(); ++i) {
     const vb6::IfBranch& b = n.branches[i];
@@ -173,7 +173,8 @@ void UnitWriter::If(const vb6::IfStmt& n) {
   }
 }
 
-void UnitWriter::Select(const Statement& s, const vb6::SelectCaseStmt& n) {
+void UnitWriter::EmitSelectCase(const Statement& s,
+                                const vb6::SelectCaseStmt& n) {
   (void)s;
   if (!n.subject) return void(failed_ = true);
   Value subject = Expr(*n.subject);
@@ -352,7 +353,7 @@ bool UnitWriter::IsCounterUsedElsewhere(const vb6::ForStmt& loop,
   return BlockReferences(proc_->body, name, &loop);
 }
 
-void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
+void UnitWriter::EmitFor(const Statement& s, const vb6::ForStmt& n) {
   (void)s;
   if (!n.counter || !n.start || !n.end) return void(failed_ = true);
   Value counter = Expr(*n.counter);
@@ -442,7 +443,7 @@ void UnitWriter::For(const Statement& s, const vb6::ForStmt& n) {
   }
 }
 
-void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
+void UnitWriter::EmitForEach(const Statement& s, const vb6::ForEachStmt& n) {
   if (!n.element || !n.collection) return void(failed_ = true);
   Value element = Expr(*n.element);
   Value coll = Expr(*n.collection);
@@ -542,19 +543,28 @@ void UnitWriter::ForEach(const Statement& s, const vb6::ForEachStmt& n) {
   }
 }
 
-void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
+void UnitWriter::EmitDoLoop(const vb6::DoLoopStmt& n) {
+  EmitLoop(n.condition_kind, n.test_at_end, n.condition.get(), n.body);
+}
+
+void UnitWriter::EmitWhile(const vb6::WhileStmt& n) {
+  EmitLoop(vb6::LoopCondition::kWhile, false, n.condition.get(), n.body);
+}
+
+void UnitWriter::EmitLoop(vb6::LoopCondition kind, bool test_at_end,
+                          const Expression* condition, const vb6::Block& body) {
   loops_.push_back({vb6::ExitKind::kDo, ""});
-  bool until = n.condition_kind == vb6::LoopCondition::kUntil;
-  if (n.condition_kind == vb6::LoopCondition::kNone || !n.condition) {
+  bool until = kind == vb6::LoopCondition::kUntil;
+  if (kind == vb6::LoopCondition::kNone || !condition) {
     Line("while True do");
-    Body(n.body);
-  } else if (!n.test_at_end) {
-    Value c = Expr(*n.condition);
-    std::string cond = SchemeCondition(*n.condition, Condition(c), !until);
+    Body(body);
+  } else if (!test_at_end) {
+    Value c = Expr(*condition);
+    std::string cond = SchemeCondition(*condition, Condition(c), !until);
     if (until) cond = "not (" + cond + ")";
     if (pre_.empty()) {
       Line("while " + cond + " do");
-      Body(n.body);
+      Body(body);
     } else {
       // The condition needs statements first: test it inside the loop.
       std::vector<std::string> pre = std::move(pre_);
@@ -564,16 +574,16 @@ void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
       ++indent_;
       for (const std::string& p : pre) Line(p + ";");
       Line("if not (" + cond + ") then Break;");
-      Block(n.body);
+      Block(body);
       --indent_;
       Line("end;");
     }
   } else {
     Line("repeat");
     ++indent_;
-    Block(n.body);
-    Value c = Expr(*n.condition);
-    std::string cond = SchemeCondition(*n.condition, Condition(c), until);
+    Block(body);
+    Value c = Expr(*condition);
+    std::string cond = SchemeCondition(*condition, Condition(c), until);
     Flush();
     --indent_;
     Line("until " + (until ? cond : "not (" + cond + ")") + ";");
@@ -587,7 +597,7 @@ void UnitWriter::DoLoop(const vb6::DoLoopStmt& n) {
   }
 }
 
-void UnitWriter::Exit(const Statement& s, const vb6::ExitStmt& n) {
+void UnitWriter::EmitExit(const Statement& s, const vb6::ExitStmt& n) {
   if (n.kind == vb6::ExitKind::kFor || n.kind == vb6::ExitKind::kDo) {
     for (size_t i = loops_.size(); i-- > 0;) {
       if (loops_[i].kind != n.kind) continue;
@@ -608,6 +618,44 @@ void UnitWriter::Exit(const Statement& s, const vb6::ExitStmt& n) {
   // handles errors.
   if (scheme_.trap) Line("Err.Clear;");
   Line("Exit;");
+}
+
+void UnitWriter::EmitWith(const Statement&, const vb6::WithStmt& n) {
+  if (!n.object) {
+    failed_ = true;
+    return;
+  }
+  if (std::optional<FormTarget> t = FormObject(*n.object)) {
+    // With on a form or a control: its members go to the form hooks.
+    Flush();
+    with_.push_back(Scalar(t->text, VbType::kObject));
+    form_with_.emplace_back(with_.size(), *t);
+    Block(n.body);
+    form_with_.pop_back();
+    with_.pop_back();
+    return;
+  }
+  Value obj = Expr(*n.object);
+  if (!obj.lvalue) {
+    std::string temp = NewTemp(obj.type);
+    pre_.push_back(temp + " := " + obj.text);
+    obj.text = temp;
+    obj.lvalue = true;
+  }
+  std::string ok = SchemeGuardHead();
+  Flush();
+  if (!ok.empty()) {
+    Line("if " + ok + " then");
+    Line("begin");
+    ++indent_;
+  }
+  with_.push_back(obj);
+  Block(n.body);
+  with_.pop_back();
+  if (!ok.empty()) {
+    --indent_;
+    Line("end;");
+  }
 }
 
 }  // namespace quorlan::pascal::internal

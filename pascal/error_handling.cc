@@ -424,4 +424,74 @@ std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
   return out;
 }
 
+void UnitWriter::EmitGoTo(const Statement&, const vb6::GoToStmt& n) {
+  // Pascal's labels ignore case too: the label's own spelling, so
+  // that GoTo exithere and ExitHere: declare one label.
+  std::string label = SchemeLabel(n.label);
+  if (label.empty()) label = "L_" + n.label;
+  labels_.insert(label);
+  Line("goto " + label + ";");
+}
+
+void UnitWriter::EmitLabel(const Statement&, const vb6::LabelStmt& n) {
+  --unit_.statements;
+  labels_.insert("L_" + n.name);
+  --indent_;
+  Line("L_" + n.name + ": ;");
+  ++indent_;
+  // Erl is the last line number passed when the error happened.
+  if (n.is_line_number && scheme_.trap && n.name.size() < 10)
+    Line("_eh.Line := " + n.name + ";");
+}
+
+void UnitWriter::EmitOnError(const Statement& s, const vb6::OnErrorStmt& n) {
+  if (scheme_.trap) {
+    SchemeOnError(s, n);
+  } else if (n.kind == vb6::OnErrorKind::kResumeNext) {
+    // Every On Error statement clears Err.
+    resume_next_ = true;
+    Line("Err.Clear;");
+  } else if (n.kind == vb6::OnErrorKind::kGoToZero ||
+             n.kind == vb6::OnErrorKind::kGoToMinusOne) {
+    resume_next_ = false;
+  } else {
+    Untranslated(s.pos,
+                 "On Error GoTo in this place is not "
+                 "translated (only at the start of a "
+                 "procedure, with the handler at its end)");
+  }
+}
+
+void UnitWriter::EmitOnGoTo(const Statement& s, const vb6::OnGoToStmt& n) {
+  if (n.is_gosub && n.selector && scheme_.active)
+    return SchemeGoSub(s, nullptr, &n);
+  if (n.is_gosub || !n.selector)
+    return Untranslated(s.pos, "On ... GoSub is not translated");
+  std::string sel = ConvertText(Expr(*n.selector), ScalarType(VbType::kLong));
+  Flush();
+  Line("case " + sel + " of");
+  for (size_t i = 0; i < n.labels.size(); ++i) {
+    std::string label = SchemeLabel(n.labels[i]);
+    if (label.empty()) label = "L_" + n.labels[i];
+    labels_.insert(label);
+    Line("  " + std::to_string(i + 1) + ": goto " + label + ";");
+  }
+  Line("end;");
+}
+
+void UnitWriter::EmitGoSub(const Statement& s, const vb6::GoSubStmt& n) {
+  if (scheme_.active) return SchemeGoSub(s, &n, nullptr);
+  Untranslated(s.pos, "GoSub is not translated");
+}
+
+void UnitWriter::EmitReturn(const Statement& s, const vb6::ReturnStmt&) {
+  if (scheme_.active) return SchemeReturn();
+  Untranslated(s.pos, "Return (of GoSub) is not translated");
+}
+
+void UnitWriter::EmitResume(const Statement& s, const vb6::ResumeStmt& n) {
+  if (scheme_.trap) return SchemeResume(s, n);
+  Untranslated(s.pos, "Resume in this place is not translated");
+}
+
 }  // namespace quorlan::pascal::internal

@@ -18,6 +18,17 @@
 #include "vb6/tree_walk.h"
 
 namespace quorlan::pascal::internal {
+namespace {
+
+// The handlers of the statement kinds as one overload set for std::visit.
+template <typename... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace
 
 void UnitWriter::Block(const vb6::Block& block) {
   for (const auto& s : block) {
@@ -53,347 +64,7 @@ void UnitWriter::Stmt(const Statement& s) {
   int indent_mark = indent_;
   // Statements that hold others write straight into body_; simple ones are
   // built first so that a failure leaves only the comment.
-  std::visit(
-      [&](const auto& n) {
-        using N = std::decay_t<decltype(n)>;
-        if constexpr (std::is_same_v<N, vb6::AssignStmt>) {
-          if (n.target && n.value) Assign(s, *n.target, *n.value);
-        } else if constexpr (std::is_same_v<N, vb6::SetStmt>) {
-          if (n.target && n.value) Assign(s, *n.target, *n.value);
-        } else if constexpr (std::is_same_v<N, vb6::CallStmt>) {
-          CallStatement(s, n);
-        } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
-          If(n);
-        } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
-          Select(s, n);
-        } else if constexpr (std::is_same_v<N, vb6::ForStmt>) {
-          For(s, n);
-        } else if constexpr (std::is_same_v<N, vb6::ForEachStmt>) {
-          ForEach(s, n);
-        } else if constexpr (std::is_same_v<N, vb6::DoLoopStmt>) {
-          DoLoop(n);
-        } else if constexpr (std::is_same_v<N, vb6::WhileStmt>) {
-          vb6::DoLoopStmt loop;
-          loop.condition_kind = vb6::LoopCondition::kWhile;
-          // Borrow the condition and body without copying the tree.
-          const_cast<vb6::WhileStmt&>(n).condition.swap(loop.condition);
-          const_cast<vb6::WhileStmt&>(n).body.swap(loop.body);
-          DoLoop(loop);
-          const_cast<vb6::WhileStmt&>(n).condition.swap(loop.condition);
-          const_cast<vb6::WhileStmt&>(n).body.swap(loop.body);
-        } else if constexpr (std::is_same_v<N, vb6::WithStmt>) {
-          if (!n.object) {
-            failed_ = true;
-            return;
-          }
-          if (std::optional<FormTarget> t = FormObject(*n.object)) {
-            // With on a form or a control: its members go to the form hooks.
-            Flush();
-            with_.push_back(Scalar(t->text, VbType::kObject));
-            form_with_.emplace_back(with_.size(), *t);
-            Block(n.body);
-            form_with_.pop_back();
-            with_.pop_back();
-            return;
-          }
-          Value obj = Expr(*n.object);
-          if (!obj.lvalue) {
-            std::string temp = NewTemp(obj.type);
-            pre_.push_back(temp + " := " + obj.text);
-            obj.text = temp;
-            obj.lvalue = true;
-          }
-          std::string ok = SchemeGuardHead();
-          Flush();
-          if (!ok.empty()) {
-            Line("if " + ok + " then");
-            Line("begin");
-            ++indent_;
-          }
-          with_.push_back(obj);
-          Block(n.body);
-          with_.pop_back();
-          if (!ok.empty()) {
-            --indent_;
-            Line("end;");
-          }
-        } else if constexpr (std::is_same_v<N, vb6::ExitStmt>) {
-          Exit(s, n);
-        } else if constexpr (std::is_same_v<N, vb6::GoToStmt>) {
-          // Pascal's labels ignore case too: the label's own spelling, so
-          // that GoTo exithere and ExitHere: declare one label.
-          std::string label = SchemeLabel(n.label);
-          if (label.empty()) label = "L_" + n.label;
-          labels_.insert(label);
-          Line("goto " + label + ";");
-        } else if constexpr (std::is_same_v<N, vb6::LabelStmt>) {
-          --unit_.statements;
-          labels_.insert("L_" + n.name);
-          --indent_;
-          Line("L_" + n.name + ": ;");
-          ++indent_;
-          // Erl is the last line number passed when the error happened.
-          if (n.is_line_number && scheme_.trap && n.name.size() < 10)
-            Line("_eh.Line := " + n.name + ";");
-        } else if constexpr (std::is_same_v<N, vb6::OnErrorStmt>) {
-          if (scheme_.trap) {
-            SchemeOnError(s, n);
-          } else if (n.kind == vb6::OnErrorKind::kResumeNext) {
-            // Every On Error statement clears Err.
-            resume_next_ = true;
-            Line("Err.Clear;");
-          } else if (n.kind == vb6::OnErrorKind::kGoToZero ||
-                     n.kind == vb6::OnErrorKind::kGoToMinusOne) {
-            resume_next_ = false;
-          } else {
-            Untranslated(s.pos,
-                         "On Error GoTo in this place is not "
-                         "translated (only at the start of a "
-                         "procedure, with the handler at its end)");
-          }
-        } else if constexpr (std::is_same_v<N, vb6::DebugPrintStmt>) {
-          Print("VBDebugPrint(", n.items);
-        } else if constexpr (std::is_same_v<N, vb6::PrintMethodStmt>) {
-          FormPrint(s, n);
-        } else if constexpr (std::is_same_v<N, vb6::PrintFileStmt>) {
-          if (!n.file_number) return void(failed_ = true);
-          Print("VBPrintFile(" +
-                    ConvertText(Expr(*n.file_number),
-                                ScalarType(VbType::kInteger)) +
-                    ", ",
-                n.items);
-        } else if constexpr (std::is_same_v<N, vb6::WriteFileStmt>) {
-          if (!n.file_number) return void(failed_ = true);
-          std::string items = "[";
-          bool first = true;
-          for (const vb6::OutputItem& item : n.items) {
-            if (!item.value) continue;
-            if (!first) items += ", ";
-            first = false;
-            items += ToVariantText(Expr(*item.value));
-          }
-          Flush();
-          Line("VBWriteFile(" +
-               ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger)) +
-               ", " + items + "]);");
-        } else if constexpr (std::is_same_v<N, vb6::InputFileStmt>) {
-          if (!n.file_number) return void(failed_ = true);
-          std::string f =
-              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger));
-          std::vector<std::string> out;
-          for (const auto& t : n.targets) {
-            if (!t) continue;
-            Value target = Expr(*t);
-            if (!target.lvalue) return void(failed_ = true);
-            if (target.type.base == VbType::kString)
-              out.push_back(target.text + " := " +
-                            ConvertText(Scalar("VBInputString(" + f + ")",
-                                               VbType::kString),
-                                        target.type) +
-                            ";");
-            else
-              out.push_back(target.text + " := " +
-                            ConvertText(Scalar("VBInputItem(" + f + ")",
-                                               VbType::kVariant),
-                                        target.type) +
-                            ";");
-          }
-          Flush();
-          for (const std::string& line : out) Line(line);
-        } else if constexpr (std::is_same_v<N, vb6::LineInputStmt>) {
-          if (!n.file_number || !n.target) return void(failed_ = true);
-          Value target = Expr(*n.target);
-          std::string f =
-              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger));
-          if (!target.lvalue) return void(failed_ = true);
-          Flush();
-          Line(target.text + " := " +
-               ConvertText(Scalar("VBLineInput(" + f + ")", VbType::kString),
-                           target.type) +
-               ";");
-        } else if constexpr (std::is_same_v<N, vb6::OpenStmt>) {
-          if (!n.path || !n.file_number) return void(failed_ = true);
-          static const char* kModes[] = {"vbModeRandom", "vbModeInput",
-                                         "vbModeOutput", "vbModeAppend",
-                                         "vbModeBinary"};
-          static const char* kAccess[] = {"vbAccessDefault", "vbAccessRead",
-                                          "vbAccessWrite", "vbAccessReadWrite"};
-          static const char* kLock[] = {"vbLockDefault", "vbLockShared",
-                                        "vbLockRead", "vbLockWrite",
-                                        "vbLockReadWrite"};
-          std::string text =
-              "VBOpen(" +
-              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger)) +
-              ", " + ConvertText(Expr(*n.path), ScalarType(VbType::kString)) +
-              ", " + kModes[static_cast<int>(n.mode)];
-          bool more = n.access != vb6::OpenAccess::kDefault ||
-                      n.lock != vb6::OpenLock::kDefault || n.record_length;
-          if (more) {
-            text += std::string(", ") + kAccess[static_cast<int>(n.access)] +
-                    ", " + kLock[static_cast<int>(n.lock)];
-            if (n.record_length)
-              text += ", " + ConvertText(Expr(*n.record_length),
-                                         ScalarType(VbType::kLong));
-          }
-          Flush();
-          Line(text + ");");
-        } else if constexpr (std::is_same_v<N, vb6::CloseStmt>) {
-          std::string text = "VBClose([";
-          for (size_t i = 0; i < n.file_numbers.size(); ++i) {
-            if (i) text += ", ";
-            text += ConvertText(Expr(*n.file_numbers[i]),
-                                ScalarType(VbType::kInteger));
-          }
-          Flush();
-          Line(text + "]);");
-        } else if constexpr (std::is_same_v<N, vb6::GetStmt> ||
-                             std::is_same_v<N, vb6::PutStmt>) {
-          constexpr bool kGet = std::is_same_v<N, vb6::GetStmt>;
-          if (!n.file_number || !n.variable) return void(failed_ = true);
-          std::string f =
-              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger));
-          std::string rec =
-              n.record ? ConvertText(Expr(*n.record), ScalarType(VbType::kLong))
-                       : "vbCurrentRecord";
-          Value v = Expr(*n.variable);
-          if (std::vector<std::string> fields;
-              RecordInOut(kGet, f, rec, v, s.pos, &fields)) {
-            Flush();
-            for (const std::string& line : fields) Line(line);
-            return;
-          }
-          Flush();
-          if (v.type.base == VbType::kUserDefined || v.type.IsArray()) {
-            if (!v.lvalue) return void(failed_ = true);
-            Line(std::string(kGet ? "VBGetBytes(" : "VBPutBytes(") + f + ", " +
-                 rec + ", " + v.text + ", SizeOf(" + v.text + "));");
-          } else if (IsVariantLike(v.type.base)) {
-            Untranslated(s.pos, "Get/Put of a Variant is not translated");
-          } else {
-            if (kGet && !v.lvalue) return void(failed_ = true);
-            Line(std::string(kGet ? "VBGet(" : "VBPut(") + f + ", " + rec +
-                 ", " + v.text + ");");
-          }
-        } else if constexpr (std::is_same_v<N, vb6::SeekStmt>) {
-          if (!n.file_number || !n.position) return void(failed_ = true);
-          std::string text =
-              "VBSeek(" +
-              ConvertText(Expr(*n.file_number), ScalarType(VbType::kInteger)) +
-              ", " + ConvertText(Expr(*n.position), ScalarType(VbType::kLong)) +
-              ");";
-          Flush();
-          Line(text);
-        } else if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
-          ReDim(s, n);
-        } else if constexpr (std::is_same_v<N, vb6::EraseStmt>) {
-          std::vector<std::string> out;
-          for (const auto& a : n.arrays) {
-            if (!a) continue;
-            Value v = Expr(*a);
-            if (!v.lvalue) return void(failed_ = true);
-            if (v.type.IsArray() && v.type.dynamic) {
-              out.push_back(v.text + " := nil;");
-            } else if (v.type.IsArray()) {
-              // A fixed array keeps its size; its elements start over.
-              out.push_back("Finalize(" + v.text + ");");
-              out.push_back("FillChar(" + v.text + ", SizeOf(" + v.text +
-                            "), 0);");
-              // String * n elements (and members) become n Chr(0) again.
-              std::istringstream init(FixedStringsInit(v.text, v.type));
-              for (std::string line; std::getline(init, line);) {
-                size_t start = line.find_first_not_of(' ');
-                if (start != std::string::npos)
-                  out.push_back(line.substr(start));
-              }
-            } else {
-              out.push_back("VBErase(" + v.text + ");");
-            }
-          }
-          Flush();
-          for (const std::string& line : out) Line(line);
-        } else if constexpr (std::is_same_v<N, vb6::MidAssignStmt>) {
-          if (!n.target || !n.start || !n.value) return void(failed_ = true);
-          Value t = Expr(*n.target);
-          if (!t.lvalue || t.type.base != VbType::kString)
-            return void(failed_ = true);
-          std::string text =
-              "VBMidAssign(" + t.text + ", " +
-              ConvertText(Expr(*n.start), ScalarType(VbType::kLong)) + ", ";
-          if (n.length)
-            text +=
-                ConvertText(Expr(*n.length), ScalarType(VbType::kLong)) + ", ";
-          text += ToStringText(Expr(*n.value)) + ");";
-          Flush();
-          Line(text);
-        } else if constexpr (std::is_same_v<N, vb6::LSetStmt>) {
-          if (!n.target || !n.value) return void(failed_ = true);
-          Value t = Expr(*n.target);
-          if (!n.is_rset && LSetRecord(t, *n.value)) return;
-          if (!t.lvalue || t.type.base != VbType::kString)
-            return Untranslated(s.pos, "LSet of a record is not translated");
-          std::string text = std::string(n.is_rset ? "VBRSet(" : "VBLSet(") +
-                             t.text + ", " + ToStringText(Expr(*n.value)) +
-                             ");";
-          Flush();
-          Line(text);
-        } else if constexpr (std::is_same_v<N, vb6::NameStmt>) {
-          if (!n.old_path || !n.new_path) return void(failed_ = true);
-          std::string text = "VBName(" + ToStringText(Expr(*n.old_path)) +
-                             ", " + ToStringText(Expr(*n.new_path)) + ");";
-          Flush();
-          Line(text);
-        } else if constexpr (std::is_same_v<N, vb6::ErrorStmt>) {
-          if (!n.number) return void(failed_ = true);
-          std::string text =
-              "VBRaiseError(" +
-              ConvertText(Expr(*n.number), ScalarType(VbType::kLong)) + ");";
-          Flush();
-          Line(text);
-        } else if constexpr (std::is_same_v<N, vb6::EndStmt>) {
-          Line("VBEnd;");
-        } else if constexpr (std::is_same_v<N, vb6::StopStmt>) {
-          Line("// Stop: a breakpoint in VB's environment");
-        } else if constexpr (std::is_same_v<N, vb6::DebugAssertStmt>) {
-          Line("// Debug.Assert: checked only in VB's environment");
-        } else if constexpr (std::is_same_v<N, vb6::LocalDeclStmt>) {
-          --unit_.statements;
-        } else if constexpr (std::is_same_v<N, vb6::OnGoToStmt>) {
-          if (n.is_gosub && n.selector && scheme_.active)
-            return SchemeGoSub(s, nullptr, &n);
-          if (n.is_gosub || !n.selector)
-            return Untranslated(s.pos, "On ... GoSub is not translated");
-          std::string sel =
-              ConvertText(Expr(*n.selector), ScalarType(VbType::kLong));
-          Flush();
-          Line("case " + sel + " of");
-          for (size_t i = 0; i < n.labels.size(); ++i) {
-            std::string label = SchemeLabel(n.labels[i]);
-            if (label.empty()) label = "L_" + n.labels[i];
-            labels_.insert(label);
-            Line("  " + std::to_string(i + 1) + ": goto " + label + ";");
-          }
-          Line("end;");
-        } else if constexpr (std::is_same_v<N, vb6::GoSubStmt>) {
-          if (scheme_.active) return SchemeGoSub(s, &n, nullptr);
-          Untranslated(s.pos, "GoSub is not translated");
-        } else if constexpr (std::is_same_v<N, vb6::ReturnStmt>) {
-          if (scheme_.active) return SchemeReturn();
-          Untranslated(s.pos, "Return (of GoSub) is not translated");
-        } else if constexpr (std::is_same_v<N, vb6::ResumeStmt>) {
-          if (scheme_.trap) return SchemeResume(s, n);
-          Untranslated(s.pos, "Resume in this place is not translated");
-        } else if constexpr (std::is_same_v<N, vb6::RaiseEventStmt>) {
-          RaiseEvent(s, n);
-        } else if constexpr (std::is_same_v<N, vb6::InvalidStmt>) {
-          // The parser reported it already.
-          ++unit_.untranslated;
-          std::string text = SourceLine(s.pos.line);
-          Line("// untranslated: " + (text.empty() ? n.text : text));
-        } else {
-          Untranslated(s.pos, "statement not understood");
-        }
-      },
-      s.node);
+  EmitStatement(s);
   if (failed_) {
     // Drop what was written for the statement and keep its VB text.
     body_.resize(body_mark);
@@ -435,6 +106,146 @@ void UnitWriter::Stmt(const Statement& s) {
   post_ = std::move(outer_post);
 }
 
+void UnitWriter::EmitStatement(const Statement& s) {
+  std::visit(
+      Overloaded{
+          [&](const vb6::AssignStmt& n) {
+            if (n.target && n.value) Assign(s, *n.target, *n.value);
+          },
+          [&](const vb6::SetStmt& n) {
+            if (n.target && n.value) Assign(s, *n.target, *n.value);
+          },
+          [&](const vb6::CallStmt& n) { EmitCall(s, n); },
+          [&](const vb6::IfStmt& n) { EmitIf(n); },
+          [&](const vb6::SelectCaseStmt& n) { EmitSelectCase(s, n); },
+          [&](const vb6::ForStmt& n) { EmitFor(s, n); },
+          [&](const vb6::ForEachStmt& n) { EmitForEach(s, n); },
+          [&](const vb6::DoLoopStmt& n) { EmitDoLoop(n); },
+          [&](const vb6::WhileStmt& n) { EmitWhile(n); },
+          [&](const vb6::WithStmt& n) { EmitWith(s, n); },
+          [&](const vb6::ExitStmt& n) { EmitExit(s, n); },
+          [&](const vb6::GoToStmt& n) { EmitGoTo(s, n); },
+          [&](const vb6::LabelStmt& n) { EmitLabel(s, n); },
+          [&](const vb6::OnErrorStmt& n) { EmitOnError(s, n); },
+          [&](const vb6::OnGoToStmt& n) { EmitOnGoTo(s, n); },
+          [&](const vb6::GoSubStmt& n) { EmitGoSub(s, n); },
+          [&](const vb6::ReturnStmt& n) { EmitReturn(s, n); },
+          [&](const vb6::ResumeStmt& n) { EmitResume(s, n); },
+          [&](const vb6::DebugPrintStmt& n) { EmitDebugPrint(s, n); },
+          [&](const vb6::PrintMethodStmt& n) { FormPrint(s, n); },
+          [&](const vb6::PrintFileStmt& n) { EmitPrintFile(s, n); },
+          [&](const vb6::WriteFileStmt& n) { EmitWriteFile(s, n); },
+          [&](const vb6::InputFileStmt& n) { EmitInputFile(s, n); },
+          [&](const vb6::LineInputStmt& n) { EmitLineInput(s, n); },
+          [&](const vb6::OpenStmt& n) { EmitOpen(s, n); },
+          [&](const vb6::CloseStmt& n) { EmitClose(s, n); },
+          [&](const vb6::GetStmt& n) { EmitGet(s, n); },
+          [&](const vb6::PutStmt& n) { EmitPut(s, n); },
+          [&](const vb6::SeekStmt& n) { EmitSeek(s, n); },
+          [&](const vb6::ReDimStmt& n) { EmitReDim(s, n); },
+          [&](const vb6::EraseStmt& n) { EmitErase(s, n); },
+          [&](const vb6::MidAssignStmt& n) { EmitMidAssign(s, n); },
+          [&](const vb6::LSetStmt& n) { EmitLSet(s, n); },
+          [&](const vb6::NameStmt& n) { EmitName(s, n); },
+          [&](const vb6::ErrorStmt& n) { EmitError(s, n); },
+          [&](const vb6::EndStmt& n) { EmitEnd(s, n); },
+          [&](const vb6::StopStmt& n) { EmitStop(s, n); },
+          [&](const vb6::DebugAssertStmt& n) { EmitDebugAssert(s, n); },
+          // A Dim among the statements: its locals stand in the var block.
+          [&](const vb6::LocalDeclStmt&) { --unit_.statements; },
+          [&](const vb6::RaiseEventStmt& n) { EmitRaiseEvent(s, n); },
+          [&](const vb6::InvalidStmt& n) { EmitInvalid(s, n); },
+          [&](const auto&) { Untranslated(s.pos, "statement not understood"); },
+      },
+      s.node);
+}
+
+void UnitWriter::EmitDebugPrint(const Statement&,
+                                const vb6::DebugPrintStmt& n) {
+  Print("VBDebugPrint(", n.items);
+}
+
+void UnitWriter::EmitErase(const Statement&, const vb6::EraseStmt& n) {
+  std::vector<std::string> out;
+  for (const auto& a : n.arrays) {
+    if (!a) continue;
+    Value v = Expr(*a);
+    if (!v.lvalue) return void(failed_ = true);
+    if (v.type.IsArray() && v.type.dynamic) {
+      out.push_back(v.text + " := nil;");
+    } else if (v.type.IsArray()) {
+      // A fixed array keeps its size; its elements start over.
+      out.push_back("Finalize(" + v.text + ");");
+      out.push_back("FillChar(" + v.text + ", SizeOf(" + v.text + "), 0);");
+      // String * n elements (and members) become n Chr(0) again.
+      std::istringstream init(FixedStringsInit(v.text, v.type));
+      for (std::string line; std::getline(init, line);) {
+        size_t start = line.find_first_not_of(' ');
+        if (start != std::string::npos) out.push_back(line.substr(start));
+      }
+    } else {
+      out.push_back("VBErase(" + v.text + ");");
+    }
+  }
+  Flush();
+  for (const std::string& line : out) Line(line);
+}
+
+void UnitWriter::EmitMidAssign(const Statement&, const vb6::MidAssignStmt& n) {
+  if (!n.target || !n.start || !n.value) return void(failed_ = true);
+  Value t = Expr(*n.target);
+  if (!t.lvalue || t.type.base != VbType::kString) return void(failed_ = true);
+  std::string text = "VBMidAssign(" + t.text + ", " +
+                     ConvertText(Expr(*n.start), ScalarType(VbType::kLong)) +
+                     ", ";
+  if (n.length)
+    text += ConvertText(Expr(*n.length), ScalarType(VbType::kLong)) + ", ";
+  text += ToStringText(Expr(*n.value)) + ");";
+  Flush();
+  Line(text);
+}
+
+void UnitWriter::EmitLSet(const Statement& s, const vb6::LSetStmt& n) {
+  if (!n.target || !n.value) return void(failed_ = true);
+  Value t = Expr(*n.target);
+  if (!n.is_rset && LSetRecord(t, *n.value)) return;
+  if (!t.lvalue || t.type.base != VbType::kString)
+    return Untranslated(s.pos, "LSet of a record is not translated");
+  std::string text = std::string(n.is_rset ? "VBRSet(" : "VBLSet(") + t.text +
+                     ", " + ToStringText(Expr(*n.value)) + ");";
+  Flush();
+  Line(text);
+}
+
+void UnitWriter::EmitError(const Statement&, const vb6::ErrorStmt& n) {
+  if (!n.number) return void(failed_ = true);
+  std::string text = "VBRaiseError(" +
+                     ConvertText(Expr(*n.number), ScalarType(VbType::kLong)) +
+                     ");";
+  Flush();
+  Line(text);
+}
+
+void UnitWriter::EmitEnd(const Statement&, const vb6::EndStmt&) {
+  Line("VBEnd;");
+}
+
+void UnitWriter::EmitStop(const Statement&, const vb6::StopStmt&) {
+  Line("// Stop: a breakpoint in VB's environment");
+}
+
+void UnitWriter::EmitDebugAssert(const Statement&,
+                                 const vb6::DebugAssertStmt&) {
+  Line("// Debug.Assert: checked only in VB's environment");
+}
+
+void UnitWriter::EmitInvalid(const Statement& s, const vb6::InvalidStmt& n) {
+  // The parser reported it already.
+  ++unit_.untranslated;
+  std::string text = SourceLine(s.pos.line);
+  Line("// untranslated: " + (text.empty() ? n.text : text));
+}
+
 void UnitWriter::Assign(const Statement& s, const Expression& target,
                         const Expression& value) {
   // The form hooks first: a control's member is no late-bound object's.
@@ -467,7 +278,7 @@ void UnitWriter::Assign(const Statement& s, const Expression& target,
   Line(text);
 }
 
-void UnitWriter::ReDim(const Statement& s, const vb6::ReDimStmt& n) {
+void UnitWriter::EmitReDim(const Statement& s, const vb6::ReDimStmt& n) {
   (void)s;
   std::vector<std::string> out;
   std::vector<std::string> post;  // after SetLength

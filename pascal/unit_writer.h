@@ -444,14 +444,54 @@ class UnitWriter {
   void StmtGuarded(const Statement& s);
   void Assign(const Statement& s, const Expression& target,
               const Expression& value);
-  void CallStatement(const Statement& s, const vb6::CallStmt& c);
-  void If(const vb6::IfStmt& n);
-  void Select(const Statement& s, const vb6::SelectCaseStmt& n);
-  void For(const Statement& s, const vb6::ForStmt& n);
-  void ForEach(const Statement& s, const vb6::ForEachStmt& n);
-  void DoLoop(const vb6::DoLoopStmt& n);
-  void Exit(const Statement& s, const vb6::ExitStmt& n);
-  void ReDim(const Statement& s, const vb6::ReDimStmt& n);
+  // The handler of each kind of statement (statements.cc dispatches).
+  void EmitStatement(const Statement& s);
+  void EmitCall(const Statement& s, const vb6::CallStmt& c);  // calls.cc
+  // statements.cc
+  void EmitReDim(const Statement& s, const vb6::ReDimStmt& n);
+  void EmitDebugPrint(const Statement&, const vb6::DebugPrintStmt& n);
+  void EmitErase(const Statement&, const vb6::EraseStmt& n);
+  void EmitMidAssign(const Statement&, const vb6::MidAssignStmt& n);
+  void EmitLSet(const Statement& s, const vb6::LSetStmt& n);
+  void EmitError(const Statement&, const vb6::ErrorStmt& n);
+  void EmitEnd(const Statement&, const vb6::EndStmt&);
+  void EmitStop(const Statement&, const vb6::StopStmt&);
+  void EmitDebugAssert(const Statement&, const vb6::DebugAssertStmt&);
+  void EmitInvalid(const Statement& s, const vb6::InvalidStmt& n);
+  // control_flow.cc
+  void EmitIf(const vb6::IfStmt& n);
+  void EmitSelectCase(const Statement& s, const vb6::SelectCaseStmt& n);
+  void EmitFor(const Statement& s, const vb6::ForStmt& n);
+  void EmitForEach(const Statement& s, const vb6::ForEachStmt& n);
+  void EmitDoLoop(const vb6::DoLoopStmt& n);
+  void EmitWhile(const vb6::WhileStmt& n);
+  // Do and While loops: `condition` is null for a Do without one.
+  void EmitLoop(vb6::LoopCondition kind, bool test_at_end,
+                const Expression* condition, const vb6::Block& body);
+  void EmitWith(const Statement&, const vb6::WithStmt& n);
+  void EmitExit(const Statement& s, const vb6::ExitStmt& n);
+  // error_handling.cc
+  void EmitGoTo(const Statement&, const vb6::GoToStmt& n);
+  void EmitLabel(const Statement&, const vb6::LabelStmt& n);
+  void EmitOnError(const Statement& s, const vb6::OnErrorStmt& n);
+  void EmitOnGoTo(const Statement& s, const vb6::OnGoToStmt& n);
+  void EmitGoSub(const Statement& s, const vb6::GoSubStmt& n);
+  void EmitReturn(const Statement& s, const vb6::ReturnStmt&);
+  void EmitResume(const Statement& s, const vb6::ResumeStmt& n);
+  // file_statements.cc
+  void EmitPrintFile(const Statement&, const vb6::PrintFileStmt& n);
+  void EmitWriteFile(const Statement&, const vb6::WriteFileStmt& n);
+  void EmitInputFile(const Statement&, const vb6::InputFileStmt& n);
+  void EmitLineInput(const Statement&, const vb6::LineInputStmt& n);
+  void EmitOpen(const Statement&, const vb6::OpenStmt& n);
+  void EmitClose(const Statement&, const vb6::CloseStmt& n);
+  void EmitSeek(const Statement&, const vb6::SeekStmt& n);
+  void EmitName(const Statement&, const vb6::NameStmt& n);
+  void EmitGet(const Statement& s, const vb6::GetStmt& n);
+  void EmitPut(const Statement& s, const vb6::PutStmt& n);
+  // Get and Put: a record member by member, bytes, or a scalar.
+  void EmitGetPut(const Statement& s, bool get, const vb6::ExprPtr& file_number,
+                  const vb6::ExprPtr& record, const vb6::ExprPtr& variable);
   void Print(const std::string& head,
              const std::vector<vb6::OutputItem>& items);
   void Body(const vb6::Block& block);
@@ -679,7 +719,7 @@ class UnitWriter {
                     const std::string& name,
                     const std::vector<vb6::Argument>* args,
                     const Expression& value, bool is_set);
-  void RaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
+  void EmitRaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
   Value ObjectCompare(const Value& l, const Value& r);
   void WriteClass();
   /// A class's method holds a counted reference to its own object while it
