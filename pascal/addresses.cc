@@ -437,7 +437,7 @@ bool UnitWriter::FieldsInOut(bool get, const std::string& file,
 void UnitWriter::MarkPointerLocals(const vb6::Procedure& proc) {
   if (!symbols_.AnyAddress()) return;
   std::set<std::string> candidates;
-  for (const Local& l : locals_) {
+  for (const Local& l : fn_.locals) {
     if (!l.is_param && !l.is_const && l.declared &&
         l.type.base == VbType::kLong && l.type.name.empty() &&
         !l.type.IsArray())

@@ -27,8 +27,8 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       base.lvalue = !l->is_const;
       return AutoNew(Index(base, c.arguments));
     }
-    if (proc_sym_ && proc_lower_ == Lower(n->name))
-      return CallProcedure(*proc_sym_, c.arguments, e.pos, false);
+    if (fn_.symbol && fn_.lower == Lower(n->name))
+      return CallProcedure(*fn_.symbol, c.arguments, e.pos, false);
     if (const Symbol* s = Find(n->name)) {
       if (s->kind == SymbolKind::kProcedure)
         return CallProcedure(*s, c.arguments, e.pos, false);
@@ -496,8 +496,8 @@ void UnitWriter::EmitCall(const Statement& s, const vb6::CallStmt& c) {
   if (const auto* n = std::get_if<vb6::NameExpr>(&callee.node)) {
     const Symbol* sym = nullptr;
     if (!FindLocal(n->name)) {
-      if (proc_sym_ && proc_lower_ == Lower(n->name))
-        sym = proc_sym_;
+      if (fn_.symbol && fn_.lower == Lower(n->name))
+        sym = fn_.symbol;
       else
         sym = Find(n->name);
     }

@@ -232,8 +232,8 @@ std::optional<TypeInfo> UnitWriter::StaticType(const Expression& e,
     if (const Local* l = const_cast<UnitWriter*>(this)->FindLocal(n->name))
       return l->type;
     if (class_ && lower == "me") return OwnClassType();
-    if (proc_sym_ && proc_sym_->is_function && proc_lower_ == lower)
-      return proc_sym_->type;
+    if (fn_.symbol && fn_.symbol->is_function && fn_.lower == lower)
+      return fn_.symbol->type;
     const Symbol* s = symbols_.LookupLower(own_, lower);
     if (s && (s->kind == SymbolKind::kVariable || s->is_function))
       return s->type;
@@ -243,8 +243,8 @@ std::optional<TypeInfo> UnitWriter::StaticType(const Expression& e,
     std::optional<TypeInfo> base;
     if (m->object)
       base = StaticType(*m->object, depth + 1);
-    else if (!with_.empty())
-      base = with_.back().type;
+    else if (!fn_.with_objects.empty())
+      base = fn_.with_objects.back().type;
     if (!base) return std::nullopt;
     return MemberType(*base, m->name);
   }
@@ -354,8 +354,9 @@ Value UnitWriter::ConvertToClass(const Value& given, const TypeInfo& to) {
 
 std::optional<Value> UnitWriter::ClassBase(const vb6::MemberExpr& m) {
   if (!m.object) {
-    if (with_.empty() || !ClassOf(with_.back().type)) return std::nullopt;
-    return with_.back();
+    if (fn_.with_objects.empty() || !ClassOf(fn_.with_objects.back().type))
+      return std::nullopt;
+    return fn_.with_objects.back();
   }
   if (!IsObjectExpr(*m.object)) return std::nullopt;
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
@@ -497,7 +498,7 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
   }
   if (const auto* n = std::get_if<vb6::NameExpr>(&head->node)) {
     bool result =
-        proc_sym_ && proc_sym_->is_function && proc_lower_ == Lower(n->name);
+        fn_.symbol && fn_.symbol->is_function && fn_.lower == Lower(n->name);
     if (class_ && !result && !FindLocal(n->name)) {
       auto it = own_->symbols.find(Lower(n->name));
       if (it != own_->symbols.end()) {
@@ -655,7 +656,8 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
   Line(prefix + v.text + ";");
 }
 
-void UnitWriter::EmitRaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n) {
+void UnitWriter::EmitRaiseEvent(const Statement& s,
+                                const vb6::RaiseEventStmt& n) {
   auto it = class_ ? own_->events.find(Lower(n.name))
                    : std::map<std::string, Symbol>::const_iterator();
   if (!class_ || it == own_->events.end())
@@ -735,7 +737,7 @@ std::string UnitWriter::LateDispatch() {
   const ModuleSymbols& cls = *own_;
   const std::string type = ClassType(cls.name);
   std::vector<std::pair<std::string, std::string>> saved_temps;
-  saved_temps.swap(temps_);
+  saved_temps.swap(fn_.temps);
   std::vector<std::string> saved_pre;
   saved_pre.swap(pre_);
   bool saved_failed = failed_;
@@ -819,8 +821,9 @@ std::string UnitWriter::LateDispatch() {
              code + "    Exit;\n  end;\n";
   }
   std::string vars = "  _Name: string;\n";
-  for (const auto& t : temps_) vars += "  " + t.first + ": " + t.second + ";\n";
-  temps_.swap(saved_temps);
+  for (const auto& t : fn_.temps)
+    vars += "  " + t.first + ": " + t.second + ";\n";
+  fn_.temps.swap(saved_temps);
   pre_.swap(saved_pre);
   failed_ = saved_failed;
   return "function " + type +
@@ -840,8 +843,9 @@ bool UnitWriter::IsLateObject(const TypeInfo& t) const {
 
 std::optional<Value> UnitWriter::LateBase(const vb6::MemberExpr& m) {
   if (!m.object) {
-    if (with_.empty() || !IsLateObject(with_.back().type)) return std::nullopt;
-    return with_.back();
+    if (fn_.with_objects.empty() || !IsLateObject(fn_.with_objects.back().type))
+      return std::nullopt;
+    return fn_.with_objects.back();
   }
   std::optional<TypeInfo> t = StaticType(*m.object);
   if (!t || !IsLateObject(*t)) return std::nullopt;

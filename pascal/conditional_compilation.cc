@@ -73,9 +73,9 @@ void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
   FlushComments(s.pos.line, true);
   // A branch VB6 does not compile is translated with the names of the
   // ones it does: Pascal skips it as VB6 does.
-  ++scheme_.inactive;
+  ++fn_.scheme.inactive;
   Block(d.inactive_body);
-  --scheme_.inactive;
+  --fn_.scheme.inactive;
 }
 
 void UnitWriter::GuardSince(const StreamMarks& m, int line) {

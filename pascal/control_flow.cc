@@ -178,7 +178,7 @@ void UnitWriter::EmitSelectCase(const Statement& s,
   (void)s;
   if (!n.subject) return void(failed_ = true);
   Value subject = Expr(*n.subject);
-  if ((scheme_.trap || resume_next_) && !failed_ &&
+  if ((fn_.scheme.trap || fn_.resume_next) && !failed_ &&
       !(subject.lvalue &&
         std::holds_alternative<vb6::NameExpr>(n.subject->node))) {
     // Under error handling the subject is worked out in a guarded
@@ -280,7 +280,7 @@ void UnitWriter::EmitSelectCase(const Statement& s,
   Value sel = subject;
   if (!(subject.lvalue &&
         std::holds_alternative<vb6::NameExpr>(n.subject->node)) &&
-      !(scheme_.trap || resume_next_)) {
+      !(fn_.scheme.trap || fn_.resume_next)) {
     TypeInfo t = subject.type;
     if (t.base == VbType::kNone) t = ScalarType(VbType::kVariant);
     t.fixed_length = 0;
@@ -349,8 +349,8 @@ void UnitWriter::EmitSelectCase(const Statement& s,
 
 bool UnitWriter::IsCounterUsedElsewhere(const vb6::ForStmt& loop,
                                         const std::string& name) const {
-  if (proc_ == nullptr) return true;
-  return BlockReferences(proc_->body, name, &loop);
+  if (fn_.procedure == nullptr) return true;
+  return BlockReferences(fn_.procedure->body, name, &loop);
 }
 
 void UnitWriter::EmitFor(const Statement& s, const vb6::ForStmt& n) {
@@ -380,8 +380,8 @@ void UnitWriter::EmitFor(const Statement& s, const vb6::ForStmt& n) {
       std::holds_alternative<vb6::NameExpr>(n.counter->node) &&
       IsIntegral(ct.base) && step && (*step == 1 || *step == -1) &&
       !writes.count(name) && !IsCounterUsedElsewhere(n, name) &&
-      !resume_next_ && !scheme_.active;
-  loops_.push_back({vb6::ExitKind::kFor, ""});
+      !fn_.resume_next && !fn_.scheme.active;
+  fn_.loops.push_back({vb6::ExitKind::kFor, ""});
   if (pascal_for) {
     Flush();
     Line("for " + counter.text + " := " + start.text +
@@ -434,8 +434,8 @@ void UnitWriter::EmitFor(const Statement& s, const vb6::ForStmt& n) {
     --indent_;
     Line("end;");
   }
-  std::string exit_label = loops_.back().exit_label;
-  loops_.pop_back();
+  std::string exit_label = fn_.loops.back().exit_label;
+  fn_.loops.pop_back();
   if (!exit_label.empty()) {
     --indent_;
     Line(exit_label + ": ;");
@@ -504,8 +504,8 @@ void UnitWriter::EmitForEach(const Statement& s, const vb6::ForEachStmt& n) {
   else
     next += element.text + " := " + ConvertText(item_value, element.type);
   if (!walked_item.empty()) next += "; " + walked_item + " := Unassigned";
-  loops_.push_back({vb6::ExitKind::kFor, ""});
-  if (scheme_.active) {
+  fn_.loops.push_back({vb6::ExitKind::kFor, ""});
+  if (fn_.scheme.active) {
     // Resume Next and Return may jump into the loop, which Pascal's for
     // does not allow for: a while loop, its head guarded.
     std::string limit = NewTemp(ScalarType(VbType::kLong));
@@ -534,8 +534,8 @@ void UnitWriter::EmitForEach(const Statement& s, const vb6::ForEachStmt& n) {
     --indent_;
     Line("end;");
   }
-  std::string exit_label = loops_.back().exit_label;
-  loops_.pop_back();
+  std::string exit_label = fn_.loops.back().exit_label;
+  fn_.loops.pop_back();
   if (!exit_label.empty()) {
     --indent_;
     Line(exit_label + ": ;");
@@ -553,7 +553,7 @@ void UnitWriter::EmitWhile(const vb6::WhileStmt& n) {
 
 void UnitWriter::EmitLoop(vb6::LoopCondition kind, bool test_at_end,
                           const Expression* condition, const vb6::Block& body) {
-  loops_.push_back({vb6::ExitKind::kDo, ""});
+  fn_.loops.push_back({vb6::ExitKind::kDo, ""});
   bool until = kind == vb6::LoopCondition::kUntil;
   if (kind == vb6::LoopCondition::kNone || !condition) {
     Line("while True do");
@@ -588,8 +588,8 @@ void UnitWriter::EmitLoop(vb6::LoopCondition kind, bool test_at_end,
     --indent_;
     Line("until " + (until ? cond : "not (" + cond + ")") + ";");
   }
-  std::string exit_label = loops_.back().exit_label;
-  loops_.pop_back();
+  std::string exit_label = fn_.loops.back().exit_label;
+  fn_.loops.pop_back();
   if (!exit_label.empty()) {
     --indent_;
     Line(exit_label + ": ;");
@@ -599,14 +599,15 @@ void UnitWriter::EmitLoop(vb6::LoopCondition kind, bool test_at_end,
 
 void UnitWriter::EmitExit(const Statement& s, const vb6::ExitStmt& n) {
   if (n.kind == vb6::ExitKind::kFor || n.kind == vb6::ExitKind::kDo) {
-    for (size_t i = loops_.size(); i-- > 0;) {
-      if (loops_[i].kind != n.kind) continue;
-      if (i + 1 == loops_.size()) {
+    for (size_t i = fn_.loops.size(); i-- > 0;) {
+      if (fn_.loops[i].kind != n.kind) continue;
+      if (i + 1 == fn_.loops.size()) {
         Line("Break;");
       } else {
         // Leaving an outer loop from an inner one of the other kind.
-        if (loops_[i].exit_label.empty()) loops_[i].exit_label = NewLabel();
-        Line("goto " + loops_[i].exit_label + ";");
+        if (fn_.loops[i].exit_label.empty())
+          fn_.loops[i].exit_label = NewLabel();
+        Line("goto " + fn_.loops[i].exit_label + ";");
       }
       return;
     }
@@ -616,7 +617,7 @@ void UnitWriter::EmitExit(const Statement& s, const vb6::ExitStmt& n) {
   }
   // Exit Sub, Function or Property clears Err in a procedure that
   // handles errors.
-  if (scheme_.trap) Line("Err.Clear;");
+  if (fn_.scheme.trap) Line("Err.Clear;");
   Line("Exit;");
 }
 
@@ -628,11 +629,11 @@ void UnitWriter::EmitWith(const Statement&, const vb6::WithStmt& n) {
   if (std::optional<FormTarget> t = FormObject(*n.object)) {
     // With on a form or a control: its members go to the form hooks.
     Flush();
-    with_.push_back(Scalar(t->text, VbType::kObject));
-    form_with_.emplace_back(with_.size(), *t);
+    fn_.with_objects.push_back(Scalar(t->text, VbType::kObject));
+    form_with_.emplace_back(fn_.with_objects.size(), *t);
     Block(n.body);
     form_with_.pop_back();
-    with_.pop_back();
+    fn_.with_objects.pop_back();
     return;
   }
   Value obj = Expr(*n.object);
@@ -649,9 +650,9 @@ void UnitWriter::EmitWith(const Statement&, const vb6::WithStmt& n) {
     Line("begin");
     ++indent_;
   }
-  with_.push_back(obj);
+  fn_.with_objects.push_back(obj);
   Block(n.body);
-  with_.pop_back();
+  fn_.with_objects.pop_back();
   if (!ok.empty()) {
     --indent_;
     Line("end;");

@@ -18,21 +18,21 @@
 namespace quorlan::pascal::internal {
 
 Local* UnitWriter::FindLocal(std::string_view name) {
-  if (locals_.empty()) return nullptr;
-  auto it = local_index_.find(name);
-  return it == local_index_.end() ? nullptr : &locals_[it->second];
+  if (fn_.locals.empty()) return nullptr;
+  auto it = fn_.local_index.find(name);
+  return it == fn_.local_index.end() ? nullptr : &fn_.locals[it->second];
 }
 
 std::string UnitWriter::NewTemp(const TypeInfo& type) {
   NoteType(type);
-  std::string name = "_t" + std::to_string(++temp_counter_);
-  temps_.emplace_back(name, PascalType(type));
+  std::string name = "_t" + std::to_string(++fn_.temp_counter);
+  fn_.temps.emplace_back(name, PascalType(type));
   return name;
 }
 
 std::string UnitWriter::NewLabel() {
-  std::string name = "_L" + std::to_string(++temp_counter_);
-  labels_.insert(name);
+  std::string name = "_L" + std::to_string(++fn_.temp_counter);
+  fn_.labels.insert(name);
   return name;
 }
 
@@ -45,8 +45,8 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       l.type = symbols_.VariableType(module_.name, var);
       if (collecting_inactive_ && !InactiveLocalFits(var.name, l.type))
         continue;
-      l.is_static = v->is_static || (proc_ && proc_->is_static);
-      l.pascal = l.is_static ? PascalName(proc_->name + "_" + var.name)
+      l.is_static = v->is_static || (fn_.procedure && fn_.procedure->is_static);
+      l.pascal = l.is_static ? PascalName(fn_.procedure->name + "_" + var.name)
                              : PascalName(var.name);
       if (l.type.IsArray() && !l.type.dynamic && !l.type.bounds.empty())
         l.lower = std::to_string(l.type.bounds[0].first);
@@ -69,7 +69,7 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       std::string value = ConstantValue(item, &t);
       l.type = t;
       AddLocal(l);
-      local_consts_.push_back(l.pascal + " = " + value + ";");
+      fn_.local_consts.push_back(l.pascal + " = " + value + ";");
     }
   }
 }
@@ -97,7 +97,7 @@ void UnitWriter::CollectLocals(const vb6::Block& block) {
                                std::is_same_v<N, vb6::WithStmt>) {
             CollectLocals(n.body);
           } else if constexpr (std::is_same_v<N, vb6::LabelStmt>) {
-            labels_.insert("L_" + n.name);
+            fn_.labels.insert("L_" + n.name);
           }
         },
         s->node);
@@ -262,19 +262,10 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     body_.clear();
     return;
   }
-  proc_ = &proc;
-  proc_sym_ = sym;
-  proc_lower_ = Lower(proc.name);
-  locals_.clear();
-  local_index_.clear();
-  local_consts_.clear();
-  temps_.clear();
-  labels_.clear();
-  loops_.clear();
-  with_.clear();
-  resume_next_ = false;
-  scheme_ = ErrorScheme();
-  temp_counter_ = 0;
+  fn_ = ProcedureState();
+  fn_.procedure = &proc;
+  fn_.symbol = sym;
+  fn_.lower = Lower(proc.name);
   body_.clear();
   indent_ = 0;
 
@@ -316,7 +307,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   MarkPointerLocals(proc);
-  size_t declared_locals = locals_.size();
+  size_t declared_locals = fn_.locals.size();
 
   // The usual handler shape: On Error GoTo L near the top, the handler
   // after label L at the end of the procedure.
@@ -339,7 +330,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
   }
   indent_ = 1;
-  scheme_.flow = AnalyzeErrorFlow(body);
+  fn_.scheme.flow = AnalyzeErrorFlow(body);
   // The try/except shape also needs Exit Sub (Function, Property) just
   // before the handler: without it the handler's end would have to clear
   // Err only after an error.
@@ -350,11 +341,11 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
                            ex->kind == vb6::ExitKind::kFunction ||
                            ex->kind == vb6::ExitKind::kProperty);
   }
-  scheme_.active = NeedsErrorScheme(scheme_.flow, handler_shape);
-  scheme_.trap =
-      scheme_.active && (scheme_.flow.on_error > 0 || scheme_.flow.resume);
-  if (scheme_.active) {
-    if (scheme_.trap) Line("VBErrInit(_eh);");
+  fn_.scheme.active = NeedsErrorScheme(fn_.scheme.flow, handler_shape);
+  fn_.scheme.trap = fn_.scheme.active &&
+                    (fn_.scheme.flow.on_error > 0 || fn_.scheme.flow.resume);
+  if (fn_.scheme.active) {
+    if (fn_.scheme.trap) Line("VBErrInit(_eh);");
     Block(body);
   } else if (on_error == body.size()) {
     Block(body);
@@ -397,7 +388,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   FlushComments(proc.end_pos.line);
   std::string statements = body_;
   body_.clear();
-  if (scheme_.active) statements += SchemeEpilogue(statements);
+  if (fn_.scheme.active) statements += SchemeEpilogue(statements);
 
   // Assemble: header, labels, consts, vars, initialisation, statements.
   std::string out = leading;
@@ -407,11 +398,11 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
                          sym->params, sym->is_function ? &sym->type : nullptr)
           : ProcHeader(proc, sym);
   out += header + "\n";
-  if (!labels_.empty()) {
+  if (!fn_.labels.empty()) {
     out += "label\n ";
     bool first = true;
     size_t width = 0;
-    for (const std::string& l : labels_) {
+    for (const std::string& l : fn_.labels) {
       // Delphi refuses lines of more than 1023 characters.
       if (width > 70) {
         out += ",\n ";
@@ -425,14 +416,14 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
     out += ";\n";
   }
-  if (!local_consts_.empty()) {
+  if (!fn_.local_consts.empty()) {
     out += "const\n";
-    for (const std::string& c : local_consts_) out += "  " + c + "\n";
+    for (const std::string& c : fn_.local_consts) out += "  " + c + "\n";
   }
   std::string vars;
   std::string init;
-  for (size_t i = 0; i < locals_.size(); ++i) {
-    const Local& l = locals_[i];
+  for (size_t i = 0; i < fn_.locals.size(); ++i) {
+    const Local& l = fn_.locals[i];
     if (l.is_param || l.is_const) continue;
     if (l.is_static) {
       // A class's Static variables belong to each object, as in VB.
@@ -467,11 +458,12 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
     (void)declared_locals;
   }
-  for (const auto& t : temps_) vars += "  " + t.first + ": " + t.second + ";\n";
-  if (scheme_.trap) vars += "  _eh: TVBErrScope;\n";
-  if (!scheme_.gosubs.empty() || scheme_.returns)
+  for (const auto& t : fn_.temps)
+    vars += "  " + t.first + ": " + t.second + ";\n";
+  if (fn_.scheme.trap) vars += "  _eh: TVBErrScope;\n";
+  if (!fn_.scheme.gosubs.empty() || fn_.scheme.returns)
     vars += "  _gs: TVBGoSubStack;\n";
-  if (scheme_.returns) vars += "  _rp: LongInt;\n";
+  if (fn_.scheme.returns) vars += "  _rp: LongInt;\n";
   bool function = sym && sym->is_function;
   if (function) {
     const TypeInfo& rt = sym->type;
@@ -508,10 +500,11 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   } else {
     forwards_ += header + " forward;\n";
   }
-  proc_ = nullptr;
-  proc_sym_ = nullptr;
-  locals_.clear();
-  local_index_.clear();
+  // Module-level code after the procedure sees none of its names.
+  fn_.procedure = nullptr;
+  fn_.symbol = nullptr;
+  fn_.locals.clear();
+  fn_.local_index.clear();
 }
 
 void UnitWriter::NoteInterfaceType(const TypeInfo& t) {

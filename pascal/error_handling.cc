@@ -67,9 +67,9 @@ bool IsGuardedStatement(const Statement& s) {
 // Statements under On Error Resume Next: an error in one of them is stored
 // in Err and execution goes on with the next, as in VB.
 void UnitWriter::StmtGuarded(const Statement& s) {
-  if (scheme_.trap) return SchemeStatement(s);
+  if (fn_.scheme.trap) return SchemeStatement(s);
   bool simple = IsGuardedStatement(s) && !CannotFail(s);
-  if (!resume_next_ || !simple) {
+  if (!fn_.resume_next || !simple) {
     Stmt(s);
     return;
   }
@@ -86,8 +86,8 @@ void UnitWriter::StmtGuarded(const Statement& s) {
 }
 
 std::string UnitWriter::SchemeLabel(const std::string& vb_label) const {
-  auto it = scheme_.flow.label_names.find(Lower(vb_label));
-  return it == scheme_.flow.label_names.end() ? "" : "L_" + it->second;
+  auto it = fn_.scheme.flow.label_names.find(Lower(vb_label));
+  return it == fn_.scheme.flow.label_names.end() ? "" : "L_" + it->second;
 }
 
 bool UnitWriter::CannotFail(const Statement& s) {
@@ -129,10 +129,10 @@ bool UnitWriter::CannotFail(const Statement& s) {
 //   _Nn: ;                    (when it has a Resume Next)
 void UnitWriter::SchemeStatement(const Statement& s) {
   if (!IsGuardedStatement(s) || CannotFail(s)) return Stmt(s);
-  std::string n = std::to_string(++scheme_.next_id);
-  bool labels = scheme_.inactive == 0;
+  std::string n = std::to_string(++fn_.scheme.next_id);
+  bool labels = fn_.scheme.inactive == 0;
   FlushComments(s.pos.line);
-  if (scheme_.flow.resume_retry && labels) {
+  if (fn_.scheme.flow.resume_retry && labels) {
     --indent_;
     Line("_S" + n + ":");
     ++indent_;
@@ -144,16 +144,16 @@ void UnitWriter::SchemeStatement(const Statement& s) {
   Line("except");
   Line("  on E: Exception do if not VBTrap(E, _eh, " + n + ") then raise;");
   Line("end;");
-  if (!scheme_.flow.handlers.empty()) {
+  if (!fn_.scheme.flow.handlers.empty()) {
     Line("if _eh.Jump then goto _D;");
-    scheme_.dispatch = true;
+    fn_.scheme.dispatch = true;
   }
-  if (scheme_.flow.resume_next && labels) {
+  if (fn_.scheme.flow.resume_next && labels) {
     --indent_;
     Line("_N" + n + ": ;");
     ++indent_;
   }
-  if (labels) scheme_.statements.push_back(scheme_.next_id);
+  if (labels) fn_.scheme.statements.push_back(fn_.scheme.next_id);
 }
 
 std::optional<VbType> UnitWriter::SafeType(const vb6::Expression& e) {
@@ -222,7 +222,7 @@ std::optional<VbType> UnitWriter::SafeType(const vb6::Expression& e) {
 std::string UnitWriter::SchemeCondition(const vb6::Expression& vb,
                                         const std::string& condition,
                                         bool on_error) {
-  if ((!scheme_.trap && !resume_next_) || failed_) return condition;
+  if ((!fn_.scheme.trap && !fn_.resume_next) || failed_) return condition;
   if (pre_.empty() && SafeType(vb)) return condition;
   std::string temp = NewTemp(ScalarType(VbType::kBoolean));
   pre_.push_back(temp + " := " + condition);
@@ -231,7 +231,8 @@ std::string UnitWriter::SchemeCondition(const vb6::Expression& vb,
 }
 
 std::string UnitWriter::SchemeGuardHead() {
-  if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return "";
+  if ((!fn_.scheme.trap && !fn_.resume_next) || failed_ || pre_.empty())
+    return "";
   std::string ok = NewTemp(ScalarType(VbType::kBoolean));
   pre_.push_back(ok + " := True");
   SchemeGuardPre(ok + " := False");
@@ -240,20 +241,20 @@ std::string UnitWriter::SchemeGuardHead() {
 
 void UnitWriter::SchemeGuardPre(const std::string& on_error,
                                 const std::string& after) {
-  if ((!scheme_.trap && !resume_next_) || failed_ || pre_.empty()) return;
+  if ((!fn_.scheme.trap && !fn_.resume_next) || failed_ || pre_.empty()) return;
   // Under plain On Error Resume Next the error is stored and the code goes
   // on; under the scheme VBTrap decides.
   std::string n;
   std::string store = "VBSetErr(E);";
-  bool labels = scheme_.trap && scheme_.inactive == 0;
-  if (scheme_.trap) {
-    n = std::to_string(++scheme_.next_id);
+  bool labels = fn_.scheme.trap && fn_.scheme.inactive == 0;
+  if (fn_.scheme.trap) {
+    n = std::to_string(++fn_.scheme.next_id);
     store = "if not VBTrap(E, _eh, " + n + ") then raise;";
-    if (labels) scheme_.statements.push_back(scheme_.next_id);
+    if (labels) fn_.scheme.statements.push_back(fn_.scheme.next_id);
   }
   std::string pad = "\n" + std::string(static_cast<size_t>(indent_) * 2, ' ');
   std::string text;
-  if (labels && scheme_.flow.resume_retry) text += "_S" + n + ":" + pad;
+  if (labels && fn_.scheme.flow.resume_retry) text += "_S" + n + ":" + pad;
   text += "try";
   for (const std::string& p : pre_) text += pad + "  " + p + ";";
   pre_.clear();
@@ -265,19 +266,20 @@ void UnitWriter::SchemeGuardPre(const std::string& on_error,
             ";" + pad + "  end;";
   }
   text += pad + "end";
-  if (scheme_.trap && !scheme_.flow.handlers.empty()) {
+  if (fn_.scheme.trap && !fn_.scheme.flow.handlers.empty()) {
     text += ";" + pad + "if _eh.Jump then goto _D";
-    scheme_.dispatch = true;
+    fn_.scheme.dispatch = true;
   }
   if (!after.empty()) text += ";" + pad + after;
-  if (labels && scheme_.flow.resume_next) text += ";" + pad + "_N" + n + ": ";
+  if (labels && fn_.scheme.flow.resume_next)
+    text += ";" + pad + "_N" + n + ": ";
   pre_.push_back(text);
 }
 
 void UnitWriter::SchemeOnError(const Statement& s, const vb6::OnErrorStmt& n) {
   switch (n.kind) {
     case vb6::OnErrorKind::kGoToLabel: {
-      const std::vector<std::string>& h = scheme_.flow.handlers;
+      const std::vector<std::string>& h = fn_.scheme.flow.handlers;
       size_t index = std::find(h.begin(), h.end(), Lower(n.label)) - h.begin();
       if (SchemeLabel(n.label).empty())
         return Untranslated(s.pos, "On Error GoTo " + n.label +
@@ -306,10 +308,10 @@ void UnitWriter::SchemeResume(const Statement& s, const vb6::ResumeStmt& n) {
           s.pos, "Resume " + n.label + ": the procedure has no such label");
   } else if (n.kind == vb6::ResumeKind::kNext) {
     target = "_RN";
-    scheme_.resume_next = true;
+    fn_.scheme.resume_next = true;
   } else {
     target = "_R";
-    scheme_.resume_retry = true;
+    fn_.scheme.resume_retry = true;
   }
   // Resume without an error being handled is VB's error 20, which the
   // procedure's own handler may trap (a handler reached by falling into
@@ -323,10 +325,10 @@ void UnitWriter::SchemeResume(const Statement& s, const vb6::ResumeStmt& n) {
 }
 
 void UnitWriter::SchemeReturn() {
-  scheme_.returns = true;
+  fn_.scheme.returns = true;
   // _rp: the return point; Return without GoSub is VB's error 3, trapped
   // like any other where the procedure handles errors.
-  if (!scheme_.trap) {
+  if (!fn_.scheme.trap) {
     Line("_rp := VBReturn(_gs);");
     Line("goto _RG;");
     return;
@@ -339,7 +341,7 @@ void UnitWriter::SchemeReturn() {
 
 void UnitWriter::SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
                              const vb6::OnGoToStmt* on_gosub) {
-  std::string n = std::to_string(++scheme_.next_id);
+  std::string n = std::to_string(++fn_.scheme.next_id);
   if (gosub) {
     std::string target = SchemeLabel(gosub->label);
     if (target.empty())
@@ -366,11 +368,11 @@ void UnitWriter::SchemeGoSub(const Statement& s, const vb6::GoSubStmt* gosub,
            "); goto " + targets[i] + "; end;");
     Line("end;");
   }
-  if (scheme_.inactive > 0) return;
+  if (fn_.scheme.inactive > 0) return;
   --indent_;
   Line("_G" + n + ": ;");
   ++indent_;
-  scheme_.gosubs.push_back(scheme_.next_id);
+  fn_.scheme.gosubs.push_back(fn_.scheme.next_id);
 }
 
 std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
@@ -382,45 +384,46 @@ std::string UnitWriter::SchemeEpilogue(const std::string& statements) {
     for (int id : ids) {
       std::string label = prefix + std::to_string(id);
       if (!present.count(label)) continue;
-      labels_.insert(label);
+      fn_.labels.insert(label);
       rows += "    " + std::to_string(id) + ": goto " + label + ";\n";
     }
     if (rows.empty()) return std::string();
     return "  case " + selector + " of\n" + rows + "  end;\n";
   };
   std::string out = "  goto _X;\n";
-  if (scheme_.dispatch) {
+  if (fn_.scheme.dispatch) {
     // A trapped error goes to the handler that is on.
-    labels_.insert("_D");
+    fn_.labels.insert("_D");
     out += "_D:\n  _eh.Jump := False;\n";
     std::string rows;
-    for (size_t i = 0; i < scheme_.flow.handlers.size(); ++i) {
-      std::string label = SchemeLabel(scheme_.flow.handlers[i]);
+    for (size_t i = 0; i < fn_.scheme.flow.handlers.size(); ++i) {
+      std::string label = SchemeLabel(fn_.scheme.flow.handlers[i]);
       if (!label.empty())
         rows += "    " + std::to_string(i + 1) + ": goto " + label + ";\n";
     }
     if (!rows.empty()) out += "  case _eh.Mode of\n" + rows + "  end;\n";
     out += "  goto _X;\n";
   }
-  if (scheme_.resume_retry) {
+  if (fn_.scheme.resume_retry) {
     // Resume: the statement that failed, again.
-    labels_.insert("_R");
-    out += "_R:\n" + table("_eh.At", "_S", scheme_.statements) + "  goto _X;\n";
-  }
-  if (scheme_.resume_next) {
-    // Resume Next: the statement after the one that failed.
-    labels_.insert("_RN");
+    fn_.labels.insert("_R");
     out +=
-        "_RN:\n" + table("_eh.At", "_N", scheme_.statements) + "  goto _X;\n";
+        "_R:\n" + table("_eh.At", "_S", fn_.scheme.statements) + "  goto _X;\n";
   }
-  if (scheme_.returns) {
+  if (fn_.scheme.resume_next) {
+    // Resume Next: the statement after the one that failed.
+    fn_.labels.insert("_RN");
+    out += "_RN:\n" + table("_eh.At", "_N", fn_.scheme.statements) +
+           "  goto _X;\n";
+  }
+  if (fn_.scheme.returns) {
     // Return: back after the latest GoSub.
-    labels_.insert("_RG");
-    out += "_RG:\n" + table("_rp", "_G", scheme_.gosubs) + "  goto _X;\n";
+    fn_.labels.insert("_RG");
+    out += "_RG:\n" + table("_rp", "_G", fn_.scheme.gosubs) + "  goto _X;\n";
   }
-  for (const std::string& label : present) labels_.insert(label);
-  labels_.insert("_X");
-  out += scheme_.trap ? "_X:\n  VBErrLeave(_eh);\n" : "_X: ;\n";
+  for (const std::string& label : present) fn_.labels.insert(label);
+  fn_.labels.insert("_X");
+  out += fn_.scheme.trap ? "_X:\n  VBErrLeave(_eh);\n" : "_X: ;\n";
   return out;
 }
 
@@ -429,31 +432,31 @@ void UnitWriter::EmitGoTo(const Statement&, const vb6::GoToStmt& n) {
   // that GoTo exithere and ExitHere: declare one label.
   std::string label = SchemeLabel(n.label);
   if (label.empty()) label = "L_" + n.label;
-  labels_.insert(label);
+  fn_.labels.insert(label);
   Line("goto " + label + ";");
 }
 
 void UnitWriter::EmitLabel(const Statement&, const vb6::LabelStmt& n) {
   --unit_.statements;
-  labels_.insert("L_" + n.name);
+  fn_.labels.insert("L_" + n.name);
   --indent_;
   Line("L_" + n.name + ": ;");
   ++indent_;
   // Erl is the last line number passed when the error happened.
-  if (n.is_line_number && scheme_.trap && n.name.size() < 10)
+  if (n.is_line_number && fn_.scheme.trap && n.name.size() < 10)
     Line("_eh.Line := " + n.name + ";");
 }
 
 void UnitWriter::EmitOnError(const Statement& s, const vb6::OnErrorStmt& n) {
-  if (scheme_.trap) {
+  if (fn_.scheme.trap) {
     SchemeOnError(s, n);
   } else if (n.kind == vb6::OnErrorKind::kResumeNext) {
     // Every On Error statement clears Err.
-    resume_next_ = true;
+    fn_.resume_next = true;
     Line("Err.Clear;");
   } else if (n.kind == vb6::OnErrorKind::kGoToZero ||
              n.kind == vb6::OnErrorKind::kGoToMinusOne) {
-    resume_next_ = false;
+    fn_.resume_next = false;
   } else {
     Untranslated(s.pos,
                  "On Error GoTo in this place is not "
@@ -463,7 +466,7 @@ void UnitWriter::EmitOnError(const Statement& s, const vb6::OnErrorStmt& n) {
 }
 
 void UnitWriter::EmitOnGoTo(const Statement& s, const vb6::OnGoToStmt& n) {
-  if (n.is_gosub && n.selector && scheme_.active)
+  if (n.is_gosub && n.selector && fn_.scheme.active)
     return SchemeGoSub(s, nullptr, &n);
   if (n.is_gosub || !n.selector)
     return Untranslated(s.pos, "On ... GoSub is not translated");
@@ -473,24 +476,24 @@ void UnitWriter::EmitOnGoTo(const Statement& s, const vb6::OnGoToStmt& n) {
   for (size_t i = 0; i < n.labels.size(); ++i) {
     std::string label = SchemeLabel(n.labels[i]);
     if (label.empty()) label = "L_" + n.labels[i];
-    labels_.insert(label);
+    fn_.labels.insert(label);
     Line("  " + std::to_string(i + 1) + ": goto " + label + ";");
   }
   Line("end;");
 }
 
 void UnitWriter::EmitGoSub(const Statement& s, const vb6::GoSubStmt& n) {
-  if (scheme_.active) return SchemeGoSub(s, &n, nullptr);
+  if (fn_.scheme.active) return SchemeGoSub(s, &n, nullptr);
   Untranslated(s.pos, "GoSub is not translated");
 }
 
 void UnitWriter::EmitReturn(const Statement& s, const vb6::ReturnStmt&) {
-  if (scheme_.active) return SchemeReturn();
+  if (fn_.scheme.active) return SchemeReturn();
   Untranslated(s.pos, "Return (of GoSub) is not translated");
 }
 
 void UnitWriter::EmitResume(const Statement& s, const vb6::ResumeStmt& n) {
-  if (scheme_.trap) return SchemeResume(s, n);
+  if (fn_.scheme.trap) return SchemeResume(s, n);
   Untranslated(s.pos, "Resume in this place is not translated");
 }
 

@@ -359,9 +359,9 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
     v.instance = true;
     return v;
   }
-  if (proc_sym_ && proc_sym_->is_function && proc_lower_ == Lower(n.name)) {
+  if (fn_.symbol && fn_.symbol->is_function && fn_.lower == Lower(n.name)) {
     // Inside a Function its own name is the return value.
-    Value v = Make("Result", proc_sym_->type);
+    Value v = Make("Result", fn_.symbol->type);
     v.lvalue = true;
     return v;
   }
@@ -434,8 +434,9 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     if (Value form_value; FormValue(e, &form_value)) return form_value;
   }
   if (!m.object) {
-    if (with_.empty()) return Invalid(e.pos, "." + m.name + " outside With");
-    Value base = with_.back();
+    if (fn_.with_objects.empty())
+      return Invalid(e.pos, "." + m.name + " outside With");
+    Value base = fn_.with_objects.back();
     if (ClassOf(base.type)) return ClassMember(e.pos, base, m.name, {});
     vb6::Expression fake;  // resolved below through the record's fields
     (void)fake;

@@ -52,12 +52,11 @@ void UnitWriter::Stmt(const Statement& s) {
   }
   FlushComments(s.pos.line);
   ++unit_.statements;
-  bool outer_failed = failed_;
-  std::vector<std::string> outer_pre = std::move(pre_);
-  std::vector<std::string> outer_post = std::move(post_);
-  failed_ = false;
-  pre_.clear();
-  post_.clear();
+  // The enclosing statement's failure and pending statements wait until
+  // this one is written.
+  SaveAndRestore<bool> failed(failed_, false);
+  SaveAndRestore<std::vector<std::string>> pre(pre_, {});
+  SaveAndRestore<std::vector<std::string>> post(post_, {});
   size_t body_mark = body_.size();
   size_t diag_mark = unit_.diagnostics.size();
   size_t comment_mark = next_comment_;
@@ -94,16 +93,10 @@ void UnitWriter::Stmt(const Statement& s) {
       pos.column = kept[0].column;
     }
     Untranslated(pos, why);
-    failed_ = outer_failed;
-    pre_ = std::move(outer_pre);
-    post_ = std::move(outer_post);
     return;
   }
   FinishPost(s, body_mark);
   FlushComments(s.pos.line, true);
-  failed_ = outer_failed;
-  pre_ = std::move(outer_pre);
-  post_ = std::move(outer_post);
 }
 
 void UnitWriter::EmitStatement(const Statement& s) {

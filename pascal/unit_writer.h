@@ -196,6 +196,22 @@ struct LoopFrame {
   std::string exit_label;  // set when an inner loop must leave this one
 };
 
+// Gives `place` a new value for a scope and puts the old one back when the
+// scope ends, however it ends.
+template <typename T>
+class SaveAndRestore {
+ public:
+  SaveAndRestore(T& place, T value)
+      : place_(place), saved_(std::exchange(place, std::move(value))) {}
+  ~SaveAndRestore() { place_ = std::move(saved_); }
+  SaveAndRestore(const SaveAndRestore&) = delete;
+  SaveAndRestore& operator=(const SaveAndRestore&) = delete;
+
+ private:
+  T& place_;
+  T saved_;
+};
+
 class UnitWriter {
  public:
   UnitWriter(const vb6::Module& module, std::string_view source,
@@ -263,13 +279,15 @@ class UnitWriter {
   // With on a form or control .member and .Font.member.
   std::optional<FormTarget> FormMemberOf(const vb6::MemberExpr& m,
                                          std::string* member);
-  // The With blocks on a form or a control: the depth of with_ they are at.
+  // The With blocks on a form or a control: the depth of the With stack
+  // (fn_.with_objects) they are at.
   std::vector<std::pair<size_t, FormTarget>> form_with_;
   // Code of this unit names a form, a control or VBForms' names: the unit
   // uses the library's units and VBForms.
   bool uses_forms_ = false;
   std::optional<FormTarget> WithTarget() const {
-    if (!form_with_.empty() && form_with_.back().first == with_.size())
+    if (!form_with_.empty() &&
+        form_with_.back().first == fn_.with_objects.size())
       return form_with_.back().second;
     return std::nullopt;
   }
@@ -539,7 +557,6 @@ class UnitWriter {
   ConditionalMap cc_{module_};  // the module's #If blocks
   const SymbolTable& symbols_;
   const ModuleSymbols* own_ = nullptr;  // this module's symbols
-  std::string proc_lower_;              // the current procedure's name
   int inline_constants_ = 0;            // > 0 while writing a Const's value
   int default_depth_ = 0;               // defaults being written out
   // Looks a name up from this module; a symbol of another module puts
@@ -574,9 +591,6 @@ class UnitWriter {
   std::string initialization_;
 
   // Current procedure.
-  const vb6::Procedure* proc_ = nullptr;
-  const Symbol* proc_sym_ = nullptr;
-  std::deque<Local> locals_;  // stable addresses
   // Hashes and compares names ignoring ASCII case, so that a name is
   // looked up as written, without a lower-case copy.
   struct NoCaseHash {
@@ -603,24 +617,15 @@ class UnitWriter {
       return true;
     }
   };
-  // By lower-case name.
-  std::unordered_map<std::string, size_t, NoCaseHash, NoCaseEqual> local_index_;
   void AddLocal(Local l) {
     std::string key = Lower(l.name);
-    if (local_index_.count(key)) return;
-    local_index_.emplace(std::move(key), locals_.size());
-    locals_.push_back(std::move(l));
+    if (fn_.local_index.count(key)) return;
+    fn_.local_index.emplace(std::move(key), fn_.locals.size());
+    fn_.locals.push_back(std::move(l));
   }
-  std::vector<std::string> local_consts_;
-  std::vector<std::pair<std::string, std::string>> temps_;  // name, type
-  std::set<std::string> labels_;
   std::vector<std::string> pre_;  // statements that must run before the next
-  std::vector<LoopFrame> loops_;
-  std::vector<Value> with_;
   std::string body_;
   int indent_ = 0;
-  int temp_counter_ = 0;
-  bool resume_next_ = false;
 
   // ---- the error scheme (see error_flow.h)
   struct ErrorScheme {
@@ -636,7 +641,27 @@ class UnitWriter {
     // jump tables of the compiled code cannot name them.
     int inactive = 0;
   };
-  ErrorScheme scheme_;
+
+  // What belongs to the procedure being written: made anew for each one
+  // (WriteProcedure).
+  struct ProcedureState {
+    const vb6::Procedure* procedure = nullptr;
+    const Symbol* symbol = nullptr;
+    std::string lower;         // the procedure's name
+    std::deque<Local> locals;  // stable addresses
+    // By lower-case name.
+    std::unordered_map<std::string, size_t, NoCaseHash, NoCaseEqual>
+        local_index;
+    std::vector<std::string> local_consts;
+    std::vector<std::pair<std::string, std::string>> temps;  // name, type
+    std::set<std::string> labels;
+    std::vector<LoopFrame> loops;
+    std::vector<Value> with_objects;  // the objects of the open With blocks
+    int temp_counter = 0;
+    bool resume_next = false;  // under On Error Resume Next
+    ErrorScheme scheme;
+  };
+  ProcedureState fn_;
   void SchemeStatement(const Statement& s);
   // An assignment that cannot raise an error (a literal or a value of the
   // same type into a plain local variable): it needs no guard.
@@ -670,7 +695,7 @@ class UnitWriter {
   // The Pascal label of a VB label of this procedure; empty when none.
   std::string SchemeLabel(const std::string& vb_label) const;
   // The code after the body (dispatch tables, the exit); adds the labels
-  // used to labels_. `statements` is the body written so far.
+  // used to the labels. `statements` is the body written so far.
   std::string SchemeEpilogue(const std::string& statements);
   std::set<std::string> interface_units_;  // units the interface needs
   void NoteInterfaceType(const TypeInfo& t);
