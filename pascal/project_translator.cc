@@ -14,41 +14,19 @@
 #include "pascal/generator.h"
 #include "pascal/pascal_names.h"
 #include "pascal/unit_writer.h"
-#include "vb6/parser.h"
+#include "vb6/tree_walk.h"
 
 namespace quorlan::pascal {
 
 namespace {
 
-// Parses one module; a module without Attribute VB_Name takes its file's
-// base name.
-vb6::Module ParseSource(const SourceModule& source,
-                        std::vector<vb6::Diagnostic>* diagnostics,
-                        const GeneratorOptions& options) {
-  vb6::ParseOptions po;
-  if (source.kind == ModuleKind::kClass) po.kind = vb6::ModuleKind::kCls;
-  po.keep_conditionals = true;
-  po.compile_constants = options.compile_constants;
-  vb6::Module module =
-      vb6::ParseModule(source.text, source.path, po, diagnostics);
-  if (module.name.empty()) {
-    std::string base = source.path;
-    size_t slash = base.find_last_of("/\\");
-    if (slash != std::string::npos) base = base.substr(slash + 1);
-    size_t dot = base.find_last_of('.');
-    if (dot != std::string::npos && dot > 0) base = base.substr(0, dot);
-    module.name = base.empty() ? "Module1" : base;
-  }
-  return module;
-}
-
 // The unit of a form: the module's unit made a form unit, and its form
 // files. The form description's diagnostics come with the .frm's lines.
 GeneratedUnit GenerateFormUnit(const vb6::Module& module,
                                const SourceModule& source,
+                               forms::FormReadResult form,
                                const SymbolTable& symbols,
                                const GeneratorOptions& options) {
-  forms::FormReadResult form = forms::ReadFormDescription(source.text);
   // The form file names the class after the VB_Name, as the unit does.
   if (!module.name.empty()) form.model.form.name = module.name;
   FormInfo fallback;
@@ -126,16 +104,9 @@ GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
   return unit;
 }
 
-void ProjectTranslator::AddSymbols(const SourceModule& module) {
-  AddParsed(ParseForSymbols(module, options_), module);
-}
-
-ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
-    const SourceModule& module, const GeneratorOptions& options) {
-  // Parse errors are left for Translate to report.
-  std::vector<vb6::Diagnostic> ignored;
+ProjectTranslator::Parsed ProjectTranslator::Prepare(ModuleTree module) {
   Parsed parsed;
-  parsed.tree = ParseSource(module, &ignored, options);
+  parsed.tree = std::move(module.tree);
   parsed.procedures = ProcedureFactsOf(parsed.tree);
   bool addresses = false;
   for (const ProcedureFacts& f : parsed.procedures)
@@ -144,72 +115,57 @@ ProjectTranslator::Parsed ProjectTranslator::ParseForSymbols(
     vb6::ReleaseBodies(&parsed.tree);
     parsed.bodies_dropped = true;
   }
-  if (module.kind == ModuleKind::kForm) {
-    forms::FormReadResult form = forms::ReadFormDescription(module.text);
-    parsed.form = FormInfoOf(form.model, parsed.tree.name);
-  }
+  if (module.form) parsed.form = FormInfoOf(module.form->model, parsed.tree.name);
   return parsed;
 }
 
+bool ProjectTranslator::NeedsBodies(const Parsed& parsed) const {
+  // Rare: the addresses of earlier modules spread through this one's
+  // assignments and calls.
+  return parsed.bodies_dropped && symbols_.AnyAddress();
+}
+
 void ProjectTranslator::AddParsed(const Parsed& parsed,
-                                  const SourceModule& module) {
-  if (parsed.bodies_dropped && symbols_.AnyAddress()) {
-    // Rare: the addresses of earlier modules spread through this one's
-    // assignments and calls.
-    std::vector<vb6::Diagnostic> ignored;
-    vb6::Module tree = ParseSource(module, &ignored, options_);
-    symbols_.AddModule(tree, parsed.procedures);
-  } else {
-    symbols_.AddModule(parsed.tree, parsed.procedures);
-  }
+                                  const vb6::Module* bodies) {
+  symbols_.AddModule(bodies != nullptr ? *bodies : parsed.tree,
+                     parsed.procedures);
   if (parsed.form) {
     symbols_.ExportFormMembers(parsed.tree);
     symbols_.AddForm(*parsed.form);
   }
 }
 
-GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {
-  std::vector<vb6::Diagnostic> diagnostics;
-  vb6::Module tree = ParseSource(module, &diagnostics, options_);
-  if (module.kind == ModuleKind::kForm)
-    return Finish(GenerateFormUnit(tree, module, symbols_, options_),
-                  std::move(diagnostics));
-  return Finish(GenerateUnit(tree, module.text, symbols_, options_),
-                std::move(diagnostics));
+GeneratedUnit ProjectTranslator::Translate(ModuleTree module,
+                                           const SourceModule& source) const {
+  if (module.form)
+    return Finish(GenerateFormUnit(module.tree, source, std::move(*module.form),
+                                   symbols_, options_),
+                  std::move(module.diagnostics));
+  return Finish(GenerateUnit(module.tree, source.text, symbols_, options_),
+                std::move(module.diagnostics));
 }
 
-std::vector<GeneratedUnit> TranslateModules(
-    const std::vector<SourceModule>& modules, const GeneratorOptions& options) {
-  // One parse per module: the trees stay alive while the units are made.
-  std::vector<vb6::Module> parsed;
-  std::vector<std::vector<vb6::Diagnostic>> diagnostics(modules.size());
-  parsed.reserve(modules.size());
-  for (size_t i = 0; i < modules.size(); ++i)
-    parsed.push_back(ParseSource(modules[i], &diagnostics[i], options));
+std::vector<GeneratedUnit> TranslateTrees(
+    std::vector<ModuleTree> modules, const std::vector<SourceModule>& sources,
+    const GeneratorOptions& options) {
   SymbolTable symbols;
-  for (size_t i = 0; i < parsed.size(); ++i) {
-    symbols.AddModule(parsed[i]);
-    if (modules[i].kind == ModuleKind::kForm) {
-      forms::FormReadResult form = forms::ReadFormDescription(modules[i].text);
-      symbols.ExportFormMembers(parsed[i]);
-      symbols.AddForm(FormInfoOf(form.model, parsed[i].name));
+  for (ModuleTree& m : modules) {
+    symbols.AddModule(m.tree);
+    if (m.form) {
+      symbols.ExportFormMembers(m.tree);
+      symbols.AddForm(FormInfoOf(m.form->model, m.tree.name));
     }
   }
   std::vector<GeneratedUnit> units;
-  for (size_t i = 0; i < parsed.size(); ++i) {
+  for (size_t i = 0; i < modules.size(); ++i) {
+    ModuleTree& m = modules[i];
     units.push_back(
-        Finish(modules[i].kind == ModuleKind::kForm
-                   ? GenerateFormUnit(parsed[i], modules[i], symbols, options)
-                   : GenerateUnit(parsed[i], modules[i].text, symbols, options),
-               std::move(diagnostics[i])));
+        Finish(m.form ? GenerateFormUnit(m.tree, sources[i], std::move(*m.form),
+                                         symbols, options)
+                      : GenerateUnit(m.tree, sources[i].text, symbols, options),
+               std::move(m.diagnostics)));
   }
   return units;
-}
-
-GeneratedUnit TranslateModuleText(std::string_view vb_text,
-                                  const GeneratorOptions& options) {
-  std::vector<SourceModule> modules = {{"Module1.bas", std::string(vb_text)}};
-  return std::move(TranslateModules(modules, options)[0]);
 }
 
 }  // namespace quorlan::pascal

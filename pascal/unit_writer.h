@@ -760,7 +760,7 @@ class UnitWriter {
   std::string LateArgument(const ParamInfo& p, const std::string& arg,
                            std::string* code);
   vb6::Position ImplementsPos(const std::string& name) const;
-  // ---- pointers, byte strings and record layout (generator_pointers.inc)
+  // ---- pointers, byte strings and record layout (addresses.cc)
   bool PointerBuiltin(std::string_view name,
                       const std::vector<vb6::Argument>& args,
                       const vb6::Position& pos, Value* out);
