@@ -250,36 +250,6 @@ bool UnitWriter::ConvertControl(const Value& v, const TypeInfo& to,
   return true;
 }
 
-bool UnitWriter::LoadControl(bool load, const Expression& arg,
-                             std::string* text) {
-  const auto* call = std::get_if<vb6::CallExpr>(&arg.node);
-  if (call == nullptr || !call->callee || call->arguments.size() != 1 ||
-      !call->arguments[0].value)
-    return false;
-  std::optional<FormTarget> owner;
-  const FormControlInfo* c = nullptr;
-  if (const auto* n = std::get_if<vb6::NameExpr>(&call->callee->node)) {
-    if (form_ == nullptr || FindLocal(n->name)) return false;
-    owner = FormTarget{FormText(*form_), form_, nullptr};
-    c = form_->FindControl(n->name);
-  } else if (const auto* m =
-                 std::get_if<vb6::MemberExpr>(&call->callee->node)) {
-    if (!m->object || !std::holds_alternative<vb6::NameExpr>(m->object->node))
-      return false;
-    owner = FormObject(*m->object);
-    if (!owner || owner->control != nullptr) return false;
-    c = owner->form->FindControl(m->name);
-  }
-  if (c == nullptr || !c->is_array) return false;
-  std::string index =
-      ConvertText(Expr(*call->arguments[0].value), ScalarType(VbType::kLong));
-  *text = std::string(load ? "VBLoadControl(" : "VBUnloadControl(") +
-          owner->text + ", " + PascalStringLiteral(c->name) + ", " + index +
-          ")";
-  uses_forms_ = true;
-  return true;
-}
-
 bool UnitWriter::TypeOfControl(const vb6::TypeOfExpr& n, Value* out) {
   std::string_view cls = ControlTypeClass(n.type_name);
   if (cls.empty() || !n.object || symbols_.FindClass(n.type_name)) return false;
@@ -331,17 +301,6 @@ std::string UnitWriter::FormText(const FormInfo& form) {
 
 std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     const Expression& e) {
-  auto array_member =
-      [&](const FormTarget& owner, const FormControlInfo& c,
-          const std::vector<vb6::Argument>& args) -> std::optional<FormTarget> {
-    if (args.size() != 1 || !args[0].value) return std::nullopt;
-    std::string index =
-        ConvertText(Expr(*args[0].value), ScalarType(VbType::kLong));
-    // The member is found by its component name, Name_Index.
-    return FormTarget{c.pascal_class + "(VBControlItem(" + owner.text + ", " +
-                          PascalStringLiteral(c.name) + ", " + index + "))",
-                      owner.form, &c};
-  };
   if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
     if (Local* l = FindLocal(n->name)) {
       if (const FormControlInfo* c = TypedControl(l->type))
@@ -404,8 +363,8 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
       if (form_ == nullptr || FindLocal(n->name)) return std::nullopt;
       const FormControlInfo* c = form_->FindControl(n->name);
       if (c == nullptr || !c->is_array) return std::nullopt;
-      return array_member(FormTarget{FormText(*form_), form_, nullptr}, *c,
-                          call->arguments);
+      return ArrayMember(FormTarget{FormText(*form_), form_, nullptr}, *c,
+                         call->arguments);
     }
     if (const auto* m = std::get_if<vb6::MemberExpr>(&call->callee->node)) {
       if (m->object && !std::holds_alternative<vb6::NameExpr>(m->object->node))
@@ -415,7 +374,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
       if (!base || base->control != nullptr) return std::nullopt;
       const FormControlInfo* c = base->form->FindControl(m->name);
       if (c == nullptr || !c->is_array) return std::nullopt;
-      return array_member(*base, *c, call->arguments);
+      return ArrayMember(*base, *c, call->arguments);
     }
   }
   return std::nullopt;
@@ -535,46 +494,6 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
       if (v) *out = *v;
       return v.has_value();
     }
-  }
-  return false;
-}
-
-bool UnitWriter::FormArrayBound(const Expression& e, Value* out) {
-  const auto* m = std::get_if<vb6::MemberExpr>(&e.node);
-  if (m == nullptr) return false;
-  // Count, LBound and UBound of a control array named alone.
-  if (m->name.size() < 5 || m->name.size() > 6) return false;
-  std::string lower = Lower(m->name);
-  const FormInfo* owner = nullptr;
-  std::string owner_text;
-  const FormControlInfo* array = nullptr;
-  if (lower == "count" || lower == "lbound" || lower == "ubound") {
-    if (const auto* n =
-            m->object ? std::get_if<vb6::NameExpr>(&m->object->node) : nullptr;
-        n != nullptr && form_ != nullptr && !FindLocal(n->name)) {
-      owner = form_;
-      array = form_->FindControl(n->name);
-    } else if (const auto* inner =
-                   m->object ? std::get_if<vb6::MemberExpr>(&m->object->node)
-                             : nullptr;
-               inner != nullptr && inner->object) {
-      std::optional<FormTarget> base = FormObject(*inner->object);
-      if (base && base->control == nullptr) {
-        owner = base->form;
-        array = owner->FindControl(inner->name);
-      }
-    }
-  }
-  if (array != nullptr && array->is_array) {
-    owner_text = FormText(*owner);
-    uses_forms_ = true;
-    std::string fn = lower == "count"    ? "VBControlCount"
-                     : lower == "lbound" ? "VBControlLBound"
-                                         : "VBControlUBound";
-    *out = Scalar(
-        fn + "(" + owner_text + ", " + PascalStringLiteral(array->name) + ")",
-        VbType::kInteger);
-    return true;
   }
   return false;
 }
@@ -888,6 +807,99 @@ void UnitWriter::FormPrint(const Statement& s, const vb6::PrintMethodStmt& n) {
     return;
   }
   Print("VBFormPrint(" + t->text + ", ", n.items);
+}
+
+// ---------------------------------------------------------------------------
+// Control arrays
+//
+// The members of a control array Command1 are the components Command1_0,
+// Command1_1... (forms::ComponentName), each with its Index in its Tag
+// (forms/lcl_form_writer.cc). The form file binds the array's event on
+// every member to one method, which passes (Sender as TComponent).Tag to
+// the VB procedure as its Index (MakeFormHandler, form_units.cc). In code,
+// Command1(i) finds the member at run time, and Load, Unload, Count,
+// LBound and UBound are the runtime's (VBLoadControl, VBControlCount...).
+
+std::optional<UnitWriter::FormTarget> UnitWriter::ArrayMember(
+    const FormTarget& owner, const FormControlInfo& c,
+    const std::vector<vb6::Argument>& args) {
+  if (args.size() != 1 || !args[0].value) return std::nullopt;
+  std::string index =
+      ConvertText(Expr(*args[0].value), ScalarType(VbType::kLong));
+  // The member is found by its component name, Name_Index.
+  return FormTarget{c.pascal_class + "(VBControlItem(" + owner.text + ", " +
+                        PascalStringLiteral(c.name) + ", " + index + "))",
+                    owner.form, &c};
+}
+
+bool UnitWriter::LoadControl(bool load, const Expression& arg,
+                             std::string* text) {
+  const auto* call = std::get_if<vb6::CallExpr>(&arg.node);
+  if (call == nullptr || !call->callee || call->arguments.size() != 1 ||
+      !call->arguments[0].value)
+    return false;
+  std::optional<FormTarget> owner;
+  const FormControlInfo* c = nullptr;
+  if (const auto* n = std::get_if<vb6::NameExpr>(&call->callee->node)) {
+    if (form_ == nullptr || FindLocal(n->name)) return false;
+    owner = FormTarget{FormText(*form_), form_, nullptr};
+    c = form_->FindControl(n->name);
+  } else if (const auto* m =
+                 std::get_if<vb6::MemberExpr>(&call->callee->node)) {
+    if (!m->object || !std::holds_alternative<vb6::NameExpr>(m->object->node))
+      return false;
+    owner = FormObject(*m->object);
+    if (!owner || owner->control != nullptr) return false;
+    c = owner->form->FindControl(m->name);
+  }
+  if (c == nullptr || !c->is_array) return false;
+  std::string index =
+      ConvertText(Expr(*call->arguments[0].value), ScalarType(VbType::kLong));
+  *text = std::string(load ? "VBLoadControl(" : "VBUnloadControl(") +
+          owner->text + ", " + PascalStringLiteral(c->name) + ", " + index +
+          ")";
+  uses_forms_ = true;
+  return true;
+}
+
+bool UnitWriter::FormArrayBound(const Expression& e, Value* out) {
+  const auto* m = std::get_if<vb6::MemberExpr>(&e.node);
+  if (m == nullptr) return false;
+  // Count, LBound and UBound of a control array named alone.
+  if (m->name.size() < 5 || m->name.size() > 6) return false;
+  std::string lower = Lower(m->name);
+  const FormInfo* owner = nullptr;
+  std::string owner_text;
+  const FormControlInfo* array = nullptr;
+  if (lower == "count" || lower == "lbound" || lower == "ubound") {
+    if (const auto* n =
+            m->object ? std::get_if<vb6::NameExpr>(&m->object->node) : nullptr;
+        n != nullptr && form_ != nullptr && !FindLocal(n->name)) {
+      owner = form_;
+      array = form_->FindControl(n->name);
+    } else if (const auto* inner =
+                   m->object ? std::get_if<vb6::MemberExpr>(&m->object->node)
+                             : nullptr;
+               inner != nullptr && inner->object) {
+      std::optional<FormTarget> base = FormObject(*inner->object);
+      if (base && base->control == nullptr) {
+        owner = base->form;
+        array = owner->FindControl(inner->name);
+      }
+    }
+  }
+  if (array != nullptr && array->is_array) {
+    owner_text = FormText(*owner);
+    uses_forms_ = true;
+    std::string fn = lower == "count"    ? "VBControlCount"
+                     : lower == "lbound" ? "VBControlLBound"
+                                         : "VBControlUBound";
+    *out = Scalar(
+        fn + "(" + owner_text + ", " + PascalStringLiteral(array->name) + ")",
+        VbType::kInteger);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace quorlan::pascal::internal

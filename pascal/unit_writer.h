@@ -268,6 +268,10 @@ class UnitWriter {
     return Make(t.text, type);
   }
   std::optional<FormTarget> FormObject(const Expression& e);
+  // Command1(i): the member of control array `c` of `owner`.
+  std::optional<FormTarget> ArrayMember(const FormTarget& owner,
+                                        const FormControlInfo& c,
+                                        const std::vector<vb6::Argument>& args);
   // A control array named without an index: the statement is left out.
   FormTarget ArrayWithoutIndex(const Expression& e, const FormControlInfo& c) {
     Warn(e.pos, c.name + " is a control array: a member needs its index");
