@@ -736,12 +736,12 @@ std::string UnitWriter::LateDispatch() {
   // through a Variant or an Object (and CallByName).
   const ModuleSymbols& cls = *own_;
   const std::string type = ClassType(cls.name);
-  std::vector<std::pair<std::string, std::string>> saved_temps;
-  saved_temps.swap(fn_.temps);
-  std::vector<std::string> saved_pre;
-  saved_pre.swap(pre_);
-  bool saved_failed = failed_;
-  failed_ = false;
+  // The dispatch is written apart from the procedures: its temporaries,
+  // pending statements and failures are its own.
+  SaveAndRestore<std::vector<std::pair<std::string, std::string>>> temps(
+      fn_.temps, {});
+  SaveAndRestore<std::vector<std::string>> pre(pre_, {});
+  SaveAndRestore<bool> failed(failed_, false);
   std::string cases;
   auto usable = [](const std::vector<ParamInfo>& params) {
     for (const ParamInfo& p : params)
@@ -823,9 +823,6 @@ std::string UnitWriter::LateDispatch() {
   std::string vars = "  _Name: string;\n";
   for (const auto& t : fn_.temps)
     vars += "  " + t.first + ": " + t.second + ";\n";
-  fn_.temps.swap(saved_temps);
-  pre_.swap(saved_pre);
-  failed_ = saved_failed;
   return "function " + type +
          ".VBInvoke(const Name: string; CallType: Integer;\n"
          "  const Args: array of Variant): Variant;\nvar\n" +

@@ -144,6 +144,7 @@ std::string ZeroValue(const TypeInfo& t);
 // Class modules: names and signatures shared by the interface unit and the
 // class units. Class Foo is the interface IFoo (in the interface unit) and
 // the class TFoo (in unit Foo); each event E is a handler type TFooEEvent.
+// The longer ones are in classes.cc.
 
 inline std::string ClassType(std::string_view cls) {
   return "T" + std::string(cls);
@@ -249,7 +250,8 @@ class UnitWriter {
   }
 
  private:
-  // ---- forms (a form unit: the class, its event methods, its controls)
+  // ---- forms (form_controls.cc: the form class, its event methods, its
+  // controls)
   void WriteFormClass(std::string* interface_text, std::string* methods);
   // A form or one of its controls that an expression names.
   struct FormTarget {
@@ -400,11 +402,16 @@ class UnitWriter {
   std::string Literal(std::string_view bytes) const {
     return PascalStringLiteral(DecodeCodePage(bytes, options_.code_page));
   }
+  // Writes the statements waiting in pre_.
+  void Flush() {
+    for (std::string& p : pre_) Line(p + ";");
+    pre_.clear();
+  }
   // Comments before `line` (and on it, when `through` is set).
   void FlushComments(int line, bool through = false);
   std::string CommentText(const vb6::Comment& c) const;
 
-  // ---- declarations
+  // ---- declarations (declarations.cc)
   void WriteModuleDeclarations();
   std::string ConstantValue(const vb6::ConstItem& item, TypeInfo* type);
   std::string ProcHeader(const vb6::Procedure& proc, const Symbol* sym,
@@ -413,14 +420,14 @@ class UnitWriter {
   void WriteDeclare(const vb6::DeclareDecl& d, const vb6::Position& pos);
   DeclareSignature DeclareSignatureOf(const vb6::DeclareDecl& d);
 
-  // ---- locals
+  // ---- locals (declarations.cc)
   void CollectLocals(const vb6::Block& block);
   void AddLocalDecl(const vb6::Declaration& decl);
   Local* FindLocal(std::string_view name);
   std::string NewTemp(const TypeInfo& type);
   std::string NewLabel();
 
-  // ---- expressions
+  // ---- expressions (expressions.cc, calls.cc)
   Value Expr(const Expression& e);
   Value ExprOrEmpty(const Expression* e) {
     if (e == nullptr) return Scalar("Unassigned", VbType::kVariant);
@@ -449,7 +456,7 @@ class UnitWriter {
   Value ArrayBound(const std::vector<vb6::Argument>& args, bool upper,
                    const vb6::Position& pos);
 
-  // ---- conversions
+  // ---- conversions (expressions.cc)
   Value Convert(const Value& v, const TypeInfo& to);
   std::string ConvertText(const Value& v, const TypeInfo& to) {
     return Convert(v, to).text;
@@ -461,6 +468,7 @@ class UnitWriter {
   std::string IndexText(const Value& v);
 
   // ---- statements
+  bool failed_ = false;  // the current statement could not be translated
   void Block(const vb6::Block& block);
   void Stmt(const Statement& s);
   void StmtGuarded(const Statement& s);
@@ -484,6 +492,8 @@ class UnitWriter {
   void EmitIf(const vb6::IfStmt& n);
   void EmitSelectCase(const Statement& s, const vb6::SelectCaseStmt& n);
   void EmitFor(const Statement& s, const vb6::ForStmt& n);
+  bool IsCounterUsedElsewhere(const vb6::ForStmt& loop,
+                              const std::string& name) const;
   void EmitForEach(const Statement& s, const vb6::ForEachStmt& n);
   void EmitDoLoop(const vb6::DoLoopStmt& n);
   void EmitWhile(const vb6::WhileStmt& n);
@@ -517,7 +527,8 @@ class UnitWriter {
   void Print(const std::string& head,
              const std::vector<vb6::OutputItem>& items);
   void Body(const vb6::Block& block);
-  // ---- conditional compilation (#If kept as {$IF})
+  // ---- conditional compilation (conditional_compilation.cc: #If kept as
+  // {$IF})
   void Directive(const Statement& s, const vb6::DirectiveStmt& d);
   void CollectInactiveLocals();
   bool InactiveLocalFits(const std::string& name, const TypeInfo& type);
@@ -550,13 +561,8 @@ class UnitWriter {
   size_t next_inactive_procedure_ = 0;
   std::vector<int> boundaries_;  // lines where module-level items start
   bool noted_inactive_ = false;
-  void Flush() {
-    for (std::string& p : pre_) Line(p + ";");
-    pre_.clear();
-  }
-  bool IsCounterUsedElsewhere(const vb6::ForStmt& loop,
-                              const std::string& name) const;
 
+  // ---- the module being written and the names it sees
   const vb6::Module& module_;
   ConditionalMap cc_{module_};  // the module's #If blocks
   const SymbolTable& symbols_;
@@ -594,7 +600,7 @@ class UnitWriter {
   std::string procedures_;
   std::string initialization_;
 
-  // Current procedure.
+  // ---- the procedure being written
   // Hashes and compares names ignoring ASCII case, so that a name is
   // looked up as written, without a lower-case copy.
   struct NoCaseHash {
@@ -628,10 +634,12 @@ class UnitWriter {
     fn_.locals.push_back(std::move(l));
   }
   std::vector<std::string> pre_;  // statements that must run before the next
+  // The text being written (a procedure's, or a part of the module's) and
+  // its indentation.
   std::string body_;
   int indent_ = 0;
 
-  // ---- the error scheme (see error_flow.h)
+  // The error scheme of the procedure (see error_flow.h).
   struct ErrorScheme {
     bool active = false;  // the procedure uses the scheme
     bool trap = false;    // it handles errors: simple statements are guarded
@@ -666,6 +674,8 @@ class UnitWriter {
     ErrorScheme scheme;
   };
   ProcedureState fn_;
+
+  // ---- the error scheme's writers (error_handling.cc)
   void SchemeStatement(const Statement& s);
   // An assignment that cannot raise an error (a literal or a value of the
   // same type into a plain local variable): it needs no guard.
@@ -699,16 +709,17 @@ class UnitWriter {
   // The Pascal label of a VB label of this procedure; empty when none.
   std::string SchemeLabel(const std::string& vb_label) const;
   // The code after the body (dispatch tables, the exit); adds the labels
-  // used to the labels. `statements` is the body written so far.
+  // it uses to fn_.labels. `statements` is the body written so far.
   std::string SchemeEpilogue(const std::string& statements);
+
+  // ---- declarations (declarations.cc)
   std::set<std::string> interface_units_;  // units the interface needs
   void NoteInterfaceType(const TypeInfo& t);
-  bool failed_ = false;  // the current statement could not be translated
   std::string GlobalLower(const Symbol& s, const std::string& prefix);
   bool ParamResized(const Symbol& proc, size_t index) const;
   std::set<std::string> writes_;  // names the procedure writes
 
-  // ---- class modules
+  // ---- class modules (classes.cc)
   bool class_ = false;                        // this module is a class module
   vb6::Position stmt_pos_;                    // the statement being translated
   std::string class_private_, class_public_;  // TFoo's member declarations
