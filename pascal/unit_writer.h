@@ -131,8 +131,12 @@ inline std::string PascalName(std::string_view name) {
   return PascalIdentifier(name);
 }
 
+// The Pascal type of one element of `t`: an interface for a class, the
+// library's class for a control, Variant for what Pascal has no type for.
 std::string ScalarPascalType(const TypeInfo& t);
 
+// The Pascal type of `t`: a fixed array with VB's bounds, a dynamic one as
+// the runtime's array type (one dimension) or nested open arrays.
 std::string PascalType(const TypeInfo& t);
 
 // The value a VB variable of this type starts with, as a Pascal
