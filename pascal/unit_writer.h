@@ -136,7 +136,7 @@ inline std::string PascalName(std::string_view name) {
 std::string ScalarPascalType(const TypeInfo& t);
 
 // The Pascal type of `t`: a fixed array with VB's bounds, a dynamic one as
-// the runtime's array type (one dimension) or nested open arrays.
+// the runtime's array type (one dimension) or nested dynamic arrays.
 std::string PascalType(const TypeInfo& t);
 
 // The value a VB variable of this type starts with, as a Pascal
