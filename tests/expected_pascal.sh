@@ -1,3 +1,4 @@
+# shellcheck shell=dash
 # The written Pascal kept beside each fixture: sourced by the runners of
 # tests/structured and tests/lazarus (POSIX sh and `local`, which dash and
 # bash both have).
@@ -9,8 +10,10 @@
 # FIXTURE/expected_pascal, leaving out the runtime units every project
 # shares (VBRuntime.pas, VBForms.pas) and the binary resource files.
 # With QUORLAN_WRITE_EXPECTED=1 they replace FIXTURE/expected_pascal
-# instead. Anything the runner itself writes into DIR (a log) must exist
-# before expected_pascal_before, or it is taken for written output.
+# instead. A file there before (the hand-written unit of a tests/lazarus
+# form fixture) is not output, even if rewritten; anything the runner
+# itself writes into DIR (a log) must exist before expected_pascal_before,
+# or it is taken for output.
 
 # expected_pascal_list DIR: every file under DIR, relative, in byte order.
 expected_pascal_list() {
@@ -36,21 +39,22 @@ expected_pascal_written() {
 # runner's command line, shown as the way to accept new files. Returns 1
 # with a unified diff (its first 60 lines) on stderr when they differ, when
 # the fixture has no expected_pascal folder yet, or when a written file
-# holds the path of DIR (it would differ on every machine).
+# holds the path of DIR or FIXTURE (it would differ on every machine).
 expected_pascal_check() {
   local dir=$1 expected=$2/expected_pascal rerun=$3
-  local written dir_path leaked accept tab report lines
+  local written paths leaked accept tab report lines
   written=$(expected_pascal_written "$dir")
   if [ -z "$written" ]; then
     echo "the conversion wrote no file into $dir" >&2
     return 1
   fi
-  dir_path=$(cd "$dir" && pwd)
+  # As the shell names them and as the converter sees them (no symlinks).
+  paths=$( (cd "$dir" && pwd && pwd -P) && (cd "$2" && pwd && pwd -P))
   leaked=$(echo "$written" | (cd "$dir" && while IFS= read -r f; do
-    grep -lF -- "$dir_path" "$f"
+    echo "$paths" | grep -qF -f - -- "$f" && echo "$f"
   done))
   if [ -n "$leaked" ]; then
-    echo "written files hold the conversion folder $dir_path:" >&2
+    echo "written files hold the path of $dir or $2:" >&2
     echo "$leaked" >&2
     return 1
   fi
@@ -85,11 +89,13 @@ expected_pascal_check() {
             cmp -s "$expected/$f" "$dir/$f" ||
               diff -u --label "expected_pascal/$f" --label "written/$f" \
                 "$expected/$f" "$dir/$f" ;;
-          "$tab"*)  # expected, not written
+          "$tab"*)  # expected, not written (named, since it may be empty)
             f=${line#"$tab"}
+            echo "not written: $f"
             diff -u --label "expected_pascal/$f" --label "written/$f (none)" \
               "$expected/$f" /dev/null ;;
           *)  # written, not expected
+            echo "not expected: $line"
             diff -u --label "expected_pascal/$line (none)" \
               --label "written/$line" /dev/null "$dir/$line" ;;
         esac
