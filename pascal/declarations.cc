@@ -104,20 +104,20 @@ void UnitWriter::CollectLocals(const vb6::Block& block) {
   }
 }
 
-std::string UnitWriter::ConstantValue(const vb6::ConstItem& item,
-                                      TypeInfo* type) {
-  *type = symbols_.Resolve(module_.name, item.type, item.suffix, "");
-  if (!item.value) return "0";
+std::string UnitWriter::ConstantValue(const vb6::TypeRef& as,
+                                      vb6::TypeSuffix suffix,
+                                      const Expression* value, TypeInfo* type) {
+  *type = symbols_.Resolve(module_.name, as, suffix, "");
+  if (!value) return "0";
   struct Inline {
     int& depth;
     explicit Inline(int& d) : depth(d) { ++depth; }
     ~Inline() { --depth; }
   } inline_scope(inline_constants_);
-  bool typed =
-      item.type.type != VbType::kNone || item.suffix != vb6::TypeSuffix::kNone;
-  Value v = Expr(*item.value);
+  bool typed = as.type != VbType::kNone || suffix != vb6::TypeSuffix::kNone;
+  Value v = Expr(*value);
   if (!typed) *type = v.type;
-  if (auto n = symbols_.EvaluateInteger(module_.name, *item.value)) {
+  if (auto n = symbols_.EvaluateInteger(module_.name, *value)) {
     if (IsIntegral(type->base) || !typed) {
       if (!typed)
         *type = ScalarType(*n >= -32768 && *n <= 32767 ? VbType::kInteger
@@ -574,8 +574,6 @@ void UnitWriter::WriteModuleDeclarations() {
               TypeInfo t;
               std::string value = ConstantValue(item, &t);
               Line("  " + s->pascal + " = " + value + ";");
-              // Keep the type the value gave (an untyped Const takes it).
-              const_cast<Symbol*>(s)->type = t;
             }
           } else if constexpr (std::is_same_v<N, vb6::TypeDecl>) {
             const Symbol* s = symbols_.LookupIn(module_.name, n.name);

@@ -106,6 +106,11 @@ class ProjectTranslator {
   /// null.
   void AddParsed(const Parsed& parsed, const vb6::Module* bodies = nullptr);
 
+  /// Between the passes, once every module is added: works out what the
+  /// symbols of one module take from others (an untyped Const's type).
+  /// The second pass only reads the table, from several threads.
+  void SettleSymbols();
+
   /// Pass 2: writes the unit of `module` (parsed again), seeing the symbols
   /// of every module added. `source` is the module as read: its path names
   /// it in diagnostics, its text gives the VB lines kept as comments, a

@@ -2,6 +2,7 @@
 // symbol table, then each module's unit.
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -88,6 +89,30 @@ GeneratedUnit Finish(GeneratedUnit unit,
   return unit;
 }
 
+// An untyped Const takes its value's type, which the units of other
+// modules read: settled in one place before any unit is written, so that
+// what a unit says does not depend on which units were written first.
+void SettleConstantTypes(SymbolTable& symbols,
+                         const GeneratorOptions& options) {
+  // One writer a module, seeing it as its unit does (its own names first).
+  const ModuleSymbols* current = nullptr;
+  vb6::Module scratch;
+  std::optional<internal::UnitWriter> writer;
+  symbols.SettleConstantTypes(
+      [&](const ModuleSymbols& module, const Symbol& constant) {
+        if (current != &module) {
+          current = &module;
+          writer.reset();
+          scratch = vb6::Module();
+          scratch.name = module.name;
+          scratch.kind =
+              module.is_class ? vb6::ModuleKind::kCls : vb6::ModuleKind::kBas;
+          writer.emplace(scratch, "", symbols, options);
+        }
+        return writer->ValueTypeOfConstant(constant);
+      });
+}
+
 }  // namespace
 
 GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
@@ -115,8 +140,13 @@ ProjectTranslator::Parsed ProjectTranslator::Prepare(ModuleTree module) {
     vb6::ReleaseBodies(&parsed.tree);
     parsed.bodies_dropped = true;
   }
-  if (module.form) parsed.form = FormInfoOf(module.form->model, parsed.tree.name);
+  if (module.form)
+    parsed.form = FormInfoOf(module.form->model, parsed.tree.name);
   return parsed;
+}
+
+void ProjectTranslator::SettleSymbols() {
+  SettleConstantTypes(symbols_, options_);
 }
 
 bool ProjectTranslator::NeedsBodies(const Parsed& parsed) const {
@@ -156,6 +186,7 @@ std::vector<GeneratedUnit> TranslateTrees(
       symbols.AddForm(FormInfoOf(m.form->model, m.tree.name));
     }
   }
+  SettleConstantTypes(symbols, options);
   std::vector<GeneratedUnit> units;
   for (size_t i = 0; i < modules.size(); ++i) {
     ModuleTree& m = modules[i];

@@ -242,6 +242,14 @@ class UnitWriter {
 
   GeneratedUnit Run();
 
+  /// The type a Const of this module without As or suffix takes from its
+  /// value (what its declaration in the unit gives it).
+  TypeInfo ValueTypeOfConstant(const Symbol& constant) {
+    TypeInfo t;
+    ConstantValue(vb6::TypeRef{}, vb6::TypeSuffix::kNone, constant.value, &t);
+    return t;
+  }
+
   /// Makes the unit a form unit: `model` is the form's description, `info`
   /// its entry in the symbol table. Both outlive the writer.
   void SetForm(const forms::FormModel* model, const FormInfo* info) {
@@ -417,7 +425,11 @@ class UnitWriter {
 
   // ---- declarations (declarations.cc)
   void WriteModuleDeclarations();
-  std::string ConstantValue(const vb6::ConstItem& item, TypeInfo* type);
+  std::string ConstantValue(const vb6::ConstItem& item, TypeInfo* type) {
+    return ConstantValue(item.type, item.suffix, item.value.get(), type);
+  }
+  std::string ConstantValue(const vb6::TypeRef& as, vb6::TypeSuffix suffix,
+                            const Expression* value, TypeInfo* type);
   std::string ProcHeader(const vb6::Procedure& proc, const Symbol* sym,
                          bool with_names = true);
   void WriteProcedure(const vb6::Procedure& proc);

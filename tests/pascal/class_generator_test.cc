@@ -46,6 +46,7 @@ Translated TranslateProject(const std::string& class_code,
   ProjectTranslator translator(options);
   for (const SourceModule& s : sources)
     AddParsed(&translator, ParseForSymbols(s, options), s);
+  translator.SettleSymbols();
   Translated t;
   t.module = TranslateSource(translator, sources[0]);
   t.cls = TranslateSource(translator, sources[1]);
