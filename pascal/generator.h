@@ -74,8 +74,9 @@ struct ModuleTree {
 
 /// Translates a project one module at a time, so that only one syntax
 /// tree is alive at once: Prepare and AddParsed for every module (in
-/// project order), SettleSymbols, then Translate for every module. The translator reads trees; parsing
-/// them is the caller's (see driver/structured_front_end.h).
+/// project order), SettleSymbols, then Translate for every module. The
+/// translator reads trees; parsing them is the caller's (see
+/// driver/structured_front_end.h).
 class ProjectTranslator {
  public:
   explicit ProjectTranslator(GeneratorOptions options = {})
