@@ -24,7 +24,13 @@
   m/d/yyyy, "." and ","). FPC keeps a Single put in a Variant as a Double:
   VBSingleVar gives a true Single Variant. Under FPC, file names outside
   the system code page are not supported (its file routines take
-  AnsiStrings). }
+  AnsiStrings).
+
+  Off Windows, every file function takes VB's paths as Windows does:
+  "\" or "/" between names, letter case ignored where the disk's differs,
+  and a drive letter as the folder that the environment variable
+  VB_DRIVE_<letter> or the line "<letter>=folder" of vbdrives.ini beside
+  the executable names (error 76 when none does); see VBDiskPath. }
 unit VBRuntime;
 
 interface
@@ -41,6 +47,7 @@ uses
 {$I arraysh.inc}
 {$I variantsh.inc}
 {$I consoleh.inc}
+{$I pathsh.inc}
 {$I filesh.inc}
 {$I formprinth.inc}
 {$I classesh.inc}
@@ -58,6 +65,7 @@ implementation
 {$I arrays.inc}
 {$I variants.inc}
 {$I console.inc}
+{$I paths.inc}
 {$I files.inc}
 {$I formprint.inc}
 {$I classes.inc}
