@@ -760,6 +760,9 @@ begin
   P('GetAttr("DATA") And vbDirectory', VBGetAttr('DATA') and vbDirectory);
   P('FileDateTime("data\sub\READ ME.TXT") > 0',
     VBFileDateTime('data\sub\READ ME.TXT') > 0);
+  { A folder named without a wildcard is its own entry, as on Windows. }
+  P('Dir("data\SUB", vbDirectory)', VBDir('data\SUB', vbDirectory));
+  P('Dir("data\SUB")', VBDir('data\SUB'));
   VBFileCopy('data\sub\read me.txt', 'DATA\Copy.TXT');
   VBName('data\copy.txt', 'Data\Sub\copy.txt');
   VBName('data\sub\COPY.TXT', 'data\sub\Copy.Txt');
