@@ -19,13 +19,13 @@ if ! "$fpc" -Mdelphi -vew -Fu"$runtime_dir" -FU"$work/units" -FE"$work" \
 fi
 
 # Drive letters for the path cases: Q through the environment, R through
-# vbdrives.ini beside the program, each a folder whose names' letter case
-# differs from the VB paths that reach them.
+# vbdrives.ini beside the program, each a folder beside the program (named
+# relative to it) whose names' letter case differs from the VB paths.
 mkdir -p "$work/qdrive/FOLDER" "$work/rdrive/deep"
 : > "$work/qdrive/FOLDER/F.TXT"
 printf '; drives for runtime_test\r\n# R only\r\n\r\nr = rdrive\r\n' \
   > "$work/vbdrives.ini"
-VB_DRIVE_Q=$work/qdrive
+VB_DRIVE_Q=qdrive
 export VB_DRIVE_Q
 unset VB_DRIVE_R VB_DRIVE_Z
 

@@ -684,8 +684,8 @@ begin
   Result := VBReplace(Path, VBAppPath, '<app>');
 end;
 
-{ The script maps drive Q through VB_DRIVE_Q (to <app>/qdrive) and drive R
-  through vbdrives.ini beside the program (to rdrive, from there). }
+{ The script maps drive Q through VB_DRIVE_Q and drive R through
+  vbdrives.ini, each to a folder beside the program named relative to it. }
 procedure PathCases;
 const
   { VB path, the disk path it must give. }
@@ -802,6 +802,8 @@ begin
   VBChDir(VBAppPath + '\run');
   P('CurDir("Q") from elsewhere', Shown(VBCurDir('Q')));
   Trap('ChDrive "Z"', ChDriveUnmapped);
+  VBChDrive(VBAppPath);
+  P('CurDir after ChDrive App.Path', Shown(VBCurDir));
 end;
 
 procedure ErrCases;
