@@ -18,12 +18,13 @@ if ! "$fpc" -Mdelphi -vew -Fu"$runtime_dir" -FU"$work/units" -FE"$work" \
   exit 1
 fi
 
-# Drive letters for the path cases: Q through the environment, R through
-# vbdrives.ini beside the program, each a folder beside the program (named
-# relative to it) whose names' letter case differs from the VB paths.
+# Drive letters for the path cases: Q through the environment (which wins
+# over vbdrives.ini's Q line), R through vbdrives.ini beside the program
+# (Notepad's byte-order mark first), each a folder beside the program,
+# named relative to it, whose names' letter case differs from the VB paths.
 mkdir -p "$work/qdrive/FOLDER" "$work/rdrive/deep"
 : > "$work/qdrive/FOLDER/F.TXT"
-printf '; drives for runtime_test\r\n# R only\r\n\r\nr = rdrive\r\n' \
+printf '\357\273\277r = rdrive\r\n; comment\r\n# comment\r\n\r\nq=elsewhere\r\n' \
   > "$work/vbdrives.ini"
 VB_DRIVE_Q=qdrive
 export VB_DRIVE_Q
