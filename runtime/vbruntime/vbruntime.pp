@@ -56,6 +56,13 @@ uses
 {$I declaresh.inc}
 implementation
 
+{$IFDEF FPC}{$IFDEF UNIX}
+{ The paths area reads a folder's names without a stat of each. }
+{$DEFINE VB_BASEUNIX}
+uses
+  BaseUnix;
+{$ENDIF}{$ENDIF}
+
 {$I base.inc}
 {$I errors.inc}
 {$I conversions.inc}
