@@ -229,8 +229,7 @@ std::optional<TypeInfo> UnitWriter::StaticType(const Expression& e,
   }
   if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) {
     std::string lower = Lower(n->name);
-    if (const Local* l = const_cast<UnitWriter*>(this)->FindLocal(n->name))
-      return l->type;
+    if (const Local* l = FindLocal(n->name)) return l->type;
     if (class_ && lower == "me") return OwnClassType();
     if (fn_.symbol && fn_.symbol->is_function && fn_.lower == lower)
       return fn_.symbol->type;

@@ -1,6 +1,7 @@
 // Declarations and procedures: module-level Dim, Const, Type, Enum and
 // Declare, the locals of a procedure, and each Sub, Function and Property
 // as a Pascal routine (its header, locals, body and exit).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,10 +18,11 @@
 
 namespace quorlan::pascal::internal {
 
-Local* UnitWriter::FindLocal(std::string_view name) {
-  if (fn_.locals.empty()) return nullptr;
+std::optional<size_t> UnitWriter::LocalIndexOf(std::string_view name) const {
+  if (fn_.locals.empty()) return std::nullopt;
   auto it = fn_.local_index.find(name);
-  return it == fn_.local_index.end() ? nullptr : &fn_.locals[it->second];
+  if (it == fn_.local_index.end()) return std::nullopt;
+  return it->second;
 }
 
 std::string UnitWriter::NewTemp(const TypeInfo& type) {

@@ -439,7 +439,16 @@ class UnitWriter {
   // ---- locals (declarations.cc)
   void CollectLocals(const vb6::Block& block);
   void AddLocalDecl(const vb6::Declaration& decl);
-  Local* FindLocal(std::string_view name);
+  // The local (or parameter) `name` of the procedure; null when none.
+  Local* FindLocal(std::string_view name) {
+    std::optional<size_t> i = LocalIndexOf(name);
+    return i ? &fn_.locals[*i] : nullptr;
+  }
+  const Local* FindLocal(std::string_view name) const {
+    std::optional<size_t> i = LocalIndexOf(name);
+    return i ? &fn_.locals[*i] : nullptr;
+  }
+  std::optional<size_t> LocalIndexOf(std::string_view name) const;
   std::string NewTemp(const TypeInfo& type);
   std::string NewLabel();
 
