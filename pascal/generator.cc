@@ -1538,7 +1538,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       const Symbol* s = symbols_.LookupIn(left->name, m.name);
       if (s == nullptr)
         return Invalid(e.pos, left->name + "." + m.name + " is not declared");
-      std::string unit = symbols_.FindModule(left->name)->name;
+      std::string unit = symbols_.UnitName(left->name);
       switch (s->kind) {
         case SymbolKind::kVariable: {
           Value v = Make(unit + "." + s->pascal, s->type);
@@ -3192,7 +3192,7 @@ void UnitWriter::CallStatement(const Statement& s, const vb6::CallStmt& c) {
         failed_ = true;
         return;
       }
-      text = symbols_.FindModule(left->name)->name + "." +
+      text = symbols_.UnitName(left->name) + "." +
              CallProcedure(*sym, c.arguments, s.pos, true).text;
     } else if (std::optional<Value> object = ClassBase(*m)) {
       text = ClassMember(s.pos, *object, m->name, c.arguments).text;
@@ -4899,7 +4899,10 @@ GeneratedUnit UnitWriter::Run() {
   // VB6 aligns the members of a user-defined type to their size, up to 4
   // bytes (a Double at a multiple of 4), as API calls and CopyMemory expect.
   out += "{$A4}\n";
-  out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
+  out += "unit " +
+         (options_.unit_name.empty() ? symbols_.UnitName(unit_.unit_name)
+                                     : options_.unit_name) +
+         ";\n\ninterface\n\nuses\n";
   out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, ";
   bool lcl = form_ != nullptr || uses_forms_;
   // The library's units first, so that VBRuntime's names win; all the
@@ -4908,7 +4911,8 @@ GeneratedUnit UnitWriter::Run() {
   out += "VBRuntime";
   if (lcl) out += ", VBForms";
   if (symbols_.has_classes()) out += ", " + options_.class_types_unit;
-  for (const std::string& u : interface_units_) out += ", " + PascalName(u);
+  for (const std::string& u : interface_units_)
+    out += ", " + symbols_.UnitName(u);
   out += ";\n\n" + conditional_constants + form_interface + interface_;
   out += "\nimplementation\n\n";
   std::vector<std::string> others;
@@ -4918,7 +4922,7 @@ GeneratedUnit UnitWriter::Run() {
     const ModuleSymbols* ms = symbols_.FindModule(key);
     if (ms == nullptr || ms == own_ || ms->name.empty()) continue;
     if (interface_units_.count(ms->name)) continue;
-    others.push_back(PascalName(ms->name));
+    others.push_back(symbols_.UnitName(ms->name));
   }
 
   if (!others.empty()) {
@@ -5239,7 +5243,8 @@ std::string UnitWriter::FormText(const FormInfo& form) {
   // Another form: through its unit, which creates it on first use.
   used_units_.insert(Lower(form.name));
   uses_forms_ = true;
-  return PascalName(form.name) + "." + PascalName(form.name) + "__Form";
+  return symbols_.UnitName(form.name) + "." + PascalName(form.name) +
+         "__Form";
 }
 
 std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
@@ -6922,10 +6927,12 @@ void ProjectTranslator::AddParsed(const Parsed& parsed,
 GeneratedUnit ProjectTranslator::Translate(const SourceModule& module) const {
   std::vector<vb6::Diagnostic> diagnostics;
   vb6::Module tree = ParseSource(module, &diagnostics, options_);
+  GeneratorOptions options = options_;
+  options.unit_name = module.unit_name;
   if (module.kind == ModuleKind::kForm)
-    return Finish(GenerateFormUnit(tree, module, symbols_, options_),
+    return Finish(GenerateFormUnit(tree, module, symbols_, options),
                   std::move(diagnostics));
-  return Finish(GenerateUnit(tree, module.text, symbols_, options_),
+  return Finish(GenerateUnit(tree, module.text, symbols_, options),
                 std::move(diagnostics));
 }
 

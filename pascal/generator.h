@@ -24,6 +24,9 @@ struct GeneratorOptions {
   /// The unit that declares the interfaces of the project's classes (every
   /// unit uses it when the project has class modules).
   std::string class_types_unit = "ProjectClasses";
+  /// The name on the unit's own "unit" line; "" for the symbol table's
+  /// unit of the module (SymbolTable::UnitName).
+  std::string unit_name;
 };
 
 /// What a source file is: a standard module (.bas), a form (.frm) or a
@@ -38,6 +41,8 @@ struct SourceModule {
   /// A form's .frx bytes when the caller has them (list items are read
   /// from it); empty otherwise.
   std::string frx{};
+  /// The unit the project chose for it ("": the symbol table's).
+  std::string unit_name{};
 };
 
 /// A DLL or shared-library routine a module declares (and VB6 compiles).
@@ -103,6 +108,11 @@ class ProjectTranslator {
   GeneratedUnit Translate(const SourceModule& module) const;
 
   const SymbolTable& symbols() const { return symbols_; }
+  /// Names the unit of a module (SymbolTable::SetUnitName): call between
+  /// the passes, before any Translate.
+  void SetUnitName(std::string_view module, std::string unit) {
+    symbols_.SetUnitName(module, std::move(unit));
+  }
 
  private:
   GeneratorOptions options_;
