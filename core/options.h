@@ -21,6 +21,9 @@ struct ConvertOptions {
   /// written: a project that gives hundreds of thousands of warnings then
   /// holds none of them in memory (the counts of lines and statements stay).
   bool report_messages = true;
+  /// The structured translator's output folder for the project; "" for a
+  /// folder beside the project file named after it ("Life-pascal").
+  std::string output_folder{};
 };
 
 }  // namespace quorlan
