@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -419,6 +420,120 @@ TEST_F(StructuredDriverTest, TheReportListsTheApiFunctionsVb6Compiles) {
                                     "(kernel32.dll), GetWindowsDirectoryA "
                                     "(kernel32.dll)"),
             std::string::npos);
+}
+
+// Where a project's outputs go: a folder of its own beside the .vbp, the
+// units named after their modules and laid out as the sources lie.
+class StructuredLayoutTest : public StructuredFormsTest {
+ protected:
+  void ConvertProject(const std::string& vbp) {
+    ConvertOptions options;
+    options.proc_table_path = "/opt/proc.txt";
+    options.structured = true;
+    ProjectConvert conversion(feedback_, fs_, options);
+    conversion.VBPConvert(vbp);
+  }
+  // The files the conversion added or changed.
+  std::vector<std::string> Written(
+      const std::map<std::string, std::string>& before) {
+    std::vector<std::string> out;
+    for (const auto& [path, content] : fs_.files()) {
+      if (!before.contains(path) || before.at(path) != content)
+        out.push_back(path);
+    }
+    return out;
+  }
+};
+
+TEST_F(StructuredLayoutTest, UnitsAreNamedAfterTheirModulesInTheirFolders) {
+  fs_.AddFile("/src/app/P.vbp",
+              "Type=Exe\r\nForm=Forms\\Life.frm\r\nForm=Forms\\Prn.frm\r\n"
+              "Module=M; Code\\Bumps.bas\r\n"
+              "Module=Files; ..\\Shared\\Files.bas\r\n"
+              "Startup=\"Form1\"\r\nExeName32=\"Life.exe\"\r\nPath32=\"bin\"\r\n");
+  fs_.AddFile("/src/app/Forms/Life.frm", FormText("Form1"));
+  // Printers is a unit of the library too.
+  fs_.AddFile("/src/app/Forms/Prn.frm", FormText("Printers"));
+  fs_.AddFile("/src/app/Code/Bumps.bas",
+              "Attribute VB_Name = \"M\"\r\nPublic Sub Bump()\r\n"
+              "  Printers.Show\r\n  Files.Save\r\nEnd Sub\r\n");
+  // The memory file system takes ".." as a name.
+  fs_.AddFile("/src/app/../Shared/Files.bas",
+              "Attribute VB_Name = \"Files\"\r\nPublic Sub Save()\r\nEnd Sub\r\n");
+  const auto before = fs_.files();
+  ConvertProject("/src/app/P.vbp");
+
+  const std::string out = "/src/app/P-pascal/";
+  std::vector<std::string> expected;
+  for (const char* unit : {"Forms/Form1", "Forms/PrintersUnit"}) {
+    for (const char* ending : {".dfm", ".lfm", ".pas"})
+      expected.push_back(out + unit + ending);
+  }
+  for (const char* file : {"Code/M.pas", "Pprj.dpr", "Pprj.lpi", "Pprj.res",
+                           "VBForms.pas", "VBRuntime.pas",
+                           "_parent/Shared/Files.pas"}) {
+    expected.push_back(out + file);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Written(before), expected);
+
+  EXPECT_NE(std::find(feedback_.log.begin(), feedback_.log.end(),
+                      "Writing to /src/app/P-pascal"),
+            feedback_.log.end());
+  EXPECT_TRUE(std::any_of(
+      feedback_.messages.begin(), feedback_.messages.end(),
+      [](const RecordedMessage& m) {
+        return m.text.find("unit Printers -> PrintersUnit") != std::string::npos;
+      }));
+  EXPECT_TRUE(File(out + "Forms/PrintersUnit.pas").find("unit PrintersUnit;") !=
+              std::string::npos);
+  EXPECT_TRUE(File(out + "Forms/PrintersUnit.pas").find("{$R *.lfm}") !=
+              std::string::npos);
+  // The module reaches the renamed form through its unit.
+  EXPECT_NE(Find(out + "Code/M.pas", "PrintersUnit.Printers__Form"),
+            std::string::npos)
+      << File(out + "Code/M.pas");
+  const std::string& program = File(out + "Pprj.dpr");
+  EXPECT_NE(program.find("PrintersUnit in 'Forms/PrintersUnit.pas' {Printers}"),
+            std::string::npos)
+      << program;
+  EXPECT_NE(program.find("Files in '_parent/Shared/Files.pas'"),
+            std::string::npos);
+  EXPECT_NE(program.find("Application.CreateForm(TForm1, Form1.Form1)"),
+            std::string::npos)
+      << program;
+  // The executable where VB put Life.exe: Path32 under the .vbp's folder.
+  EXPECT_NE(Find(out + "Pprj.lpi", "<Filename Value=\"../bin/Life\"/>"),
+            std::string::npos)
+      << File(out + "Pprj.lpi");
+}
+
+// Several projects in one folder, each with its Form1, and a module they
+// share: each project's outputs stay its own.
+TEST_F(StructuredLayoutTest, ProjectsSharingAFolderKeepTheirOwnOutputs) {
+  for (const std::string name : {"Life", "Clock"}) {
+    fs_.AddFile("/w/" + name + ".vbp", "Type=Exe\r\nForm=" + name +
+                                           ".frm\r\nModule=Shared; Shared.bas\r\n");
+    std::string form = FormText("Form1");
+    form.replace(form.find("\"Go\""), 4, "\"" + name + "Go\"");
+    fs_.AddFile("/w/" + name + ".frm", form);
+  }
+  fs_.AddFile("/w/Shared.bas",
+              "Attribute VB_Name = \"Shared\"\r\nPublic Sub Bump()\r\nEnd Sub\r\n");
+  ConvertProject("/w/Life.vbp");
+  const auto after_life = fs_.files();
+  ConvertProject("/w/Clock.vbp");
+  for (const auto& [path, content] : after_life) {
+    if (path.starts_with("/w/Life-pascal/")) {
+      EXPECT_EQ(File(path), content) << path;
+    }
+  }
+  EXPECT_NE(Find("/w/Life-pascal/Form1.lfm", "LifeGo"), std::string::npos);
+  EXPECT_NE(Find("/w/Clock-pascal/Form1.lfm", "ClockGo"), std::string::npos);
+  EXPECT_NE(Find("/w/Clock-pascal/Shared.pas", "unit Shared;"),
+            std::string::npos);
+  EXPECT_FALSE(Has("/w/Form1.pas"));
+  EXPECT_FALSE(Has("/w/Shared.pas"));
 }
 
 }  // namespace
