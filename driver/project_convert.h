@@ -70,6 +70,9 @@ class ProjectConvert {
   int chosen_code_page() const { return chosen_code_page_; }
   /// What happened to every entry, filled in by VBPConvert().
   const ProjectReport& report() const { return report_; }
+  /// --structured: the folder the project was written to ("" before, and
+  /// with the line rules).
+  const std::string& output_folder() const { return output_folder_; }
 
  private:
   bool ReadProjectFile();
