@@ -2,6 +2,7 @@
 #ifndef QUORLAN_CORE_OPTIONS_H_
 #define QUORLAN_CORE_OPTIONS_H_
 
+#include <cstddef>
 #include <string>
 
 namespace quorlan {
@@ -24,6 +25,9 @@ struct ConvertOptions {
   /// The structured translator's output folder for the project; "" for a
   /// folder beside the project file named after it ("Life-pascal").
   std::string output_folder{};
+  /// Worker threads of each pass of the structured translation; 0 chooses
+  /// them from the CPUs and the memory. The output does not depend on it.
+  size_t threads = 0;
 };
 
 }  // namespace quorlan

@@ -1,18 +1,24 @@
 #!/bin/sh
-# Converts one VB fixture project with `quorlan --structured`, compiles the
+# Converts one VB fixture project with `quorlan --structured`, compares the
+# files it writes with the fixture's expected_pascal folder, compiles the
 # Pascal program with Free Pascal, runs it and compares what it prints with
 # what VB prints.
 #
 # Usage: run_fixture.sh QUORLAN FIXTURE_DIR SCRATCH_DIR
 #
-# FIXTURE_DIR holds one .vbp, its modules and expected.txt (the program's
-# stdout). Optional: expected_status (the exit status, 0 when absent) and
-# expected_stderr.txt (lines that must each appear in stderr).
-# SCRATCH_DIR is emptied and receives a copy of the fixture, the converted
-# project (in its own folder, PROJECT-pascal/), the compiled program (where
-# VB puts the .exe: beside the .vbp) and its output. FPC names the compiler
-# (default: fpc).
+# FIXTURE_DIR holds one .vbp, its modules, expected.txt (the program's
+# stdout) and expected_pascal (the files the conversion writes, see
+# ../expected_pascal.sh). Optional: expected_status (the exit status, 0
+# when absent) and expected_stderr.txt (lines that must each appear in
+# stderr). SCRATCH_DIR is emptied and receives a copy of the fixture, the
+# converted project (in its own folder, PROJECT-pascal/), the compiled
+# program (where VB puts the .exe: beside the .vbp) and its output. FPC
+# names the compiler (default: fpc). With QUORLAN_WRITE_EXPECTED=1 the
+# written files replace expected_pascal and the script stops there.
 set -u
+rerun="$0 $*"
+# shellcheck source=../expected_pascal.sh
+. "$(dirname "$0")/../expected_pascal.sh"
 
 if [ $# -ne 3 ]; then
   echo "usage: $0 QUORLAN FIXTURE_DIR SCRATCH_DIR" >&2
@@ -42,6 +48,7 @@ fi
 rm -rf "$scratch" || fail "cannot clear $scratch"
 mkdir -p "$scratch" || fail "cannot create $scratch"
 cp -R "$fixture"/. "$scratch"/ || fail "cannot copy the fixture"
+rm -rf "$scratch/expected_pascal"
 cd "$scratch" || fail "cannot enter $scratch"
 scratch=$(pwd)
 
@@ -56,6 +63,8 @@ vbp=$1
 program=${vbp%.*}prj
 out=${vbp%.*}-pascal
 
+: > convert.log
+expected_pascal_before .
 if ! "$quorlan" --structured "$vbp" > convert.log 2>&1; then
   cat convert.log >&2
   fail "quorlan --structured $vbp failed"
@@ -65,6 +74,9 @@ fi
 if find . -name '*.pas' ! -path "./$out/*" | grep -q .; then
   fail "a unit was written outside $out: $(find . -name '*.pas' ! -path "./$out/*")"
 fi
+expected_pascal_check . "$fixture" "$rerun" ||
+  fail "the written files do not match expected_pascal"
+[ "${QUORLAN_WRITE_EXPECTED:-}" = 1 ] && exit 0
 
 # Built as the log says (the units' folders are named by the program's
 # uses clause), the executable where the log puts it.
