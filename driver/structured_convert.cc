@@ -356,10 +356,10 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         }
         NoteLines(source.text);
         if (!entry.rename_reason.empty()) {
-          feedback_.ShowDiagnostic(
-              Shown(source.path), 1, 1, Icon::kNone,
-              "unit " + vb_names[i] + " -> " + entry.unit + ": " +
-                  vb_names[i] + " is " + entry.rename_reason);
+          feedback_.ShowDiagnostic(Shown(source.path), 1, 1, Icon::kNone,
+                                   "unit " + vb_names[i] + " -> " + entry.unit +
+                                       ": " + vb_names[i] + " is " +
+                                       entry.rename_reason);
         }
         feedback_.PumpEvents();
         feedback_.LogLine(Shown(entry.logged) + ": " +
@@ -412,7 +412,8 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
   // in, so that it takes no other module's unit.
   for (size_t i = 0; i < vb_names.size(); ++i) {
     if (vb_names[i].empty()) {
-      vb_names[i] = std::string(StripExtension(GetFileName((*entries)[i].source)));
+      vb_names[i] =
+          std::string(StripExtension(GetFileName((*entries)[i].source)));
     }
   }
   const std::vector<pascal::UnitNameChoice> choices = pascal::ChooseUnitNames(

@@ -176,8 +176,7 @@ std::string WriteLazarusProject(const GuiProgram& p) {
   out += "    <Version Value=\"11\"/>\n";
   out += "    <Target>\n";
   out += "      <Filename Value=\"" +
-         Xml(p.target_file.empty() ? p.program_name : p.target_file) +
-         "\"/>\n";
+         Xml(p.target_file.empty() ? p.program_name : p.target_file) + "\"/>\n";
   out += "    </Target>\n";
   out += "    <SearchPaths>\n";
   out +=

@@ -19,16 +19,20 @@ constexpr std::string_view kInstalledUnits[] = {
 // and Windows' own, the usual RTL and LCL units, the runtime's. Lower case,
 // sorted.
 constexpr std::string_view kKnownUnits[] = {
-    "activex",    "buttons",     "classes",   "clipbrd",    "comctrls",
-    "comobj",     "controls",    "cthreads",  "cwstring",   "dateutils",
-    "db",         "dialogs",     "extctrls",  "fileutil",   "forms",
-    "graphics",   "grids",       "inifiles",  "interfaces", "lazutf8",
-    "lclintf",    "lcltype",     "math",      "menus",      "messages",
-    "mmsystem",   "objpas",      "printers",  "projectclasses", "registry",
-    "shellapi",   "shlobj",      "stdctrls",  "strutils",   "sysutils",
-    "system",     "types",       "typinfo",   "variants",   "vbforms",
-    "vbruntime",  "windows",     "winsock",
+    "activex",   "buttons",  "classes",  "clipbrd",        "comctrls",
+    "comobj",    "controls", "cthreads", "cwstring",       "dateutils",
+    "db",        "dialogs",  "extctrls", "fileutil",       "forms",
+    "graphics",  "grids",    "inifiles", "interfaces",     "lazutf8",
+    "lclintf",   "lcltype",  "math",     "menus",          "messages",
+    "mmsystem",  "objpas",   "printers", "projectclasses", "registry",
+    "shellapi",  "shlobj",   "stdctrls", "strutils",       "system",
+    "sysutils",  "types",    "typinfo",  "variants",       "vbforms",
+    "vbruntime", "windows",  "winsock",
 };
+
+static_assert(std::is_sorted(std::begin(kInstalledUnits),
+                             std::end(kInstalledUnits)));
+static_assert(std::is_sorted(std::begin(kKnownUnits), std::end(kKnownUnits)));
 
 bool Contains(const std::string_view* begin, const std::string_view* end,
               std::string_view lower) {

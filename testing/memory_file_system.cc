@@ -128,8 +128,7 @@ FileStamp MemoryFileSystem::Stat(const std::string& path) {
   return stamp;
 }
 
-bool MemoryFileSystem::MakeFolder(const std::string& path,
-                                  std::string* error) {
+bool MemoryFileSystem::MakeFolder(const std::string& path, std::string* error) {
   if (files_.count(path)) {
     *error = "File exists";
     return false;

@@ -207,9 +207,13 @@ TEST_F(CliTest, StructuredTranslationReportsWhatItLeavesInTheCompilersForm) {
   const std::string out = (dir_ / "P-pascal").string();
   EXPECT_EQ(run.out, (dir_ / "P.vbp").string() +
                          "\n-------------------\n0 forms.\n1 modules.\n"
-                         "Writing to " + out + "\n"
+                         "Writing to " +
+                         out +
+                         "\n"
                          "M.bas: 8 lines converted.\n"
-                         "Build with: cd " + out + " && mkdir -p lib && fpc "
+                         "Build with: cd " +
+                         out +
+                         " && mkdir -p lib && fpc "
                          "-Mdelphi -FUlib -o../Pprj Pprj.dpr\n");
   for (const char* written : {"M.pas", "Pprj.dpr", "VBRuntime.pas"}) {
     EXPECT_TRUE(fs::exists(dir_ / "P-pascal" / written)) << written;
@@ -231,7 +235,8 @@ TEST_F(CliTest, OutputFolderForOneProjectOrEach) {
   }
   fs::rename(dir_ / "b/Two/P.vbp", dir_ / "b/Two/Q.vbp");
   WriteAll(dir_ / "proc.txt", "");
-  Outcome one = Quorlan("-q --structured --proc-table proc.txt -o out a/One/P.vbp");
+  Outcome one =
+      Quorlan("-q --structured --proc-table proc.txt -o out a/One/P.vbp");
   EXPECT_EQ(one.status, 0) << one.err;
   EXPECT_TRUE(fs::exists(dir_ / "out/M.pas"));
   EXPECT_NE(one.out.find(" -o../a/One/Run Pprj.dpr\n"), std::string::npos)

@@ -62,7 +62,8 @@ TEST_F(StructuredDriverTest, AMissingModuleIsReportedAndTheOthersConverted) {
   ASSERT_EQ(report_.entries.size(), 2u);
   EXPECT_EQ(report_.entries[0].status, EntryStatus::kFailed);
   EXPECT_EQ(report_.entries[1].status, EntryStatus::kConverted);
-  EXPECT_EQ(report_.entries[1].outputs, std::vector<std::string>{"/w/P-pascal/A.pas"});
+  EXPECT_EQ(report_.entries[1].outputs,
+            std::vector<std::string>{"/w/P-pascal/A.pas"});
   EXPECT_GT(report_.entries[1].statements, 0u);
 }
 
@@ -81,10 +82,12 @@ TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
   fs_.AddFile("/w/UC.ctl", "VERSION 5.00\r\n");
   EXPECT_FALSE(Convert());
   ASSERT_TRUE(Has("/w/P-pascal/cls/Acc.pas"));
-  EXPECT_NE(fs_.files().at("/w/P-pascal/cls/Acc.pas").find("TAcc = class(TVBObject"),
-            std::string::npos);
+  EXPECT_NE(
+      fs_.files().at("/w/P-pascal/cls/Acc.pas").find("TAcc = class(TVBObject"),
+      std::string::npos);
   ASSERT_TRUE(Has("/w/P-pascal/A.pas"));
-  EXPECT_NE(fs_.files().at("/w/P-pascal/A.pas").find("x.N := 2;"), std::string::npos)
+  EXPECT_NE(fs_.files().at("/w/P-pascal/A.pas").find("x.N := 2;"),
+            std::string::npos)
       << fs_.files().at("/w/P-pascal/A.pas");
   ASSERT_TRUE(Has("/w/P-pascal/ProjectClasses.pas"));
   ASSERT_TRUE(Has("/w/P-pascal/Pprj.dpr"));
@@ -113,7 +116,8 @@ TEST_F(StructuredDriverTest, AStatementThatDoesNotParseIsAnErrorAtItsPlace) {
   EXPECT_EQ(first.icon, Icon::kError);
   // The rest of the module is still translated and written.
   ASSERT_TRUE(Has("/w/P-pascal/A.pas"));
-  EXPECT_NE(fs_.files().at("/w/P-pascal/A.pas").find("VBDebugPrint"), std::string::npos);
+  EXPECT_NE(fs_.files().at("/w/P-pascal/A.pas").find("VBDebugPrint"),
+            std::string::npos);
   ASSERT_EQ(report_.entries.size(), 1u);
   ASSERT_FALSE(report_.entries[0].messages.empty());
   EXPECT_EQ(report_.entries[0].messages[0].line, 3u);
@@ -196,10 +200,12 @@ TEST_F(StructuredFormsTest, EachFormGetsItsUnitAndFormFilesBesideIt) {
     }
   }
   // The structured form unit, not the line rules' TForm1.
-  EXPECT_NE(Find("/w/P-pascal/frmA.pas", "TfrmA = class(TVBForm)"), std::string::npos)
+  EXPECT_NE(Find("/w/P-pascal/frmA.pas", "TfrmA = class(TVBForm)"),
+            std::string::npos)
       << File("/w/P-pascal/frmA.pas");
   EXPECT_EQ(Find("/w/P-pascal/frmA.pas", "TForm1"), std::string::npos);
-  EXPECT_NE(Find("/w/P-pascal/frmA.lfm", "OnClick = cmdGoClick"), std::string::npos)
+  EXPECT_NE(Find("/w/P-pascal/frmA.lfm", "OnClick = cmdGoClick"),
+            std::string::npos)
       << File("/w/P-pascal/frmA.lfm");
 
   // Forms first, then modules, as the log has always listed them.
@@ -208,7 +214,8 @@ TEST_F(StructuredFormsTest, EachFormGetsItsUnitAndFormFilesBesideIt) {
   EXPECT_EQ(kinds, (std::vector<std::string>{"form", "form", "module"}));
   EXPECT_EQ(
       report_.entries[0].outputs,
-      (std::vector<std::string>{"/w/P-pascal/frmA.pas", "/w/P-pascal/frmA.lfm", "/w/P-pascal/frmA.dfm"}));
+      (std::vector<std::string>{"/w/P-pascal/frmA.pas", "/w/P-pascal/frmA.lfm",
+                                "/w/P-pascal/frmA.dfm"}));
   auto logged = [&](const std::string& line) {
     return std::find(feedback_.log.begin(), feedback_.log.end(), line) -
            feedback_.log.begin();
@@ -446,11 +453,12 @@ class StructuredLayoutTest : public StructuredFormsTest {
 };
 
 TEST_F(StructuredLayoutTest, UnitsAreNamedAfterTheirModulesInTheirFolders) {
-  fs_.AddFile("/src/app/P.vbp",
-              "Type=Exe\r\nForm=Forms\\Life.frm\r\nForm=Forms\\Prn.frm\r\n"
-              "Module=M; Code\\Bumps.bas\r\n"
-              "Module=Files; ..\\Shared\\Files.bas\r\n"
-              "Startup=\"Form1\"\r\nExeName32=\"Life.exe\"\r\nPath32=\"bin\"\r\n");
+  fs_.AddFile(
+      "/src/app/P.vbp",
+      "Type=Exe\r\nForm=Forms\\Life.frm\r\nForm=Forms\\Prn.frm\r\n"
+      "Module=M; Code\\Bumps.bas\r\n"
+      "Module=Files; ..\\Shared\\Files.bas\r\n"
+      "Startup=\"Form1\"\r\nExeName32=\"Life.exe\"\r\nPath32=\"bin\"\r\n");
   fs_.AddFile("/src/app/Forms/Life.frm", FormText("Form1"));
   // Printers is a unit of the library too.
   fs_.AddFile("/src/app/Forms/Prn.frm", FormText("Printers"));
@@ -458,8 +466,9 @@ TEST_F(StructuredLayoutTest, UnitsAreNamedAfterTheirModulesInTheirFolders) {
               "Attribute VB_Name = \"M\"\r\nPublic Sub Bump()\r\n"
               "  Printers.Show\r\n  Files.Save\r\nEnd Sub\r\n");
   // The memory file system takes ".." as a name.
-  fs_.AddFile("/src/app/../Shared/Files.bas",
-              "Attribute VB_Name = \"Files\"\r\nPublic Sub Save()\r\nEnd Sub\r\n");
+  fs_.AddFile(
+      "/src/app/../Shared/Files.bas",
+      "Attribute VB_Name = \"Files\"\r\nPublic Sub Save()\r\nEnd Sub\r\n");
   const auto before = fs_.files();
   ConvertProject("/src/app/P.vbp");
 
@@ -469,9 +478,9 @@ TEST_F(StructuredLayoutTest, UnitsAreNamedAfterTheirModulesInTheirFolders) {
     for (const char* ending : {".dfm", ".lfm", ".pas"})
       expected.push_back(out + unit + ending);
   }
-  for (const char* file : {"Code/M.pas", "Pprj.dpr", "Pprj.lpi", "Pprj.res",
-                           "VBForms.pas", "VBRuntime.pas",
-                           "_parent/Shared/Files.pas"}) {
+  for (const char* file :
+       {"Code/M.pas", "Pprj.dpr", "Pprj.lpi", "Pprj.res", "VBForms.pas",
+        "VBRuntime.pas", "_parent/Shared/Files.pas"}) {
     expected.push_back(out + file);
   }
   std::sort(expected.begin(), expected.end());
@@ -480,11 +489,12 @@ TEST_F(StructuredLayoutTest, UnitsAreNamedAfterTheirModulesInTheirFolders) {
   EXPECT_NE(std::find(feedback_.log.begin(), feedback_.log.end(),
                       "Writing to /src/app/P-pascal"),
             feedback_.log.end());
-  EXPECT_TRUE(std::any_of(
-      feedback_.messages.begin(), feedback_.messages.end(),
-      [](const RecordedMessage& m) {
-        return m.text.find("unit Printers -> PrintersUnit") != std::string::npos;
-      }));
+  EXPECT_TRUE(std::any_of(feedback_.messages.begin(), feedback_.messages.end(),
+                          [](const RecordedMessage& m) {
+                            return m.text.find(
+                                       "unit Printers -> PrintersUnit") !=
+                                   std::string::npos;
+                          }));
   EXPECT_TRUE(File(out + "Forms/PrintersUnit.pas").find("unit PrintersUnit;") !=
               std::string::npos);
   EXPECT_TRUE(File(out + "Forms/PrintersUnit.pas").find("{$R *.lfm}") !=
@@ -512,14 +522,16 @@ TEST_F(StructuredLayoutTest, UnitsAreNamedAfterTheirModulesInTheirFolders) {
 // share: each project's outputs stay its own.
 TEST_F(StructuredLayoutTest, ProjectsSharingAFolderKeepTheirOwnOutputs) {
   for (const std::string name : {"Life", "Clock"}) {
-    fs_.AddFile("/w/" + name + ".vbp", "Type=Exe\r\nForm=" + name +
-                                           ".frm\r\nModule=Shared; Shared.bas\r\n");
+    fs_.AddFile(
+        "/w/" + name + ".vbp",
+        "Type=Exe\r\nForm=" + name + ".frm\r\nModule=Shared; Shared.bas\r\n");
     std::string form = FormText("Form1");
     form.replace(form.find("\"Go\""), 4, "\"" + name + "Go\"");
     fs_.AddFile("/w/" + name + ".frm", form);
   }
-  fs_.AddFile("/w/Shared.bas",
-              "Attribute VB_Name = \"Shared\"\r\nPublic Sub Bump()\r\nEnd Sub\r\n");
+  fs_.AddFile(
+      "/w/Shared.bas",
+      "Attribute VB_Name = \"Shared\"\r\nPublic Sub Bump()\r\nEnd Sub\r\n");
   ConvertProject("/w/Life.vbp");
   const auto after_life = fs_.files();
   ConvertProject("/w/Clock.vbp");
@@ -576,7 +588,8 @@ TEST(StructuredThreadsTest, OneThreadAndFourWriteTheSameFiles) {
   EXPECT_EQ(one, four);
   // A module before M6 and one after it see the constants' types alike.
   auto body = [&](int i) {
-    const std::string& unit = one.at("/w/P-pascal/M" + std::to_string(i) + ".pas");
+    const std::string& unit =
+        one.at("/w/P-pascal/M" + std::to_string(i) + ".pas");
     size_t at = unit.rfind("Result := ");
     return at == std::string::npos ? unit
                                    : unit.substr(at, unit.find('\n', at) - at);

@@ -195,8 +195,9 @@ int main(int argc, char** argv) {
   }
   if (projects.empty()) return Usage();
   if (!output.empty() && !convert.structured) {
-    return UsageError("-o is for --structured; the line rules write beside "
-                      "the sources");
+    return UsageError(
+        "-o is for --structured; the line rules write beside "
+        "the sources");
   }
   // With several projects, each goes to a folder of its own under -o's,
   // named after its project file.
@@ -206,8 +207,8 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < projects.size(); ++i) {
       outputs[i] = MakeAbsolute(output);
       if (projects.size() == 1) break;
-      std::string name(quorlan::StripExtension(quorlan::GetFileName(
-          quorlan::ToHostPath(projects[i]))));
+      std::string name(quorlan::StripExtension(
+          quorlan::GetFileName(quorlan::ToHostPath(projects[i]))));
       std::string lower = name;
       for (char& c : lower) c = static_cast<char>(std::tolower(c));
       if (!names.insert(lower).second) {

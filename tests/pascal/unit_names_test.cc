@@ -18,16 +18,21 @@ TEST(UnitNamesTest, EachModuleGetsALegalUnitOfItsOwn) {
     std::vector<std::string> units;
     std::vector<std::string> taken = {};
   } cases[] = {
-      {"names that are units stay", {"Form1", "modGeneral"},
+      {"names that are units stay",
+       {"Form1", "modGeneral"},
        {"Form1", "modGeneral"}},
-      {"a library unit, any case", {"Dialogs", "menus"},
+      {"a library unit, any case",
+       {"Dialogs", "menus"},
        {"DialogsUnit", "menusUnit"}},
       // The renamed unit may not take a later module's own name.
-      {"a renamed unit skips names in use", {"Menus", "MenusUnit"},
+      {"a renamed unit skips names in use",
+       {"Menus", "MenusUnit"},
        {"MenusUnit2", "MenusUnit"}},
-      {"names that differ only in case", {"Utils", "UTILS"},
+      {"names that differ only in case",
+       {"Utils", "UTILS"},
        {"Utils", "UTILSUnit"}},
-      {"a Pascal word or a name Pascal gives a meaning", {"Type", "Length"},
+      {"a Pascal word or a name Pascal gives a meaning",
+       {"Type", "Length"},
        {"TypeUnit", "LengthUnit"}},
       {"the program's own names", {"Shopprj"}, {"ShopprjUnit"}, {"Shopprj"}},
       {"letters no identifier holds are left out", {"Caf\xC3\xA9"}, {"Caf"}},
@@ -37,7 +42,9 @@ TEST(UnitNamesTest, EachModuleGetsALegalUnitOfItsOwn) {
        {"Module", "ModuleUnit"}},
       // 模块1 leaves "1"; the module really named Module1 keeps its name.
       {"what is left yields to a real name",
-       {"\xE6\xA8\xA1\xE5\x9D\x97" "1", "Module1"},
+       {"\xE6\xA8\xA1\xE5\x9D\x97"
+        "1",
+        "Module1"},
        {"Module1Unit", "Module1"}},
   };
   for (const Case& c : cases) {
@@ -56,9 +63,9 @@ TEST(UnitNamesTest, EachModuleGetsALegalUnitOfItsOwn) {
 }
 
 TEST(UnitNamesTest, LibraryUnitsOfTheCompilerTheLclAndTheRuntime) {
-  for (const char* unit : {"SysUtils", "sysutils", "Windows", "Messages",
-                           "Dialogs", "Menus", "Printers", "Clipbrd",
-                           "VBRuntime", "VBForms", "ProjectClasses"}) {
+  for (const char* unit :
+       {"SysUtils", "sysutils", "Windows", "Messages", "Dialogs", "Menus",
+        "Printers", "Clipbrd", "VBRuntime", "VBForms", "ProjectClasses"}) {
     EXPECT_TRUE(IsLibraryUnit(unit)) << unit;
   }
   // Read from the installed units only.
