@@ -521,6 +521,41 @@ bool IsGuardedStatement(const Statement& s) {
          std::holds_alternative<vb6::PrintMethodStmt>(s.node);
 }
 
+// The mark Line leaves at the end of a line written for VB line `line`:
+// control characters that no Pascal text holds.
+std::string LineMark(int line) {
+  return "\x01" + std::to_string(line) + "\x02";
+}
+
+// `text` without its line marks; `*vb_lines` gets the VB line of each of
+// its lines (the last mark on it, 0 where none).
+std::string TakeLineMarks(std::string_view text, std::vector<int>* vb_lines) {
+  std::string out;
+  out.reserve(text.size());
+  vb_lines->clear();
+  int line = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\x01') {
+      size_t end = text.find('\x02', i + 1);
+      if (end != std::string_view::npos && end > i + 1 && end - i <= 10 &&
+          text.substr(i + 1, end - i - 1).find_first_not_of("0123456789") ==
+              std::string_view::npos) {
+        line = std::stoi(std::string(text.substr(i + 1, end - i - 1)));
+        i = end;
+        continue;
+      }
+    }
+    out += c;
+    if (c == '\n') {
+      vb_lines->push_back(line);
+      line = 0;
+    }
+  }
+  if (!out.empty() && out.back() != '\n') vb_lines->push_back(line);
+  return out;
+}
+
 class UnitWriter {
  public:
   UnitWriter(const vb6::Module& module, std::string_view source,
@@ -675,6 +710,9 @@ class UnitWriter {
   void Line(std::string_view text) {
     body_.append(static_cast<size_t>(std::max(indent_, 0)) * 2, ' ');
     body_.append(text);
+    // The VB line it came from rides at its end until Run takes it off
+    // (lines are moved and joined on the way).
+    if (vb_line_ > 0) body_ += LineMark(vb_line_);
     body_ += '\n';
   }
   void Warn(const vb6::Position& pos, std::string text) {
@@ -903,6 +941,9 @@ class UnitWriter {
   std::vector<LoopFrame> loops_;
   std::vector<Value> with_;
   std::string body_;
+  // The VB line the statement being written stands on; 0 outside
+  // procedures.
+  int vb_line_ = 0;
   int indent_ = 0;
   int temp_counter_ = 0;
   bool resume_next_ = false;
@@ -2674,6 +2715,7 @@ void UnitWriter::Body(const vb6::Block& block) {
 
 void UnitWriter::Stmt(const Statement& s) {
   stmt_pos_ = s.pos;
+  vb_line_ = s.pos.line;
   if (const auto* d = std::get_if<vb6::DirectiveStmt>(&s.node)) {
     Directive(s, *d);
     return;
@@ -4875,7 +4917,9 @@ GeneratedUnit UnitWriter::Run() {
     WriteInactiveItems(proc.pos.line);
     FlushCommentsBeforeGuard(proc.pos.line, 4);
     StreamMarks mark = Mark();
+    vb_line_ = proc.pos.line;
     WriteProcedure(proc);
+    vb_line_ = 0;
     GuardSince(mark, proc.pos.line);
   }
   if (class_) WriteClass();
@@ -4939,7 +4983,7 @@ GeneratedUnit UnitWriter::Run() {
   out += form_methods;
   if (!initialization_.empty()) out += "initialization\n" + initialization_;
   out += "end.\n";
-  unit_.pascal = std::move(out);
+  unit_.pascal = TakeLineMarks(out, &unit_.vb_lines);
   return std::move(unit_);
 }
 
