@@ -61,6 +61,10 @@ class FileSystem {
   /// A watch on `path`. This one answers true every time, so a change is
   /// seen at the very next use.
   virtual std::unique_ptr<FileWatch> Watch(const std::string& path);
+  /// Makes the folder `path` (its parent must exist); an existing folder
+  /// is no failure. False and `*error` on failure. This one makes nothing
+  /// and answers true: a file system whose folders come with their files.
+  virtual bool CreateFolder(const std::string& path, std::string* error);
 };
 
 /// The host's file system.
@@ -80,6 +84,7 @@ class RealFileSystem : public FileSystem {
   /// costs more than the translation of a line, so a change is seen within
   /// a millisecond instead of at the very next use.
   std::unique_ptr<FileWatch> Watch(const std::string& path) override;
+  bool CreateFolder(const std::string& path, std::string* error) override;
 };
 
 /// Writes `content` to `path` through a temporary file in the same folder

@@ -287,6 +287,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
                   SaveExact(entry.dfm, unit.dfm, &error);
         }
         if (saved) {
+          NoteLineMap(entry.output, source.path, unit);
           // The program file names each unit by its path from the project
           // folder.
           std::string relative = entry.output;

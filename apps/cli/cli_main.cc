@@ -16,6 +16,7 @@
 
 #include "apps/cli/terminal_feedback.h"
 #include "base/file_system.h"
+#include "base/process.h"
 #include "core/report.h"
 #include "core/version.h"
 #include "driver/code_page.h"
@@ -24,8 +25,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quorlan [-s|--string-functions] [--structured] [--proc-table "
-    "FILE]\n"
+    "usage: quorlan [-s|--string-functions] [--structured [--build]] "
+    "[--proc-table FILE]\n"
     "               [-q|--quiet] [--codepage N] [--report "
     "FILE.json|FILE.html]\n"
     "               [--] PROJECT.vbp...\n"
@@ -45,6 +46,10 @@ constexpr char kHelp[] =
     "                          program for Sub Main or a GUI program and its\n"
     "                          Lazarus project (.lpi) for forms, and\n"
     "                          VBRuntime.pas beside the program file\n"
+    "  --build                 with --structured: build what was written,\n"
+    "                          with lazbuild (forms) or fpc (a console\n"
+    "                          program), both found on PATH; the compiler's\n"
+    "                          errors and warnings are shown at their VB lines\n"
     "  --proc-table FILE       the procedure-call table to use instead of\n"
     "                          proc.txt beside the program\n"
     "  --codepage N            the Windows code page of the names in the\n"
@@ -58,8 +63,8 @@ constexpr char kHelp[] =
     "  --                      the arguments after it are projects\n"
     "\n"
     "The log goes to stdout, messages and the status to stderr. Exit status:\n"
-    "0 converted, 1 a file could not be read, converted or written (the\n"
-    "worst over all projects), 2 usage.\n";
+    "0 converted, 1 a file could not be read, converted or written, or the\n"
+    "build failed (the worst over all projects), 2 usage.\n";
 
 int Usage() {
   std::fputs(kUsage, stderr);
@@ -90,7 +95,8 @@ std::vector<std::pair<std::string, std::string>> ReportedOptions(
       {"string_functions", terminal.string_functions ? "on" : "off"},
       {"proc_table", convert.proc_table_path},
       {"codepage", convert.code_page == 0 ? "chosen for each project"
-                                          : std::to_string(convert.code_page)}};
+                                          : std::to_string(convert.code_page)},
+      {"build", convert.build ? "on" : "off"}};
 }
 
 std::string ProgramFolder() {
@@ -151,6 +157,8 @@ int main(int argc, char** argv) {
       terminal.string_functions = true;
     } else if (arg == "--structured") {
       convert.structured = true;
+    } else if (arg == "--build") {
+      convert.build = true;
     } else if (arg == "-q" || arg == "--quiet") {
       quiet = true;
     } else if (is("--proc-table")) {
@@ -182,6 +190,9 @@ int main(int argc, char** argv) {
     }
   }
   if (projects.empty()) return Usage();
+  if (convert.build && !convert.structured) {
+    return UsageError("--build needs --structured");
+  }
   if (convert.proc_table_path.empty()) {
     convert.proc_table_path = ProgramFolder() + "/proc.txt";
   }
@@ -196,13 +207,14 @@ int main(int argc, char** argv) {
   }
   quorlan::TerminalFeedback feedback(terminal, stdout, stderr);
   quorlan::RealFileSystem fs;
+  quorlan::PosixProcessRunner runner;
   quorlan::ConversionReport report;
   report.engine = convert.structured ? "structured" : "rules";
   report.options = ReportedOptions(terminal, convert);
   auto start = std::chrono::steady_clock::now();
   int status = 0;
   for (const std::string& project : projects) {
-    quorlan::ProjectConvert conversion(feedback, fs, convert);
+    quorlan::ProjectConvert conversion(feedback, fs, convert, &runner);
     conversion.VBPConvert(MakeAbsolute(project));
     feedback.FinishStatus();
     if (conversion.had_errors()) status = 1;
