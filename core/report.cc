@@ -151,6 +151,12 @@ void JsonBuild(std::string& out, const ReportBuild& b) {
     out += ", \"reason\": ";
     JsonString(out, b.reason);
   }
+  out += ", \"errors\": " + std::to_string(b.errors) +
+         ", \"warnings\": " + std::to_string(b.warnings);
+  if (!b.first_error.empty()) {
+    out += ", \"first_error\": ";
+    JsonString(out, b.first_error);
+  }
   out += "}";
 }
 
@@ -433,10 +439,12 @@ std::string ReportHtml(const ConversionReport& report) {
   for (const ProjectReport& p : report.projects) {
     term("Project", p.project);
     if (p.code_page != 0) term("Names in code page", CodePageText(p.code_page));
-    if (p.build.status != BuildStatus::kNotRun) {
+    if (p.build.status != BuildStatus::kNotRun || !p.build.reason.empty()) {
       std::string build(BuildStatusName(p.build.status));
       build += " (" + p.build.tool + ")";
       if (!p.build.reason.empty()) build += ": " + p.build.reason;
+      build += ", " + std::to_string(p.build.errors) + " errors, " +
+               std::to_string(p.build.warnings) + " warnings";
       term("Build", build);
     }
   }

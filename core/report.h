@@ -74,6 +74,8 @@ struct ReportBuild {
   std::string tool;     // "fpc" or "lazbuild"; "" when not run
   std::string program;  // the executable it linked, "" when none
   std::string reason;   // why it did not run or failed without a message
+  size_t errors = 0, warnings = 0;  // the compiler's, as shown
+  std::string first_error;  // "file:line: text" of the first error shown
 };
 
 /// One project of a run.

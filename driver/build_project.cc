@@ -61,6 +61,19 @@ bool ParsePlace(std::string_view line, CompilerMessage* m,
   return true;
 }
 
+// lazbuild has fpc number its messages: "(5000) Identifier not found",
+// "(9015) Linking ...". `text` without the number.
+std::string_view WithoutNumber(std::string_view text) {
+  if (!text.starts_with('(')) return text;
+  size_t close = text.find(") ");
+  int id = 0;
+  if (close == std::string_view::npos ||
+      !ParseNumber(text.substr(1, close - 1), &id)) {
+    return text;
+  }
+  return text.substr(close + 2);
+}
+
 std::string Lower(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -112,15 +125,7 @@ std::vector<CompilerMessage> ParseCompilerMessages(std::string_view output) {
       }
     }
     if (!known || m.severity == Severity::kNote) continue;
-    // lazbuild has fpc number its messages: "(5000) Identifier not found".
-    if (rest.starts_with('(')) {
-      size_t close = rest.find(") ");
-      int id = 0;
-      if (close != std::string_view::npos &&
-          ParseNumber(rest.substr(1, close - 1), &id)) {
-        rest.remove_prefix(close + 2);
-      }
-    }
+    rest = WithoutNumber(rest);
     if (std::any_of(std::begin(kEchoes), std::end(kEchoes),
                     [&](std::string_view echo) {
                       return rest.find(echo) != std::string_view::npos;
@@ -143,6 +148,7 @@ std::string LinkedProgram(std::string_view output, std::string_view folder) {
     std::string_view line = output.substr(start, end - start);
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = WithoutNumber(line);
     if (line.starts_with(kLinking) && line.size() > kLinking.size()) {
       found = Absolute(line.substr(kLinking.size()), folder);
     }
@@ -172,6 +178,9 @@ void ProjectConvert::ShowBuildMessage(const CompilerMessage& m,
   Icon icon = m.severity == Severity::kError ? Icon::kError : Icon::kWarning;
   if (icon == Icon::kError) had_errors_ = true;
   if (m.file.empty()) {
+    (icon == Icon::kError ? report_.build.errors : report_.build.warnings) += 1;
+    if (icon == Icon::kError && report_.build.first_error.empty())
+      report_.build.first_error = m.text;
     feedback_.ShowMessage(m.text, icon);
     return;
   }
@@ -209,6 +218,15 @@ void ProjectConvert::ShowBuildMessage(const CompilerMessage& m,
   }
   if (map != nullptr) {
     feedback_.RecordInto(&report_, &report_.entries[map->entry]);
+  }
+  ReportBuild& build = report_.build;
+  (icon == Icon::kError ? build.errors : build.warnings) += 1;
+  if (icon == Icon::kError && build.first_error.empty()) {
+    build.first_error =
+        vb_line > 0 ? report_.entries[map->entry].source + ":" +
+                          std::to_string(vb_line) + ": " + m.text
+                    : std::string(BaseName(pascal_shown)) + ":" +
+                          std::to_string(m.line) + ": " + m.text;
   }
   if (vb_line > 0) {
     // The VB column is not kept: the statement's line is what counts.
@@ -327,6 +345,8 @@ void ProjectConvert::BuildStructuredProgram() {
         }
       }
       std::string tail(TrimSpaces(out.substr(from)));
+      ++build.errors;
+      build.first_error = tail.empty() ? build.reason : tail;
       ShowError(build.reason + (tail.empty() ? "" : ":\n" + tail));
     } else {
       had_errors_ = true;
