@@ -25,6 +25,9 @@ constexpr std::string_view kEchoes[] = {
     "Compilation aborted",
     "returned an error exitcode",
     "errors compiling module, stopping",
+    // lazbuild's, after fpc's.
+    "stopped with exit code",
+    "failed compiling of project",
 };
 
 bool ParseNumber(std::string_view text, int* out) {
@@ -344,7 +347,12 @@ void ProjectConvert::BuildStructuredProgram() {
           break;
         }
       }
-      std::string tail(TrimSpaces(out.substr(from)));
+      std::string_view last = out.substr(from);
+      while (!last.empty() && std::isspace(static_cast<unsigned char>(last.front())))
+        last.remove_prefix(1);
+      while (!last.empty() && std::isspace(static_cast<unsigned char>(last.back())))
+        last.remove_suffix(1);
+      std::string tail(last);
       ++build.errors;
       build.first_error = tail.empty() ? build.reason : tail;
       ShowError(build.reason + (tail.empty() ? "" : ":\n" + tail));

@@ -2715,6 +2715,13 @@ void UnitWriter::Body(const vb6::Block& block) {
 
 void UnitWriter::Stmt(const Statement& s) {
   stmt_pos_ = s.pos;
+  // The lines written for `s` are its line's; once it is written, those of
+  // the statement that holds it are again (End If, Loop).
+  struct KeepLine {
+    int& line;
+    int outer;
+    ~KeepLine() { line = outer; }
+  } keep_line{vb_line_, vb_line_};
   vb_line_ = s.pos.line;
   if (const auto* d = std::get_if<vb6::DirectiveStmt>(&s.node)) {
     Directive(s, *d);

@@ -128,4 +128,9 @@ FileStamp MemoryFileSystem::Stat(const std::string& path) {
   return stamp;
 }
 
+bool MemoryFileSystem::CreateFolder(const std::string& path, std::string*) {
+  AddFolder(path);
+  return true;
+}
+
 }  // namespace quorlan

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -16,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: quorlan [-s|--string-functions] [--structured] [--proc-table "
-    "FILE]\n"
+    "usage: quorlan [-s|--string-functions] [--structured [--build]] "
+    "[--proc-table FILE]\n"
     "               [-q|--quiet] [--codepage N] [--report "
     "FILE.json|FILE.html]\n"
     "               [--] PROJECT.vbp...\n"
@@ -72,6 +73,8 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndTheUsage) {
       {.arguments = "--report r.txt P.vbp",
        .message = "quorlan: the report file must end in .json or .html: "
                   "'r.txt'\n"},
+      {.arguments = "--build P.vbp",
+       .message = "quorlan: --build needs --structured\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -209,6 +212,86 @@ TEST_F(CliTest, StructuredTranslationReportsWhatItLeavesInTheCompilersForm) {
   // text.
   std::string unit = ReadAll(dir_ / "M.pas");
   EXPECT_NE(unit.find("GoSub Work"), std::string::npos) << unit;
+}
+
+// --build with the real fpc. `parts() = Split(...)` is VB's assignment to
+// a whole dynamic array; the unit writes it with empty brackets, which fpc
+// rejects: its errors come back at the VB line.
+class CliBuildTest : public CliTest {
+ protected:
+  void WriteProject(std::string_view assignment) {
+    WriteAll(dir_ / "P.vbp",
+             "Type=Exe\r\nModule=Words; Words.bas\r\nStartup=\"Sub Main\"\r\n");
+    WriteAll(dir_ / "Words.bas",
+             "Attribute VB_Name = \"Words\"\r\n"
+             "Sub Main()\r\n"
+             "    Dim parts() As String\r\n" +
+                 std::string(assignment) +
+                 "\r\n"
+                 "    Debug.Print UBound(parts)\r\n"
+                 "End Sub\r\n");
+    WriteAll(dir_ / "proc.txt", "");
+  }
+};
+
+TEST_F(CliBuildTest, ABuiltProgramRuns) {
+  WriteProject("    parts = Split(\"a b\", \" \")");
+  Outcome run =
+      Quorlan("-q --structured --build --proc-table proc.txt P.vbp");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string dpr = (dir_ / "Pprj.dpr").string();
+  EXPECT_TRUE(run.out.ends_with("Building " + dpr + " with fpc.\n" + dpr +
+                                ": built " + (dir_ / "Pprj").string() +
+                                ".\n"))
+      << run.out;
+  EXPECT_EQ(run.err, "Done!\n");
+  // UBound of the two words.
+  std::string command = "cd '" + dir_.string() + "' && ./Pprj >run.txt";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadAll(dir_ / "run.txt"), " 1 \n");
+}
+
+TEST_F(CliBuildTest, CompileErrorsAreShownAtTheirVbLine) {
+  WriteProject("    parts() = Split(\"a b\", \" \")");
+  Outcome run = Quorlan(
+      "-q --structured --build --proc-table proc.txt --report r.json P.vbp");
+  EXPECT_EQ(run.status, 1);
+  std::string unit = ReadAll(dir_ / "Words.pas");
+  size_t at = unit.find("parts[] :=");
+  ASSERT_NE(at, std::string::npos) << unit;
+  std::string line = std::to_string(
+      1 + std::count(unit.begin(), unit.begin() + static_cast<long>(at), '\n'));
+  const std::string vb = (dir_ / "Words.bas").string();
+  EXPECT_EQ(run.err, vb + ":4:1: error: Illegal expression (Words.pas:" + line +
+                         ":9)\n" + vb +
+                         ":4:1: error: Syntax error, \"]\" expected but "
+                         "\":=\" found (Words.pas:" + line +
+                         ":11)\nDone with errors.\n");
+  WriteAll(dir_ / "check.py", R"(import json
+r = json.load(open('r.json'))
+b = r['projects'][0]['build']
+assert (b['status'], b['tool'], b['errors']) == ('failed', 'fpc', 2), b
+assert b['first_error'] == 'Words.bas:4: Illegal expression', b
+m = r['entries'][0]['messages']
+assert [(x['line'], x['severity']) for x in m] == [(4, 'error')] * 2, m
+assert r['totals']['build_failed'] == 1, r['totals']
+)");
+  std::string command = "cd '" + dir_.string() + "' && python3 check.py";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST_F(CliBuildTest, AMissingCompilerIsNamedWithItsPackage) {
+  WriteProject("    parts = Split(\"a b\", \" \")");
+  // PATH is set for quorlan alone, named by its full path.
+  std::string command = "cd '" + dir_.string() + "' && PATH=/nowhere '" +
+                        QUORLAN_BINARY_DIR "/quorlan' -q --structured --build "
+                        "--proc-table proc.txt P.vbp >out.txt 2>err.txt";
+  int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_EQ(ReadAll(dir_ / "err.txt"),
+            "error: cannot build " + (dir_ / "Pprj.dpr").string() +
+                ": fpc was not found on PATH (install the Debian package "
+                "fpc)\nDone with errors.\n");
 }
 
 }  // namespace
