@@ -236,8 +236,8 @@ def convert_one(job):
     build = report['projects'][0].get('build', {}) if report['projects'] else {}
     row['tool'] = build.get('tool', '')
     row['build_errors'] = build.get('errors', 0)
-    row['first_error'] = build.get('first_error', '') or build.get(
-        'reason', '')
+    row['first_error'] = (build.get('first_error', '') or
+                          build.get('reason', '')).replace(scratch + '/', '')
     program = build.get('program', '')
     if build.get('status') != 'built' or not program:
         return row
