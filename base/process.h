@@ -11,18 +11,18 @@
 namespace quorlan {
 
 struct ProcessRequest {
-  std::string program;             // a path, as FindProgram gives it
-  std::vector<std::string> args;   // without the program itself
-  std::string folder;              // the working folder; "" keeps ours
-  int timeout_seconds = 0;         // 0: no limit
+  std::string program;            // a path, as FindProgram gives it
+  std::vector<std::string> args;  // without the program itself
+  std::string folder;             // the working folder; "" keeps ours
+  int timeout_seconds = 0;        // 0: no limit
 };
 
 struct ProcessResult {
-  bool started = false;     // false: `error` says why
-  bool timed_out = false;   // killed at the time limit
-  int exit_status = -1;     // the exit status, or 128 + the signal
-  std::string output;       // stdout and stderr, interleaved as written
-  std::string error;        // why it could not be started
+  bool started = false;    // false: `error` says why
+  bool timed_out = false;  // killed at the time limit
+  int exit_status = -1;    // the exit status, or 128 + the signal
+  std::string output;      // stdout and stderr, interleaved as written
+  std::string error;       // why it could not be started
 };
 
 class ProcessRunner {

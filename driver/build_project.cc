@@ -15,7 +15,7 @@ namespace {
 
 // The kinds of fpc's messages, as they follow the place.
 constexpr std::pair<std::string_view, Severity> kKinds[] = {
-    {"Fatal: ", Severity::kError},   {"Error: ", Severity::kError},
+    {"Fatal: ", Severity::kError},     {"Error: ", Severity::kError},
     {"Warning: ", Severity::kWarning}, {"Note: ", Severity::kNote},
     {"Hint: ", Severity::kNote},
 };
@@ -79,7 +79,8 @@ std::string_view WithoutNumber(std::string_view text) {
 
 std::string Lower(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : out)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
 }
 
@@ -225,11 +226,11 @@ void ProjectConvert::ShowBuildMessage(const CompilerMessage& m,
   ReportBuild& build = report_.build;
   (icon == Icon::kError ? build.errors : build.warnings) += 1;
   if (icon == Icon::kError && build.first_error.empty()) {
-    build.first_error =
-        vb_line > 0 ? report_.entries[map->entry].source + ":" +
-                          std::to_string(vb_line) + ": " + m.text
-                    : std::string(BaseName(pascal_shown)) + ":" +
-                          std::to_string(m.line) + ": " + m.text;
+    build.first_error = vb_line > 0
+                            ? report_.entries[map->entry].source + ":" +
+                                  std::to_string(vb_line) + ": " + m.text
+                            : std::string(BaseName(pascal_shown)) + ":" +
+                                  std::to_string(m.line) + ": " + m.text;
   }
   if (vb_line > 0) {
     // The VB column is not kept: the statement's line is what counts.
@@ -303,7 +304,8 @@ void ProjectConvert::BuildStructuredProgram() {
         unit_folders.push_back(dir);
       }
     }
-    for (const std::string& dir : unit_folders) request.args.push_back("-Fu" + dir);
+    for (const std::string& dir : unit_folders)
+      request.args.push_back("-Fu" + dir);
     request.args.push_back(file);
   } else {
     request.args = {file};
@@ -348,9 +350,11 @@ void ProjectConvert::BuildStructuredProgram() {
         }
       }
       std::string_view last = out.substr(from);
-      while (!last.empty() && std::isspace(static_cast<unsigned char>(last.front())))
+      while (!last.empty() &&
+             std::isspace(static_cast<unsigned char>(last.front())))
         last.remove_prefix(1);
-      while (!last.empty() && std::isspace(static_cast<unsigned char>(last.back())))
+      while (!last.empty() &&
+             std::isspace(static_cast<unsigned char>(last.back())))
         last.remove_suffix(1);
       std::string tail(last);
       ++build.errors;

@@ -61,8 +61,8 @@ ProcessResult TimedOut() {
 int LineOf(const std::string& text, const std::string& part) {
   size_t at = text.find(part);
   if (at == std::string::npos) return 0;
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + at,
-                                         '\n'));
+  return 1 +
+         static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
 }
 
 class BuildProjectTest : public ::testing::Test {
@@ -105,17 +105,19 @@ TEST_F(BuildProjectTest, FpcErrorsAreShownAtTheVbLineAndReportedThere) {
     // The unit is written by then: the error is on the line of `n = 2`.
     pascal_line = LineOf(fs_.files().at("/w/Module1.pas"), "n := 2;");
     return Finished(
-        1, "Compiling Module1.pas\n"
-           "/w/Module1.pas(" + std::to_string(pascal_line) +
-               ",3) Error: Identifier not found \"n\"\n"
-           "/w/Module1.pas(3,1) Note: Local variable \"k\" not used\n"
-           "/w/VBRuntime.pas(6510,28) Warning: function result variable of "
-           "a managed type does not seem to be initialized\n"
-           "/w/VBRuntime.pas(12,1) Error: Duplicate identifier \"X\"\n"
-           "Module1.pas(9) Fatal: There were 2 errors compiling module, "
-           "stopping\n"
-           "Fatal: Compilation aborted\n"
-           "Error: /usr/bin/ppcx64 returned an error exitcode\n");
+        1,
+        "Compiling Module1.pas\n"
+        "/w/Module1.pas(" +
+            std::to_string(pascal_line) +
+            ",3) Error: Identifier not found \"n\"\n"
+            "/w/Module1.pas(3,1) Note: Local variable \"k\" not used\n"
+            "/w/VBRuntime.pas(6510,28) Warning: function result variable of "
+            "a managed type does not seem to be initialized\n"
+            "/w/VBRuntime.pas(12,1) Error: Duplicate identifier \"X\"\n"
+            "Module1.pas(9) Fatal: There were 2 errors compiling module, "
+            "stopping\n"
+            "Fatal: Compilation aborted\n"
+            "Error: /usr/bin/ppcx64 returned an error exitcode\n");
   };
   EXPECT_TRUE(Convert());
   ASSERT_GT(pascal_line, 0);
@@ -125,15 +127,16 @@ TEST_F(BuildProjectTest, FpcErrorsAreShownAtTheVbLineAndReportedThere) {
   EXPECT_EQ(r.folder, "/w");
   EXPECT_EQ(r.timeout_seconds, 60);
   EXPECT_EQ(r.args, (std::vector<std::string>{"-Mdelphi", "-vewb", "-FE/w",
-                                               "-FU/w/fpc-units", "Pprj.dpr"}));
+                                              "-FU/w/fpc-units", "Pprj.dpr"}));
   // The note, the runtime's warning and the closing lines are left out.
-  EXPECT_EQ(feedback_.messages,
-            (std::vector<RecordedMessage>{
-                {"/w/Module1.bas:4:1: Identifier not found \"n\" (Module1.pas:" +
-                     std::to_string(pascal_line) + ":3)",
-                 Icon::kError},
-                {"/w/VBRuntime.pas:12:1: Duplicate identifier \"X\"",
-                 Icon::kError}}));
+  EXPECT_EQ(
+      feedback_.messages,
+      (std::vector<RecordedMessage>{
+          {"/w/Module1.bas:4:1: Identifier not found \"n\" (Module1.pas:" +
+               std::to_string(pascal_line) + ":3)",
+           Icon::kError},
+          {"/w/VBRuntime.pas:12:1: Duplicate identifier \"X\"",
+           Icon::kError}}));
 
   ASSERT_EQ(report_.entries.size(), 1u);
   const std::vector<ReportMessage>& m = report_.entries[0].messages;
@@ -148,7 +151,6 @@ TEST_F(BuildProjectTest, FpcErrorsAreShownAtTheVbLineAndReportedThere) {
             "Module1.bas:4: Identifier not found \"n\"");
   EXPECT_EQ(report_.Totals().build_failed, 1u);
 }
-
 
 TEST_F(BuildProjectTest, AFormProjectIsBuiltWithLazbuildOnItsLazarusProject) {
   fs_.AddFile("/w/P.vbp",
@@ -168,7 +170,8 @@ TEST_F(BuildProjectTest, AFormProjectIsBuiltWithLazbuildOnItsLazarusProject) {
     // lazbuild has fpc number its messages.
     return Finished(0,
                     "(3104) Compiling Main.pas\n"
-                    "/w/Forms/Main.pas(" + std::to_string(pascal_line) +
+                    "/w/Forms/Main.pas(" +
+                        std::to_string(pascal_line) +
                         ",20) Warning: (4105) Implicit string type conversion\n"
                         "/w/Forms/Main.pas(2,1) Hint: (5024) Parameter not "
                         "used\n"
@@ -184,7 +187,8 @@ TEST_F(BuildProjectTest, AFormProjectIsBuiltWithLazbuildOnItsLazarusProject) {
   EXPECT_EQ(feedback_.messages,
             (std::vector<RecordedMessage>{
                 {"/w/Forms/Main.frm:7:1: Implicit string type conversion "
-                 "(Forms/Main.pas:" + std::to_string(pascal_line) + ":20)",
+                 "(Forms/Main.pas:" +
+                     std::to_string(pascal_line) + ":20)",
                  Icon::kWarning}}));
   EXPECT_EQ(report_.build.status, BuildStatus::kBuilt);
   EXPECT_EQ(report_.build.tool, "lazbuild");
@@ -202,7 +206,9 @@ TEST_F(BuildProjectTest, WhatStopsABuildIsAnError) {
     std::string message;
     BuildStatus status;
   } cases[] = {
-      {"no fpc on PATH", false, {},
+      {"no fpc on PATH",
+       false,
+       {},
        "cannot build /w/Pprj.dpr: fpc was not found on PATH (install the "
        "Debian package fpc)",
        BuildStatus::kNotRun},
@@ -214,9 +220,8 @@ TEST_F(BuildProjectTest, WhatStopsABuildIsAnError) {
        Finished(1, "Free Pascal Compiler\nld: cannot find -lgtk\n"),
        "fpc ended with status 1:\nFree Pascal Compiler\nld: cannot find -lgtk",
        BuildStatus::kFailed},
-      {"too slow", true,
-       TimedOut(),
-       "fpc did not finish within 60 s", BuildStatus::kFailed},
+      {"too slow", true, TimedOut(), "fpc did not finish within 60 s",
+       BuildStatus::kFailed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -276,8 +281,7 @@ TEST(CompilerMessagesTest, ErrorsAndWarningsAreReadHintsAndEchoesLeftOut) {
     EXPECT_EQ(got[i].severity, want[i].severity);
     EXPECT_EQ(got[i].text, want[i].text);
   }
-  EXPECT_EQ(LinkedProgram("(9015) Linking ./bin/P\nLinking P\n", "/w"),
-            "/w/P");
+  EXPECT_EQ(LinkedProgram("(9015) Linking ./bin/P\nLinking P\n", "/w"), "/w/P");
   EXPECT_EQ(LinkedProgram("Compiling P.dpr\n", "/w"), "");
 }
 

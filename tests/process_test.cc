@@ -18,8 +18,8 @@ TEST(PosixProcessRunnerTest, RunsWithArgumentsAsTheyStandInTheFolder) {
   request.program = sh;
   // The quote and the "$(...)" reach the shell as one argument: nothing
   // in between reads them.
-  request.args = {"-c", "pwd; echo \"$1\"; echo oops >&2; read x; exit 3",
-                  "sh", "it's $(not run)"};
+  request.args = {"-c", "pwd; echo \"$1\"; echo oops >&2; read x; exit 3", "sh",
+                  "it's $(not run)"};
   request.folder = "/tmp";
   ProcessResult result = runner.Run(request);
   EXPECT_TRUE(result.started);

@@ -13,29 +13,29 @@ namespace {
 
 TEST(LineMapTest, EachStatementsLinesMapToItsVbLine) {
   GeneratedUnit unit = TranslateModuleText(
-      "Attribute VB_Name = \"M\"\n"          // 1
-      "Option Explicit\n"                    // 2
-      "Dim total As Long\n"                  // 3
-      "\n"                                   // 4
+      "Attribute VB_Name = \"M\"\n"                // 1
+      "Option Explicit\n"                          // 2
+      "Dim total As Long\n"                        // 3
+      "\n"                                         // 4
       "Function Twice(ByVal x As Long) As Long\n"  // 5
-      "    Twice = x * 2\n"                  // 6
-      "End Function\n"                       // 7
-      "\n"                                   // 8
-      "Sub Main()\n"                         // 9
-      "    Dim n As Long, c As Collection\n" // 10
-      "    On Error GoTo Fail\n"             // 11
-      "    n = Twice(3)\n"                   // 12
-      "    If n > 5 Then\n"                  // 13
-      "        total = n\n"                  // 14
-      "    ElseIf n > 2 Then\n"              // 15
-      "        total = 1\n"                  // 16
-      "    End If\n"                         // 17
-      "    Set c = New Collection\n"         // 18
-      "    c.Add Twice(n)\n"                 // 19
-      "    Debug.Print c.Count; total\n"     // 20
-      "    Exit Sub\n"                       // 21
-      "Fail:\n"                              // 22
-      "    Debug.Print Err.Description\n"    // 23
+      "    Twice = x * 2\n"                        // 6
+      "End Function\n"                             // 7
+      "\n"                                         // 8
+      "Sub Main()\n"                               // 9
+      "    Dim n As Long, c As Collection\n"       // 10
+      "    On Error GoTo Fail\n"                   // 11
+      "    n = Twice(3)\n"                         // 12
+      "    If n > 5 Then\n"                        // 13
+      "        total = n\n"                        // 14
+      "    ElseIf n > 2 Then\n"                    // 15
+      "        total = 1\n"                        // 16
+      "    End If\n"                               // 17
+      "    Set c = New Collection\n"               // 18
+      "    c.Add Twice(n)\n"                       // 19
+      "    Debug.Print c.Count; total\n"           // 20
+      "    Exit Sub\n"                             // 21
+      "Fail:\n"                                    // 22
+      "    Debug.Print Err.Description\n"          // 23
       "End Sub\n");
   const std::string& text = unit.pascal;
   ASSERT_EQ(text.find('\x01'), std::string::npos) << text;
