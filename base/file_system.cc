@@ -61,12 +61,9 @@ std::unique_ptr<FileWatch> RealFileSystem::Watch(const std::string&) {
   return std::make_unique<AtMostEvery>(std::chrono::milliseconds(1));
 }
 
-bool FileSystem::CreateFolder(const std::string&, std::string*) {
-  return true;
-}
+bool FileSystem::CreateFolder(const std::string&, std::string*) { return true; }
 
-bool RealFileSystem::CreateFolder(const std::string& path,
-                                  std::string* error) {
+bool RealFileSystem::CreateFolder(const std::string& path, std::string* error) {
   if (RefuseNul(path, error)) return false;
   if (::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return true;
   *error = path + ": " + SystemText(errno);

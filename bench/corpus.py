@@ -107,17 +107,20 @@ def error_in(text):
 
 
 def visible_windows(pid, env):
+    """The program's visible windows: (id, name, a dialog box?)."""
     out = run_text(['xdotool', 'search', '--onlyvisible', '--pid', str(pid)],
                    env=env)
     windows = []
     for wid in out.split():
         name = run_text(['xdotool', 'getwindowname', wid], env=env).strip()
-        windows.append((wid, name))
+        kind = run_text(['xprop', '-id', wid, '_NET_WM_WINDOW_TYPE'], env=env)
+        windows.append((wid, name, '_NET_WM_WINDOW_TYPE_DIALOG' in kind))
     return windows
 
 
 def run_gui(program, scratch, shot, title, seconds):
-    """Starts a GUI program for `seconds`: (window shown, run-time error)."""
+    """Starts a GUI program until it shows a window (at most `seconds`):
+    (a form was shown, run-time error)."""
     xvfb, display = start_display(scratch)
     if xvfb is None:
         return '-', 'Xvfb did not start'
@@ -131,16 +134,24 @@ def run_gui(program, scratch, shot, title, seconds):
                                    env=env, stdin=subprocess.DEVNULL,
                                    stdout=log, stderr=log,
                                    start_new_session=True)
+        # The LCL first shows a small window named after the program file
+        # while GTK starts; the program's own windows (its forms, its
+        # message boxes) come seconds later on a loaded machine.
+        starting = os.path.basename(program)
         deadline = time.time() + seconds
         windows = []
         while time.time() < deadline and app.poll() is None:
-            windows = visible_windows(app.pid, env)
+            windows = [w for w in visible_windows(app.pid, env)
+                       if w[1] != starting]
             if windows:
-                shown = True
+                time.sleep(1)  # let the controls be drawn
+                break
             time.sleep(0.5)
         if app.poll() is None:
-            windows = visible_windows(app.pid, env)
-            shown = shown or bool(windows)
+            windows = [w for w in visible_windows(app.pid, env)
+                       if w[1] != starting]
+        # A message box (MsgBox, a run-time error) is no form.
+        shown = any(not w[2] for w in windows)
         subprocess.run(['import', '-display', display, '-window', 'root',
                         shot], capture_output=True, timeout=30)
         if app.poll() is None:
@@ -148,7 +159,7 @@ def run_gui(program, scratch, shot, title, seconds):
             # project's name and ends the program (status 1) once it is
             # closed; a MsgBox of the program's own has the same title,
             # but the program goes on.
-            boxes = [w for w in windows if w[1] == title]
+            boxes = [w for w in windows if w[2] and w[1] == title]
             if boxes:
                 subprocess.run(['xdotool', 'key', '--window', boxes[-1][0],
                                 'Return'], env=env, capture_output=True)
@@ -301,8 +312,9 @@ def main():
                                                           'quorlan'))
     parser.add_argument('--timeout', type=int, default=600,
                         help='seconds for one conversion and build')
-    parser.add_argument('--seconds', type=int, default=5,
-                        help='seconds each built program runs')
+    parser.add_argument('--seconds', type=int, default=20,
+                        help='seconds a built program has to show a window '
+                        '(a console program: to end)')
     parser.add_argument('--json', help='also write the rows to this file')
     args = parser.parse_args()
     folder = os.path.abspath(args.folder)

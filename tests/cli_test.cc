@@ -219,6 +219,7 @@ TEST_F(CliTest, StructuredTranslationReportsWhatItLeavesInTheCompilersForm) {
 // rejects: its errors come back at the VB line.
 class CliBuildTest : public CliTest {
  protected:
+  static bool HasFpc() { return std::system("command -v fpc >/dev/null") == 0; }
   void WriteProject(std::string_view assignment) {
     WriteAll(dir_ / "P.vbp",
              "Type=Exe\r\nModule=Words; Words.bas\r\nStartup=\"Sub Main\"\r\n");
@@ -235,14 +236,13 @@ class CliBuildTest : public CliTest {
 };
 
 TEST_F(CliBuildTest, ABuiltProgramRuns) {
+  if (!HasFpc()) GTEST_SKIP() << "fpc is not installed";
   WriteProject("    parts = Split(\"a b\", \" \")");
-  Outcome run =
-      Quorlan("-q --structured --build --proc-table proc.txt P.vbp");
+  Outcome run = Quorlan("-q --structured --build --proc-table proc.txt P.vbp");
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string dpr = (dir_ / "Pprj.dpr").string();
   EXPECT_TRUE(run.out.ends_with("Building " + dpr + " with fpc.\n" + dpr +
-                                ": built " + (dir_ / "Pprj").string() +
-                                ".\n"))
+                                ": built " + (dir_ / "Pprj").string() + ".\n"))
       << run.out;
   EXPECT_EQ(run.err, "Done!\n");
   // UBound of the two words.
@@ -252,6 +252,7 @@ TEST_F(CliBuildTest, ABuiltProgramRuns) {
 }
 
 TEST_F(CliBuildTest, CompileErrorsAreShownAtTheirVbLine) {
+  if (!HasFpc()) GTEST_SKIP() << "fpc is not installed";
   WriteProject("    parts() = Split(\"a b\", \" \")");
   Outcome run = Quorlan(
       "-q --structured --build --proc-table proc.txt --report r.json P.vbp");
@@ -265,8 +266,8 @@ TEST_F(CliBuildTest, CompileErrorsAreShownAtTheirVbLine) {
   EXPECT_EQ(run.err, vb + ":4:1: error: Illegal expression (Words.pas:" + line +
                          ":9)\n" + vb +
                          ":4:1: error: Syntax error, \"]\" expected but "
-                         "\":=\" found (Words.pas:" + line +
-                         ":11)\nDone with errors.\n");
+                         "\":=\" found (Words.pas:" +
+                         line + ":11)\nDone with errors.\n");
   WriteAll(dir_ / "check.py", R"(import json
 r = json.load(open('r.json'))
 b = r['projects'][0]['build']
@@ -284,7 +285,8 @@ TEST_F(CliBuildTest, AMissingCompilerIsNamedWithItsPackage) {
   WriteProject("    parts = Split(\"a b\", \" \")");
   // PATH is set for quorlan alone, named by its full path.
   std::string command = "cd '" + dir_.string() + "' && PATH=/nowhere '" +
-                        QUORLAN_BINARY_DIR "/quorlan' -q --structured --build "
+                        QUORLAN_BINARY_DIR
+                        "/quorlan' -q --structured --build "
                         "--proc-table proc.txt P.vbp >out.txt 2>err.txt";
   int status = std::system(command.c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);

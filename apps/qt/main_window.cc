@@ -151,11 +151,11 @@ void Form1::WriteReport(const ProjectConvert& conversion) {
   path += "prj.html";
   ConversionReport report;
   report.engine = options_.convert.structured ? "structured" : "rules";
-  report.options = {{"string_functions", Check1->isChecked() ? "on" : "off"},
-                    {"proc_table", options_.convert.proc_table_path},
-                    {"build", options_.convert.structured && Check2->isChecked()
-                                  ? "on"
-                                  : "off"}};
+  report.options = {
+      {"string_functions", Check1->isChecked() ? "on" : "off"},
+      {"proc_table", options_.convert.proc_table_path},
+      {"build",
+       options_.convert.structured && Check2->isChecked() ? "on" : "off"}};
   report.projects.push_back(conversion.report());
   report.seconds = report.projects.back().seconds;
   std::string error;
