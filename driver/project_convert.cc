@@ -29,9 +29,10 @@ std::string_view OtherKind(std::string_view line) {
 }  // namespace
 
 ProjectConvert::ProjectConvert(Feedback& feedback, FileSystem& fs,
-                               ConvertOptions options)
+                               ConvertOptions options, ProcessRunner* runner)
     : feedback_(feedback, options.report_messages),
       fs_(fs),
+      runner_(runner),
       options_(std::move(options)),
       proc_table_(fs, options_.proc_table_path) {}
 
@@ -47,6 +48,8 @@ void ProjectConvert::VBPConvert(std::string project_file) {
   exe_name32_.clear();
   path32_.clear();
   report_ = ProjectReport();
+  written_files_.clear();
+  line_maps_.clear();
   chosen_code_page_ = options_.code_page;
   ProjectFile = std::move(project_file);
   if (ProjectFile.empty()) return;
@@ -72,6 +75,7 @@ void ProjectConvert::VBPConvert(std::string project_file) {
       ConvertModulesStructured(count);
       AccountForOtherEntries();
       WriteStructuredProgramFile();
+      if (options_.build) BuildStructuredProgram();
     } else {
       for (size_t i = 0; i < FormList.size(); ++i) ConvertListedForm(i, count);
       for (size_t i = 0; i < ModuleList.size(); ++i) {
@@ -255,6 +259,7 @@ bool ProjectConvert::SaveExact(const std::string& path, std::string_view text,
   std::string resolved = ResolvePath(fs_, path, nullptr, &output_folders_);
   if (!WriteFileReplacing(fs_, resolved, text, error)) return false;
   output_folders_.Add(resolved);
+  written_files_.push_back(resolved);
   if (entry_ != nullptr) entry_->outputs.push_back(Shown(resolved));
   return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/process.h"
 #include "base/text.h"
 #include "core/feedback.h"
 #include "core/options.h"
@@ -18,9 +19,11 @@
 #include "driver/reporting_feedback.h"
 
 namespace quorlan {
+struct CompilerMessage;
 namespace pascal {
 class ProjectTranslator;
 struct GeneratorOptions;
+struct GeneratedUnit;
 }  // namespace pascal
 struct StructuredSource;
 
@@ -36,7 +39,10 @@ inline constexpr std::string_view kDoneWithErrors = "Done with errors.";
 /// One object runs one conversion: create it, call VBPConvert() once.
 class ProjectConvert {
  public:
-  ProjectConvert(Feedback& feedback, FileSystem& fs, ConvertOptions options);
+  /// `runner` starts the build's tools (options.build); without one the
+  /// build is not run.
+  ProjectConvert(Feedback& feedback, FileSystem& fs, ConvertOptions options,
+                 ProcessRunner* runner = nullptr);
 
   std::string ProjectFile;    // full path of the .vbp
   std::string ProjectFolder;  // its folder, without a trailing separator
@@ -121,6 +127,20 @@ class ProjectConvert {
                            const pascal::GeneratorOptions& options);
   /// The structured translator's program file and runtime unit.
   void WriteStructuredProgramFile();
+  /// Keeps the VB line of each line of the unit written at `pascal_path`
+  /// for the build's messages; `source` is the VB file it came from, whose
+  /// report entry is the last one begun.
+  void NoteLineMap(const std::string& pascal_path, const std::string& source,
+                   const pascal::GeneratedUnit& unit);
+  /// Builds what the structured translator wrote (the .lpi it wrote, else
+  /// its program file) and shows the compiler's errors and warnings at the
+  /// VB lines they map to. A missing tool, a failed or timed-out build is
+  /// an error. Sets the report's build status.
+  void BuildStructuredProgram();
+  /// Shows one compiler message at its VB place (or its Pascal place when
+  /// it maps to none), recorded in the report entry of its VB file.
+  void ShowBuildMessage(const CompilerMessage& message,
+                        const std::string& folder);
   /// For a project with forms: the GUI program file, the Lazarus project
   /// file beside it and the forms runtime unit. Reports its own failures.
   void WriteStructuredGuiProgram();
@@ -161,6 +181,18 @@ class ProjectConvert {
 
   ReportingFeedback feedback_;  // records messages into `report_`
   FileSystem& fs_;
+  ProcessRunner* runner_;
+  // Every file saved, as resolved, in order: the build takes the program
+  // file and the Lazarus project from them.
+  std::vector<std::string> written_files_;
+  // The VB line of each line of the units written (0 where none).
+  struct LineMap {
+    std::string pascal;  // the unit's path
+    std::string source;  // the VB file, as messages show it
+    size_t entry = 0;    // its report entry
+    std::vector<int> vb_lines;
+  };
+  std::vector<LineMap> line_maps_;
   OutputBuffers buffers_;  // the file being produced, emptied for each
   ConvertOptions options_;
   ProcTable proc_table_;

@@ -392,6 +392,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
                   SaveStructured(entry.dfm, unit.dfm, &error);
         }
         if (saved) {
+          NoteLineMap(entry.output, source.path, unit);
           // The program file names each unit by its path from the output
           // folder.
           structured_units_.push_back(

@@ -66,6 +66,9 @@ struct GeneratedUnit {
   std::string lfm;
   std::string dfm;
   std::vector<ApiFunction> api_functions;  // its Declares, in source order
+  /// The VB line (from 1) that each line of `pascal` was written for, one
+  /// entry a line; 0 for lines of no VB statement (heads, declarations).
+  std::vector<int> vb_lines;
 };
 
 /// A module as the front end hands it on: the parser's tree (parsed with

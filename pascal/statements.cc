@@ -46,6 +46,9 @@ void UnitWriter::Body(const vb6::Block& block) {
 
 void UnitWriter::Stmt(const Statement& s) {
   stmt_pos_ = s.pos;
+  // The lines written for `s` are its line's; once it is written, those of
+  // the statement that holds it are again (End If, Loop).
+  SaveAndRestore<int> line_scope(vb_line_, s.pos.line);
   if (const auto* d = std::get_if<vb6::DirectiveStmt>(&s.node)) {
     Directive(s, *d);
     return;

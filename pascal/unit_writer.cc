@@ -40,6 +40,35 @@ std::string RuntimeArrayName(VbType base) {
   }
 }
 
+// `text` without the line marks Line leaves; `*vb_lines` gets the VB line
+// of each of its lines (the last mark on it, 0 where none).
+std::string TakeLineMarks(std::string_view text, std::vector<int>* vb_lines) {
+  std::string out;
+  out.reserve(text.size());
+  vb_lines->clear();
+  int line = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\x01') {
+      size_t end = text.find('\x02', i + 1);
+      if (end != std::string_view::npos && end > i + 1 && end - i <= 10 &&
+          text.substr(i + 1, end - i - 1).find_first_not_of("0123456789") ==
+              std::string_view::npos) {
+        line = std::stoi(std::string(text.substr(i + 1, end - i - 1)));
+        i = end;
+        continue;
+      }
+    }
+    out += c;
+    if (c == '\n') {
+      vb_lines->push_back(line);
+      line = 0;
+    }
+  }
+  if (!out.empty() && out.back() != '\n') vb_lines->push_back(line);
+  return out;
+}
+
 }  // namespace
 
 std::string ScalarPascalType(const TypeInfo& t) {
@@ -159,7 +188,10 @@ GeneratedUnit UnitWriter::Run() {
     WriteInactiveItems(proc.pos.line);
     FlushCommentsBeforeGuard(proc.pos.line, 4);
     StreamMarks mark = Mark();
-    WriteProcedure(proc);
+    {
+      SaveAndRestore<int> line_scope(vb_line_, proc.pos.line);
+      WriteProcedure(proc);
+    }
     GuardSince(mark, proc.pos.line);
   }
   if (class_) WriteClass();
@@ -227,7 +259,7 @@ GeneratedUnit UnitWriter::Run() {
   out += form_methods;
   if (!initialization_.empty()) out += "initialization\n" + initialization_;
   out += "end.\n";
-  unit_.pascal = std::move(out);
+  unit_.pascal = TakeLineMarks(out, &unit_.vb_lines);
   return std::move(unit_);
 }
 

@@ -386,6 +386,14 @@ class UnitWriter {
   void Line(std::string_view text) {
     body_.append(static_cast<size_t>(std::max(indent_, 0)) * 2, ' ');
     body_.append(text);
+    // The VB line it came from rides at its end, between two control
+    // characters no Pascal text holds, until Run takes it off (lines are
+    // moved and joined on the way).
+    if (vb_line_ > 0) {
+      body_ += '\x01';
+      body_ += std::to_string(vb_line_);
+      body_ += '\x02';
+    }
     body_ += '\n';
   }
   void Warn(const vb6::Position& pos, std::string text) {
@@ -662,6 +670,9 @@ class UnitWriter {
   // The text being written (a procedure's, or a part of the module's) and
   // its indentation.
   std::string body_;
+  // The VB line the statement being written stands on (see Line); 0
+  // outside procedures.
+  int vb_line_ = 0;
   int indent_ = 0;
 
   // The error scheme of the procedure (see error_flow.h).

@@ -17,6 +17,7 @@
 
 #include "apps/cli/terminal_feedback.h"
 #include "base/file_system.h"
+#include "base/process.h"
 #include "core/report.h"
 #include "core/version.h"
 #include "driver/code_page.h"
@@ -25,7 +26,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quorlan [-s|--string-functions] [--structured [-o|--output DIR]]\n"
+    "usage: quorlan [-s|--string-functions]"
+    " [--structured [-o|--output DIR] [--build]]\n"
     "               [--proc-table FILE]"
     " [-q|--quiet] [--codepage N]\n"
     "               [--report FILE.json|FILE.html]"
@@ -49,6 +51,11 @@ constexpr char kHelp[] =
     "                          beside the project file\n"
     "  -o, --output DIR        --structured: write the project to DIR (with\n"
     "                          several projects, each to DIR/PROJECT/)\n"
+    "  --build                 with --structured: build what was written,\n"
+    "                          with lazbuild (forms) or fpc (a console\n"
+    "                          program), both found on PATH; the compiler's\n"
+    "                          errors and warnings are shown at the VB\n"
+    "                          lines they come from\n"
     "  --proc-table FILE       the procedure-call table to use instead of\n"
     "                          proc.txt beside the program\n"
     "  --codepage N            the Windows code page of the names in the\n"
@@ -62,8 +69,8 @@ constexpr char kHelp[] =
     "  --                      the arguments after it are projects\n"
     "\n"
     "The log goes to stdout, messages and the status to stderr. Exit status:\n"
-    "0 converted, 1 a file could not be read, converted or written (the\n"
-    "worst over all projects), 2 usage.\n";
+    "0 converted, 1 a file could not be read, converted or written, or the\n"
+    "build failed (the worst over all projects), 2 usage.\n";
 
 int Usage() {
   std::fputs(kUsage, stderr);
@@ -94,7 +101,8 @@ std::vector<std::pair<std::string, std::string>> ReportedOptions(
       {"string_functions", terminal.string_functions ? "on" : "off"},
       {"proc_table", convert.proc_table_path},
       {"codepage", convert.code_page == 0 ? "chosen for each project"
-                                          : std::to_string(convert.code_page)}};
+                                          : std::to_string(convert.code_page)},
+      {"build", convert.build ? "on" : "off"}};
 }
 
 std::string ProgramFolder() {
@@ -163,6 +171,8 @@ int main(int argc, char** argv) {
                       : value("--output");
       if (!v || v->empty()) return Usage();
       output = *v;
+    } else if (arg == "--build") {
+      convert.build = true;
     } else if (arg == "-q" || arg == "--quiet") {
       quiet = true;
     } else if (is("--proc-table")) {
@@ -194,6 +204,9 @@ int main(int argc, char** argv) {
     }
   }
   if (projects.empty()) return Usage();
+  if (convert.build && !convert.structured) {
+    return UsageError("--build needs --structured");
+  }
   if (!output.empty() && !convert.structured) {
     return UsageError(
         "-o is for --structured; the line rules write beside "
@@ -232,6 +245,7 @@ int main(int argc, char** argv) {
   }
   quorlan::TerminalFeedback feedback(terminal, stdout, stderr);
   quorlan::RealFileSystem fs;
+  quorlan::PosixProcessRunner runner;
   quorlan::ConversionReport report;
   report.engine = convert.structured ? "structured" : "rules";
   report.options = ReportedOptions(terminal, convert);
@@ -239,7 +253,7 @@ int main(int argc, char** argv) {
   int status = 0;
   for (size_t i = 0; i < projects.size(); ++i) {
     convert.output_folder = outputs[i];
-    quorlan::ProjectConvert conversion(feedback, fs, convert);
+    quorlan::ProjectConvert conversion(feedback, fs, convert, &runner);
     conversion.VBPConvert(MakeAbsolute(projects[i]));
     feedback.FinishStatus();
     if (conversion.had_errors()) status = 1;
