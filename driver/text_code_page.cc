@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_scan.h"
 #include "base/charset.h"
 #include "core/report.h"
 
@@ -381,9 +382,7 @@ bool IsDoubleByte(const PageRow& row) {
 }
 
 bool HasHighByte(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    return static_cast<unsigned char>(c) >= 0x80;
-  });
+  return !AllAscii(text.data(), text.size());
 }
 
 }  // namespace
