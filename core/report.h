@@ -66,7 +66,7 @@ struct ReportTotals {
 /// One project of a run.
 struct ProjectReport {
   std::string project;  // the .vbp, as given
-  int code_page = 0;    // the page entries were found through, 0 for none
+  int code_page = 0;    // the page given or chosen (names, text), 0 for none
   double seconds = 0;
   std::vector<ReportEntry> entries;
   /// Messages about the project file itself and the program file.
