@@ -162,7 +162,7 @@ struct PageRow {
 // is not scored, it is recognised.
 constexpr PageRow kPages[] = {
     {1252, "CP1252", "Western European", Script::kLatin,
-     U"áéíóúñüçàèêôâãõöäßëïîûòÁÉÍÓÚÑÇÀÈÃÕÖÜÄ"},
+     U"áéíóúñüçàèêôâãõöäßëïîòÁÉÍÓÚÑÇÀÈÃÕÖÜÄ"},
     {936, "CP936", "GBK", Script::kChinese, U""},
     {950, "CP950", "Big5", Script::kChinese, U""},
     {932, "CP932", "Shift-JIS", Script::kJapanese, U""},
@@ -176,9 +176,9 @@ constexpr PageRow kPages[] = {
     {1256, "CP1256", "Arabic", Script::kArabic, U"الينمرتوبهعدفقسكح"},
     {1257, "CP1257", "Baltic", Script::kLatin,
      U"ąčęėįšųūžāēģīķļņõäöüĄČĘĖĮŠŲŪŽĀĒĢĪĶĻŅÕÄÖÜ"},
+    // Its letters and the five tone marks that follow them.
     {1258, "CP1258", "Vietnamese", Script::kLatin,
-     U"ăâđêôơưĂÂĐÊÔƠƯàáãèéìíòóõùúýảạấầẩẫậắằẳẵặẹẻẽếềểễệỉịọỏốồổỗộớờởỡợụủứừửữựỳỷỹ"
-     U"ỵ"},
+     U"ăâđêôơưĂÂĐÊÔƠƯàáãèéìíòóõùúý\u0300\u0301\u0303\u0309\u0323"},
     {874, "CP874", "Thai", Script::kThai, U"านรอกเงมยลดทสวะัิ่้ี"},
 };
 
@@ -381,6 +381,48 @@ bool IsDoubleByte(const PageRow& row) {
          row.script == Script::kKorean;
 }
 
+// `bytes` in `row`'s page as code points. A single-byte page gives one
+// for each byte: iconv would join Vietnamese letters and their tone marks,
+// and the scores must count the same bytes in every page.
+bool Decode(std::string_view bytes, const PageRow& row, std::u32string* text) {
+  const std::string from(row.iconv_name);
+  std::string utf8;
+  if (IsDoubleByte(row)) {
+    if (!ConvertToUtf8(bytes, from, /*replace_invalid=*/true, &utf8)) {
+      return false;
+    }
+    *text = CodePoints(utf8);
+    return true;
+  }
+  // The upper half of the page, each byte on a line of its own.
+  std::string half;
+  for (int b = 0x80; b < 0x100; ++b) {
+    half += static_cast<char>(b);
+    half += '\n';
+  }
+  if (!ConvertToUtf8(half, from, /*replace_invalid=*/true, &utf8)) {
+    return false;
+  }
+  std::u32string decoded = CodePoints(utf8);
+  char32_t table[0x80];
+  size_t n = 0;
+  for (size_t i = 0; i < decoded.size() && n < 0x80; ++i) {
+    if (decoded[i] == '\n') continue;
+    table[n++] = decoded[i];
+    // A byte that does not decode may leave nothing before its line end.
+    if (i + 1 >= decoded.size() || decoded[i + 1] != '\n') return false;
+    ++i;
+  }
+  if (n != 0x80) return false;
+  text->clear();
+  text->reserve(bytes.size());
+  for (char c : bytes) {
+    unsigned char b = static_cast<unsigned char>(c);
+    text->push_back(b < 0x80 ? b : table[b - 0x80]);
+  }
+  return true;
+}
+
 bool HasHighByte(std::string_view text) {
   return !AllAscii(text.data(), text.size());
 }
@@ -423,13 +465,9 @@ TextPage CodePageEvidence::Judge() const {
   int best_page = 1252;
   int best = 0;
   bool first = true;
-  std::string utf8;
   for (const PageRow& row : kPages) {
-    if (!ConvertToUtf8(lines_, std::string(row.iconv_name),
-                       /*replace_invalid=*/true, &utf8)) {
-      continue;
-    }
-    std::u32string text = CodePoints(utf8);
+    std::u32string text;
+    if (!Decode(lines_, row, &text)) continue;
     int score = IsDoubleByte(row) ? ScoreDoubleByte(row, text)
                                   : ScoreSingleByte(row, text);
     if (row.page == 1252) western = score;

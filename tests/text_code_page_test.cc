@@ -85,6 +85,18 @@ TEST(TextCodePageTest, EachPageFromItsOwnText) {
       {1255, "שמירת שינויים", "Arial", "פותח את החיבור למסד הנתונים",
        "הקובץ נשמר בהצלחה"},
       {874, "บันทึกข้อมูล", "Tahoma", "เปิดการเชื่อมต่อฐานข้อมูล", "บันทึกเรียบร้อยแล้ว"},
+      {1256, "حفظ التغييرات", "Arial",
+       "فتح الاتصال بقاعدة البيانات وقراءة الإعدادات", "تم الحفظ بنجاح"},
+      // Windows writes a Vietnamese letter and its tone mark apart.
+      {1258, "Lưu thay đổi", "Tahoma",
+       "Mở kết nối tới cơ sở dữ liệu và đọc cài đặt",
+       "Không thể mở tệp, vui lòng thử lại."},
+      // Most Baltic letters are Western ones in 1252 (į is á, ą is à): it
+      // takes a few lines to tell.
+      {1257, "Išsaugoti pakeitimus ir uždaryti langą", "Tahoma",
+       "Atidaro ryšį su duomenų baze, nuskaito vartotojo nustatymus ir "
+       "parodo pagrindinį langą. Jei ryšio nėra, rodomas pranešimas.",
+       "Failo nepavyko atidaryti, bandykite dar kartą vėliau."},
   };
   for (const Sample& s : samples) {
     SCOPED_TRACE(s.caption);
