@@ -2,8 +2,9 @@
 # The one build entry point.
 #   ./build.sh          install what is missing, build, convert the example
 #   ./build.sh test     install what is missing, build, run every test (also
-#                       under AddressSanitizer and UndefinedBehaviorSanitizer),
-#                       then each fuzz target for a minute
+#                       under AddressSanitizer and UndefinedBehaviorSanitizer,
+#                       and under ThreadSanitizer), then each fuzz target for
+#                       a minute
 set -euo pipefail
 cd "$(dirname "$0")"
 mode="${1:-setup}"
@@ -64,6 +65,11 @@ case "$mode" in
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
     build build-sanitize -DQUORLAN_SANITIZE=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+    # The passes of the structured translation run on threads: under
+    # ThreadSanitizer too (without the desktop program, whose Qt is not
+    # built for it).
+    build build-tsan -DQUORLAN_TSAN=ON -DQUORLAN_GUI=OFF
+    (cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs")
     fuzz/run.sh 60
     ;;
   *)

@@ -2,6 +2,7 @@
 #ifndef QUORLAN_CORE_OPTIONS_H_
 #define QUORLAN_CORE_OPTIONS_H_
 
+#include <cstddef>
 #include <string>
 
 namespace quorlan {
@@ -21,6 +22,9 @@ struct ConvertOptions {
   /// written: a project that gives hundreds of thousands of warnings then
   /// holds none of them in memory (the counts of lines and statements stay).
   bool report_messages = true;
+  /// Worker threads of each pass of the structured translation; 0 chooses
+  /// them from the CPUs and the memory. The output does not depend on it.
+  size_t threads = 0;
 };
 
 }  // namespace quorlan

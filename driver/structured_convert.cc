@@ -187,8 +187,13 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   // Files are read, and their results given, on this thread in project
   // order; parsing and translating run on worker threads. The symbol table
   // is only read while units are translated.
-  const size_t cpus = std::thread::hardware_concurrency();
-  const size_t symbol_threads = std::min<size_t>(cpus, kMaxSymbolThreads);
+  // The threads change nothing in what is written (a test holds it to
+  // that): options_.threads fixes their number.
+  const size_t cpus = options_.threads > 0 ? options_.threads
+                                           : std::thread::hardware_concurrency();
+  const size_t symbol_threads =
+      options_.threads > 0 ? options_.threads
+                           : std::min<size_t>(cpus, kMaxSymbolThreads);
   std::vector<pascal::SourceModule> sources(n);
   std::vector<std::string> errors(n);
   size_t largest_source = 0;
@@ -229,9 +234,12 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         if (errors[i].empty()) translator.AddParsed(parsed, sources[i]);
         Release(sources[i]);
       });
+  translator.SettleSymbols();
   WriteClassTypesUnit(translator, options);
   const size_t translate_threads =
-      TranslateThreads(cpus, largest_source, ResidentMemoryBytes());
+      options_.threads > 0
+          ? options_.threads
+          : TranslateThreads(cpus, largest_source, ResidentMemoryBytes());
 
   // Pass 2: the units, each written as soon as it and those before it are
   // translated.

@@ -127,52 +127,6 @@ std::string Hex8(uint32_t v) {
   return buf;
 }
 
-// VB's coordinate units inside a container (its ScaleMode), as twips.
-struct Scale {
-  double twips_x = 1;  // twips per unit
-  double twips_y = 1;
-  double left = 0;  // ScaleLeft/ScaleTop of a user scale
-  double top = 0;
-};
-
-Scale ScaleOf(const Control& container, double width_twips,
-              double height_twips) {
-  Scale s;
-  switch (container.Integer("ScaleMode", 1)) {
-    case 0: {  // user: ScaleWidth units span the inside
-      double sw = container.Number("ScaleWidth", 0);
-      double sh = container.Number("ScaleHeight", 0);
-      if (sw != 0 && width_twips > 0) s.twips_x = width_twips / sw;
-      if (sh != 0 && height_twips > 0) s.twips_y = height_twips / sh;
-      s.left = container.Number("ScaleLeft", 0);
-      s.top = container.Number("ScaleTop", 0);
-      break;
-    }
-    case 2:  // points
-      s.twips_x = s.twips_y = 20;
-      break;
-    case 3:  // pixels
-      s.twips_x = s.twips_y = 15;
-      break;
-    case 4:  // characters: 120 twips across, 240 down
-      s.twips_x = 120;
-      s.twips_y = 240;
-      break;
-    case 5:  // inches
-      s.twips_x = s.twips_y = 1440;
-      break;
-    case 6:  // millimetres
-      s.twips_x = s.twips_y = 1440 / 25.4;
-      break;
-    case 7:  // centimetres
-      s.twips_x = s.twips_y = 1440 / 2.54;
-      break;
-    default:
-      break;
-  }
-  return s;
-}
-
 bool IsWindowed(std::string_view pascal_class) {
   return pascal_class != "TLabel" && pascal_class != "TImage" &&
          pascal_class != "TShape" && pascal_class != "TTimer" &&
@@ -276,7 +230,7 @@ class Writer {
     }
     Events(form, 1, true);
     FrxWarnings(form, {});
-    Children(form, ScaleOf(form, cw, ch), 1);
+    Children(form, 1);
     if (HasMenus(form)) {
       Out(1, "object " + menu_name_ + ": TMainMenu");
       for (const Control& c : form.children) {
@@ -492,7 +446,10 @@ class Writer {
     }
   }
 
-  void Children(const Control& parent, const Scale& scale, int depth) {
+  // VB's form files give every control's Left, Top, Width and Height in
+  // twips, whatever the ScaleMode of its form or container: the code sees
+  // them in that ScaleMode only at run time (VBForms does the scaling).
+  void Children(const Control& parent, int depth) {
     // TabOrder counts within each parent; VB's TabIndex counts over the
     // whole form, so the order among siblings is what carries over.
     std::vector<std::pair<int64_t, const Control*>> tabbed;
@@ -512,20 +469,15 @@ class Writer {
     for (const Control& c : parent.children) {
       if (IsMenu(c)) continue;
       auto rank = tab_orders.find(&c);
-      Object(c, scale, depth, rank == tab_orders.end() ? -1 : rank->second);
+      Object(c, depth, rank == tab_orders.end() ? -1 : rank->second);
     }
   }
 
-  int X(const Scale& s, double v) {
-    return TwipsToPixels((v - s.left) * s.twips_x);
+  int Twips(const Control& c, std::string_view name) {
+    return TwipsToPixels(c.Number(name, 0));
   }
-  int Y(const Scale& s, double v) {
-    return TwipsToPixels((v - s.top) * s.twips_y);
-  }
-  int W(const Scale& s, double v) { return TwipsToPixels(v * s.twips_x); }
-  int H(const Scale& s, double v) { return TwipsToPixels(v * s.twips_y); }
 
-  void Object(const Control& c, const Scale& scale, int depth, int tab_order) {
+  void Object(const Control& c, int depth, int tab_order) {
     std::string_view cls = PascalControlClass(c, options_.dialect);
     if (cls.empty()) {
       Warn(c.line,
@@ -544,16 +496,14 @@ class Writer {
     std::vector<std::string_view> consumed;
 
     if (IsClass(c, "Line")) {
-      Line(c, scale, d);
+      Line(c, d);
     } else if (cls == "TTimer") {
       // Design-time place only; a timer has no size.
-      Pos(d, "Left", X(scale, c.Number("Left", 0)));
-      Pos(d, "Top", Y(scale, c.Number("Top", 0)));
+      Pos(d, "Left", Twips(c, "Left"));
+      Pos(d, "Top", Twips(c, "Top"));
     } else {
-      Pos(d, "Left", X(scale, c.Number("Left", 0)));
-      Pos(d, "Top", Y(scale, c.Number("Top", 0)));
-      Pos(d, "Width", W(scale, c.Number("Width", 0)));
-      Pos(d, "Height", H(scale, c.Number("Height", 0)));
+      for (const char* side : {"Left", "Top", "Width", "Height"})
+        Pos(d, side, Twips(c, side));
     }
     if (c.index) Out(d, "Tag = " + std::to_string(*c.index));
     if (!c.Flag("Enabled", true)) Out(d, "Enabled = False");
@@ -666,14 +616,7 @@ class Writer {
     }
     Events(c, d, false);
     FrxWarnings(c, consumed);
-    if (!c.children.empty()) {
-      Scale inner;  // a Frame's and other controls' insides are in twips
-      if (IsClass(c, "PictureBox") || IsClass(c, "UserControl")) {
-        inner = ScaleOf(c, c.Number("Width", 0) * scale.twips_x,
-                        c.Number("Height", 0) * scale.twips_y);
-      }
-      Children(c, inner, d);
-    }
+    if (!c.children.empty()) Children(c, d);
     Out(depth, "end");
   }
 
@@ -744,9 +687,9 @@ class Writer {
 
   // A horizontal or vertical Line: a TShape one pixel thick, drawn in the
   // line's colour.
-  void Line(const Control& c, const Scale& s, int d) {
-    int x1 = X(s, c.Number("X1", 0)), x2 = X(s, c.Number("X2", 0));
-    int y1 = Y(s, c.Number("Y1", 0)), y2 = Y(s, c.Number("Y2", 0));
+  void Line(const Control& c, int d) {
+    int x1 = Twips(c, "X1"), x2 = Twips(c, "X2");
+    int y1 = Twips(c, "Y1"), y2 = Twips(c, "Y2");
     int thick =
         static_cast<int>(std::max<int64_t>(1, c.Integer("BorderWidth", 1)));
     Pos(d, "Left", std::min(x1, x2));

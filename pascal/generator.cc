@@ -546,6 +546,14 @@ class UnitWriter {
 
   GeneratedUnit Run();
 
+  /// The type a Const of this module without As or suffix takes from its
+  /// value (what its declaration in the unit gives it).
+  TypeInfo ValueTypeOfConstant(const Symbol& constant) {
+    TypeInfo t;
+    ConstantValue(vb6::TypeRef{}, vb6::TypeSuffix::kNone, constant.value, &t);
+    return t;
+  }
+
   /// Makes the unit a form unit: `model` is the form's description, `info`
   /// its entry in the symbol table. Both outlive the writer.
   void SetForm(const forms::FormModel* model, const FormInfo* info) {
@@ -709,7 +717,11 @@ class UnitWriter {
 
   // ---- declarations
   void WriteModuleDeclarations();
-  std::string ConstantValue(const vb6::ConstItem& item, TypeInfo* type);
+  std::string ConstantValue(const vb6::ConstItem& item, TypeInfo* type) {
+    return ConstantValue(item.type, item.suffix, item.value.get(), type);
+  }
+  std::string ConstantValue(const vb6::TypeRef& as, vb6::TypeSuffix suffix,
+                            const Expression* value, TypeInfo* type);
   std::string ProcHeader(const vb6::Procedure& proc, const Symbol* sym,
                          bool with_names = true);
   void WriteProcedure(const vb6::Procedure& proc);
@@ -3966,20 +3978,21 @@ void UnitWriter::Print(const std::string& head,
 // ---------------------------------------------------------------------------
 // Declarations and procedures
 
-std::string UnitWriter::ConstantValue(const vb6::ConstItem& item,
+std::string UnitWriter::ConstantValue(const vb6::TypeRef& as,
+                                      vb6::TypeSuffix suffix,
+                                      const Expression* value,
                                       TypeInfo* type) {
-  *type = symbols_.Resolve(module_.name, item.type, item.suffix, "");
-  if (!item.value) return "0";
+  *type = symbols_.Resolve(module_.name, as, suffix, "");
+  if (!value) return "0";
   struct Inline {
     int& depth;
     explicit Inline(int& d) : depth(d) { ++depth; }
     ~Inline() { --depth; }
   } inline_scope(inline_constants_);
-  bool typed =
-      item.type.type != VbType::kNone || item.suffix != vb6::TypeSuffix::kNone;
-  Value v = Expr(*item.value);
+  bool typed = as.type != VbType::kNone || suffix != vb6::TypeSuffix::kNone;
+  Value v = Expr(*value);
   if (!typed) *type = v.type;
-  if (auto n = symbols_.EvaluateInteger(module_.name, *item.value)) {
+  if (auto n = symbols_.EvaluateInteger(module_.name, *value)) {
     if (IsIntegral(type->base) || !typed) {
       if (!typed)
         *type = ScalarType(*n >= -32768 && *n <= 32767 ? VbType::kInteger
@@ -4443,8 +4456,6 @@ void UnitWriter::WriteModuleDeclarations() {
               TypeInfo t;
               std::string value = ConstantValue(item, &t);
               Line("  " + s->pascal + " = " + value + ";");
-              // Keep the type the value gave (an untyped Const takes it).
-              const_cast<Symbol*>(s)->type = t;
             }
           } else if constexpr (std::is_same_v<N, vb6::TypeDecl>) {
             const Symbol* s = symbols_.LookupIn(module_.name, n.name);
@@ -6875,7 +6886,35 @@ GeneratedUnit Finish(GeneratedUnit unit,
   return unit;
 }
 
+// An untyped Const takes its value's type, which the units of other
+// modules read: settled in one place before any unit is written, so that
+// what a unit says does not depend on which units were written first.
+void SettleConstantTypes(SymbolTable& symbols,
+                         const GeneratorOptions& options) {
+  // One writer a module, seeing it as its unit does (its own names first).
+  const ModuleSymbols* current = nullptr;
+  vb6::Module scratch;
+  std::optional<UnitWriter> writer;
+  symbols.SettleConstantTypes(
+      [&](const ModuleSymbols& module, const Symbol& constant) {
+        if (current != &module) {
+          current = &module;
+          writer.reset();
+          scratch = vb6::Module();
+          scratch.name = module.name;
+          scratch.kind =
+              module.is_class ? vb6::ModuleKind::kCls : vb6::ModuleKind::kBas;
+          writer.emplace(scratch, "", symbols, options);
+        }
+        return writer->ValueTypeOfConstant(constant);
+      });
+}
+
 }  // namespace
+
+void ProjectTranslator::SettleSymbols() {
+  SettleConstantTypes(symbols_, options_);
+}
 
 void ProjectTranslator::AddSymbols(const SourceModule& module) {
   AddParsed(ParseForSymbols(module, options_), module);
@@ -6946,6 +6985,7 @@ std::vector<GeneratedUnit> TranslateModules(
       symbols.AddForm(FormInfoOf(form.model, parsed[i].name));
     }
   }
+  SettleConstantTypes(symbols, options);
   std::vector<GeneratedUnit> units;
   for (size_t i = 0; i < parsed.size(); ++i) {
     units.push_back(

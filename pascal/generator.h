@@ -98,6 +98,11 @@ class ProjectTranslator {
   /// which spread through this one's bodies, the bodies are read again.
   void AddParsed(const Parsed& parsed, const SourceModule& module);
 
+  /// Between the passes, once every module is added: works out what the
+  /// symbols of one module take from others (an untyped Const's type).
+  /// The second pass only reads the table, from several threads.
+  void SettleSymbols();
+
   /// Pass 2: parses `module` again and writes its unit, seeing the symbols
   /// of every module added.
   GeneratedUnit Translate(const SourceModule& module) const;

@@ -380,15 +380,57 @@ void SymbolTable::AddSymbol(ModuleSymbols* ms, Symbol symbol) {
   if (added && it->second.is_public) public_.emplace(key, &it->second);
 }
 
+namespace {
+
+// A module's own name first, then the first public one of that name; for
+// the table's const and non-const lookups alike.
+template <typename Module, typename Publics>
+auto FindLower(Module* from, const Publics& publics, const std::string& key)
+    -> decltype(&from->symbols.begin()->second) {
+  if (from != nullptr) {
+    auto it = from->symbols.find(key);
+    if (it != from->symbols.end()) return &it->second;
+  }
+  auto it = publics.find(key);
+  if (it == publics.end() || !it->second->is_public) return nullptr;
+  return it->second;
+}
+
+}  // namespace
+
 void SymbolTable::ApplyRank(const std::string& name, int rank) {
   int& known = redim_ranks_[name];
   known = std::max(known, rank);
   // The ReDim names the module's own variable or a public one; variables
   // of modules added later take the rank when they are added.
-  const Symbol* s = LookupLower(&modules_.back(), name);
+  Symbol* s = MutableLookupLower(&modules_.back(), name);
   if (s && s->kind == SymbolKind::kVariable && s->type.dynamic &&
       s->type.rank < known)
-    const_cast<Symbol*>(s)->type.rank = known;
+    s->type.rank = known;
+}
+
+Symbol* SymbolTable::MutableLookupLower(ModuleSymbols* from,
+                                        const std::string& lower_name) {
+  return FindLower(from, public_, lower_name);
+}
+
+void SymbolTable::SettleConstantTypes(
+    const std::function<TypeInfo(const ModuleSymbols&, const Symbol&)>&
+        type_of) {
+  for (ModuleSymbols& ms : modules_) {
+    std::vector<Symbol*> constants;
+    for (auto& [key, s] : ms.symbols) {
+      if (s.kind == SymbolKind::kConstant && s.typed_by_value && s.value)
+        constants.push_back(&s);
+    }
+    // A constant may be written with the ones declared above it.
+    std::sort(constants.begin(), constants.end(),
+              [](const Symbol* a, const Symbol* b) {
+                return std::pair(a->pos.line, a->pos.column) <
+                       std::pair(b->pos.line, b->pos.column);
+              });
+    for (Symbol* s : constants) s->type = type_of(ms, *s);
+  }
 }
 
 std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
@@ -508,6 +550,8 @@ void SymbolTable::AddModule(const vb6::Module& module,
         s.is_public = IsPublic(c->visibility, false) && !cls;
         s.pos = item.pos;
         s.type = Resolve(mod, item.type, item.suffix, "");
+        s.typed_by_value = item.type.type == vb6::VbType::kNone &&
+                           item.suffix == vb6::TypeSuffix::kNone;
         s.value = s.Own(item.value.get());
         add(s);
       }
@@ -874,15 +918,10 @@ const Symbol* SymbolTable::Lookup(std::string_view from,
   return LookupLower(FindModule(from), Lower(name));
 }
 
+
 const Symbol* SymbolTable::LookupLower(const ModuleSymbols* from,
                                        const std::string& key) const {
-  if (from != nullptr) {
-    auto it = from->symbols.find(key);
-    if (it != from->symbols.end()) return &it->second;
-  }
-  auto it = public_.find(key);
-  if (it == public_.end() || !it->second->is_public) return nullptr;
-  return it->second;
+  return FindLower(from, public_, key);
 }
 
 TypeInfo SymbolTable::Resolve(std::string_view module, const vb6::TypeRef& type,

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -157,6 +158,9 @@ struct Symbol {
   std::vector<ParamInfo> params;
   // Constants: the value expression; enum members: the value.
   const vb6::Expression* value = nullptr;
+  /// A Const without As or suffix: its type is its value's, settled once
+  /// every module is added (SettleConstantTypes).
+  bool typed_by_value = false;
   int64_t enum_value = 0;
   CopiedPtr<SymbolParts> parts;
 
@@ -306,6 +310,17 @@ class SymbolTable {
 
   const std::deque<ModuleSymbols>& modules() const { return modules_; }
 
+  /// Gives every Const without As or suffix the type of its value, module
+  /// by module in project order and in declaration order within a module,
+  /// so that a constant sees the types of those settled before it.
+  /// `type_of` works the type out from the table as it stands; it is
+  /// called once per such constant. Run after the last AddModule and
+  /// before anything reads the table from several threads: afterwards the
+  /// table is only read.
+  void SettleConstantTypes(
+      const std::function<TypeInfo(const ModuleSymbols&, const Symbol&)>&
+          type_of);
+
   /// Records a form (its module is added with AddModule). A second form
   /// of the same name is ignored.
   void AddForm(FormInfo form);
@@ -337,6 +352,7 @@ class SymbolTable {
                                   const vb6::Expression& expr, int depth) const;
   void AddSymbol(ModuleSymbols* ms, Symbol symbol);
   void ApplyRank(const std::string& name, int rank);
+  Symbol* MutableLookupLower(ModuleSymbols* from, const std::string& lower_name);
 
   std::deque<ModuleSymbols> modules_;                     // project order
   std::unordered_map<std::string, size_t> module_index_;  // lower-case name

@@ -45,16 +45,10 @@ int main(int argc, char** argv) {
   out << " 0};\n  return std::string_view(kData, " << text.size() << ");\n"
       << "}\n\n}  // namespace quorlan\n";
 
-  // Written only when it changes, so that an unchanged text rebuilds nothing.
-  std::string generated = out.str();
-  {
-    std::ifstream old(argv[2], std::ios::binary);
-    std::ostringstream old_text;
-    old_text << old.rdbuf();
-    if (old && old_text.str() == generated) return 0;
-  }
+  // Always written: a file left older than its input (VBRuntime.pas is
+  // itself built) would be made again at every build.
   std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
-  file << generated;
+  file << out.str();
   if (!file) {
     std::cerr << "embed_text: cannot write " << argv[2] << "\n";
     return 1;

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Rewrites the expected files of the end-to-end tests and the translator's
-# golden unit from the current build, for a reviewer to diff with git:
+# Rewrites the expected files of the end-to-end tests, the translator's
+# golden unit and the expected_pascal folder of every fixture in
+# tests/structured and tests/lazarus from the current build, for a
+# reviewer to diff with git:
 #   tests/regenerate_golden.sh [BUILD_DIR]      (default: build)
 # Each project is converted in a scratch copy exactly as the tests convert
 # it; the project's folder is written as <folder> in stdout.txt/stderr.txt.
+# The fixtures are converted by their own test runners, which write
+# expected_pascal instead of comparing it (QUORLAN_WRITE_EXPECTED=1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 quorlan="$build/quorlan"
+writer="$build/tests/lazarus/write_lazarus_project"
 [ -x "$quorlan" ] || { echo "no $quorlan: build first" >&2; exit 2; }
+[ -x "$writer" ] || {
+  echo "no $writer: configure with -DQUORLAN_TESTS=ON (lazbuild, Xvfb and xdotool installed) and build" >&2
+  exit 2
+}
 
 # regenerate INPUT_DIR VBP EXPECTED_DIR [OPTIONS...]
 regenerate() {
@@ -59,4 +68,25 @@ open(sys.argv[2], 'wb').write(body[:-2])
 PY
 rm -rf "$work"
 echo "regenerated tests/golden/translator/module.pas"
+
+# The fixtures' written Pascal, each converted by its test's runner.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+for fixture in tests/structured/*/; do
+  fixture=${fixture%/}
+  [ -f "$fixture/expected.txt" ] || continue
+  QUORLAN_WRITE_EXPECTED=1 tests/structured/run_fixture.sh "$quorlan" \
+    "$fixture" "$scratch/$(basename "$fixture")"
+done
+for fixture in tests/lazarus/*/; do
+  fixture=${fixture%/}
+  [ -f "$fixture/fixture.conf" ] || continue
+  if compgen -G "$fixture/*.vbp" >/dev/null; then
+    QUORLAN_WRITE_EXPECTED=1 tests/lazarus/run_vb_app_test.sh "$quorlan" \
+      "$fixture" "$scratch/app-$(basename "$fixture")"
+  else
+    QUORLAN_WRITE_EXPECTED=1 tests/lazarus/run_app_test.sh "$writer" \
+      "$fixture" "$scratch/$(basename "$fixture")"
+  fi
+done
 git status --short tests/

@@ -507,5 +507,53 @@ TEST_F(StructuredFormsTest, AChineseProjectWithAsciiNamesIsReadInGbk) {
   }
 }
 
+// The second pass writes units on several threads from one symbol table:
+// what a unit says must not depend on which units were written before it.
+// An untyped Const takes its value's type, which the units of the modules
+// before and after its own see alike.
+TEST(StructuredThreadsTest, OneThreadAndFourWriteTheSameFiles) {
+  auto convert = [](size_t threads) {
+    MemoryFileSystem fs;
+    fs.AddFile("/opt/proc.txt", "");
+    std::string vbp = "Type=Exe\r\nStartup=\"Sub Main\"\r\n";
+    for (int i = 0; i < 12; ++i) {
+      std::string name = "M" + std::to_string(i);
+      vbp += "Module=" + name + "; " + name + ".bas\r\n";
+      // Every module uses the constants of the middle one, M6.
+      std::string text = "Attribute VB_Name = \"" + name + "\"\r\n";
+      if (i == 6) {
+        text += "Public Const Title = \"Ledger\"\r\nPublic Const Rate = 1.5\r\n"
+                "Public Const Both = Title & \" book\"\r\n";
+      }
+      text += "Public Function F" + std::to_string(i) +
+              "() As String\r\n  F" + std::to_string(i) +
+              " = Both & Len(Title) & (Rate * 2)\r\nEnd Function\r\n";
+      if (i == 0) text += "Sub Main()\r\n  Debug.Print F0()\r\nEnd Sub\r\n";
+      fs.AddFile("/w/" + name + ".bas", text);
+    }
+    fs.AddFile("/w/P.vbp", vbp);
+    RecordingFeedback feedback;
+    ConvertOptions options;
+    options.proc_table_path = "/opt/proc.txt";
+    options.structured = true;
+    options.threads = threads;
+    ProjectConvert conversion(feedback, fs, options);
+    conversion.VBPConvert("/w/P.vbp");
+    EXPECT_FALSE(conversion.had_errors());
+    return fs.files();
+  };
+  auto one = convert(1);
+  auto four = convert(4);
+  EXPECT_EQ(one, four);
+  // A module before M6 and one after it see the constants' types alike.
+  auto body = [&](int i) {
+    const std::string& unit = one.at("/w/M" + std::to_string(i) + ".pas");
+    size_t at = unit.rfind("Result := ");
+    return at == std::string::npos ? unit
+                                   : unit.substr(at, unit.find('\n', at) - at);
+  };
+  EXPECT_EQ(body(0), body(11));
+}
+
 }  // namespace
 }  // namespace quorlan

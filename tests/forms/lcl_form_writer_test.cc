@@ -231,19 +231,30 @@ TEST(LclFormWriterTest, CarriesPropertiesOver) {
                  "    Font.Height = -16", "    Font.Name = 'Arial'",
                  "    Font.Style = [fsBold, fsItalic]",
                  "    ParentFont = False"}},
-      {.name = "inside a pixel-scaled PictureBox, positions are pixels",
-       .controls = "Begin VB.PictureBox P\nScaleMode = 3\nLeft = 150\n"
-                   "Width = 1500\nBegin VB.CommandButton B\nLeft = 10\n"
-                   "Top = 20\nWidth = 30\nEnd\nEnd\n",
+      // A form file holds every position in twips, whatever the ScaleMode
+      // of the form or container: code sees that scale only at run time.
+      {.name = "inside a pixel-scaled PictureBox, positions are twips",
+       .controls = "Begin VB.PictureBox P\nScaleMode = 3\nScaleWidth = 98\n"
+                   "Left = 150\nWidth = 1500\nBegin VB.CommandButton B\n"
+                   "Left = 150\nTop = 300\nWidth = 450\nEnd\nEnd\n",
        .lines = {"    Left = 10", "      Left = 10", "      Top = 20",
                  "      Width = 30"}},
       {.name = "inside a Frame, positions are twips",
        .controls = "Begin VB.Frame Fr\nBegin VB.CommandButton B\n"
                    "Left = 150\nEnd\nEnd\n",
        .lines = {"      Left = 10"}},
-      {.name = "a form in points scales its controls",
-       .controls = "ScaleMode = 2\nBegin VB.Label L\nLeft = 30\nEnd\n",
+      {.name = "a form in points holds its controls in twips",
+       .controls = "ScaleMode = 2\nBegin VB.Label L\nLeft = 600\nEnd\n",
        .lines = {"    Left = 40"}},
+      {.name = "a user scale too: a frame as wide as the form stays so",
+       .controls = "ScaleMode = 0\nScaleWidth = 10\nScaleHeight = 10\n"
+                   "ScaleLeft = -5\nBegin VB.Frame Fr\nLeft = 0\n"
+                   "Width = 3000\nEnd\n",
+       .lines = {"    Left = 0", "    Width = 200"}},
+      {.name = "a Line's ends on a pixel form are twips",
+       .controls = "ScaleMode = 3\nBegin VB.Line Ln\nX1 = 150\nX2 = 1650\n"
+                   "Y1 = 300\nY2 = 300\nEnd\n",
+       .lines = {"    Left = 10", "    Top = 20", "    Width = 100"}},
       {.name = "a dialog without its buttons",
        .controls = "BorderStyle = 3\nMaxButton = 0\nMinButton = 0\n"
                    "StartUpPosition = 2\n",

@@ -9,17 +9,22 @@
 # CONTROL:EVENT:METHOD bindings) and drive.sh, sourced once the window is
 # found, with $window, $app_pid, $scratch and the helpers of
 # app_test_lib.sh. The form file, program file and .lpi come from
-# WRITE_LAZARUS_PROJECT.
+# WRITE_LAZARUS_PROJECT, and are first compared with the fixture's
+# expected_pascal folder (../expected_pascal.sh); with
+# QUORLAN_WRITE_EXPECTED=1 they replace it and the script stops there.
 #
 # Tools from the environment or PATH: LAZBUILD, XVFB, XDOTOOL, FPC. Leaves the
 # build, the logs and screenshot.png (when xwd and convert exist, taken by
 # drive.sh calling screenshot) in SCRATCH_DIR.
 set -u
+rerun="$0 $*"
 writer=$1
 fixture=$2
 scratch=$3
 # shellcheck source=app_test_lib.sh
 . "$(dirname "$0")/app_test_lib.sh"
+# shellcheck source=../expected_pascal.sh
+. "$(dirname "$0")/../expected_pascal.sh"
 
 PROGRAM= FORM= TITLE= EVENTS=
 # shellcheck source=/dev/null
@@ -28,9 +33,13 @@ PROGRAM= FORM= TITLE= EVENTS=
 rm -rf "$scratch"
 mkdir -p "$scratch" || fail "cannot make $scratch"
 cp "$fixture/$FORM.pas" "$scratch"/ || fail "cannot copy the unit"
+expected_pascal_before "$scratch"
 # shellcheck disable=SC2086
 "$writer" "$fixture/$FORM.frm" "$scratch" "$PROGRAM" $EVENTS ||
   fail "the form or project could not be written"
+expected_pascal_check "$scratch" "$fixture" "$rerun" ||
+  fail "the written files do not match expected_pascal"
+[ "${QUORLAN_WRITE_EXPECTED:-}" = 1 ] && exit 0
 
 # Both form files must parse; the .dfm has no other check here.
 FPC=${FPC:-fpc}

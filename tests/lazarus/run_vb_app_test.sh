@@ -11,14 +11,20 @@
 # found, with $window, $app_pid, $scratch, $fixture and the helpers of
 # app_test_lib.sh. SCRATCH_DIR is emptied and receives a copy of the
 # fixture, what quorlan writes (convert.log), the build and the logs.
+# The written files are first compared with the fixture's expected_pascal
+# folder (../expected_pascal.sh); with QUORLAN_WRITE_EXPECTED=1 they
+# replace it and the script stops there.
 #
 # Tools from the environment or PATH: LAZBUILD, XVFB, XDOTOOL, FPC.
 set -u
+rerun="$0 $*"
 quorlan=$1
 fixture=$2
 scratch=$3
 # shellcheck source=app_test_lib.sh
 . "$(dirname "$0")/app_test_lib.sh"
+# shellcheck source=../expected_pascal.sh
+. "$(dirname "$0")/../expected_pascal.sh"
 
 case $quorlan in /*) ;; *) quorlan=$(pwd)/$quorlan ;; esac
 fixture=$(cd "$fixture" && pwd) || fail "cannot enter $fixture"
@@ -32,6 +38,7 @@ TITLE=
 rm -rf "$scratch"
 mkdir -p "$scratch" || fail "cannot make $scratch"
 cp -R "$fixture"/. "$scratch"/ || fail "cannot copy the fixture"
+rm -rf "$scratch/expected_pascal"
 scratch=$(cd "$scratch" && pwd)
 
 vbp=$(cd "$scratch" && ls ./*.vbp)
@@ -40,11 +47,16 @@ vbp=${vbp#./}
 # The project file names the program file: X.vbp gives Xprj.dpr, Xprj.lpi
 # and the program Xprj.
 program=${vbp%.*}prj
+: >"$scratch/convert.log"
+expected_pascal_before "$scratch"
 (cd "$scratch" && "$quorlan" --structured "$vbp") >"$scratch/convert.log" 2>&1 ||
   { cat "$scratch/convert.log" >&2; fail "quorlan --structured $vbp failed"; }
 for f in "$program.dpr" "$program.lpi" VBRuntime.pas VBForms.pas; do
   [ -f "$scratch/$f" ] || { cat "$scratch/convert.log" >&2; fail "no $f written"; }
 done
+expected_pascal_check "$scratch" "$fixture" "$rerun" ||
+  fail "the written files do not match expected_pascal"
+[ "${QUORLAN_WRITE_EXPECTED:-}" = 1 ] && exit 0
 
 # Every form file of both compilers must parse; lazbuild reads the .lfm.
 FPC=${FPC:-fpc}

@@ -44,6 +44,7 @@ Translated TranslateProject(const std::string& class_code,
   GeneratorOptions options;
   ProjectTranslator translator(options);
   for (const SourceModule& s : sources) translator.AddSymbols(s);
+  translator.SettleSymbols();
   Translated t;
   t.module = translator.Translate(sources[0]);
   t.cls = translator.Translate(sources[1]);

@@ -54,8 +54,7 @@ class CompileRunTest : public ::testing::Test {
     }
     std::ofstream(dir_ / "Testprj.dpr", std::ios::binary)
         << GenerateProgram(program);
-    fs::copy_file(fs::path(QUORLAN_SOURCE_DIR) / "runtime" / "VBRuntime.pas",
-                  dir_ / "VBRuntime.pas");
+    fs::copy_file(QUORLAN_VBRUNTIME_PAS, dir_ / "VBRuntime.pas");
     std::string d = dir_.string();
     std::string compile = "cd '" + d + "' && fpc -Mdelphi -FU'" + d + "' -o'" +
                           d + "/prog' Testprj.dpr > fpc.log 2>&1";

@@ -89,6 +89,10 @@ begin
   end;
 end;
 procedure KillNothing; begin VBKill('nothing*.txt'); end;
+procedure UnmappedDrive; begin VBDiskPath('Z:\Data\x.txt'); end;
+procedure OpenOnUnmappedDrive; begin VBOpen(1, 'z:\x.txt', vbModeOutput); end;
+procedure ChDriveUnmapped; begin VBChDrive('Z'); end;
+procedure RmDirMissing; begin VBRmDir('Data\Nowhere'); end;
 procedure RaiseFive; begin Err.&Raise(5); end;
 procedure RaiseCustom;
 begin
@@ -667,6 +671,141 @@ begin
   Trap('Kill "nothing*.txt"', KillNothing);
 end;
 
+{ An empty file, made with the name as given. }
+procedure Touch(const Path: string);
+begin
+  VBOpen(9, Path, vbModeOutput);
+  VBClose([9]);
+end;
+
+{ A disk path with the program's folder shown as "<app>". }
+function Shown(const Path: string): string;
+begin
+  Result := VBReplace(Path, VBAppPath, '<app>');
+end;
+
+{ The script maps drive Q through VB_DRIVE_Q and drive R through
+  vbdrives.ini, each to a folder beside the program named relative to it. }
+procedure PathCases;
+const
+  { VB path, the disk path it must give. }
+  Cases: array[0..13, 0..1] of string = (
+    ('Data\Sub\Read Me.TXT', 'Data/Sub/Read Me.TXT'),
+    ('data\SUB\read me.txt', 'Data/Sub/Read Me.TXT'),
+    ('DATA/sub\NEW.txt', 'Data/Sub/NEW.txt'),
+    ('data\Missing\x.TXT', 'Data/Missing/x.TXT'),
+    ('data\sub\', 'Data/Sub/'),
+    ('.\data\..\DATA\sub', './Data/../Data/Sub'),
+    { An exact match wins over one ignoring case. }
+    ('Data\Sub\both.txt', 'Data/Sub/both.txt'),
+    ('Data\Sub\BOTH.txt', 'Data/Sub/BOTH.txt'),
+    { Of two names that match ignoring case, the first in code-unit order. }
+    ('Data\Sub\Both.txt', 'Data/Sub/BOTH.txt'),
+    ('<app>\RUN\data\sub', '<app>/run/Data/Sub'),
+    ('Q:\Folder\f.txt', '<app>/qdrive/FOLDER/F.TXT'),
+    ('q:folder', '<app>/qdrive/FOLDER'),
+    ('Q:\', '<app>/qdrive/'),
+    ('r:\DEEP\new.txt', '<app>/rdrive/deep/new.txt'));
+  Patterns: array[0..11] of record
+    Name, Pattern: string;
+    Matches: Boolean;
+  end = (
+    (Name: 'Read Me.TXT'; Pattern: '*.txt'; Matches: True),
+    (Name: 'x.TXT'; Pattern: 'X.txt'; Matches: True),
+    (Name: 'x.txt.bak'; Pattern: '*.txt'; Matches: False),
+    (Name: 'readme'; Pattern: '*.*'; Matches: True),
+    (Name: 'a.b'; Pattern: '*.*'; Matches: True),
+    (Name: 'ab'; Pattern: '*.'; Matches: True),
+    (Name: 'a.b'; Pattern: '*.'; Matches: False),
+    (Name: 'abc'; Pattern: 'A?C.*'; Matches: True),
+    (Name: 'abc.log'; Pattern: 'a?c.*'; Matches: True),
+    (Name: 'ac.log'; Pattern: 'a?c.*'; Matches: False),
+    (Name: 'aXbXc'; Pattern: '*x*C'; Matches: True),
+    (Name: 'aXbXd'; Pattern: '*x*c'; Matches: False));
+var
+  I: Integer;
+  Got, Names: string;
+  Found: TStringList;
+begin
+  Section('paths');
+  VBMkDir('Data');
+  VBMkDir('Data/Sub');
+  Touch('Data/Sub/Read Me.TXT');
+  Touch('Data/Sub/both.txt');
+  { Made past the runtime, which would open both.txt (as Windows would). }
+  FileClose(FileCreate('Data/Sub/BOTH.txt'));
+  for I := 0 to High(Cases) do
+  begin
+    Got := Shown(VBDiskPath(VBReplace(Cases[I, 0], '<app>', VBAppPath)));
+    if Got = Cases[I, 1] then
+      P(Cases[I, 0], Got)
+    else
+      P(Cases[I, 0], Got + ', expected ' + Cases[I, 1]);
+  end;
+  for I := 0 to High(Patterns) do
+    with Patterns[I] do
+      if VBFileNameMatches(Name, Pattern) <> Matches then
+        P(Name + ' matching ' + Pattern, not Matches);
+  P('file patterns', 'all as expected');
+  Trap('drive Z (not mapped)', UnmappedDrive);
+  Trap('Open "z:\x.txt" For Output', OpenOnUnmappedDrive);
+  P('App.Path is the program''s folder',
+    VBAppPath = ExcludeTrailingPathDelimiter(ExpandFileName('..')));
+
+  { The file functions through the resolver. }
+  VBOpen(1, 'DATA\SUB\READ ME.txt', vbModeAppend);
+  VBPrintFile(1, ['text'], '');
+  VBClose([1]);
+  P('FileLen("data\sub\read me.txt")', VBFileLen('data\sub\read me.txt'));
+  P('GetAttr("DATA") And vbDirectory', VBGetAttr('DATA') and vbDirectory);
+  P('FileDateTime("data\sub\READ ME.TXT") > 0',
+    VBFileDateTime('data\sub\READ ME.TXT') > 0);
+  { A folder named without a wildcard is its own entry, as on Windows. }
+  P('Dir("data\SUB", vbDirectory)', VBDir('data\SUB', vbDirectory));
+  P('Dir("data\SUB")', VBDir('data\SUB'));
+  VBFileCopy('data\sub\read me.txt', 'DATA\Copy.TXT');
+  VBName('data\copy.txt', 'Data\Sub\copy.txt');
+  VBName('data\sub\COPY.TXT', 'data\sub\Copy.Txt');
+  { Dir's order is the disk's: sorted here, by code units. }
+  Found := TStringList.Create;
+  try
+    Found.CaseSensitive := True;
+    Got := VBDir('DATA\SUB\*.TXT');
+    while Got <> '' do
+    begin
+      Found.Add(Got);
+      Got := VBDir;
+    end;
+    Found.Sort;
+    Names := '';
+    for I := 0 to Found.Count - 1 do
+      Names := Names + Found[I] + '|';
+    P('Dir("DATA\SUB\*.TXT"), Dir()...', Names);
+  finally
+    Found.Free;
+  end;
+  VBKill('data\sub\BOTH.*');
+  P('Dir("data\sub\b*") after Kill "BOTH.*"', VBDir('data\sub\b*'));
+  VBKill('Data\Sub\*.*');
+  VBRmDir('data\SUB');
+  Trap('RmDir "Data\Nowhere"', RmDirMissing);
+  VBChDir('DATA');
+  P('CurDir after ChDir "DATA"', ExtractFileName(VBCurDir));
+  VBChDir('..');
+  VBRmDir('data');
+  VBMkDir('Q:\Made');
+  P('MkDir "Q:\Made"', VBDir('Q:\m*', vbDirectory));
+  VBRmDir('q:\made');
+  VBChDrive('q');
+  P('CurDir after ChDrive "q"', Shown(VBCurDir));
+  P('CurDir("Q")', Shown(VBCurDir('Q')));
+  VBChDir(VBAppPath + '\run');
+  P('CurDir("Q") from elsewhere', Shown(VBCurDir('Q')));
+  Trap('ChDrive "Z"', ChDriveUnmapped);
+  VBChDrive(VBAppPath);
+  P('CurDir after ChDrive App.Path', Shown(VBCurDir));
+end;
+
 procedure ErrCases;
 begin
   Section('Err');
@@ -700,6 +839,7 @@ begin
   VariantArithmetic;
   PrintCases;
   FileCases;
+  PathCases;
   ErrCases;
   Section('untrapped error');
   { Ends the program: VBRunMain reports it on stderr, exit code 1. }

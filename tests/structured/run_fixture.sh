@@ -1,17 +1,23 @@
 #!/bin/sh
-# Converts one VB fixture project with `quorlan --structured`, compiles the
+# Converts one VB fixture project with `quorlan --structured`, compares the
+# files it writes with the fixture's expected_pascal folder, compiles the
 # Pascal program with Free Pascal, runs it and compares what it prints with
 # what VB prints.
 #
 # Usage: run_fixture.sh QUORLAN FIXTURE_DIR SCRATCH_DIR
 #
-# FIXTURE_DIR holds one .vbp, its modules and expected.txt (the program's
-# stdout). Optional: expected_status (the exit status, 0 when absent) and
-# expected_stderr.txt (lines that must each appear in stderr).
-# SCRATCH_DIR is emptied and receives a copy of the fixture, the converted
-# units, the compiled program and its output. FPC names the compiler
-# (default: fpc).
+# FIXTURE_DIR holds one .vbp, its modules, expected.txt (the program's
+# stdout) and expected_pascal (the files the conversion writes, see
+# ../expected_pascal.sh). Optional: expected_status (the exit status, 0
+# when absent) and expected_stderr.txt (lines that must each appear in
+# stderr). SCRATCH_DIR is emptied and receives a copy of the fixture, the
+# converted units, the compiled program and its output. FPC names the
+# compiler (default: fpc). With QUORLAN_WRITE_EXPECTED=1 the written files
+# replace expected_pascal and the script stops there.
 set -u
+rerun="$0 $*"
+# shellcheck source=../expected_pascal.sh
+. "$(dirname "$0")/../expected_pascal.sh"
 
 if [ $# -ne 3 ]; then
   echo "usage: $0 QUORLAN FIXTURE_DIR SCRATCH_DIR" >&2
@@ -41,6 +47,7 @@ fi
 rm -rf "$scratch" || fail "cannot clear $scratch"
 mkdir -p "$scratch" || fail "cannot create $scratch"
 cp -R "$fixture"/. "$scratch"/ || fail "cannot copy the fixture"
+rm -rf "$scratch/expected_pascal"
 cd "$scratch" || fail "cannot enter $scratch"
 scratch=$(pwd)
 
@@ -53,12 +60,17 @@ vbp=$1
 # The project file names the program file: X.vbp gives Xprj.dpr.
 program=${vbp%.*}prj
 
+: > convert.log
+expected_pascal_before .
 if ! "$quorlan" --structured "$vbp" > convert.log 2>&1; then
   cat convert.log >&2
   fail "quorlan --structured $vbp failed"
 fi
 [ -f "$program.dpr" ] || { cat convert.log >&2; fail "no $program.dpr written"; }
 [ -f VBRuntime.pas ] || fail "no VBRuntime.pas beside $program.dpr"
+expected_pascal_check . "$fixture" "$rerun" ||
+  fail "the written files do not match expected_pascal"
+[ "${QUORLAN_WRITE_EXPECTED:-}" = 1 ] && exit 0
 
 # Units sit beside their .bas files, which may be in subfolders.
 mkdir -p fpc-units

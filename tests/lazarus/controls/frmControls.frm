@@ -5,6 +5,9 @@ Begin VB.Form frmControls
    ClientLeft      =   750
    ClientTop       =   750
    ClientWidth     =   6000
+   ScaleHeight     =   300
+   ScaleMode       =   3  'Pixel
+   ScaleWidth      =   400
    StartUpPosition =   0  'Manual
    Begin VB.Label lblName 
       Caption         =   "Name:"
@@ -104,11 +107,11 @@ Begin VB.Form frmControls
       Width           =   2160
       Begin VB.Label lblInside 
          Caption         =   "inside"
-         Height          =   20
-         Left            =   8
+         Height          =   300
+         Left            =   120
          TabIndex        =   11
-         Top             =   8
-         Width           =   100
+         Top             =   120
+         Width           =   1500
       End
    End
    Begin VB.Timer tmrStart 

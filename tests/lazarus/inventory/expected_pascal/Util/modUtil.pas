@@ -1,0 +1,46 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit modUtil;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+
+const
+  MAX_NAME = 40;
+// longest article name
+function PadName(const s: string; n: SmallInt): string;
+function Describe(Count: LongInt): string;
+
+implementation
+
+function PadName(const s: string; n: SmallInt): string;
+var
+  total: LongInt;
+begin
+  Result := '';
+  total := 0;
+  total := VBLen(s);
+  if total > n then
+  begin
+    Result := VBLeft(s, n);
+  end
+  else
+  begin
+    Result := s + VBSpace(n - total);
+  end;
+end;
+
+function Describe(Count: LongInt): string;
+var
+  msg: string;
+begin
+  Result := '';
+  msg := 'Count: ' + VBCStr(Count) + vbCrLf + 'Status: ' + VBConcatText(VBIIf(Count > 0, 'in stock', 'sold out'));
+  Result := msg;
+end;
+
+end.

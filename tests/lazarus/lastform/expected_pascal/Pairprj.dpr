@@ -1,0 +1,24 @@
+﻿program Pairprj;
+
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cthreads, cwstring,{$ENDIF} Interfaces,{$ENDIF}
+  Forms,
+  VBRuntime in 'VBRuntime.pas',
+  VBForms in 'VBForms.pas',
+  frmMain in 'frmMain.pas' {frmMain},
+  frmNotes in 'frmNotes.pas' {frmNotes},
+  modPair in 'modPair.pas';
+
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
+begin
+  Application.Initialize;
+  VBProjectName := 'Pair';
+  VBAppMajor := 1;
+  VBAppMinor := 0;
+  VBAppRevision := 0;
+  Application.CreateForm(TfrmMain, frmMain.frmMain);
+  Application.Run;
+end.

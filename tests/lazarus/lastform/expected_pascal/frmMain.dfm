@@ -1,0 +1,34 @@
+object frmMain: TfrmMain
+  Left = 100
+  Top = 100
+  ClientWidth = 240
+  ClientHeight = 100
+  Caption = 'Pair Main'
+  BorderStyle = bsSingle
+  BorderIcons = [biSystemMenu, biMinimize]
+  Position = poDesigned
+  PixelsPerInch = 96
+  TextHeight = 13
+  OnCreate = FormCreate
+  OnCloseQuery = FormCloseQuery
+  OnClose = FormClose
+  OnDestroy = FormDestroy
+  object cmdQuit: TButton
+    Left = 120
+    Top = 8
+    Width = 100
+    Height = 25
+    TabOrder = 1
+    Caption = 'Quit'
+    OnClick = cmdQuitClick
+  end
+  object cmdOpen: TButton
+    Left = 8
+    Top = 8
+    Width = 100
+    Height = 25
+    TabOrder = 0
+    Caption = 'Notes'
+    OnClick = cmdOpenClick
+  end
+end

@@ -1,0 +1,14 @@
+﻿program ApiCallsprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  ApiCalls in 'ApiCalls.pas';
+
+begin
+  VBProjectName := 'ApiCalls';
+  VBRunMain(ApiCalls.Main);
+end.

@@ -1,0 +1,176 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit Arrays;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+
+procedure Main;
+
+implementation
+
+type
+  Person = record
+    Name: string;
+    Age: SmallInt;
+  end;
+  TVBArrayOfPerson = array of Person;
+
+procedure Fill(var values: array of LongInt; values__lo: LongInt; start: LongInt); forward;
+function Total(const values: array of LongInt; values__lo: LongInt): LongInt; forward;
+function Show(const values: array of LongInt; values__lo: LongInt): string; forward;
+
+// Arrays are always passed by reference: Fill writes into the caller's
+// array.
+procedure Fill(var values: array of LongInt; values__lo: LongInt; start: LongInt);
+var
+  i: LongInt;
+begin
+  i := 0;
+  for i := values__lo to values__lo + System.High(values) do
+  begin
+    values[i - values__lo] := start + i;
+  end;
+end;
+
+function Total(const values: array of LongInt; values__lo: LongInt): LongInt;
+var
+  i: LongInt;
+  _t1: LongInt;
+begin
+  Result := 0;
+  i := 0;
+  _t1 := values__lo + System.High(values);
+  i := values__lo;
+  while i <= _t1 do
+  begin
+    Result := Result + values[i - values__lo];
+    i := i + 1;
+  end;
+end;
+
+function Show(const values: array of LongInt; values__lo: LongInt): string;
+var
+  i: LongInt;
+  s: string;
+  _t1: LongInt;
+begin
+  Result := '';
+  i := 0;
+  _t1 := values__lo + System.High(values);
+  i := values__lo;
+  while i <= _t1 do
+  begin
+    s := s + VBCStr(values[i - values__lo]) + ' ';
+    i := i + 1;
+  end;
+  Result := '(' + VBCStr(values__lo) + ' To ' + VBCStr(values__lo + System.High(values)) + ') ' + s;
+end;
+
+procedure Main;
+var
+  a: array[1..5] of LongInt;
+  b: array[-2..2] of SmallInt;
+  c: array[0..3] of string;
+  dyn: TVBLongArray;
+  dyn__lo: LongInt;
+  m: array[1..3, 1..4] of LongInt;
+  people: array[1..2] of Person;
+  i: SmallInt;
+  j: SmallInt;
+  s: string;
+  v: Variant;
+  _t1: LongInt;
+begin
+  FillChar(a, SizeOf(a), 0);
+  FillChar(b, SizeOf(b), 0);
+  FillChar(c, SizeOf(c), 0);
+  dyn__lo := 0;
+  FillChar(m, SizeOf(m), 0);
+  FillChar(people, SizeOf(people), 0);
+  i := 0;
+  j := 0;
+  Fill(a, 1, 10);
+  VBDebugPrint([Show(a, 1)], '');
+  VBDebugPrint(['Total: ' + VBCStr(Total(a, 1))], '');
+  i := -2;
+  while i <= 2 do
+  begin
+    b[i] := VBCInt(i * i);
+    i := VBCInt(i + 1);
+  end;
+  VBDebugPrint(['b: ' + VBCStr(-2) + ' To ' + VBCStr(2) + ', b(-2) = ' + VBCStr(b[-2]) + ', b(0) = ' + VBCStr(b[0])], '');
+  // Dim c(3) means 0 To 3: four elements, as Option Base is 0.
+  VBDebugPrint(['c: ' + VBCStr(0) + ' To ' + VBCStr(3) + ', c(3) = [' + c[3] + ']'], '');
+  dyn := nil;
+  dyn__lo := 0;
+  System.SetLength(dyn, 3);
+  dyn[0 - dyn__lo] := 7;
+  dyn[1 - dyn__lo] := 8;
+  dyn[2 - dyn__lo] := 9;
+  // Preserve keeps the old elements; the new ones start at zero.
+  dyn__lo := 0;
+  System.SetLength(dyn, 5);
+  VBDebugPrint(['Preserve: ' + Show(dyn, dyn__lo)], '');
+  // Without Preserve, ReDim clears every element.
+  dyn := nil;
+  dyn__lo := 1;
+  System.SetLength(dyn, 3);
+  VBDebugPrint(['ReDim: ' + Show(dyn, dyn__lo)], '');
+  i := 1;
+  while i <= 3 do
+  begin
+    j := 1;
+    while j <= 4 do
+    begin
+      m[i, j] := i * 10 + j;
+      j := VBCInt(j + 1);
+    end;
+    i := VBCInt(i + 1);
+  end;
+  VBDebugPrint(['m: ' + VBCStr(3) + ' x ' + VBCStr(4) + ', LBound(m, 2) = ' + VBCStr(1)], '');
+  VBDebugPrint(['m(2, 3) = ' + VBCStr(m[2, 3]) + ', m(3, 4) = ' + VBCStr(m[3, 4])], '');
+  // Erase on a fixed array resets the elements; on a dynamic array it
+  // frees the storage, so it must be dimensioned again.
+  Finalize(a);
+  FillChar(a, SizeOf(a), 0);
+  VBDebugPrint(['after Erase: a(3) = ' + VBCStr(a[3]) + ', UBound ' + VBCStr(5)], '');
+  dyn := nil;
+  dyn := nil;
+  dyn__lo := 0;
+  System.SetLength(dyn, 2);
+  dyn[1 - dyn__lo] := 5;
+  VBDebugPrint(['again: ' + Show(dyn, dyn__lo)], '');
+  people[1].Name := 'Ann';
+  people[1].Age := 31;
+  people[2].Name := 'Bob';
+  people[2].Age := 27;
+  i := 1;
+  while i <= 2 do
+  begin
+    VBDebugPrint([people[i].Name + ' is ' + VBCStr(people[i].Age)], '');
+    i := VBCInt(i + 1);
+  end;
+  people[2] := people[1];
+  people[1].Age := 40;
+  // Assigning a Type copies it: people(2) kept the old age.
+  VBDebugPrint([people[2].Name + ' ' + VBCStr(people[2].Age) + ', ' + VBCStr(people[1].Age)], '');
+  v := VBArray([SmallInt(1), 'two', 3.5]);
+  VBDebugPrint(['Array: ' + VBCStr(VBLBound(v, 1)) + ' To ' + VBCStr(VBUBound(v, 1)) + ', v(1) = ' + VBConcatText(v[1]) + ', ' + VBTypeName(v)], '');
+  s := '';
+  for _t1 := VBLBound(VBArray(['x', 'y', 'z'])) to VBUBound(VBArray(['x', 'y', 'z'])) do
+  begin
+    v := VBArray(['x', 'y', 'z'])[_t1];
+    s := s + VBConcatText(v);
+  end;
+  VBDebugPrint(['For Each over Array(): ' + s], '');
+  v := VBArray([]);
+  VBDebugPrint(['empty Array(): UBound ' + VBCStr(VBUBound(v, 1))], '');
+  VBDebugPrint(['IsArray: ' + VBCStr(VBIsArray(v)) + ' ' + VBCStr(VBIsArray(s))], '');
+end;
+
+end.

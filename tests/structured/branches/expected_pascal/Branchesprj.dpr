@@ -1,0 +1,17 @@
+﻿program Branchesprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  Branches in 'Branches.pas';
+
+begin
+  VBProjectName := 'BranchesTest';
+  VBAppMajor := 1;
+  VBAppMinor := 0;
+  VBAppRevision := 0;
+  VBRunMain(Branches.Main);
+end.

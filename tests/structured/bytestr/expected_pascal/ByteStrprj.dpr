@@ -1,0 +1,14 @@
+﻿program ByteStrprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  ByteStr in 'ByteStr.pas';
+
+begin
+  VBProjectName := 'ByteStr';
+  VBRunMain(ByteStr.Main);
+end.

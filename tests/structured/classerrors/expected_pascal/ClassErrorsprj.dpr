@@ -1,0 +1,16 @@
+﻿program ClassErrorsprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  ProjectClasses in 'ProjectClasses.pas',
+  Main in 'Main.pas',
+  Ledger in 'Ledger.pas';
+
+begin
+  VBProjectName := 'ClassErrors';
+  VBRunMain(Main.Main);
+end.

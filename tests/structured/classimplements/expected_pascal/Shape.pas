@@ -1,0 +1,97 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit Shape;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
+
+type
+  TShape = class(TVBObject, IShape)
+  private
+  public
+    constructor Create;
+    destructor Destroy; override;
+    /// Dim x As New Shape: makes the object on first use.
+    class procedure Auto(var Ref: IShape); static;
+    function VBInvoke(const Name: string; CallType: Integer;
+      const Args: array of Variant): Variant; override;
+    function Area: Double;
+    function Get_Name: string;
+    procedure Scale(Factor: Double);
+  end;
+
+
+implementation
+
+function TShape.VBInvoke(const Name: string; CallType: Integer;
+  const Args: array of Variant): Variant;
+var
+  _Name: string;
+  _t1: Double;
+begin
+  Result := Unassigned;
+  _Name := UpperCase(Name);
+  if _Name = 'AREA' then
+  begin
+    Result := Area;
+    Exit;
+  end;
+  if _Name = 'NAME' then
+  begin
+    Result := Get_Name;
+    Exit;
+  end;
+  if _Name = 'SCALE' then
+  begin
+    _t1 := VBCDbl(VBArgOf(Args, 0));
+    Scale(_t1);
+    Exit;
+  end;
+  Result := inherited VBInvoke(Name, CallType, Args);
+end;
+
+constructor TShape.Create;
+begin
+  inherited Create;
+end;
+
+destructor TShape.Destroy;
+begin
+  inherited Destroy;
+end;
+
+class procedure TShape.Auto(var Ref: IShape);
+begin
+  if Ref = nil then
+    Ref := TShape.Create;
+end;
+
+// An interface: the classes that implement it give the bodies.
+function TShape.Area: Double;
+var
+  _Self: IInterface;
+begin
+  _Self := VBHoldSelf;
+  Result := 0;
+end;
+
+function TShape.Get_Name: string;
+var
+  _Self: IInterface;
+begin
+  _Self := VBHoldSelf;
+  Result := '';
+end;
+
+procedure TShape.Scale(Factor: Double);
+var
+  _Self: IInterface;
+begin
+  _Self := VBHoldSelf;
+end;
+
+end.

@@ -1,0 +1,15 @@
+﻿program CondModsprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  Platform in 'Platform.pas',
+  Main in 'Main.pas';
+
+begin
+  VBProjectName := 'CondMods';
+  VBRunMain(Main.Main);
+end.

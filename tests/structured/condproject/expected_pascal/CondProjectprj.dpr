@@ -1,0 +1,14 @@
+﻿program CondProjectprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  Main in 'Main.pas';
+
+begin
+  VBProjectName := 'CondProject';
+  VBRunMain(Main.Main);
+end.

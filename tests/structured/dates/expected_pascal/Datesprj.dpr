@@ -1,0 +1,17 @@
+﻿program Datesprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  Dates in 'Dates.pas';
+
+begin
+  VBProjectName := 'DatesTest';
+  VBAppMajor := 1;
+  VBAppMinor := 0;
+  VBAppRevision := 0;
+  VBRunMain(Dates.Main);
+end.

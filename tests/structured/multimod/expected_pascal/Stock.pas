@@ -1,0 +1,91 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit Stock;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+
+const
+  // Enum PackUnit
+  Piece = 1;
+  Box = 10;
+  Pallet = 11;
+// 11
+type
+  Item = record
+    Name: string;
+    Qty: LongInt;
+    &Unit: LongInt;
+  end;
+  TVBArrayOfItem = array of Item;
+const
+  MaxItems = 10;
+var
+  ItemCount: LongInt;
+var
+  LastAdded: string;
+function StockLabel: string;
+procedure AddItem(itemName: string; qty: LongInt; &unit: LongInt);
+function ItemAt(index: LongInt): Item;
+function TotalPieces: LongInt;
+
+implementation
+
+uses
+  Legacy;
+
+var
+  items: array[1..10] of Item;
+
+function &Label: string; forward;
+
+function &Label: string;
+begin
+  Result := '';
+  Result := 'stock';
+end;
+
+function StockLabel: string;
+begin
+  Result := '';
+  Result := &Label();
+end;
+
+procedure AddItem(itemName: string; qty: LongInt; &unit: LongInt);
+begin
+  ItemCount := ItemCount + 1;
+  items[ItemCount].Name := itemName;
+  items[ItemCount].Qty := qty;
+  items[ItemCount].&Unit := &unit;
+  LastAdded := Shout(itemName);
+end;
+
+function ItemAt(index: LongInt): Item;
+var
+  _zero: Item;
+begin
+  FillChar(_zero, SizeOf(_zero), 0);
+  Result := _zero;
+  Result := items[index];
+end;
+
+function TotalPieces: LongInt;
+var
+  i: LongInt;
+  sum: LongInt;
+begin
+  Result := 0;
+  i := 0;
+  sum := 0;
+  for i := 1 to ItemCount do
+  begin
+    sum := sum + Times(items[i].Qty, items[i].&Unit);
+  end;
+  Result := sum;
+end;
+
+end.

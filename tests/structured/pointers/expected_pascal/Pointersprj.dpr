@@ -1,0 +1,14 @@
+﻿program Pointersprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  Pointers in 'Pointers.pas';
+
+begin
+  VBProjectName := 'Pointers';
+  VBRunMain(Pointers.Main);
+end.

@@ -1,0 +1,17 @@
+﻿program StrFuncsprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  StrFuncs in 'StrFuncs.pas';
+
+begin
+  VBProjectName := 'StrFuncsTest';
+  VBAppMajor := 1;
+  VBAppMinor := 0;
+  VBAppRevision := 0;
+  VBRunMain(StrFuncs.Main);
+end.
