@@ -15,6 +15,7 @@
 #include "driver/form_convert.h"
 #include "driver/ordered_work.h"
 #include "driver/project_convert.h"
+#include "driver/structured_front_end.h"
 #include "driver/work_threads.h"
 #include "forms/lazarus_project.h"
 #include "pascal/conditionals.h"
@@ -226,12 +227,11 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   RunInOrder<Parsed>(
       n, symbol_threads, symbol_threads + 2, read,
       [&](size_t i) {
-        return errors[i].empty() ? pascal::ProjectTranslator::ParseForSymbols(
-                                       sources[i], options)
+        return errors[i].empty() ? ParseForSymbols(sources[i], options)
                                  : Parsed();
       },
       [&](size_t i, const Parsed& parsed) {
-        if (errors[i].empty()) translator.AddParsed(parsed, sources[i]);
+        if (errors[i].empty()) AddParsed(&translator, parsed, sources[i]);
         Release(sources[i]);
       });
   translator.SettleSymbols();
@@ -249,7 +249,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
       [&](size_t i) {
         pascal::GeneratedUnit unit;
         if (errors[i].empty()) {
-          unit = translator.Translate(sources[i]);
+          unit = TranslateSource(translator, sources[i]);
           unit.pascal = WithCrLf(unit.pascal);
           unit.lfm = WithCrLf(unit.lfm);
           unit.dfm = WithCrLf(unit.dfm);
