@@ -204,6 +204,29 @@ FileStamp RealFileSystem::Stat(const std::string& path) {
   return stamp;
 }
 
+bool RealFileSystem::MakeFolder(const std::string& path, std::string* error) {
+  if (RefuseNul(path, error)) return false;
+  if (::mkdir(path.c_str(), 0777) == 0) return true;
+  int failure = errno;
+  // Made meanwhile by someone else, or there already: both do.
+  if (failure == EEXIST && Stat(path).is_directory) return true;
+  *error = SystemText(failure);
+  return false;
+}
+
+bool MakeFolders(FileSystem& fs, const std::string& path, std::string* error) {
+  if (path.empty() || fs.Stat(path).is_directory) return true;
+  size_t slash = path.find_last_of('/');
+  if (slash != std::string::npos && slash > 0 &&
+      !MakeFolders(fs, path.substr(0, slash), error)) {
+    return false;
+  }
+  std::string reason;
+  if (fs.MakeFolder(path, &reason)) return true;
+  *error = path + ": " + reason;
+  return false;
+}
+
 bool WriteFileReplacing(FileSystem& fs, const std::string& path,
                         std::string_view content, std::string* error) {
   size_t slash = path.rfind('/');

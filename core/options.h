@@ -22,6 +22,9 @@ struct ConvertOptions {
   /// written: a project that gives hundreds of thousands of warnings then
   /// holds none of them in memory (the counts of lines and statements stay).
   bool report_messages = true;
+  /// The structured translator's output folder for the project; "" for a
+  /// folder beside the project file named after it ("Life-pascal").
+  std::string output_folder{};
   /// Worker threads of each pass of the structured translation; 0 chooses
   /// them from the CPUs and the memory. The output does not depend on it.
   size_t threads = 0;

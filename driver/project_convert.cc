@@ -44,6 +44,8 @@ void ProjectConvert::VBPConvert(std::string project_file) {
   startup_line_ = 0;
   app_lines_.clear();
   vb_name_.clear();
+  exe_name32_.clear();
+  path32_.clear();
   report_ = ProjectReport();
   project_text_.clear();
   unreadable_.clear();
@@ -144,6 +146,12 @@ bool ProjectConvert::ReadProjectFile() {
         value = value.substr(1, value.size() - 2);
       }
       vb_name_ = std::string(value);
+    } else if (l.starts_with("ExeName32=") || l.starts_with("Path32=")) {
+      std::string_view value = TrimSpaces(l.substr(l.find('=') + 1));
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+      }
+      (l[0] == 'E' ? exe_name32_ : path32_) = std::string(value);
     } else if (l.starts_with("CondComp=")) {
       CondComp = std::string(TrimSpaces(l.substr(9)));
     } else if (l.starts_with("MajorVer=") || l.starts_with("MinorVer=") ||

@@ -3,6 +3,7 @@
 #define QUORLAN_DRIVER_PROJECT_CONVERT_H_
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,7 @@ namespace pascal {
 class ProjectTranslator;
 struct GeneratorOptions;
 }  // namespace pascal
+struct StructuredSource;
 
 /// The uses clause of every unit head.
 inline constexpr std::string_view kUnitUses =
@@ -70,6 +72,9 @@ class ProjectConvert {
   int chosen_code_page() const { return chosen_code_page_; }
   /// What happened to every entry, filled in by VBPConvert().
   const ProjectReport& report() const { return report_; }
+  /// --structured: the folder the project was written to ("" before, and
+  /// with the line rules).
+  const std::string& output_folder() const { return output_folder_; }
 
  private:
   bool ReadProjectFile();
@@ -119,6 +124,15 @@ class ProjectConvert {
   void ConvertModulesStructured(size_t count);
   /// Converts form `i` of FormList, the `i + 1`-th of `count` files.
   void ConvertListedForm(size_t i, size_t count);
+  /// Between the passes: the unit of every entry (from `vb_names`, the
+  /// entries' VB_Names, "" where a file was not read) and so its outputs'
+  /// paths; the symbol table learns each module's unit.
+  void ChooseUnits(pascal::ProjectTranslator* translator,
+                   std::vector<std::string>& vb_names,
+                   std::vector<StructuredSource>* entries);
+  /// SaveExact under the output folder, making the file's folder first.
+  bool SaveStructured(const std::string& path, std::string_view text,
+                      std::string* error);
   /// The unit of the class interfaces, when the project has classes; it
   /// is listed first in the program file.
   void WriteClassTypesUnit(const pascal::ProjectTranslator& translator,
@@ -203,6 +217,19 @@ class ProjectConvert {
   // The project file's Name= value without its quotes, as its bytes stand
   // ("" when it has none).
   std::string vb_name_;
+  // The project file's ExeName32= and Path32= values without their quotes,
+  // as their bytes stand: where VB made the .exe.
+  std::string exe_name32_;
+  std::string path32_;
+  // --structured: the folder the project is written to.
+  std::string output_folder_;
+  std::set<std::string> made_folders_;  // made or found by SaveStructured
+  /// The program file's path under the output folder.
+  std::string StructuredProgramPath() const;
+  /// The folder, relative to the output folder, and the name without
+  /// ".exe" that VB gave the executable: the project's folder, or Path32=
+  /// and ExeName32=.
+  std::pair<std::string, std::string> ExecutableTarget() const;
   /// The VB project's name in UTF-8: Name=, or the project file's base
   /// name when it has none.
   std::string VbProjectName() const;

@@ -130,15 +130,27 @@ inline std::string TranslateStructured(std::string_view input) {
   conversion.VBPConvert("/work/Project1.vbp");
   CheckFinished(feedback);
   CheckSourcesAndTemporaries(fs, before);
-  auto unit = fs.files().find("/work/Module1.pas");
+  // The unit is named after the module's VB_Name, whatever the input
+  // makes of it: the one unit of the project's folder that is not the
+  // runtime's.
+  constexpr std::string_view kOut = "/work/Project1-pascal/";
+  auto unit = fs.files().end();
+  for (auto it = fs.files().begin(); it != fs.files().end(); ++it) {
+    if (it->first.starts_with(kOut) && it->first.ends_with(".pas") &&
+        it->first != "/work/Project1-pascal/VBRuntime.pas") {
+      unit = it;
+    }
+  }
   if (unit == fs.files().end()) Fail("no unit written", input);
   if (!unit->second.starts_with("\xEF\xBB\xBF") ||
       !unit->second.ends_with("end.\r\n")) {
     Fail("the unit does not start with a byte-order mark and end with \"end.\"",
          unit->second);
   }
-  if (fs.files().find("/work/Project1prj.dpr") == fs.files().end() ||
-      fs.files().find("/work/VBRuntime.pas") == fs.files().end()) {
+  if (fs.files().find("/work/Project1-pascal/Project1prj.dpr") ==
+          fs.files().end() ||
+      fs.files().find("/work/Project1-pascal/VBRuntime.pas") ==
+          fs.files().end()) {
     Fail("no program file or runtime unit written", input);
   }
   return unit->second;

@@ -569,7 +569,7 @@ void UnitWriter::EmitCall(const Statement& s, const vb6::CallStmt& c) {
         failed_ = true;
         return;
       }
-      text = symbols_.FindModule(left->name)->name + "." +
+      text = symbols_.UnitName(left->name) + "." +
              CallProcedure(*sym, c.arguments, s.pos, true).text;
     } else if (std::optional<Value> object = ClassBase(*m)) {
       text = ClassMember(s.pos, *object, m->name, c.arguments).text;

@@ -468,7 +468,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       const Symbol* s = symbols_.LookupIn(left->name, m.name);
       if (s == nullptr)
         return Invalid(e.pos, left->name + "." + m.name + " is not declared");
-      std::string unit = symbols_.FindModule(left->name)->name;
+      std::string unit = symbols_.UnitName(left->name);
       switch (s->kind) {
         case SymbolKind::kVariable: {
           Value v = Make(unit + "." + s->pascal, s->type);

@@ -296,7 +296,7 @@ std::string UnitWriter::FormText(const FormInfo& form) {
   // Another form: through its unit, which creates it on first use.
   used_units_.insert(Lower(form.name));
   uses_forms_ = true;
-  return PascalName(form.name) + "." + PascalName(form.name) + "__Form";
+  return symbols_.UnitName(form.name) + "." + PascalName(form.name) + "__Form";
 }
 
 std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(

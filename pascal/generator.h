@@ -25,6 +25,9 @@ struct GeneratorOptions {
   /// The unit that declares the interfaces of the project's classes (every
   /// unit uses it when the project has class modules).
   std::string class_types_unit = "ProjectClasses";
+  /// The name on the unit's own "unit" line; "" for the symbol table's
+  /// unit of the module (SymbolTable::UnitName).
+  std::string unit_name;
 };
 
 /// What a source file is: a standard module (.bas), a form (.frm) or a
@@ -39,6 +42,8 @@ struct SourceModule {
   /// A form's .frx bytes when the caller has them (list items are read
   /// from it); empty otherwise.
   std::string frx{};
+  /// The unit the project chose for it ("": the symbol table's).
+  std::string unit_name{};
 };
 
 /// A DLL or shared-library routine a module declares (and VB6 compiles).
@@ -120,6 +125,11 @@ class ProjectTranslator {
 
   const SymbolTable& symbols() const { return symbols_; }
   const GeneratorOptions& options() const { return options_; }
+  /// Names the unit of a module (SymbolTable::SetUnitName): call between
+  /// the passes, before any Translate.
+  void SetUnitName(std::string_view module, std::string unit) {
+    symbols_.SetUnitName(module, std::move(unit));
+  }
 
  private:
   GeneratorOptions options_;

@@ -167,11 +167,13 @@ void ProjectTranslator::AddParsed(const Parsed& parsed,
 
 GeneratedUnit ProjectTranslator::Translate(ModuleTree module,
                                            const SourceModule& source) const {
+  GeneratorOptions options = options_;
+  options.unit_name = source.unit_name;
   if (module.form)
     return Finish(GenerateFormUnit(module.tree, source, std::move(*module.form),
-                                   symbols_, options_),
+                                   symbols_, options),
                   std::move(module.diagnostics));
-  return Finish(GenerateUnit(module.tree, source.text, symbols_, options_),
+  return Finish(GenerateUnit(module.tree, source.text, symbols_, options),
                 std::move(module.diagnostics));
 }
 

@@ -183,7 +183,10 @@ GeneratedUnit UnitWriter::Run() {
   // VB6 aligns the members of a user-defined type to their size, up to 4
   // bytes (a Double at a multiple of 4), as API calls and CopyMemory expect.
   out += "{$A4}\n";
-  out += "unit " + PascalName(unit_.unit_name) + ";\n\ninterface\n\nuses\n";
+  out += "unit " +
+         (options_.unit_name.empty() ? symbols_.UnitName(unit_.unit_name)
+                                     : options_.unit_name) +
+         ";\n\ninterface\n\nuses\n";
   out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, ";
   bool lcl = form_ != nullptr || uses_forms_;
   // The library's units first, so that VBRuntime's names win; all the
@@ -192,7 +195,8 @@ GeneratedUnit UnitWriter::Run() {
   out += "VBRuntime";
   if (lcl) out += ", VBForms";
   if (symbols_.has_classes()) out += ", " + options_.class_types_unit;
-  for (const std::string& u : interface_units_) out += ", " + PascalName(u);
+  for (const std::string& u : interface_units_)
+    out += ", " + symbols_.UnitName(u);
   out += ";\n\n" + conditional_constants + form_interface + interface_;
   out += "\nimplementation\n\n";
   std::vector<std::string> others;
@@ -202,7 +206,7 @@ GeneratedUnit UnitWriter::Run() {
     const ModuleSymbols* ms = symbols_.FindModule(key);
     if (ms == nullptr || ms == own_ || ms->name.empty()) continue;
     if (interface_units_.count(ms->name)) continue;
-    others.push_back(PascalName(ms->name));
+    others.push_back(symbols_.UnitName(ms->name));
   }
 
   if (!others.empty()) {

@@ -16,11 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: quorlan [-s|--string-functions] [--structured] [--proc-table "
-    "FILE]\n"
-    "               [-q|--quiet] [--codepage N] [--report "
-    "FILE.json|FILE.html]\n"
-    "               [--] PROJECT.vbp...\n"
+    "usage: quorlan [-s|--string-functions] [--structured [-o|--output DIR]]\n"
+    "               [--proc-table FILE] [-q|--quiet] [--codepage N]\n"
+    "               [--report FILE.json|FILE.html] [--] PROJECT.vbp...\n"
     "       quorlan --help | --version\n";
 
 struct Outcome {
@@ -72,6 +70,13 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndTheUsage) {
       {.arguments = "--report r.txt P.vbp",
        .message = "quorlan: the report file must end in .json or .html: "
                   "'r.txt'\n"},
+      {.arguments = "--structured -o", .message = ""},
+      {.arguments = "-o out P.vbp",
+       .message = "quorlan: -o is for --structured; the line rules write "
+                  "beside the sources\n"},
+      {.arguments = "--structured -o out a/P.vbp b/p.vbp",
+       .message = "quorlan: two projects named 'p' cannot share -o's "
+                  "folder\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -199,16 +204,52 @@ TEST_F(CliTest, StructuredTranslationReportsWhatItLeavesInTheCompilersForm) {
                 m +
                 ":7:5: warning: Resume Later: the procedure has no such "
                 "label\nDone!\n");
+  const std::string out = (dir_ / "P-pascal").string();
   EXPECT_EQ(run.out, (dir_ / "P.vbp").string() +
                          "\n-------------------\n0 forms.\n1 modules.\n"
-                         "M.bas: 8 lines converted.\n");
+                         "Writing to " +
+                         out +
+                         "\n"
+                         "M.bas: 8 lines converted.\n"
+                         "Build with: cd " +
+                         out +
+                         " && mkdir -p lib && fpc "
+                         "-Mdelphi -FUlib -o../Pprj Pprj.dpr\n");
   for (const char* written : {"M.pas", "Pprj.dpr", "VBRuntime.pas"}) {
-    EXPECT_TRUE(fs::exists(dir_ / written)) << written;
+    EXPECT_TRUE(fs::exists(dir_ / "P-pascal" / written)) << written;
   }
   // The untranslated statements stay in the unit as comments with their VB
   // text.
-  std::string unit = ReadAll(dir_ / "M.pas");
+  std::string unit = ReadAll(dir_ / "P-pascal" / "M.pas");
   EXPECT_NE(unit.find("GoSub Work"), std::string::npos) << unit;
+}
+
+// -o names the folder of one project; with several, each goes to a folder
+// of its own under it, and the executable still goes beside its .vbp.
+TEST_F(CliTest, OutputFolderForOneProjectOrEach) {
+  for (const char* project : {"a/One", "b/Two"}) {
+    fs::create_directories(dir_ / project);
+    WriteAll(dir_ / project / "P.vbp",
+             "Type=Exe\r\nModule=M; M.bas\r\nExeName32=\"Run.exe\"\r\n");
+    WriteAll(dir_ / project / "M.bas", "Attribute VB_Name = \"M\"\r\n");
+  }
+  fs::rename(dir_ / "b/Two/P.vbp", dir_ / "b/Two/Q.vbp");
+  WriteAll(dir_ / "proc.txt", "");
+  Outcome one =
+      Quorlan("-q --structured --proc-table proc.txt -o out a/One/P.vbp");
+  EXPECT_EQ(one.status, 0) << one.err;
+  EXPECT_TRUE(fs::exists(dir_ / "out/M.pas"));
+  EXPECT_NE(one.out.find(" -o../a/One/Run Pprj.dpr\n"), std::string::npos)
+      << one.out;
+  Outcome two = Quorlan(
+      "-q --structured --proc-table proc.txt --output=each a/One/P.vbp "
+      "b/Two/Q.vbp");
+  EXPECT_EQ(two.status, 0) << two.err;
+  EXPECT_TRUE(fs::exists(dir_ / "each/P/M.pas"));
+  EXPECT_TRUE(fs::exists(dir_ / "each/Q/Qprj.dpr"));
+  EXPECT_NE(two.out.find(" -o../../b/Two/Run Qprj.dpr\n"), std::string::npos)
+      << two.out;
+  EXPECT_FALSE(fs::exists(dir_ / "a/One/M.pas"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,11 +25,11 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quorlan [-s|--string-functions] [--structured] [--proc-table "
-    "FILE]\n"
-    "               [-q|--quiet] [--codepage N] [--report "
-    "FILE.json|FILE.html]\n"
-    "               [--] PROJECT.vbp...\n"
+    "usage: quorlan [-s|--string-functions] [--structured [-o|--output DIR]]\n"
+    "               [--proc-table FILE]"
+    " [-q|--quiet] [--codepage N]\n"
+    "               [--report FILE.json|FILE.html]"
+    " [--] PROJECT.vbp...\n"
     "       quorlan --help | --version\n";
 
 constexpr char kHelp[] =
@@ -44,7 +45,10 @@ constexpr char kHelp[] =
     "                          compile, .lfm and .dfm form files, a console\n"
     "                          program for Sub Main or a GUI program and its\n"
     "                          Lazarus project (.lpi) for forms, and\n"
-    "                          VBRuntime.pas beside the program file\n"
+    "                          VBRuntime.pas, written to PROJECT-pascal/\n"
+    "                          beside the project file\n"
+    "  -o, --output DIR        --structured: write the project to DIR (with\n"
+    "                          several projects, each to DIR/PROJECT/)\n"
     "  --proc-table FILE       the procedure-call table to use instead of\n"
     "                          proc.txt beside the program\n"
     "  --codepage N            the Windows code page the projects were saved\n"
@@ -117,6 +121,7 @@ int main(int argc, char** argv) {
   quorlan::ConvertOptions convert;
   bool quiet = false;
   std::string report_path;
+  std::string output;  // -o: the structured translation's output folder
   std::vector<std::string> projects;
   bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
@@ -151,6 +156,13 @@ int main(int argc, char** argv) {
       terminal.string_functions = true;
     } else if (arg == "--structured") {
       convert.structured = true;
+    } else if (arg == "-o" || is("--output")) {
+      std::optional<std::string> v =
+          arg == "-o" ? (i + 1 < argc ? std::optional<std::string>(argv[++i])
+                                      : std::nullopt)
+                      : value("--output");
+      if (!v || v->empty()) return Usage();
+      output = *v;
     } else if (arg == "-q" || arg == "--quiet") {
       quiet = true;
     } else if (is("--proc-table")) {
@@ -182,6 +194,30 @@ int main(int argc, char** argv) {
     }
   }
   if (projects.empty()) return Usage();
+  if (!output.empty() && !convert.structured) {
+    return UsageError(
+        "-o is for --structured; the line rules write beside "
+        "the sources");
+  }
+  // With several projects, each goes to a folder of its own under -o's,
+  // named after its project file.
+  std::vector<std::string> outputs(projects.size());
+  if (!output.empty()) {
+    std::set<std::string> names;
+    for (size_t i = 0; i < projects.size(); ++i) {
+      outputs[i] = MakeAbsolute(output);
+      if (projects.size() == 1) break;
+      std::string name(quorlan::StripExtension(
+          quorlan::GetFileName(quorlan::ToHostPath(projects[i]))));
+      std::string lower = name;
+      for (char& c : lower) c = static_cast<char>(std::tolower(c));
+      if (!names.insert(lower).second) {
+        return UsageError("two projects named '" + name +
+                          "' cannot share -o's folder");
+      }
+      outputs[i] += "/" + name;
+    }
+  }
   if (convert.proc_table_path.empty()) {
     convert.proc_table_path = ProgramFolder() + "/proc.txt";
   }
@@ -201,9 +237,10 @@ int main(int argc, char** argv) {
   report.options = ReportedOptions(terminal, convert);
   auto start = std::chrono::steady_clock::now();
   int status = 0;
-  for (const std::string& project : projects) {
+  for (size_t i = 0; i < projects.size(); ++i) {
+    convert.output_folder = outputs[i];
     quorlan::ProjectConvert conversion(feedback, fs, convert);
-    conversion.VBPConvert(MakeAbsolute(project));
+    conversion.VBPConvert(MakeAbsolute(projects[i]));
     feedback.FinishStatus();
     if (conversion.had_errors()) status = 1;
     report.projects.push_back(conversion.report());

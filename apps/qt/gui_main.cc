@@ -49,7 +49,8 @@ constexpr char kHelp[] =
     "~/.config/Quorlan/quorlan-gui.conf, if set. With Report=true there, each\n"
     "conversion writes an HTML report beside the program file\n"
     "(PROJECTprj.html) and the log's last line names it; Structured=true\n"
-    "there makes --structured the default.\n";
+    "there makes --structured the default, and OutputFolder=DIR writes each\n"
+    "project to DIR/PROJECT/ instead of PROJECT-pascal/ beside it.\n";
 
 bool HasArgument(int argc, char** argv, std::string_view option) {
   for (int i = 1; i < argc; ++i) {
@@ -126,6 +127,9 @@ int main(int argc, char** argv) {
   if (settings.value("Structured", false).toBool()) {
     options.convert.structured = true;
   }
+  options.output_root =
+      QFile::encodeName(settings.value("OutputFolder", "").toString())
+          .toStdString();
 
   quorlan::RealFileSystem fs;
   std::unique_ptr<quorlan::FileDialog> file_dialog;

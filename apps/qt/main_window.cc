@@ -116,8 +116,15 @@ void Form1::ConvertProject() {
   Command2->setEnabled(false);
   feedback_->BeginConversion();
   {
-    ProjectConvert conversion(*feedback_, *services_.fs, options_.convert);
-    conversion.VBPConvert(feedback_->ChooseProject());
+    std::string project = feedback_->ChooseProject();
+    ConvertOptions convert = options_.convert;
+    if (!options_.output_root.empty() && !project.empty()) {
+      convert.output_folder =
+          options_.output_root + "/" +
+          std::string(StripExtension(GetFileName(ToHostPath(project))));
+    }
+    ProjectConvert conversion(*feedback_, *services_.fs, convert);
+    conversion.VBPConvert(project);
     had_errors_ = conversion.had_errors();
     if (options_.write_report && !conversion.ProjectFile.empty()) {
       WriteReport(conversion);
@@ -136,6 +143,9 @@ void Form1::WriteReport(const ProjectConvert& conversion) {
   size_t slash = path.rfind('/');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
     path.resize(dot);
+  }
+  if (!conversion.output_folder().empty()) {
+    path = conversion.output_folder() + "/" + std::string(GetFileName(path));
   }
   path += "prj.html";
   ConversionReport report;

@@ -34,6 +34,10 @@ struct GuiOptions {
   /// Write the HTML report beside the program file after each conversion
   /// (the Report key of the settings file).
   bool write_report = false;
+  /// --structured: each project goes to a folder named after its project
+  /// file under this one (the OutputFolder key); "" for the folder beside
+  /// the project file.
+  std::string output_root;
 };
 
 /// What the main window works with; tests replace the dialogs and hooks.

@@ -9,7 +9,7 @@ uses
   ProjectClasses in 'ProjectClasses.pas',
   Main in 'Main.pas',
   Book in 'Book.pas',
-  &Library in 'Library.pas';
+  LibraryUnit in 'LibraryUnit.pas';
 
 begin
   VBProjectName := 'ClassCollection';
