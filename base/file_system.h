@@ -41,6 +41,11 @@ class FileSystem {
   /// returns false and sets `*error` to the system's text for it.
   virtual bool ReadFile(const std::string& path, std::string* content,
                         std::string* error) = 0;
+  /// Reads at most the first `limit` bytes of the regular file at `path`
+  /// into `*content`, as ReadFile does. This one reads the whole file and
+  /// keeps the start.
+  virtual bool ReadFilePrefix(const std::string& path, size_t limit,
+                              std::string* content, std::string* error);
   /// Creates `path`, which must not exist yet, and writes all of `content`.
   /// On failure returns false and sets `*error`; the caller removes what may
   /// have been created.
@@ -71,6 +76,9 @@ class RealFileSystem : public FileSystem {
  public:
   bool ReadFile(const std::string& path, std::string* content,
                 std::string* error) override;
+  /// Reads only the bytes asked for.
+  bool ReadFilePrefix(const std::string& path, size_t limit,
+                      std::string* content, std::string* error) override;
   bool CreateNewFile(const std::string& path, std::string_view content,
                      std::string* error) override;
   bool Rename(const std::string& from, const std::string& to,

@@ -438,7 +438,7 @@ std::string ReportHtml(const ConversionReport& report) {
   };
   for (const ProjectReport& p : report.projects) {
     term("Project", p.project);
-    if (p.code_page != 0) term("Names in code page", CodePageText(p.code_page));
+    if (p.code_page != 0) term("Code page", CodePageText(p.code_page));
     if (p.build.status != BuildStatus::kNotRun || !p.build.reason.empty()) {
       std::string build(BuildStatusName(p.build.status));
       build += " (" + p.build.tool + ")";

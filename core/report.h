@@ -81,7 +81,7 @@ struct ReportBuild {
 /// One project of a run.
 struct ProjectReport {
   std::string project;  // the .vbp, as given
-  int code_page = 0;    // the page entries were found through, 0 for none
+  int code_page = 0;    // the page given or chosen (names, text), 0 for none
   double seconds = 0;
   ReportBuild build;
   std::vector<ReportEntry> entries;

@@ -50,6 +50,8 @@ void ProjectConvert::VBPConvert(std::string project_file) {
   report_ = ProjectReport();
   written_files_.clear();
   line_maps_.clear();
+  project_text_.clear();
+  unreadable_.clear();
   chosen_code_page_ = options_.code_page;
   ProjectFile = std::move(project_file);
   if (ProjectFile.empty()) return;
@@ -114,6 +116,7 @@ bool ProjectConvert::ReadProjectFile() {
     return false;
   }
   std::string path = ToHostPath(ProjectFile);
+  project_text_ = text;
   size_t number = 0;
   for (std::string_view l : SplitLines(text)) {
     ++number;
@@ -234,6 +237,11 @@ std::string ProjectConvert::ProgramFilePath() const {
 
 bool ProjectConvert::ReadSource(const std::string& path, std::string* content,
                                 std::string* error) {
+  if (auto unread = unreadable_.find(path); unread != unreadable_.end()) {
+    *error = Shown(path) + ": " + unread->second;
+    unreadable_.erase(unread);
+    return false;
+  }
   std::string reason, lookup_error;
   if (!fs_.ReadFile(ResolvePath(fs_, path, &lookup_error), content, &reason)) {
     *error = Shown(path) + ": " + reason;

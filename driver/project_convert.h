@@ -2,6 +2,7 @@
 #ifndef QUORLAN_DRIVER_PROJECT_CONVERT_H_
 #define QUORLAN_DRIVER_PROJECT_CONVERT_H_
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "core/proc_table.h"
 #include "core/report.h"
 #include "driver/reporting_feedback.h"
+#include "driver/text_code_page.h"
 
 namespace quorlan {
 struct CompilerMessage;
@@ -84,7 +86,23 @@ class ProjectConvert {
   bool ReadProjectFile();
   /// Chooses the code page of the entries and rewrites each entry that is
   /// found only through it into UTF-8; logs the page when it was used.
+  /// When the names do not decide it, the page is judged from the text of
+  /// the project file and of the start of the sources.
   void ChooseCodePage();
+  /// The page of the project's text: the project file's, then the start
+  /// of each source that exists, in project order, until the text decides.
+  /// A source that cannot be read is reported when its turn comes.
+  TextPage JudgeTextPage();
+  /// `text`, a source just read, as the structured translator takes it: a
+  /// file re-saved as UTF-8 is taken back to the project's page, each
+  /// character the page lacks as `?` (a byte-order mark is kept: the
+  /// parser skips it).
+  void ToProjectPage(std::string* text) const;
+  /// The page the project's text is decoded from: the chosen one, else
+  /// Windows-1252.
+  int ProjectPage() const;
+  /// Bytes of the project file (a value of it) in UTF-8.
+  std::string DecodeProjectText(std::string_view bytes) const;
   /// True when `path` names a file, matching names without regard to
   /// letter case; reports nothing.
   bool SourceExists(const std::string& path);
@@ -205,6 +223,12 @@ class ProjectConvert {
   bool entry_failed_ = false;
   // The folders searched for sources while choosing the code page.
   FolderListings probe_listings_;
+  // The project file's text, kept until the code page is chosen.
+  std::string project_text_;
+  // The sources that could not be read while the page was chosen, each
+  // with the system's text, which ReadSource reports when the source's
+  // turn comes.
+  std::map<std::string, std::string> unreadable_;
   // Written by the structured translator: the units, and the one holding
   // Sub Main ("" when none does).
   struct StructuredUnit {

@@ -10,7 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/byte_scan.h"
+#include "base/charset.h"
 #include "base/resident_memory.h"
+#include "core/report.h"
 #include "driver/form_convert.h"
 #include "driver/ordered_work.h"
 #include "driver/project_convert.h"
@@ -250,7 +253,7 @@ std::vector<StructuredSource> ListSources(
 
 void ProjectConvert::ConvertModulesStructured(size_t count) {
   pascal::GeneratorOptions options;
-  options.code_page = chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
+  options.code_page = ProjectPage();
   options.compile_constants = pascal::ParseProjectConstants(CondComp);
   pascal::ProjectTranslator translator(options);
   std::vector<StructuredSource> entries =
@@ -293,6 +296,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
       sources[i].text.clear();
       return;
     }
+    ToProjectPage(&sources[i].text);
     // A form without an .frx has no pictures or lists stored apart.
     const std::string& frx = entries[i].frx;
     if (!frx.empty() && SourceExists(frx) &&
@@ -528,14 +532,40 @@ void ProjectConvert::WriteStructuredProgramFile() {
                     " " + std::string(GetFileName(path)));
 }
 
+void ProjectConvert::ToProjectPage(std::string* text) const {
+  const int page = ProjectPage();
+  if (page == kUtf8CodePage || AllAscii(text->data(), text->size()) ||
+      !IsValidUtf8(*text)) {
+    return;
+  }
+  // VB6 never wrote UTF-8: the file was re-saved by an editor, and its
+  // strings and comments are meant as the characters they show.
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  const size_t mark = text->starts_with(kMark) ? kMark.size() : 0;
+  std::string bytes;
+  if (ConvertFromUtf8(std::string_view(*text).substr(mark),
+                      "CP" + std::to_string(page), &bytes)) {
+    text->replace(mark, std::string::npos, bytes);
+  }
+}
+
+int ProjectConvert::ProjectPage() const {
+  return chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
+}
+
+std::string ProjectConvert::DecodeProjectText(std::string_view bytes) const {
+  // A project file re-saved as UTF-8 holds its values in UTF-8.
+  return pascal::DecodeCodePage(
+      bytes, IsValidUtf8(bytes) ? kUtf8CodePage : ProjectPage());
+}
+
 std::string ProjectConvert::VbProjectName() const {
   if (vb_name_.empty()) {
     return std::string(StripExtension(GetFileName(ToHostPath(ProjectFile))));
   }
   // The project file's text is in the project's code page, as the sources
   // are.
-  return pascal::DecodeCodePage(
-      vb_name_, chosen_code_page_ == 0 ? 1252 : chosen_code_page_);
+  return DecodeProjectText(vb_name_);
 }
 
 std::vector<std::string> ProjectConvert::AppStatements() const {
@@ -574,9 +604,8 @@ std::vector<std::string> ProjectConvert::AppStatements() const {
       // The project file's text is in the project's code page, as the
       // sources are.
       statements.push_back(
-          std::string(variable) + " := " +
-          pascal::PascalStringLiteral(pascal::DecodeCodePage(
-              value, chosen_code_page_ == 0 ? 1252 : chosen_code_page_)));
+          std::string(variable) +
+          " := " + pascal::PascalStringLiteral(DecodeProjectText(value)));
     }
   }
   return statements;

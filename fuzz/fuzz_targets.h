@@ -3,13 +3,17 @@
 #ifndef QUORLAN_FUZZ_FUZZ_TARGETS_H_
 #define QUORLAN_FUZZ_FUZZ_TARGETS_H_
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/charset.h"
 #include "core/proc_table.h"
+#include "core/report.h"
 #include "driver/project_convert.h"
+#include "driver/text_code_page.h"
 #include "forms/form_model.h"
 #include "forms/lcl_form_writer.h"
 #include "fuzz/fuzz_support.h"
@@ -204,6 +208,36 @@ inline void ConvertProjectFile(std::string_view input) {
   fs.AddFile("/shared/modUtil.bas", "Function Twice(x)\r\nEnd Function\r\n");
   fs.AddFolder("/work/folder.bas");
   ConvertProject(fs, input.size() % 2 == 1);
+}
+
+/// The input as the texts of a project's files, one after another with a
+/// NUL byte between them, through the code page judgement; and, when it
+/// is UTF-8, taken back to Windows-1252 as the structured translator
+/// takes a re-saved file.
+inline void JudgeTextCodePage(std::string_view input) {
+  std::vector<std::string_view> files;
+  for (size_t start = 0;;) {
+    size_t end = input.find('\0', start);
+    files.push_back(input.substr(start, end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  TextPage judged = JudgeCodePage(files);
+  if (CodePageName(judged.page).empty()) Fail("an unknown page", input);
+  const bool ascii = std::all_of(input.begin(), input.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+  });
+  if (ascii != (judged.reason == TextPageReason::kAscii) ||
+      (judged.reason != TextPageReason::kScored &&
+       judged.page != (ascii ? 1252 : kUtf8CodePage))) {
+    Fail("ASCII or UTF-8 judged as another page", input);
+  }
+  std::string bytes;
+  if (IsValidUtf8(input) &&
+      (!ConvertFromUtf8(input, "CP1252", &bytes) ||
+       bytes.size() > input.size())) {
+    Fail("UTF-8 not taken back to Windows-1252", input);
+  }
 }
 
 }  // namespace quorlan::fuzz

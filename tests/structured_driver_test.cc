@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/charset.h"
 #include "core/report.h"
 #include "driver/project_convert.h"
 #include "testing/memory_file_system.h"
@@ -429,6 +430,96 @@ TEST_F(StructuredDriverTest, TheReportListsTheApiFunctionsVb6Compiles) {
             std::string::npos);
 }
 
+// `utf8` in GBK.
+std::string Gbk(const std::string& utf8) {
+  std::string bytes;
+  EXPECT_TRUE(ConvertFromUtf8(utf8, "CP936", &bytes));
+  return bytes;
+}
+
+// A project saved on a Chinese Windows: its names are ASCII, its captions,
+// font, strings and Name= are GBK. The page comes from the text, unless
+// one is given; a module re-saved as UTF-8 (with the mark an editor puts
+// first) reads as the characters it shows whatever the page.
+TEST_F(StructuredFormsTest, AChineseProjectWithAsciiNamesIsReadInGbk) {
+  const std::string form = Gbk(
+      "VERSION 5.00\r\nBegin VB.Form frmMain\r\n"
+      "   Caption         =   \"文件管理 - 主窗口\"\r\n"
+      "   ClientHeight    =   3000\r\n   ClientWidth     =   4000\r\n"
+      "   BeginProperty Font\r\n      Name            =   \"宋体\"\r\n"
+      "      Size            =   9\r\n      Charset         =   134\r\n"
+      "   EndProperty\r\n"
+      "   Begin VB.CommandButton cmdSave\r\n"
+      "      Caption         =   \"保存\"\r\n      Height          =   375\r\n"
+      "      Left            =   120\r\n      Top             =   120\r\n"
+      "      Width           =   1000\r\n   End\r\nEnd\r\n"
+      "Attribute VB_Name = \"frmMain\"\r\nOption Explicit\r\n"
+      "' 保存用户的设置\r\nPrivate Sub cmdSave_Click()\r\n"
+      "    MsgBox \"保存成功！\", vbInformation, App.Title\r\nEnd Sub\r\n");
+  const std::string resaved =
+      "\xEF\xBB\xBF"
+      "Attribute VB_Name = \"Tools\"\r\n"
+      "Public Function Greeting() As String\r\n"
+      "    Greeting = \"欢迎使用\"\r\nEnd Function\r\n";
+  struct Case {
+    int given;  // --codepage, 0 for none
+    bool chinese;
+  } cases[] = {{0, true}, {1252, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    fs_ = MemoryFileSystem();
+    fs_.AddFile("/opt/proc.txt", "");
+    feedback_ = RecordingFeedback();
+    fs_.AddFile(
+        "/w/P.vbp",
+        Gbk("Type=Exe\r\nForm=frmMain.frm\r\nModule=Tools; Tools.bas\r\n"
+            "Startup=\"frmMain\"\r\nName=\"工程1\"\r\n"));
+    fs_.AddFile("/w/frmMain.frm", form);
+    fs_.AddFile("/w/Tools.bas", resaved);
+    ConvertOptions options;
+    options.proc_table_path = "/opt/proc.txt";
+    options.structured = true;
+    options.code_page = c.given;
+    ProjectConvert conversion(feedback_, fs_, options);
+    conversion.VBPConvert("/w/P.vbp");
+    EXPECT_FALSE(conversion.had_errors());
+
+    const bool judged =
+        std::find(feedback_.log.begin(), feedback_.log.end(),
+                  "Code page 936 (GBK), from the files' text.") !=
+        feedback_.log.end();
+    EXPECT_EQ(judged, c.chinese);
+    EXPECT_EQ(conversion.report().code_page, c.chinese ? 936 : 1252);
+    const size_t npos = std::string::npos;
+    EXPECT_EQ(Find("/w/P-pascal/frmMain.pas", "VBMsgBox('保存成功！'") != npos,
+              c.chinese)
+        << File("/w/P-pascal/frmMain.pas");
+    EXPECT_EQ(Find("/w/P-pascal/frmMain.pas", "// 保存用户的设置") != npos,
+              c.chinese);
+    EXPECT_EQ(Find("/w/P-pascal/frmMain.lfm", "Font.Name = '宋体'") != npos,
+              c.chinese)
+        << File("/w/P-pascal/frmMain.lfm");
+    EXPECT_EQ(Find("/w/P-pascal/frmMain.lfm",
+                   "Caption = '文件管理 - 主窗口'") != npos,
+              c.chinese);
+    // Delphi's form file spells each character by its number.
+    EXPECT_EQ(
+        Find("/w/P-pascal/frmMain.dfm", "Font.Name = #23435#20307") != npos,
+        c.chinese)
+        << File("/w/P-pascal/frmMain.dfm");
+    EXPECT_EQ(Find("/w/P-pascal/Pprj.dpr", "VBProjectName := '工程1';") != npos,
+              c.chinese)
+        << File("/w/P-pascal/Pprj.dpr");
+    // Taken back to the page it was decoded from: 1252 has no Chinese, so
+    // VB's `?` stands for each character there.
+    EXPECT_NE(Find("/w/P-pascal/Tools.pas",
+                   c.chinese ? "Result := '欢迎使用';"
+                             : "Result := '\x3f\x3f\x3f\x3f';"),
+              npos)
+        << File("/w/P-pascal/Tools.pas");
+  }
+}
+
 // Where a project's outputs go: a folder of its own beside the .vbp, the
 // units named after their modules and laid out as the sources lie.
 class StructuredLayoutTest : public StructuredFormsTest {
@@ -563,11 +654,12 @@ TEST(StructuredThreadsTest, OneThreadAndFourWriteTheSameFiles) {
       // Every module uses the constants of the middle one, M6.
       std::string text = "Attribute VB_Name = \"" + name + "\"\r\n";
       if (i == 6) {
-        text += "Public Const Title = \"Ledger\"\r\nPublic Const Rate = 1.5\r\n"
-                "Public Const Both = Title & \" book\"\r\n";
+        text +=
+            "Public Const Title = \"Ledger\"\r\nPublic Const Rate = 1.5\r\n"
+            "Public Const Both = Title & \" book\"\r\n";
       }
-      text += "Public Function F" + std::to_string(i) +
-              "() As String\r\n  F" + std::to_string(i) +
+      text += "Public Function F" + std::to_string(i) + "() As String\r\n  F" +
+              std::to_string(i) +
               " = Both & Len(Title) & (Rate * 2)\r\nEnd Function\r\n";
       if (i == 0) text += "Sub Main()\r\n  Debug.Print F0()\r\nEnd Sub\r\n";
       fs.AddFile("/w/" + name + ".bas", text);
