@@ -209,7 +209,8 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
     if (is_var) {
       if (v.lvalue && PascalType(v.type) == PascalType(p.type)) {
         texts.push_back(v.text);
-      } else if (p.type.IsArray() || v.type.IsArray()) {
+      } else if (p.type.IsArray() ||
+                 (v.type.IsArray() && !VariantHoldsArray(p.type))) {
         Warn(pos, "array argument of another type for " + p.name);
         failed_ = true;
         texts.push_back(v.text);

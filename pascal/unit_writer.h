@@ -114,6 +114,13 @@ inline bool IsVariantLike(VbType t) {
          t == VbType::kDecimal || t == VbType::kNone || t == VbType::kAny;
 }
 
+// A parameter or variable of type `t` takes a whole array as a Variant
+// array (As Variant, not As Object or a class).
+inline bool VariantHoldsArray(const TypeInfo& t) {
+  return !t.IsArray() && !t.is_class &&
+         (t.base == VbType::kVariant || t.base == VbType::kNone);
+}
+
 inline int IntRank(VbType t) {
   switch (t) {
     case VbType::kByte:
@@ -481,6 +488,9 @@ class UnitWriter {
   Value CallProcedure(const Symbol& sym, const std::vector<vb6::Argument>& args,
                       const vb6::Position& pos, bool as_statement);
   Value Index(const Value& array, const std::vector<vb6::Argument>& args);
+  // a() with no index: the array itself in *out; false for anything else.
+  bool WholeArray(const Value& array, const std::vector<vb6::Argument>& args,
+                  Value* out);
   Value Invalid(const vb6::Position& pos, const std::string& why) {
     Warn(pos, why);
     failed_ = true;
@@ -498,6 +508,8 @@ class UnitWriter {
   std::string ToNumber(const Value& v, int need);  // Boolean -> -Ord
   std::string ToStringText(const Value& v);
   std::string ToVariantText(const Value& v);
+  // An array as a Variant: the runtime's Variant array of its elements.
+  std::string ArrayAsVariantText(const Value& v);
   std::string IndexText(const Value& v);
 
   // ---- statements
