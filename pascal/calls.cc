@@ -1,5 +1,6 @@
 // Calls: the project's procedures (ByRef, Optional, ParamArray), VB's
 // built-in functions (see builtins.h for the table) and call statements.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -25,6 +26,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       Value base = Make(l->pascal, l->type);
       base.lower = l->lower;
       base.lvalue = !l->is_const;
+      base.open_array = l->open_array;
       return AutoNew(Index(base, c.arguments));
     }
     if (fn_.symbol && fn_.lower == Lower(n->name))
@@ -54,6 +56,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
     return Invalid(e.pos, "unknown procedure or array " + n->name);
   }
   if (const auto* m = std::get_if<vb6::MemberExpr>(&c.callee->node)) {
+    if (Value v; VbLibraryMember(*c.callee, *m, &c.arguments, &v)) return v;
     if (m->object) {
       if (const auto* left = std::get_if<vb6::NameExpr>(&m->object->node)) {
         if (!FindLocal(left->name) && !Find(left->name) &&
@@ -79,6 +82,55 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
   if (base.type.IsArray() || IsVariantLike(base.type.base))
     return Index(base, c.arguments);
   return Invalid(e.pos, "call of a value that is not an array");
+}
+
+bool UnitWriter::IsVbLibrary(const Expression* object) {
+  const auto* n =
+      object != nullptr ? std::get_if<vb6::NameExpr>(&object->node) : nullptr;
+  if (n == nullptr) return false;
+  static constexpr std::string_view kLibraries[] = {"vba", "vb", "vbrun"};
+  std::string lower = Lower(n->name);
+  return std::find(std::begin(kLibraries), std::end(kLibraries), lower) !=
+             std::end(kLibraries) &&
+         FindLocal(n->name) == nullptr && Find(n->name) == nullptr &&
+         symbols_.FindModule(n->name) == nullptr;
+}
+
+bool UnitWriter::VbLibraryMember(const Expression& e, const vb6::MemberExpr& m,
+                                 const std::vector<vb6::Argument>* args,
+                                 Value* out) {
+  if (!IsVbLibrary(m.object.get())) return false;
+  static const std::vector<vb6::Argument> kNone;
+  const std::vector<vb6::Argument>& given = args ? *args : kNone;
+  // VBA.Command$ is VB's own even where the project has a Command$.
+  bool handled = false;
+  Value v = CallSpecialBuiltin(Lower(m.name), given, e.pos, &handled);
+  if (!handled) {
+    if (const Builtin* b = FindBuiltin(m.name)) {
+      v = CallBuiltin(*b, given, e.pos);
+      handled = true;
+    }
+  }
+  if (handled) {
+    if (m.suffix == vb6::TypeSuffix::kString &&
+        v.type.base == VbType::kVariant)
+      v = Convert(v, ScalarType(VbType::kString));
+    *out = v;
+    return true;
+  }
+  // VB.Screen, VB.Forms, VBA.Err: the plain name.
+  vb6::Expression plain;
+  plain.pos = e.pos;
+  plain.node = vb6::NameExpr{m.name, m.suffix};
+  Value base = Name(plain, std::get<vb6::NameExpr>(plain.node));
+  if (args == nullptr) {
+    *out = base;
+  } else if (base.type.IsArray() || IsVariantLike(base.type.base)) {
+    *out = Index(base, *args);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 Value UnitWriter::CallProcedure(const Symbol& sym,
@@ -522,6 +574,14 @@ void UnitWriter::EmitCall(const Statement& s, const vb6::CallStmt& c) {
       failed_ = true;
       return;
     }
+  } else if (const auto* m = std::get_if<vb6::MemberExpr>(&callee.node);
+             m != nullptr && IsVbLibrary(m->object.get())) {
+    Value v;
+    if (!VbLibraryMember(callee, *m, &c.arguments, &v)) {
+      Warn(s.pos, "unknown procedure " + m->name);
+      return void(failed_ = true);
+    }
+    text = v.text;
   } else if (const auto* m = std::get_if<vb6::MemberExpr>(&callee.node)) {
     const auto* left =
         m->object ? std::get_if<vb6::NameExpr>(&m->object->node) : nullptr;

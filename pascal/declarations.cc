@@ -289,6 +289,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       l.var_param = p.by_ref && p.assigned;
       l.param_array = p.param_array;
       if (p.type.IsArray() && !p.param_array) l.lower = l.pascal + "__lo";
+      l.open_array =
+          p.param_array || (p.type.IsArray() && !ParamResized(*sym, i));
       NoteType(p.type);
       AddLocal(l);
     }

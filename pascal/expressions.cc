@@ -363,6 +363,7 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
     Value v = Make(l->pascal, l->type);
     v.lower = l->lower;
     v.lvalue = !l->is_const;
+    v.open_array = l->open_array;
     return AutoNew(v);
   }
   if (class_ && Lower(n.name) == "me") {
@@ -469,6 +470,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     return Invalid(e.pos, "late-bound member ." + m.name);
   }
   if (Value form_value; FormValue(e, &form_value)) return form_value;
+  if (Value v; VbLibraryMember(e, m, nullptr, &v)) return v;
   if (const auto* left = std::get_if<vb6::NameExpr>(&m.object->node)) {
     bool shadowed =
         FindLocal(left->name) != nullptr || Find(left->name) != nullptr;

@@ -78,6 +78,8 @@ struct Value {
   /// is held from index 0, with its lower bound in a companion variable
   /// ("a__lo") when a ReDim gives it one other than 0.
   std::string lower = "0";
+  /// An open array parameter: Pointer(a) is no address of its elements.
+  bool open_array = false;
 };
 
 // The lower bound of a fixed array, "0" for others.
@@ -197,6 +199,7 @@ struct Local {
   bool is_param = false;
   bool var_param = false;    // passed as var
   bool param_array = false;  // ParamArray: an open array
+  bool open_array = false;   // an array parameter written "array of T"
   bool is_static = false;    // a unit-level variable with a mangled name
   bool is_const = false;
   bool declared = true;     // false: an implicit Variant
@@ -488,6 +491,12 @@ class UnitWriter {
   Value CallProcedure(const Symbol& sym, const std::vector<vb6::Argument>& args,
                       const vb6::Position& pos, bool as_statement);
   Value Index(const Value& array, const std::vector<vb6::Argument>& args);
+  // VBA, VB or VBRUN not taken by a name of the project: VB's libraries.
+  bool IsVbLibrary(const Expression* object);
+  // VBA.Len(s), VBA.Now, VB.Screen: a member of VB's libraries is the
+  // plain built-in; `args` null when not called. False for other members.
+  bool VbLibraryMember(const Expression& e, const vb6::MemberExpr& m,
+                       const std::vector<vb6::Argument>* args, Value* out);
   // a() with no index: the array itself in *out; false for anything else.
   bool WholeArray(const Value& array, const std::vector<vb6::Argument>& args,
                   Value* out);

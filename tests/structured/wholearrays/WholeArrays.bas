@@ -32,6 +32,23 @@ Private Function Sum(ByVal v As Variant) As Double
     Next x
 End Function
 
+' Put and Get of an array parameter: its elements' bytes.
+Private Sub SaveBytes(ByVal path As String, data() As Byte)
+    Dim f As Integer
+    f = FreeFile
+    Open path For Binary As #f
+    Put #f, , data
+    Close #f
+End Sub
+
+Private Sub LoadBytes(ByVal path As String, data() As Byte)
+    Dim f As Integer
+    f = FreeFile
+    Open path For Binary As #f
+    Get #f, , data
+    Close #f
+End Sub
+
 Sub Main()
     Dim words() As String
     Dim w As Variant
@@ -66,6 +83,14 @@ Sub Main()
     Dim flags(1) As Boolean
     flags(1) = True
     Describe "flags", flags
+
+    Dim back() As Byte
+    If Dir("wholearrays.bin") <> "" Then Kill "wholearrays.bin"
+    SaveBytes "wholearrays.bin", bytes()
+    ReDim back(2)
+    LoadBytes "wholearrays.bin", back
+    Debug.Print "file:"; FileLen("wholearrays.bin"); back(0); back(2)
+    Kill "wholearrays.bin"
 
     Dim v As Variant
     v = longs

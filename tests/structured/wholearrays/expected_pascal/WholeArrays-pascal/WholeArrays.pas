@@ -17,6 +17,8 @@ procedure Append(var items: TVBStringArray; var items__lo: LongInt; const item: 
 function Count(const items: array of string; items__lo: LongInt): LongInt; forward;
 procedure Describe(const &label: string; const v: Variant); forward;
 function Sum(const v: Variant): Double; forward;
+procedure SaveBytes(const path: string; const data: array of Byte; data__lo: LongInt); forward;
+procedure LoadBytes(const path: string; var data: array of Byte; data__lo: LongInt); forward;
 
 // a() with empty parentheses names the whole array.
 procedure Append(var items: TVBStringArray; var items__lo: LongInt; const item: string);
@@ -69,6 +71,29 @@ begin
   end;
 end;
 
+// Put and Get of an array parameter: its elements' bytes.
+procedure SaveBytes(const path: string; const data: array of Byte; data__lo: LongInt);
+var
+  f: SmallInt;
+begin
+  f := 0;
+  f := VBFreeFile;
+  VBOpen(f, path, vbModeBinary);
+  VBPutBytes(f, vbCurrentRecord, PByte(@data)^, System.Length(data) * SizeOf(data[0]));
+  VBClose([f]);
+end;
+
+procedure LoadBytes(const path: string; var data: array of Byte; data__lo: LongInt);
+var
+  f: SmallInt;
+begin
+  f := 0;
+  f := VBFreeFile;
+  VBOpen(f, path, vbModeBinary);
+  VBGetBytes(f, vbCurrentRecord, PByte(@data)^, System.Length(data) * SizeOf(data[0]));
+  VBClose([f]);
+end;
+
 procedure Main;
 var
   words: TVBStringArray;
@@ -77,6 +102,7 @@ var
   longs: TVBLongArray;
   names: array[0..2] of string;
   flags: array[0..1] of Boolean;
+  back: TVBByteArray;
   v: Variant;
   _t1: LongInt;
   _t2: LongInt;
@@ -120,6 +146,16 @@ begin
   Describe('number', SmallInt(5));
   flags[1] := True;
   Describe('flags', VBArrayToVar(flags, 0));
+  if VBDir('wholearrays.bin') <> '' then
+  begin
+    VBKill('wholearrays.bin');
+  end;
+  SaveBytes('wholearrays.bin', bytes, 1);
+  back := nil;
+  System.SetLength(back, 3);
+  LoadBytes('wholearrays.bin', back, 0);
+  VBDebugPrint(['file:', VBFileLen('wholearrays.bin'), back[0], back[2]], ';;;');
+  VBKill('wholearrays.bin');
   v := VBArrayToVar(longs, 0);
   VBDebugPrint(['VarType:', VBVarType(v), VBVarType(VBArrayToVar(names, 0))], ';;');
 end;
