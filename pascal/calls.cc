@@ -352,8 +352,13 @@ Value UnitWriter::CallBuiltin(const Builtin& b,
           texts.push_back(ConvertText(v, ScalarType(VbType::kDouble)));
         break;
       default:  // X
-        if (v.type.base == VbType::kBoolean || v.type.base == VbType::kDate ||
-            v.type.base == VbType::kCurrency)
+        // The runtime takes string arrays and Variants: Join of a
+        // ParamArray or of a Variant() goes as a Variant array.
+        if (v.type.IsArray() && v.type.base == VbType::kVariant)
+          texts.push_back(ArrayAsVariantText(v));
+        else if (v.type.base == VbType::kBoolean ||
+                 v.type.base == VbType::kDate ||
+                 v.type.base == VbType::kCurrency)
           texts.push_back("Variant(" + v.text + ")");
         else
           texts.push_back(v.text);

@@ -49,6 +49,11 @@ Private Sub LoadBytes(ByVal path As String, data() As Byte)
     Close #f
 End Sub
 
+' A ParamArray is a Variant array too.
+Private Function Joined(ParamArray parts() As Variant) As String
+    Joined = Join(parts, "-") & " " & TypeName(parts) & UBound(parts)
+End Function
+
 Sub Main()
     Dim words() As String
     Dim w As Variant
@@ -91,6 +96,8 @@ Sub Main()
     LoadBytes "wholearrays.bin", back
     Debug.Print "file:"; FileLen("wholearrays.bin"); back(0); back(2)
     Kill "wholearrays.bin"
+
+    Debug.Print Joined("x", 2, True)
 
     Dim v As Variant
     v = longs

@@ -19,6 +19,7 @@ procedure Describe(const &label: string; const v: Variant); forward;
 function Sum(const v: Variant): Double; forward;
 procedure SaveBytes(const path: string; const data: array of Byte; data__lo: LongInt); forward;
 procedure LoadBytes(const path: string; var data: array of Byte; data__lo: LongInt); forward;
+function Joined(const parts: array of Variant): string; forward;
 
 // a() with empty parentheses names the whole array.
 procedure Append(var items: TVBStringArray; var items__lo: LongInt; const item: string);
@@ -94,6 +95,13 @@ begin
   VBClose([f]);
 end;
 
+// A ParamArray is a Variant array too.
+function Joined(const parts: array of Variant): string;
+begin
+  Result := '';
+  Result := VBJoin(VBArrayToVar(parts, 0), '-') + ' ' + VBTypeName(VBArrayToVar(parts, 0)) + VBCStr(System.High(parts));
+end;
+
 procedure Main;
 var
   words: TVBStringArray;
@@ -156,6 +164,7 @@ begin
   LoadBytes('wholearrays.bin', back, 0);
   VBDebugPrint(['file:', VBFileLen('wholearrays.bin'), back[0], back[2]], ';;;');
   VBKill('wholearrays.bin');
+  VBDebugPrint([Joined(['x', SmallInt(2), True])], '');
   v := VBArrayToVar(longs, 0);
   VBDebugPrint(['VarType:', VBVarType(v), VBVarType(VBArrayToVar(names, 0))], ';;');
 end;
