@@ -480,7 +480,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     } else if (rt.base == VbType::kString) {
       init = "  Result := " + (rt.fixed_length ? ZeroValue(rt) : "''") + ";\n" +
              init;
-    } else if (rt.is_class) {
+    } else if (rt.is_class || ZeroValue(rt) == "nil") {
+      // A class, or a form or control of the library (As Form).
       init = "  Result := nil;\n" + init;
     } else if (IsVariantLike(rt.base)) {
       init = "  Result := Unassigned;\n" + init;

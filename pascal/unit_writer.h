@@ -549,6 +549,8 @@ class UnitWriter {
   bool IsCounterUsedElsewhere(const vb6::ForStmt& loop,
                               const std::string& name) const;
   void EmitForEach(const Statement& s, const vb6::ForEachStmt& n);
+  // The collection For Each walks: a form's Controls for a form.
+  Value ForEachCollection(const Expression& collection);
   void EmitDoLoop(const vb6::DoLoopStmt& n);
   void EmitWhile(const vb6::WhileStmt& n);
   // Do and While loops: `condition` is null for a Do without one.
@@ -638,6 +640,10 @@ class UnitWriter {
   const std::string_view* last_used_module_ = nullptr;  // in used_units_
   void NoteType(const TypeInfo& t) {
     if (t.base == VbType::kUserDefined) Find(t.name);
+    // As Form, As TextBox in a module: its unit names the library's class.
+    if (t.base == VbType::kObject && !t.is_class &&
+        !ControlTypeClass(t.name).empty())
+      uses_forms_ = true;
   }
   std::set<std::string> used_units_;  // lower-case module names
   const GeneratorOptions& options_;

@@ -100,6 +100,9 @@ function VBFromColor(Color: TColor): LongInt;
 /// A CheckBox's Value: 0 unchecked, 1 checked, 2 grayed.
 function VBCheckValue(C: TCheckBox): SmallInt;
 procedure VBSetCheckValue(C: TCheckBox; Value: SmallInt);
+/// SetFocus of any control: a PictureBox (a TImage here) has no window
+/// to take the focus, and keeps it where it is.
+procedure VBSetFocus(C: TControl);
 /// BackColor and ForeColor (the font's colour) of any control, as VB's
 /// numbers, and its Font.
 function VBBackColor(C: TControl): LongInt;
@@ -461,6 +464,12 @@ begin
   else
     Result := vbUnchecked;
   end;
+end;
+
+procedure VBSetFocus(C: TControl);
+begin
+  if C is TWinControl then
+    TWinControl(C).SetFocus;
 end;
 
 procedure VBSetCheckValue(C: TCheckBox; Value: SmallInt);
