@@ -77,11 +77,28 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
     if (std::optional<Value> object = LateBase(*m))
       return LateCall(*object, m->name, c.arguments,
                       "vbCallGet or vbCallMethod", nullptr);
+    if (std::optional<Value> object = ImplicitLateBase(*m))
+      return LateCall(*object, m->name, c.arguments,
+                      "vbCallGet or vbCallMethod", nullptr);
   }
   Value base = Expr(*c.callee);
   if (base.type.IsArray() || IsVariantLike(base.type.base))
     return Index(base, c.arguments);
   return Invalid(e.pos, "call of a value that is not an array");
+}
+
+std::optional<Value> UnitWriter::ImplicitLateBase(const vb6::MemberExpr& m) {
+  // Sim.NewFixture(x) where Sim is declared nowhere: VB makes it a Variant,
+  // and its member is called late with the arguments, not read and then
+  // indexed.
+  if (!m.object || !std::holds_alternative<vb6::NameExpr>(m.object->node) ||
+      StaticType(*m.object))
+    return std::nullopt;
+  size_t diag_mark = unit_.diagnostics.size();
+  Value base = Expr(*m.object);
+  if (IsLateObject(base.type)) return base;
+  unit_.diagnostics.resize(diag_mark);
+  return std::nullopt;
 }
 
 bool UnitWriter::IsVbLibrary(const Expression* object) {
@@ -642,6 +659,9 @@ void UnitWriter::EmitCall(const Statement& s, const vb6::CallStmt& c) {
     } else if (std::optional<Value> late = LateBase(*m)) {
       text =
           LateCall(*late, m->name, c.arguments, "vbCallMethod", nullptr).text;
+    } else if (std::optional<Value> implicit = ImplicitLateBase(*m)) {
+      text = LateCall(*implicit, m->name, c.arguments, "vbCallMethod", nullptr)
+                 .text;
     } else {
       Warn(s.pos,
            "late-bound call ." + m->name + " (the object's type is not known)");

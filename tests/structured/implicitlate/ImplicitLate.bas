@@ -1,0 +1,10 @@
+Attribute VB_Name = "ImplicitLate"
+' Without Option Explicit Tally is a Variant VB declares on first use; its
+' members are called late, with their arguments.
+Sub Main()
+    Set Tally = New Counter
+    Tally.Add 2
+    Debug.Print Tally.Add(5); Tally.Total
+    Call Tally.Add(10)
+    Debug.Print TypeName(Tally); Tally.Add(Tally.Total)
+End Sub

@@ -1,0 +1,52 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit ImplicitLate;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
+
+procedure Main;
+
+implementation
+
+uses
+  Counter;
+
+// Without Option Explicit Tally is a Variant VB declares on first use; its
+// members are called late, with their arguments.
+procedure Main;
+var
+  Tally: Variant;
+  _t1: ICounter;
+  _t2: Variant;
+  _t3: Variant;
+  _t4: Variant;
+  _t5: Variant;
+begin
+  _t1 := TCounter.Create;
+  VBSetVariantObject(Tally, _t1);
+  VBLate(Tally, 'Add', vbCallMethod, [SmallInt(2)]);
+  try
+    _t2 := VBLate(Tally, 'Add', vbCallGet or vbCallMethod, [SmallInt(5)]);
+    _t3 := VBLate(Tally, 'Total', vbCallGet, []);
+    VBDebugPrint([_t2, _t3], ';');
+  finally
+    _t2 := Unassigned;
+    _t3 := Unassigned;
+  end;
+  VBLate(Tally, 'Add', vbCallMethod, [SmallInt(10)]);
+  try
+    _t4 := VBLate(Tally, 'Total', vbCallGet, []);
+    _t5 := VBLate(Tally, 'Add', vbCallGet or vbCallMethod, [_t4]);
+    VBDebugPrint([VBTypeName(Tally), _t5], ';');
+  finally
+    _t4 := Unassigned;
+    _t5 := Unassigned;
+  end;
+end;
+
+end.
