@@ -344,6 +344,11 @@ class UnitWriter {
   std::deque<FormControlInfo> typed_controls_;
   const FormControlInfo* TypedControl(const TypeInfo& t);
   Value ControlArgument(const Expression& e, const TypeInfo& param);
+  // A Variant or Object `v` where a control of type `to` is wanted: the
+  // component it holds; false when `v` is of another type.
+  bool ControlFromVariant(const Value& v, const TypeInfo& to, Value* out);
+  // Set v = Form2 for a Variant or Object v; false when it is not that.
+  bool ControlIntoVariant(const Expression& target, const Expression& value);
   bool ConvertControl(const Value& v, const TypeInfo& to, Value* out);
   // c Is Nothing, c Is Text1 for such variables; c = "x" compares the
   // default property.

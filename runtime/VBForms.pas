@@ -10,7 +10,7 @@ unit VBForms;
 interface
 
 uses
-  SysUtils, Classes, Types, Math, TypInfo, Controls, Forms, Graphics,
+  SysUtils, Classes, Types, Math, TypInfo, Variants, Controls, Forms, Graphics,
   StdCtrls, ExtCtrls, Dialogs, Clipbrd, VBRuntime;
 
 const
@@ -100,6 +100,12 @@ function VBFromColor(Color: TColor): LongInt;
 /// A CheckBox's Value: 0 unchecked, 1 checked, 2 grayed.
 function VBCheckValue(C: TCheckBox): SmallInt;
 procedure VBSetCheckValue(C: TCheckBox; Value: SmallInt);
+/// Set V = Form2 (or a control) for a Variant or Object V: the component
+/// held through its interface (Nothing for nil).
+function VBComponentVariant(C: TComponent): Variant;
+/// Set f = V for f As Form (or a control) and a Variant V holding one:
+/// the component, nil for Nothing; error 13 when V holds something else.
+function VBVariantComponent(const V: Variant): TComponent;
 /// SetFocus of any control: a PictureBox (a TImage here) has no window
 /// to take the focus, and keeps it where it is.
 procedure VBSetFocus(C: TControl);
@@ -464,6 +470,29 @@ begin
   else
     Result := vbUnchecked;
   end;
+end;
+
+function VBComponentVariant(C: TComponent): Variant;
+begin
+  if C = nil then
+    Result := Unassigned
+  else
+    Result := IInterface(C);
+end;
+
+function VBVariantComponent(const V: Variant): TComponent;
+var
+  Ref: IInterfaceComponentReference;
+begin
+  Result := nil;
+  if VarIsEmpty(V) then
+    Exit;
+  if ((VarType(V) = varUnknown) or (VarType(V) = varDispatch)) and
+     Supports(IInterface(TVarData(V).VUnknown), IInterfaceComponentReference,
+       Ref) then
+    Result := Ref.GetComponent
+  else
+    VBRaiseError(13);
 end;
 
 procedure VBSetFocus(C: TControl);

@@ -42,6 +42,10 @@ Attribute VB_PredeclaredId = True
 Attribute VB_Exposed = False
 Option Explicit
 
+Private Sub PrintCaption(ByVal f As Integer, ByVal frm As Form)
+    Print #f, frm.Caption
+End Sub
+
 ' For Each over a form walks its Controls; SetFocus reaches a control of
 ' another form and a PictureBox.
 Private Sub cmdGo_Click()
@@ -58,6 +62,13 @@ Private Sub cmdGo_Click()
     f = FreeFile
     Open App.Path & "/walk.txt" For Output As #f
     Print #f, "main"; n; "other"; m
+    ' A form held by a Variant or an Object comes back as a form.
+    Dim v As Variant, g As Form, o As Object
+    Set v = frmOther
+    Set g = v
+    Print #f, g.Caption
+    Set o = Me
+    PrintCaption f, o
     Close #f
     Unload frmOther
     Unload Me

@@ -32,7 +32,13 @@ uses
 
 {$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}
 
+procedure PrintCaption(f: SmallInt; const frm: TForm); forward;
 procedure cmdGo_Click; forward;
+
+procedure PrintCaption(f: SmallInt; const frm: TForm);
+begin
+  VBPrintFile(f, [frm.Caption], '');
+end;
 
 // For Each over a form walks its Controls; SetFocus reaches a control of
 // another form and a PictureBox.
@@ -42,6 +48,9 @@ var
   n: SmallInt;
   m: SmallInt;
   f: SmallInt;
+  v: Variant;
+  g: TForm;
+  o: Variant;
   _t1: TVBControlArray;
   _t2: LongInt;
   _t3: TVBControlArray;
@@ -51,6 +60,7 @@ begin
   n := 0;
   m := 0;
   f := 0;
+  g := nil;
   _t1 := VBControlsOf(frmMain);
   for _t2 := System.Low(_t1) to System.High(_t1) do
   begin
@@ -70,6 +80,13 @@ begin
   f := VBFreeFile;
   VBOpen(f, VBAppPath + '/walk.txt', vbModeOutput);
   VBPrintFile(f, ['main', n, 'other', m], ';;;');
+  // A form held by a Variant or an Object comes back as a form.
+  frmOther.frmOther__Form;
+  v := VBComponentVariant(frmOther.frmOther__Form);
+  g := (VBVariantComponent(v) as TForm);
+  VBPrintFile(f, [g.Caption], '');
+  o := VBComponentVariant(frmMain);
+  PrintCaption(f, (VBVariantComponent(o) as TForm));
   VBClose([f]);
   VBUnloadForm(frmOther.frmOther__Form);
   VBUnloadForm(frmMain);
