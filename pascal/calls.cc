@@ -135,7 +135,13 @@ bool UnitWriter::VbLibraryMember(const Expression& e, const vb6::MemberExpr& m,
     *out = v;
     return true;
   }
-  // VB.Screen, VB.Forms, VBA.Err: the plain name.
+  // VB.Screen, VBA.Err: the plain name, for the objects the translator
+  // knows (VB.Forms is none: it would become an undeclared Variant).
+  static constexpr std::string_view kObjects[] = {"app", "clipboard", "err",
+                                                  "printer", "screen"};
+  if (std::find(std::begin(kObjects), std::end(kObjects), Lower(m.name)) ==
+      std::end(kObjects))
+    return false;
   vb6::Expression plain;
   plain.pos = e.pos;
   plain.node = vb6::NameExpr{m.name, m.suffix};
@@ -568,6 +574,7 @@ void UnitWriter::EmitCall(const Statement& s, const vb6::CallStmt& c) {
     return;
   }
   const vb6::Expression& callee = *c.callee;
+  Value library_call;  // VBA.MsgBox "x"
   if (const auto* n = std::get_if<vb6::NameExpr>(&callee.node)) {
     const Symbol* sym = nullptr;
     if (!FindLocal(n->name)) {
@@ -597,13 +604,9 @@ void UnitWriter::EmitCall(const Statement& s, const vb6::CallStmt& c) {
       return;
     }
   } else if (const auto* m = std::get_if<vb6::MemberExpr>(&callee.node);
-             m != nullptr && IsVbLibrary(m->object.get())) {
-    Value v;
-    if (!VbLibraryMember(callee, *m, &c.arguments, &v)) {
-      Warn(s.pos, "unknown procedure " + m->name);
-      return void(failed_ = true);
-    }
-    text = v.text;
+             m != nullptr && IsVbLibrary(m->object.get()) &&
+             VbLibraryMember(callee, *m, &c.arguments, &library_call)) {
+    text = library_call.text;
   } else if (const auto* m = std::get_if<vb6::MemberExpr>(&callee.node)) {
     const auto* left =
         m->object ? std::get_if<vb6::NameExpr>(&m->object->node) : nullptr;
