@@ -198,6 +198,12 @@ type
     procedure DoShow; override;
     procedure DoDestroy; override;
   public
+    /// Loads the form from its form file. What the library raises while
+    /// reading it (a property it refuses, a class it does not know)
+    /// becomes EVBError 380 or 321 (VBLoadErrorNumber) naming the form and
+    /// keeping the library's message, so that Err and the untrapped
+    /// error's message box show it rather than a file error.
+    constructor Create(AOwner: TComponent); override;
     destructor Destroy; override;
   end;
 
@@ -965,6 +971,27 @@ begin
     Form.Show;
 end;
 
+constructor TVBForm.Create(AOwner: TComponent);
+var
+  FormName: string;
+begin
+  try
+    inherited Create(AOwner);
+  except
+    on E: Exception do
+    begin
+      if E is EVBError then
+        raise;
+      // The form's VB name: its class's without the T.
+      FormName := ClassName;
+      if (Length(FormName) > 1) and (FormName[1] = 'T') then
+        Delete(FormName, 1, 1);
+      VBRaiseError(VBLoadErrorNumber(E.Message), '',
+        'Form ' + FormName + ' did not load: ' + E.Message);
+    end;
+  end;
+end;
+
 destructor TVBForm.Destroy;
 begin
   FStoppedTimers.Free;
@@ -1274,6 +1301,12 @@ type
 procedure TVBErrorReporter.Report(Sender: TObject; E: Exception);
 begin
   VBSetErr(E);
+  // Also on stderr where there is one (a GUI program on Windows has none).
+  if IsConsole then
+    try
+      VBWriteRunTimeError;
+    except
+    end;
   DialogMsgBox('Run-time error ''' + IntToStr(Err.Number) + ''':' + vbCrLf +
     vbCrLf + Err.Description, vbCritical, VBProjectName);
   Halt(1);
