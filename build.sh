@@ -14,8 +14,11 @@ jobs="$(nproc)"
 build_packages=(cmake g++ make qt6-base-dev)
 test_packages=(libgtest-dev fp-compiler clang)
 # Lazarus (the LCL for GTK 2, lazbuild) and a virtual display with key and
-# mouse input, for the tests that build converted applications and run them.
-lazarus_packages=(lcl-utils lcl-gtk2 lcl-units xvfb xdotool)
+# mouse input, for the tests that build converted applications and run them;
+# ImageMagick's import takes bench/corpus.py's screenshots and xprop (in
+# x11-utils) tells it a message box from a form.
+lazarus_packages=(lcl-utils lcl-gtk2 lcl-units xvfb xdotool imagemagick
+                  x11-utils)
 
 install_missing() {  # install_missing [--no-install-recommends] PACKAGE...
   local apt_options=()

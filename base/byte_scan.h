@@ -67,6 +67,15 @@ inline void LowerAsciiLetters(char* p, size_t n) {
   }
 }
 
+/// True when no byte of `p[0, n)` is 128 or more.
+inline bool AllAscii(const char* p, size_t n) {
+  uint64_t seen = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) seen |= LoadEight(p + i);
+  for (; i < n; ++i) seen |= static_cast<unsigned char>(p[i]);
+  return (seen & kHighBits) == 0;
+}
+
 }  // namespace quorlan
 
 #endif  // QUORLAN_BASE_BYTE_SCAN_H_

@@ -39,4 +39,44 @@ bool ConvertToUtf8(std::string_view bytes, const std::string& from,
   return true;
 }
 
+bool ConvertFromUtf8(std::string_view utf8, const std::string& to,
+                     std::string* bytes) {
+  iconv_t cd = ::iconv_open(to.c_str(), "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  bytes->clear();
+  char* in = const_cast<char*>(utf8.data());
+  size_t in_left = utf8.size();
+  char buffer[1024];
+  bool ok = true;
+  while (in_left > 0) {
+    char* out = buffer;
+    size_t out_left = sizeof buffer;
+    size_t rc = ::iconv(cd, &in, &in_left, &out, &out_left);
+    bytes->append(buffer, static_cast<size_t>(out - buffer));
+    if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    if (errno != EILSEQ) {
+      ok = false;  // cut off by the end
+      break;
+    }
+    // A character the set lacks, or bytes that are not UTF-8: only the
+    // first is a `?`.
+    size_t n = 1;
+    unsigned char lead = static_cast<unsigned char>(*in);
+    if (lead >= 0xC2 && lead <= 0xF4) n = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    bool whole = n <= in_left;
+    for (size_t k = 1; whole && k < n; ++k) {
+      whole = (static_cast<unsigned char>(in[k]) & 0xC0) == 0x80;
+    }
+    if (!whole || n == 1) {
+      ok = false;
+      break;
+    }
+    *bytes += '?';
+    in += n;
+    in_left -= n;
+  }
+  ::iconv_close(cd);
+  return ok;
+}
+
 }  // namespace quorlan

@@ -16,6 +16,12 @@ namespace quorlan {
 bool ConvertToUtf8(std::string_view bytes, const std::string& from,
                    bool replace_invalid, std::string* utf8);
 
+/// Converts UTF-8 `utf8` to the iconv character set `to` in `*bytes`. A
+/// character that set lacks becomes `?`, as Windows writes it; false when
+/// iconv cannot convert to `to` or `utf8` is not valid UTF-8.
+bool ConvertFromUtf8(std::string_view utf8, const std::string& to,
+                     std::string* bytes);
+
 }  // namespace quorlan
 
 #endif  // QUORLAN_BASE_CHARSET_H_

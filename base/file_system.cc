@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace quorlan {
 namespace {
@@ -61,8 +63,21 @@ std::unique_ptr<FileWatch> RealFileSystem::Watch(const std::string&) {
   return std::make_unique<AtMostEvery>(std::chrono::milliseconds(1));
 }
 
+bool FileSystem::ReadFilePrefix(const std::string& path, size_t limit,
+                                std::string* content, std::string* error) {
+  if (!ReadFile(path, content, error)) return false;
+  if (content->size() > limit) content->resize(limit);
+  return true;
+}
+
 bool RealFileSystem::ReadFile(const std::string& path, std::string* content,
                               std::string* error) {
+  return ReadFilePrefix(path, std::numeric_limits<size_t>::max(), content,
+                        error);
+}
+
+bool RealFileSystem::ReadFilePrefix(const std::string& path, size_t limit,
+                                    std::string* content, std::string* error) {
   if (RefuseNul(path, error)) return false;
   // O_NONBLOCK: opening a FIFO must not wait for a writer before it is
   // refused below; it does not change reading a regular file.
@@ -89,17 +104,17 @@ bool RealFileSystem::ReadFile(const std::string& path, std::string* content,
     return false;
   }
   content->clear();
-  content->resize(static_cast<size_t>(st.st_size));
+  content->resize(std::min(static_cast<size_t>(st.st_size), limit));
   size_t filled = 0;
   // Once the size fstat gave is read, the end is found with a small
   // buffer of its own: growing the string for it would keep 64 KB of spare
   // capacity in every text read, and a project holds many.
   char probe[4096];
-  for (;;) {
+  while (filled < limit) {
     const bool full = filled == content->size();
     char* into = full ? probe : content->data() + filled;
     size_t room = full ? sizeof probe : content->size() - filled;
-    ssize_t n = ::read(fd, into, room);
+    ssize_t n = ::read(fd, into, std::min(room, limit - filled));
     if (n < 0) {
       if (errno == EINTR) continue;
       *error = SystemText(errno);
@@ -187,6 +202,29 @@ FileStamp RealFileSystem::Stat(const std::string& path) {
   stamp.mtime_ns =
       static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   return stamp;
+}
+
+bool RealFileSystem::MakeFolder(const std::string& path, std::string* error) {
+  if (RefuseNul(path, error)) return false;
+  if (::mkdir(path.c_str(), 0777) == 0) return true;
+  int failure = errno;
+  // Made meanwhile by someone else, or there already: both do.
+  if (failure == EEXIST && Stat(path).is_directory) return true;
+  *error = SystemText(failure);
+  return false;
+}
+
+bool MakeFolders(FileSystem& fs, const std::string& path, std::string* error) {
+  if (path.empty() || fs.Stat(path).is_directory) return true;
+  size_t slash = path.find_last_of('/');
+  if (slash != std::string::npos && slash > 0 &&
+      !MakeFolders(fs, path.substr(0, slash), error)) {
+    return false;
+  }
+  std::string reason;
+  if (fs.MakeFolder(path, &reason)) return true;
+  *error = path + ": " + reason;
+  return false;
 }
 
 bool WriteFileReplacing(FileSystem& fs, const std::string& path,

@@ -41,6 +41,11 @@ class FileSystem {
   /// returns false and sets `*error` to the system's text for it.
   virtual bool ReadFile(const std::string& path, std::string* content,
                         std::string* error) = 0;
+  /// Reads at most the first `limit` bytes of the regular file at `path`
+  /// into `*content`, as ReadFile does. This one reads the whole file and
+  /// keeps the start.
+  virtual bool ReadFilePrefix(const std::string& path, size_t limit,
+                              std::string* content, std::string* error);
   /// Creates `path`, which must not exist yet, and writes all of `content`.
   /// On failure returns false and sets `*error`; the caller removes what may
   /// have been created.
@@ -58,6 +63,9 @@ class FileSystem {
                           std::string* error) = 0;
   /// Stats `path`, following links.
   virtual FileStamp Stat(const std::string& path) = 0;
+  /// Creates the folder `path` (its parent must exist). True when it exists
+  /// as a folder afterwards; false and `*error` on failure.
+  virtual bool MakeFolder(const std::string& path, std::string* error) = 0;
   /// A watch on `path`. This one answers true every time, so a change is
   /// seen at the very next use.
   virtual std::unique_ptr<FileWatch> Watch(const std::string& path);
@@ -68,6 +76,9 @@ class RealFileSystem : public FileSystem {
  public:
   bool ReadFile(const std::string& path, std::string* content,
                 std::string* error) override;
+  /// Reads only the bytes asked for.
+  bool ReadFilePrefix(const std::string& path, size_t limit,
+                      std::string* content, std::string* error) override;
   bool CreateNewFile(const std::string& path, std::string_view content,
                      std::string* error) override;
   bool Rename(const std::string& from, const std::string& to,
@@ -76,6 +87,7 @@ class RealFileSystem : public FileSystem {
   bool ListFolder(const std::string& path, std::vector<std::string>* names,
                   std::string* error) override;
   FileStamp Stat(const std::string& path) override;
+  bool MakeFolder(const std::string& path, std::string* error) override;
   /// Answers true at most once a millisecond. A stat is a system call that
   /// costs more than the translation of a line, so a change is seen within
   /// a millisecond instead of at the very next use.
@@ -88,6 +100,10 @@ class RealFileSystem : public FileSystem {
 /// remains.
 bool WriteFileReplacing(FileSystem& fs, const std::string& path,
                         std::string_view content, std::string* error);
+
+/// Creates `path` and the folders above it that do not exist yet. False and
+/// `*error` (naming the folder) when one cannot be made.
+bool MakeFolders(FileSystem& fs, const std::string& path, std::string* error);
 
 /// Returns `path` with every folder and file name that does not exist as
 /// written replaced by an existing one that differs only in ASCII letter

@@ -182,7 +182,7 @@ def measure_lazbuild(cli, scratch):
         return None, "quorlan ended with status %d" % status
     # Its own configuration folder: lazbuild writes nothing under $HOME.
     argv = [lazbuild, "--primary-config-path=" + os.path.join(app, "lazarus-config"),
-            os.path.join(app, "Tallyprj.lpi")]
+            os.path.join(app, "Tally-pascal", "Tallyprj.lpi")]
     times = []
     for _ in range(2):
         wall, _, status = run_child(argv)

@@ -135,7 +135,29 @@ void JsonTotals(std::string& out, const ReportTotals& t) {
          ", \"statements\": " + std::to_string(t.statements) +
          ", \"untranslated\": " + std::to_string(t.untranslated) +
          ", \"errors\": " + std::to_string(t.errors) +
-         ", \"warnings\": " + std::to_string(t.warnings) + "}";
+         ", \"warnings\": " + std::to_string(t.warnings) +
+         ", \"built\": " + std::to_string(t.built) +
+         ", \"build_failed\": " + std::to_string(t.build_failed) + "}";
+}
+
+void JsonBuild(std::string& out, const ReportBuild& b) {
+  out += "{\"status\": \"";
+  out += BuildStatusName(b.status);
+  out += "\", \"tool\": ";
+  JsonString(out, b.tool);
+  out += ", \"program\": ";
+  JsonString(out, b.program);
+  if (!b.reason.empty()) {
+    out += ", \"reason\": ";
+    JsonString(out, b.reason);
+  }
+  out += ", \"errors\": " + std::to_string(b.errors) +
+         ", \"warnings\": " + std::to_string(b.warnings);
+  if (!b.first_error.empty()) {
+    out += ", \"first_error\": ";
+    JsonString(out, b.first_error);
+  }
+  out += "}";
 }
 
 void JsonMessage(std::string& out, const ReportMessage& m,
@@ -187,6 +209,18 @@ std::string_view SeverityName(Severity severity) {
   return "note";
 }
 
+std::string_view BuildStatusName(BuildStatus status) {
+  switch (status) {
+    case BuildStatus::kBuilt:
+      return "built";
+    case BuildStatus::kFailed:
+      return "failed";
+    case BuildStatus::kNotRun:
+      break;
+  }
+  return "not run";
+}
+
 std::string_view EntryStatusName(EntryStatus status) {
   switch (status) {
     case EntryStatus::kConverted:
@@ -209,6 +243,8 @@ void ReportTotals::Add(const ReportTotals& o) {
   untranslated += o.untranslated;
   errors += o.errors;
   warnings += o.warnings;
+  built += o.built;
+  build_failed += o.build_failed;
 }
 
 ReportTotals ProjectReport::Totals() const {
@@ -218,6 +254,8 @@ ReportTotals ProjectReport::Totals() const {
     t.errors += m.severity == Severity::kError;
     t.warnings += m.severity == Severity::kWarning;
   }
+  t.built = build.status == BuildStatus::kBuilt;
+  t.build_failed = build.status == BuildStatus::kFailed;
   return t;
 }
 
@@ -314,6 +352,8 @@ std::string ReportJson(const ConversionReport& report) {
     out += p.code_page == 0 ? "null" : std::to_string(p.code_page);
     out += ", \"time_seconds\": " + Number(p.seconds) + ", \"totals\": ";
     JsonTotals(out, p.Totals());
+    out += ", \"build\": ";
+    JsonBuild(out, p.build);
     out += "}";
   }
   out += report.projects.empty() ? "]\n}\n" : "\n  ]\n}\n";
@@ -398,7 +438,15 @@ std::string ReportHtml(const ConversionReport& report) {
   };
   for (const ProjectReport& p : report.projects) {
     term("Project", p.project);
-    if (p.code_page != 0) term("Names in code page", CodePageText(p.code_page));
+    if (p.code_page != 0) term("Code page", CodePageText(p.code_page));
+    if (p.build.status != BuildStatus::kNotRun || !p.build.reason.empty()) {
+      std::string build(BuildStatusName(p.build.status));
+      build += " (" + p.build.tool + ")";
+      if (!p.build.reason.empty()) build += ": " + p.build.reason;
+      build += ", " + std::to_string(p.build.errors) + " errors, " +
+               std::to_string(p.build.warnings) + " warnings";
+      term("Build", build);
+    }
   }
   term("Engine", report.engine);
   std::string options;

@@ -60,14 +60,30 @@ struct ReportTotals {
   size_t files = 0, converted = 0, failed = 0, skipped = 0;
   size_t lines = 0, statements = 0, untranslated = 0;
   size_t errors = 0, warnings = 0;
+  size_t built = 0, build_failed = 0;  // projects whose build ran
   void Add(const ReportTotals& other);
+};
+
+enum class BuildStatus { kNotRun, kBuilt, kFailed };
+/// "not run", "built" or "failed".
+std::string_view BuildStatusName(BuildStatus status);
+
+/// The build of a converted project (--build).
+struct ReportBuild {
+  BuildStatus status = BuildStatus::kNotRun;
+  std::string tool;     // "fpc" or "lazbuild"; "" when not run
+  std::string program;  // the executable it linked, "" when none
+  std::string reason;   // why it did not run or failed without a message
+  size_t errors = 0, warnings = 0;  // the compiler's, as shown
+  std::string first_error;  // "file:line: text" of the first error shown
 };
 
 /// One project of a run.
 struct ProjectReport {
   std::string project;  // the .vbp, as given
-  int code_page = 0;    // the page entries were found through, 0 for none
+  int code_page = 0;    // the page given or chosen (names, text), 0 for none
   double seconds = 0;
+  ReportBuild build;
   std::vector<ReportEntry> entries;
   /// Messages about the project file itself and the program file.
   std::vector<ReportMessage> messages;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver/code_page.h"
+#include "driver/form_convert.h"
 #include "driver/project_convert.h"
 #include "lines/continued_lines.h"
 
@@ -69,15 +70,16 @@ void ProjectConvert::ChooseCodePage() {
   for (std::string& e : FormList) consider(e, ".frm", false);
   for (std::string& e : ModuleList) consider(e, ".bas", true);
   for (OtherEntry& e : OtherList) consider(e.path, "", false);
-  if (missing.empty()) return;
 
+  // The pages that find the most entries; the names decide when one page
+  // alone does.
   std::vector<int> pages;
   if (options_.code_page != 0) {
     pages.push_back(options_.code_page);
-  } else {
+  } else if (!missing.empty()) {
     pages.assign(CandidateCodePages().begin(), CandidateCodePages().end());
   }
-  int best = 0;
+  std::vector<int> best;
   size_t best_found = 0;
   std::string converted;
   for (int page : pages) {
@@ -88,23 +90,76 @@ void ProjectConvert::ChooseCodePage() {
         ++found;
       }
     }
-    if (found > best_found) {
-      best = page;
+    if (found > best_found) best.clear();
+    if (found >= best_found && found > 0) {
+      best.push_back(page);
       best_found = found;
     }
   }
-  if (best == 0) return;
-  chosen_code_page_ = best;
+  int page = best.empty() ? 0 : best.front();
+  if (options_.code_page == 0 && best.size() != 1) {
+    TextPage text = JudgeTextPage();
+    if (best.empty() ||
+        std::find(best.begin(), best.end(), text.page) != best.end()) {
+      if (text.reason != TextPageReason::kAscii) {
+        page = text.page;
+        feedback_.LogLine("Code page " + std::to_string(page) + " (" +
+                          std::string(CodePageName(page)) +
+                          "), from the files' text.");
+      }
+    }
+  }
+  project_text_.clear();
+  if (page == 0) return;
+  chosen_code_page_ = page;
+  if (best_found == 0) return;
   for (const Name& n : missing) {
-    if (CodePageToUtf8(*n.entry, best, &converted) &&
+    if (CodePageToUtf8(*n.entry, page, &converted) &&
         SourceExists(source_of(converted, n.ending, n.module))) {
       *n.entry = converted;
     }
   }
-  feedback_.LogLine("Names in code page " + std::to_string(best) + ": " +
+  feedback_.LogLine("Names in code page " + std::to_string(page) + ": " +
                     std::to_string(best_found) +
                     (best_found == 1 ? " entry" : " entries") +
                     " found through it.");
+}
+
+TextPage ProjectConvert::JudgeTextPage() {
+  // A prefix of each source: the captions and fonts of a form come first,
+  // and the judgement needs no more than a few hundred bytes of text.
+  constexpr size_t kPrefix = 16 * 1024;
+  CodePageEvidence evidence;
+  evidence.AddFile(project_text_);
+  std::vector<std::string> sources;
+  for (const std::string& e : FormList) {
+    sources.push_back(FormPathsFor(e + ".frm", ProjectFolder).source);
+  }
+  for (const std::string& e : ModuleList) {
+    sources.push_back(ModulePathsFor(e + ".bas", ProjectFolder).source);
+  }
+  for (const OtherEntry& e : OtherList) {
+    // The line rules do not read classes: a class that cannot be read is
+    // no error for them.
+    if (e.kind == "class" && options_.structured) {
+      sources.push_back(ModulePathsFor(e.path, ProjectFolder).source);
+    }
+  }
+  std::string text, reason;
+  for (const std::string& source : sources) {
+    if (evidence.Enough()) break;
+    std::string resolved = ResolvePath(fs_, source, nullptr, &probe_listings_);
+    FileStamp stamp = fs_.Stat(resolved);
+    if (!stamp.exists || stamp.is_directory) continue;
+    if (!fs_.ReadFilePrefix(resolved, kPrefix, &text, &reason)) {
+      unreadable_[source] = reason;
+      continue;
+    }
+    // A character cut at the end would read as a wrong byte.
+    if (text.size() == kPrefix) text.resize(text.rfind('\n') + 1);
+    evidence.AddFile(text);
+  }
+  return evidence.Judge();
 }
 
 std::string ProjectConvert::Shown(std::string_view name) const {

@@ -29,9 +29,10 @@ std::string_view OtherKind(std::string_view line) {
 }  // namespace
 
 ProjectConvert::ProjectConvert(Feedback& feedback, FileSystem& fs,
-                               ConvertOptions options)
+                               ConvertOptions options, ProcessRunner* runner)
     : feedback_(feedback, options.report_messages),
       fs_(fs),
+      runner_(runner),
       options_(std::move(options)),
       proc_table_(fs, options_.proc_table_path) {}
 
@@ -44,7 +45,13 @@ void ProjectConvert::VBPConvert(std::string project_file) {
   startup_line_ = 0;
   app_lines_.clear();
   vb_name_.clear();
+  exe_name32_.clear();
+  path32_.clear();
   report_ = ProjectReport();
+  written_files_.clear();
+  line_maps_.clear();
+  project_text_.clear();
+  unreadable_.clear();
   chosen_code_page_ = options_.code_page;
   ProjectFile = std::move(project_file);
   if (ProjectFile.empty()) return;
@@ -70,6 +77,7 @@ void ProjectConvert::VBPConvert(std::string project_file) {
       ConvertModulesStructured(count);
       AccountForOtherEntries();
       WriteStructuredProgramFile();
+      if (options_.build) BuildStructuredProgram();
     } else {
       for (size_t i = 0; i < FormList.size(); ++i) ConvertListedForm(i, count);
       for (size_t i = 0; i < ModuleList.size(); ++i) {
@@ -108,6 +116,7 @@ bool ProjectConvert::ReadProjectFile() {
     return false;
   }
   std::string path = ToHostPath(ProjectFile);
+  project_text_ = text;
   size_t number = 0;
   for (std::string_view l : SplitLines(text)) {
     ++number;
@@ -141,6 +150,12 @@ bool ProjectConvert::ReadProjectFile() {
         value = value.substr(1, value.size() - 2);
       }
       vb_name_ = std::string(value);
+    } else if (l.starts_with("ExeName32=") || l.starts_with("Path32=")) {
+      std::string_view value = TrimSpaces(l.substr(l.find('=') + 1));
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+      }
+      (l[0] == 'E' ? exe_name32_ : path32_) = std::string(value);
     } else if (l.starts_with("CondComp=")) {
       CondComp = std::string(TrimSpaces(l.substr(9)));
     } else if (l.starts_with("MajorVer=") || l.starts_with("MinorVer=") ||
@@ -222,6 +237,11 @@ std::string ProjectConvert::ProgramFilePath() const {
 
 bool ProjectConvert::ReadSource(const std::string& path, std::string* content,
                                 std::string* error) {
+  if (auto unread = unreadable_.find(path); unread != unreadable_.end()) {
+    *error = Shown(path) + ": " + unread->second;
+    unreadable_.erase(unread);
+    return false;
+  }
   std::string reason, lookup_error;
   if (!fs_.ReadFile(ResolvePath(fs_, path, &lookup_error), content, &reason)) {
     *error = Shown(path) + ": " + reason;
@@ -247,6 +267,7 @@ bool ProjectConvert::SaveExact(const std::string& path, std::string_view text,
   std::string resolved = ResolvePath(fs_, path, nullptr, &output_folders_);
   if (!WriteFileReplacing(fs_, resolved, text, error)) return false;
   output_folders_.Add(resolved);
+  written_files_.push_back(resolved);
   if (entry_ != nullptr) entry_->outputs.push_back(Shown(resolved));
   return true;
 }

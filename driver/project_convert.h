@@ -2,12 +2,15 @@
 #ifndef QUORLAN_DRIVER_PROJECT_CONVERT_H_
 #define QUORLAN_DRIVER_PROJECT_CONVERT_H_
 
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/file_system.h"
+#include "base/process.h"
 #include "base/text.h"
 #include "core/feedback.h"
 #include "core/options.h"
@@ -15,12 +18,16 @@
 #include "core/proc_table.h"
 #include "core/report.h"
 #include "driver/reporting_feedback.h"
+#include "driver/text_code_page.h"
 
 namespace quorlan {
+struct CompilerMessage;
 namespace pascal {
 class ProjectTranslator;
 struct GeneratorOptions;
+struct GeneratedUnit;
 }  // namespace pascal
+struct StructuredSource;
 
 /// The uses clause of every unit head.
 inline constexpr std::string_view kUnitUses =
@@ -34,7 +41,10 @@ inline constexpr std::string_view kDoneWithErrors = "Done with errors.";
 /// One object runs one conversion: create it, call VBPConvert() once.
 class ProjectConvert {
  public:
-  ProjectConvert(Feedback& feedback, FileSystem& fs, ConvertOptions options);
+  /// `runner` starts the build's tools (options.build); without one the
+  /// build is not run.
+  ProjectConvert(Feedback& feedback, FileSystem& fs, ConvertOptions options,
+                 ProcessRunner* runner = nullptr);
 
   std::string ProjectFile;    // full path of the .vbp
   std::string ProjectFolder;  // its folder, without a trailing separator
@@ -68,12 +78,31 @@ class ProjectConvert {
   int chosen_code_page() const { return chosen_code_page_; }
   /// What happened to every entry, filled in by VBPConvert().
   const ProjectReport& report() const { return report_; }
+  /// --structured: the folder the project was written to ("" before, and
+  /// with the line rules).
+  const std::string& output_folder() const { return output_folder_; }
 
  private:
   bool ReadProjectFile();
   /// Chooses the code page of the entries and rewrites each entry that is
   /// found only through it into UTF-8; logs the page when it was used.
+  /// When the names do not decide it, the page is judged from the text of
+  /// the project file and of the start of the sources.
   void ChooseCodePage();
+  /// The page of the project's text: the project file's, then the start
+  /// of each source that exists, in project order, until the text decides.
+  /// A source that cannot be read is reported when its turn comes.
+  TextPage JudgeTextPage();
+  /// `text`, a source just read, as the structured translator takes it: a
+  /// file re-saved as UTF-8 is taken back to the project's page, each
+  /// character the page lacks as `?` (a byte-order mark is kept: the
+  /// parser skips it).
+  void ToProjectPage(std::string* text) const;
+  /// The page the project's text is decoded from: the chosen one, else
+  /// Windows-1252.
+  int ProjectPage() const;
+  /// Bytes of the project file (a value of it) in UTF-8.
+  std::string DecodeProjectText(std::string_view bytes) const;
   /// True when `path` names a file, matching names without regard to
   /// letter case; reports nothing.
   bool SourceExists(const std::string& path);
@@ -101,12 +130,35 @@ class ProjectConvert {
   void ConvertModulesStructured(size_t count);
   /// Converts form `i` of FormList, the `i + 1`-th of `count` files.
   void ConvertListedForm(size_t i, size_t count);
+  /// Between the passes: the unit of every entry (from `vb_names`, the
+  /// entries' VB_Names, "" where a file was not read) and so its outputs'
+  /// paths; the symbol table learns each module's unit.
+  void ChooseUnits(pascal::ProjectTranslator* translator,
+                   std::vector<std::string>& vb_names,
+                   std::vector<StructuredSource>* entries);
+  /// SaveExact under the output folder, making the file's folder first.
+  bool SaveStructured(const std::string& path, std::string_view text,
+                      std::string* error);
   /// The unit of the class interfaces, when the project has classes; it
   /// is listed first in the program file.
   void WriteClassTypesUnit(const pascal::ProjectTranslator& translator,
                            const pascal::GeneratorOptions& options);
   /// The structured translator's program file and runtime unit.
   void WriteStructuredProgramFile();
+  /// Keeps the VB line of each line of the unit written at `pascal_path`
+  /// for the build's messages; `source` is the VB file it came from, whose
+  /// report entry is the last one begun.
+  void NoteLineMap(const std::string& pascal_path, const std::string& source,
+                   const pascal::GeneratedUnit& unit);
+  /// Builds what the structured translator wrote (the .lpi it wrote, else
+  /// its program file) and shows the compiler's errors and warnings at the
+  /// VB lines they map to. A missing tool, a failed or timed-out build is
+  /// an error. Sets the report's build status.
+  void BuildStructuredProgram();
+  /// Shows one compiler message at its VB place (or its Pascal place when
+  /// it maps to none), recorded in the report entry of its VB file.
+  void ShowBuildMessage(const CompilerMessage& message,
+                        const std::string& folder);
   /// For a project with forms: the GUI program file, the Lazarus project
   /// file beside it and the forms runtime unit. Reports its own failures.
   void WriteStructuredGuiProgram();
@@ -147,6 +199,18 @@ class ProjectConvert {
 
   ReportingFeedback feedback_;  // records messages into `report_`
   FileSystem& fs_;
+  ProcessRunner* runner_;
+  // Every file saved, as resolved, in order: the build takes the program
+  // file and the Lazarus project from them.
+  std::vector<std::string> written_files_;
+  // The VB line of each line of the units written (0 where none).
+  struct LineMap {
+    std::string pascal;  // the unit's path
+    std::string source;  // the VB file, as messages show it
+    size_t entry = 0;    // its report entry
+    std::vector<int> vb_lines;
+  };
+  std::vector<LineMap> line_maps_;
   OutputBuffers buffers_;  // the file being produced, emptied for each
   ConvertOptions options_;
   ProcTable proc_table_;
@@ -159,6 +223,12 @@ class ProjectConvert {
   bool entry_failed_ = false;
   // The folders searched for sources while choosing the code page.
   FolderListings probe_listings_;
+  // The project file's text, kept until the code page is chosen.
+  std::string project_text_;
+  // The sources that could not be read while the page was chosen, each
+  // with the system's text, which ReadSource reports when the source's
+  // turn comes.
+  std::map<std::string, std::string> unreadable_;
   // Written by the structured translator: the units, and the one holding
   // Sub Main ("" when none does).
   struct StructuredUnit {
@@ -179,6 +249,19 @@ class ProjectConvert {
   // The project file's Name= value without its quotes, as its bytes stand
   // ("" when it has none).
   std::string vb_name_;
+  // The project file's ExeName32= and Path32= values without their quotes,
+  // as their bytes stand: where VB made the .exe.
+  std::string exe_name32_;
+  std::string path32_;
+  // --structured: the folder the project is written to.
+  std::string output_folder_;
+  std::set<std::string> made_folders_;  // made or found by SaveStructured
+  /// The program file's path under the output folder.
+  std::string StructuredProgramPath() const;
+  /// The folder, relative to the output folder, and the name without
+  /// ".exe" that VB gave the executable: the project's folder, or Path32=
+  /// and ExeName32=.
+  std::pair<std::string, std::string> ExecutableTarget() const;
   /// The VB project's name in UTF-8: Name=, or the project file's base
   /// name when it has none.
   std::string VbProjectName() const;

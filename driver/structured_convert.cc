@@ -1,22 +1,29 @@
 // The structured translation of a project's modules: every module is parsed,
 // the project's symbols are collected across all of them, and each module
-// becomes a Pascal unit that compiles; the program file and the runtime unit
-// are written beside the project file.
+// becomes a Pascal unit that compiles. The project is written to a folder
+// of its own: the units as the sources lie under the project file's folder,
+// the program file, the runtime units and the class interfaces at its top.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "base/byte_scan.h"
+#include "base/charset.h"
 #include "base/resident_memory.h"
+#include "core/report.h"
 #include "driver/form_convert.h"
 #include "driver/ordered_work.h"
 #include "driver/project_convert.h"
+#include "driver/structured_front_end.h"
 #include "driver/work_threads.h"
 #include "forms/lazarus_project.h"
 #include "pascal/conditionals.h"
 #include "pascal/generator.h"
 #include "pascal/pascal_names.h"
+#include "pascal/unit_names.h"
 #include "runtime/embedded.h"
 
 namespace quorlan {
@@ -92,6 +99,8 @@ std::string ProgramName(std::string_view project_file) {
   return name;
 }
 
+}  // namespace
+
 // One file the structured translator reads: a form, a module or a class.
 struct StructuredSource {
   pascal::ModuleKind kind = pascal::ModuleKind::kModule;
@@ -99,12 +108,85 @@ struct StructuredSource {
   std::string listed;     // the entry's path in the project, for feedback
   std::string source;     // the file to read
   std::string logged;     // the name the log line begins with
-  std::string output;     // the unit to write
+  /// Its folder under the output folder ("" for the top, else ending in
+  /// "/"), and once pass 1 has chosen it, its unit and why the unit is not
+  /// its VB_Name ("" when it is).
+  std::string folder;
+  std::string unit;
+  std::string rename_reason;
+  std::string output;  // the unit to write
   // A form's: its .frx (read when there is one) and its form files.
   std::string frx;
   std::string lfm;
   std::string dfm;
 };
+
+namespace {
+
+// The folder, under the output folder, of an entry's outputs: the entry's
+// folder as the project lists it, each ".." that climbs above the project's
+// folder as "_parent" and a drive's colon left out, so that nothing lands
+// outside the output folder and two different sources never share a
+// place. "" for the top, else ending in "/".
+std::string OutputSubfolder(std::string_view listed) {
+  std::string path = ToHostPath(listed);
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string::npos) break;  // the last part is the file
+    std::string part = path.substr(start, slash - start);
+    start = slash + 1;
+    std::erase(part, ':');
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty() && parts.back() != "_parent") {
+        parts.pop_back();
+      } else {
+        parts.push_back("_parent");
+      }
+      continue;
+    }
+    parts.push_back(part);
+  }
+  std::string out;
+  for (const std::string& part : parts) out += part + "/";
+  return out;
+}
+
+// `path` without "." parts and with each ".." taking away the part before
+// it, as parts.
+std::vector<std::string> PathParts(std::string_view path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = std::min(path.find('/', start), path.size());
+    std::string_view part = path.substr(start, slash - start);
+    start = slash + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == ".." && !parts.empty() && parts.back() != "..") {
+      parts.pop_back();
+    } else {
+      parts.emplace_back(part);
+    }
+  }
+  return parts;
+}
+
+// The folder `to` as seen from the folder `from` ("../bin"; "" for the
+// same folder); `to` itself when one is absolute and the other not.
+std::string RelativeFolder(std::string_view from, std::string_view to) {
+  if (from.starts_with('/') != to.starts_with('/')) return std::string(to);
+  std::vector<std::string> a = PathParts(from), b = PathParts(to);
+  size_t common = 0;
+  while (common < a.size() && common < b.size() && a[common] == b[common])
+    ++common;
+  std::string out;
+  for (size_t i = common; i < a.size(); ++i) out += out.empty() ? ".." : "/..";
+  for (size_t i = common; i < b.size(); ++i)
+    out += (out.empty() ? "" : "/") + b[i];
+  return out;
+}
 
 // `path` less its last four characters (".frm", ".pas") and `ending`.
 std::string Rebased(std::string_view path, std::string_view ending) {
@@ -128,8 +210,8 @@ std::vector<StructuredSource> ListSources(
     const std::vector<std::string>& modules,
     const std::vector<ProjectConvert::OtherEntry>& others,
     const std::string& folder) {
-  // The forms, then the modules, as the log has always listed them; each
-  // form's unit and form files lie beside its .frm, under its base name.
+  // The forms, then the modules, as the log has always listed them. The
+  // outputs' names wait for the units pass 1 chooses.
   std::vector<StructuredSource> entries;
   for (const std::string& form : forms) {
     FormPaths form_paths = FormPathsFor(form + ".frm", folder);
@@ -139,10 +221,8 @@ std::vector<StructuredSource> ListSources(
     e.listed = ToHostPath(form + ".frm");
     e.source = form_paths.source;
     e.logged = std::string(GetFileName(form_paths.cfilename));
-    e.output = form_paths.pas;
+    e.folder = OutputSubfolder(form + ".frm");
     e.frx = Rebased(form_paths.source, ".frx");
-    e.lfm = Rebased(form_paths.pas, ".lfm");
-    e.dfm = form_paths.dfm;
   }
   for (const std::string& module : modules) {
     ModulePaths module_paths = ModulePathsFor(module + ".bas", folder);
@@ -151,7 +231,7 @@ std::vector<StructuredSource> ListSources(
     e.listed = ToHostPath(module + ".bas");
     e.source = module_paths.source;
     e.logged = std::string(GetFileName(module_paths.cfilename));
-    e.output = module_paths.output;
+    e.folder = OutputSubfolder(module + ".bas");
   }
   // The class modules last, read with the modules so that every unit sees
   // every class.
@@ -164,7 +244,7 @@ std::vector<StructuredSource> ListSources(
     e.listed = ToHostPath(other.path);
     e.source = class_paths.source;
     e.logged = std::string(GetFileName(class_paths.cfilename));
-    e.output = class_paths.output;
+    e.folder = OutputSubfolder(other.path);
   }
   return entries;
 }
@@ -173,11 +253,21 @@ std::vector<StructuredSource> ListSources(
 
 void ProjectConvert::ConvertModulesStructured(size_t count) {
   pascal::GeneratorOptions options;
-  options.code_page = chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
+  options.code_page = ProjectPage();
   options.compile_constants = pascal::ParseProjectConstants(CondComp);
   pascal::ProjectTranslator translator(options);
   std::vector<StructuredSource> entries =
       ListSources(FormList, ModuleList, OtherList, ProjectFolder);
+  output_folder_ =
+      options_.output_folder.empty()
+          ? ProjectFolder + "/" +
+                std::string(StripExtension(GetFileName(ProjectFile))) +
+                "-pascal"
+          : ToHostPath(options_.output_folder);
+  while (output_folder_.size() > 1 && output_folder_.back() == '/')
+    output_folder_.pop_back();
+  made_folders_.clear();
+  feedback_.LogLine("Writing to " + Shown(output_folder_));
   // The line rules leave the classes out: they were not counted.
   count += entries.size() - FormList.size() - ModuleList.size();
   const size_t n = entries.size();
@@ -198,6 +288,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
     feedback_.PumpEvents();
     sources[i].path = entries[i].source;
     sources[i].kind = entries[i].kind;
+    sources[i].unit_name = entries[i].unit;
     // A file that could not be read for its symbols is not read again: it
     // is reported once, and left out as the other units saw it.
     if (!errors[i].empty()) return;
@@ -205,6 +296,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
       sources[i].text.clear();
       return;
     }
+    ToProjectPage(&sources[i].text);
     // A form without an .frx has no pictures or lists stored apart.
     const std::string& frx = entries[i].frx;
     if (!frx.empty() && SourceExists(frx) &&
@@ -219,18 +311,22 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   // project. Only the files in the window are held; pass 2 reads each
   // again.
   using Parsed = pascal::ProjectTranslator::Parsed;
+  std::vector<std::string> vb_names(n);
   RunInOrder<Parsed>(
       n, symbol_threads, symbol_threads + 2, read,
       [&](size_t i) {
-        return errors[i].empty() ? pascal::ProjectTranslator::ParseForSymbols(
-                                       sources[i], options)
+        return errors[i].empty() ? ParseForSymbols(sources[i], options)
                                  : Parsed();
       },
       [&](size_t i, const Parsed& parsed) {
-        if (errors[i].empty()) translator.AddParsed(parsed, sources[i]);
+        if (errors[i].empty()) {
+          AddParsed(&translator, parsed, sources[i]);
+          vb_names[i] = parsed.tree.name;
+        }
         Release(sources[i]);
       });
   translator.SettleSymbols();
+  ChooseUnits(&translator, vb_names, &entries);
   WriteClassTypesUnit(translator, options);
   const size_t translate_threads =
       options_.threads > 0
@@ -239,13 +335,12 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
 
   // Pass 2: the units, each written as soon as it and those before it are
   // translated.
-  const std::string folder_prefix = ProjectFolder + "/";
   RunInOrder<pascal::GeneratedUnit>(
       n, translate_threads, translate_threads + 2, read,
       [&](size_t i) {
         pascal::GeneratedUnit unit;
         if (errors[i].empty()) {
-          unit = translator.Translate(sources[i]);
+          unit = TranslateSource(translator, sources[i]);
           unit.pascal = WithCrLf(unit.pascal);
           unit.lfm = WithCrLf(unit.lfm);
           unit.dfm = WithCrLf(unit.dfm);
@@ -264,6 +359,12 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
           return;
         }
         NoteLines(source.text);
+        if (!entry.rename_reason.empty()) {
+          feedback_.ShowDiagnostic(Shown(source.path), 1, 1, Icon::kNone,
+                                   "unit " + vb_names[i] + " -> " + entry.unit +
+                                       ": " + vb_names[i] + " is " +
+                                       entry.rename_reason);
+        }
         feedback_.PumpEvents();
         feedback_.LogLine(Shown(entry.logged) + ": " +
                           std::to_string(LoggedLines(source.text)) +
@@ -288,28 +389,89 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
           for (const pascal::ApiFunction& api : unit.api_functions)
             entry_->api_functions.push_back({api.library, api.name});
         }
-        bool saved = SaveExact(entry.output, unit.pascal, &error);
+        bool saved = SaveStructured(entry.output, unit.pascal, &error);
         // A form's unit loads its form file: without one it does not build.
         if (saved && !unit.form_name.empty()) {
-          saved = SaveExact(entry.lfm, unit.lfm, &error) &&
-                  SaveExact(entry.dfm, unit.dfm, &error);
+          saved = SaveStructured(entry.lfm, unit.lfm, &error) &&
+                  SaveStructured(entry.dfm, unit.dfm, &error);
         }
         if (saved) {
-          // The program file names each unit by its path from the project
+          NoteLineMap(entry.output, source.path, unit);
+          // The program file names each unit by its path from the output
           // folder.
-          std::string relative = entry.output;
-          if (relative.starts_with(folder_prefix)) {
-            relative.erase(0, folder_prefix.size());
-          }
           structured_units_.push_back(
-              {unit.unit_name, relative, unit.form_name});
-          if (unit.has_main) structured_main_unit_ = unit.unit_name;
+              {entry.unit, entry.folder + entry.unit + ".pas", unit.form_name});
+          if (unit.has_main) structured_main_unit_ = entry.unit;
         } else {
           ReportGeneralError(error);
         }
         EndEntry();
         Release(sources[i]);
       });
+}
+
+void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
+                                 std::vector<std::string>& vb_names,
+                                 std::vector<StructuredSource>* entries) {
+  // A file that could not be read has no VB_Name: its file's name stands
+  // in, so that it takes no other module's unit.
+  for (size_t i = 0; i < vb_names.size(); ++i) {
+    if (vb_names[i].empty()) {
+      vb_names[i] =
+          std::string(StripExtension(GetFileName((*entries)[i].source)));
+    }
+  }
+  const std::vector<pascal::UnitNameChoice> choices = pascal::ChooseUnitNames(
+      vb_names, {ProgramName(ProjectFile) + "prj", "ProjectClasses"});
+  std::set<std::string> named;  // the table has the first of a VB name
+  for (size_t i = 0; i < choices.size(); ++i) {
+    StructuredSource& e = (*entries)[i];
+    e.unit = choices[i].unit;
+    e.rename_reason = choices[i].reason;
+    if (named.insert(pascal::Lower(vb_names[i])).second)
+      translator->SetUnitName(vb_names[i], e.unit);
+    std::string base = output_folder_ + "/" + e.folder + e.unit;
+    e.output = base + ".pas";
+    if (e.kind == pascal::ModuleKind::kForm) {
+      e.lfm = base + ".lfm";
+      e.dfm = base + ".dfm";
+    }
+  }
+}
+
+bool ProjectConvert::SaveStructured(const std::string& path,
+                                    std::string_view text, std::string* error) {
+  // Each folder is made once; one named in another letter case is used.
+  std::string folder(path.substr(0, path.rfind('/')));
+  if (made_folders_.insert(folder).second) {
+    std::string resolved = ResolvePath(fs_, folder, nullptr, &output_folders_);
+    if (!MakeFolders(fs_, resolved, error)) {
+      made_folders_.erase(folder);
+      return false;
+    }
+  }
+  return SaveExact(path, text, error);
+}
+
+std::string ProjectConvert::StructuredProgramPath() const {
+  return output_folder_ + "/" + ProgramName(ProjectFile) + "prj.dpr";
+}
+
+std::pair<std::string, std::string> ProjectConvert::ExecutableTarget() const {
+  const int code_page = chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
+  std::string folder = ProjectFolder;
+  // A Path32= from another machine's drive means nothing here.
+  std::string path32 = ToHostPath(pascal::DecodeCodePage(path32_, code_page));
+  if (!path32.empty() && path32[0] != '/' &&
+      (path32.size() < 2 || path32[1] != ':')) {
+    folder += "/" + path32;
+  }
+  std::string name(
+      GetFileName(ToHostPath(pascal::DecodeCodePage(exe_name32_, code_page))));
+  if (name.size() > 4 && SameText(name.substr(name.size() - 4), ".exe"))
+    name.resize(name.size() - 4);
+  if (name.empty()) name = ProgramName(ProjectFile) + "prj";
+  return {RelativeFolder(output_folder_, folder), name};
 }
 
 void ProjectConvert::WriteClassTypesUnit(
@@ -324,7 +486,8 @@ void ProjectConvert::WriteClassTypesUnit(
   }
   std::string error;
   std::string name = unit.unit_name + ".pas";
-  if (SaveExact(ProjectFolder + "/" + name, WithCrLf(unit.pascal), &error)) {
+  if (SaveStructured(output_folder_ + "/" + name, WithCrLf(unit.pascal),
+                     &error)) {
     structured_units_.push_back({unit.unit_name, name, ""});
   } else {
     ReportGeneralError(error);
@@ -351,13 +514,49 @@ void ProjectConvert::WriteStructuredProgramFile() {
 
   // Each is saved, and its failure reported, on its own.
   std::string error;
-  if (!SaveExact(ProgramFilePath(), WithCrLf(pascal::GenerateProgram(program)),
-                 &error)) {
+  std::string path = StructuredProgramPath();
+  if (!SaveStructured(path, WithCrLf(pascal::GenerateProgram(program)),
+                      &error)) {
     ReportGeneralError(error);
   }
-  if (!SaveExact(ProjectFolder + "/VBRuntime.pas", VBRuntimeFile(), &error)) {
+  if (!SaveStructured(output_folder_ + "/VBRuntime.pas", VBRuntimeFile(),
+                      &error)) {
     ReportGeneralError(error);
   }
+  // fpc makes no folder for its units; the executable goes where VB put
+  // the .exe, so that App.Path finds the program's files.
+  auto [exe_folder, exe_name] = ExecutableTarget();
+  std::string exe = exe_folder.empty() ? exe_name : exe_folder + "/" + exe_name;
+  feedback_.LogLine("Build with: cd " + Shown(output_folder_) +
+                    " && mkdir -p lib && fpc -Mdelphi -FUlib -o" + Shown(exe) +
+                    " " + std::string(GetFileName(path)));
+}
+
+void ProjectConvert::ToProjectPage(std::string* text) const {
+  const int page = ProjectPage();
+  if (page == kUtf8CodePage || AllAscii(text->data(), text->size()) ||
+      !IsValidUtf8(*text)) {
+    return;
+  }
+  // VB6 never wrote UTF-8: the file was re-saved by an editor, and its
+  // strings and comments are meant as the characters they show.
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  const size_t mark = text->starts_with(kMark) ? kMark.size() : 0;
+  std::string bytes;
+  if (ConvertFromUtf8(std::string_view(*text).substr(mark),
+                      "CP" + std::to_string(page), &bytes)) {
+    text->replace(mark, std::string::npos, bytes);
+  }
+}
+
+int ProjectConvert::ProjectPage() const {
+  return chosen_code_page_ == 0 ? 1252 : chosen_code_page_;
+}
+
+std::string ProjectConvert::DecodeProjectText(std::string_view bytes) const {
+  // A project file re-saved as UTF-8 holds its values in UTF-8.
+  return pascal::DecodeCodePage(
+      bytes, IsValidUtf8(bytes) ? kUtf8CodePage : ProjectPage());
 }
 
 std::string ProjectConvert::VbProjectName() const {
@@ -366,8 +565,7 @@ std::string ProjectConvert::VbProjectName() const {
   }
   // The project file's text is in the project's code page, as the sources
   // are.
-  return pascal::DecodeCodePage(
-      vb_name_, chosen_code_page_ == 0 ? 1252 : chosen_code_page_);
+  return DecodeProjectText(vb_name_);
 }
 
 std::vector<std::string> ProjectConvert::AppStatements() const {
@@ -406,9 +604,8 @@ std::vector<std::string> ProjectConvert::AppStatements() const {
       // The project file's text is in the project's code page, as the
       // sources are.
       statements.push_back(
-          std::string(variable) + " := " +
-          pascal::PascalStringLiteral(pascal::DecodeCodePage(
-              value, chosen_code_page_ == 0 ? 1252 : chosen_code_page_)));
+          std::string(variable) +
+          " := " + pascal::PascalStringLiteral(DecodeProjectText(value)));
     }
   }
   return statements;
@@ -448,14 +645,17 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   forms::GuiProgram program;
   const std::string name = ProgramName(ProjectFile);
   program.program_name = name + "prj";
-  std::string path = ProgramFilePath();
+  std::string path = StructuredProgramPath();
   program.program_file = std::string(GetFileName(path));
+  auto [exe_folder, exe_name] = ExecutableTarget();
+  program.target_file =
+      exe_folder.empty() ? exe_name : exe_folder + "/" + exe_name;
   program.units = {
       {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""},
       {.unit_name = "VBForms", .file = "VBForms.pas", .form_name = ""},
   };
   for (const StructuredUnit& unit : structured_units_) {
-    program.units.push_back({.unit_name = pascal::PascalIdentifier(unit.name),
+    program.units.push_back({.unit_name = unit.name,
                              .file = unit.path,
                              .form_name = unit.form_name});
   }
@@ -469,7 +669,7 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   std::string startup = StartupForm(&sub_main);
   if (!startup.empty()) program.created_forms = {startup};
   if (!sub_main.empty()) {
-    program.main_procedure = pascal::PascalIdentifier(sub_main) + ".Main";
+    program.main_procedure = sub_main + ".Main";
   }
 
   // Each is saved, and its failure reported, on its own.
@@ -481,8 +681,8 @@ void ProjectConvert::WriteStructuredGuiProgram() {
       // the project file's texts (App.CompanyName...).
       {path, WithCrLf("\xEF\xBB\xBF" + forms::WriteGuiProgram(program))},
       {lpi, WithCrLf(forms::WriteLazarusProject(program))},
-      {ProjectFolder + "/VBRuntime.pas", std::string(VBRuntimeFile())},
-      {ProjectFolder + "/VBForms.pas", std::string(VBFormsFile())},
+      {output_folder_ + "/VBRuntime.pas", std::string(VBRuntimeFile())},
+      {output_folder_ + "/VBForms.pas", std::string(VBFormsFile())},
       // Delphi's compiler wants the resource file the program names; the
       // IDE fills it in (icon, version) when it saves the project. This
       // one holds only the empty entry every .res file begins with.
@@ -490,7 +690,7 @@ void ProjectConvert::WriteStructuredGuiProgram() {
        std::string(kEmptyResource, sizeof kEmptyResource)},
   };
   for (const auto& [file, text] : files) {
-    if (!SaveExact(file, text, &error)) ReportGeneralError(error);
+    if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
   }
 }
 

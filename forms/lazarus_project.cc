@@ -175,7 +175,8 @@ std::string WriteLazarusProject(const GuiProgram& p) {
   out += "  <CompilerOptions>\n";
   out += "    <Version Value=\"11\"/>\n";
   out += "    <Target>\n";
-  out += "      <Filename Value=\"" + Xml(p.program_name) + "\"/>\n";
+  out += "      <Filename Value=\"" +
+         Xml(p.target_file.empty() ? p.program_name : p.target_file) + "\"/>\n";
   out += "    </Target>\n";
   out += "    <SearchPaths>\n";
   out +=

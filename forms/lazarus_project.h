@@ -29,6 +29,9 @@ struct GuiProgram {
   /// The file name of the main source file in the .lpi: "Hello.dpr"
   /// when empty. Lazarus builds a .dpr as it is.
   std::string program_file;
+  /// The executable, relative to the .lpi's folder ("../Life"): the
+  /// program name beside it when empty.
+  std::string target_file;
   /// Statements run after Application.Initialize, before any form is
   /// created, each written as given with ";" after it.
   std::vector<std::string> start_statements;
@@ -48,8 +51,8 @@ struct GuiProgram {
 std::string WriteGuiProgram(const GuiProgram& program);
 
 /// The text of the .lpi: the program file and every unit as part of the
-/// project, the LCL package required, Delphi syntax, the executable named
-/// after the program beside the project file, compiled units under lib/.
+/// project, the LCL package required, Delphi syntax, the executable where
+/// `target_file` says, compiled units under lib/.
 /// Names are escaped for XML.
 std::string WriteLazarusProject(const GuiProgram& program);
 

@@ -421,6 +421,7 @@ class Writer {
 
   void Events(const Control& c, int depth, bool is_form) {
     std::string component = is_form ? c.name : ComponentName(c);
+    // A binding by VB name binds every member of a control array.
     for (size_t i = 0; i < options_.events.size(); ++i) {
       const EventBinding& e = options_.events[i];
       bool match = is_form ? (EqualsIgnoringAsciiCase(e.control, c.name) ||
@@ -505,6 +506,8 @@ class Writer {
       for (const char* side : {"Left", "Top", "Width", "Height"})
         Pos(d, side, Twips(c, side));
     }
+    // A control array member's Index, which its event method passes on
+    // (see "Control arrays" in pascal/form_controls.cc).
     if (c.index) Out(d, "Tag = " + std::to_string(*c.index));
     if (!c.Flag("Enabled", true)) Out(d, "Enabled = False");
     if (!c.Flag("Visible", true)) Out(d, "Visible = False");
@@ -713,6 +716,7 @@ class Writer {
     Out(depth, "object " + ComponentName(c) + ": TMenuItem");
     int d = depth + 1;
     Caption(c, d);
+    // A menu control array member's Index, as for controls.
     if (c.index) Out(d, "Tag = " + std::to_string(*c.index));
     if (c.Flag("Checked", false)) Out(d, "Checked = True");
     if (!c.Flag("Enabled", true)) Out(d, "Enabled = False");

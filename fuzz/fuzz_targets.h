@@ -3,13 +3,17 @@
 #ifndef QUORLAN_FUZZ_FUZZ_TARGETS_H_
 #define QUORLAN_FUZZ_FUZZ_TARGETS_H_
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/charset.h"
 #include "core/proc_table.h"
+#include "core/report.h"
 #include "driver/project_convert.h"
+#include "driver/text_code_page.h"
 #include "forms/form_model.h"
 #include "forms/lcl_form_writer.h"
 #include "fuzz/fuzz_support.h"
@@ -126,15 +130,27 @@ inline std::string TranslateStructured(std::string_view input) {
   conversion.VBPConvert("/work/Project1.vbp");
   CheckFinished(feedback);
   CheckSourcesAndTemporaries(fs, before);
-  auto unit = fs.files().find("/work/Module1.pas");
+  // The unit is named after the module's VB_Name, whatever the input
+  // makes of it: the one unit of the project's folder that is not the
+  // runtime's.
+  constexpr std::string_view kOut = "/work/Project1-pascal/";
+  auto unit = fs.files().end();
+  for (auto it = fs.files().begin(); it != fs.files().end(); ++it) {
+    if (it->first.starts_with(kOut) && it->first.ends_with(".pas") &&
+        it->first != "/work/Project1-pascal/VBRuntime.pas") {
+      unit = it;
+    }
+  }
   if (unit == fs.files().end()) Fail("no unit written", input);
   if (!unit->second.starts_with("\xEF\xBB\xBF") ||
       !unit->second.ends_with("end.\r\n")) {
     Fail("the unit does not start with a byte-order mark and end with \"end.\"",
          unit->second);
   }
-  if (fs.files().find("/work/Project1prj.dpr") == fs.files().end() ||
-      fs.files().find("/work/VBRuntime.pas") == fs.files().end()) {
+  if (fs.files().find("/work/Project1-pascal/Project1prj.dpr") ==
+          fs.files().end() ||
+      fs.files().find("/work/Project1-pascal/VBRuntime.pas") ==
+          fs.files().end()) {
     Fail("no program file or runtime unit written", input);
   }
   return unit->second;
@@ -192,6 +208,36 @@ inline void ConvertProjectFile(std::string_view input) {
   fs.AddFile("/shared/modUtil.bas", "Function Twice(x)\r\nEnd Function\r\n");
   fs.AddFolder("/work/folder.bas");
   ConvertProject(fs, input.size() % 2 == 1);
+}
+
+/// The input as the texts of a project's files, one after another with a
+/// NUL byte between them, through the code page judgement; and, when it
+/// is UTF-8, taken back to Windows-1252 as the structured translator
+/// takes a re-saved file.
+inline void JudgeTextCodePage(std::string_view input) {
+  std::vector<std::string_view> files;
+  for (size_t start = 0;;) {
+    size_t end = input.find('\0', start);
+    files.push_back(input.substr(start, end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  TextPage judged = JudgeCodePage(files);
+  if (CodePageName(judged.page).empty()) Fail("an unknown page", input);
+  const bool ascii = std::all_of(input.begin(), input.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+  });
+  if (ascii != (judged.reason == TextPageReason::kAscii) ||
+      (judged.reason != TextPageReason::kScored &&
+       judged.page != (ascii ? 1252 : kUtf8CodePage))) {
+    Fail("ASCII or UTF-8 judged as another page", input);
+  }
+  std::string bytes;
+  if (IsValidUtf8(input) &&
+      (!ConvertFromUtf8(input, "CP1252", &bytes) ||
+       bytes.size() > input.size())) {
+    Fail("UTF-8 not taken back to Windows-1252", input);
+  }
 }
 
 }  // namespace quorlan::fuzz

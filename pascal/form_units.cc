@@ -154,7 +154,8 @@ std::optional<FormHandler> MakeFormHandler(const FormHandlerInput& in,
   bool is_array = !is_form && (members.size() > 1 || members[0]->index);
   EventShape shape = ShapeOf(mapping->kind);
   std::vector<std::string> inputs = shape.inputs;
-  // The member's Index is in its Tag (the form file writes it there).
+  // The member's Index is in its Tag (the form file writes it there; see
+  // "Control arrays" in form_controls.cc).
   if (is_array) inputs.insert(inputs.begin(), "(Sender as TComponent).Tag");
   if (inputs.size() != in.params.size()) {
     *warning = in.vb_name + " has " + std::to_string(in.params.size()) +

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/form_model.h"
 #include "pascal/symbols.h"
 #include "vb6/syntax_tree.h"
 
@@ -24,6 +25,9 @@ struct GeneratorOptions {
   /// The unit that declares the interfaces of the project's classes (every
   /// unit uses it when the project has class modules).
   std::string class_types_unit = "ProjectClasses";
+  /// The name on the unit's own "unit" line; "" for the symbol table's
+  /// unit of the module (SymbolTable::UnitName).
+  std::string unit_name;
 };
 
 /// What a source file is: a standard module (.bas), a form (.frm) or a
@@ -38,6 +42,8 @@ struct SourceModule {
   /// A form's .frx bytes when the caller has them (list items are read
   /// from it); empty otherwise.
   std::string frx{};
+  /// The unit the project chose for it ("": the symbol table's).
+  std::string unit_name{};
 };
 
 /// A DLL or shared-library routine a module declares (and VB6 compiles).
@@ -60,28 +66,37 @@ struct GeneratedUnit {
   std::string lfm;
   std::string dfm;
   std::vector<ApiFunction> api_functions;  // its Declares, in source order
+  /// The VB line (from 1) that each line of `pascal` was written for, one
+  /// entry a line; 0 for lines of no VB statement (heads, declarations).
+  std::vector<int> vb_lines;
+};
+
+/// A module as the front end hands it on: the parser's tree (parsed with
+/// #If blocks kept and the project's constants), the parser's diagnostics
+/// and, for a form, its description as read from the .frm.
+struct ModuleTree {
+  vb6::Module tree;
+  std::vector<vb6::Diagnostic> diagnostics;
+  std::optional<forms::FormReadResult> form;
 };
 
 /// Translates a project one module at a time, so that only one syntax
-/// tree is alive at once: AddSymbols for every module (in project order),
-/// then Translate for every module.
+/// tree is alive at once: Prepare and AddParsed for every module (in
+/// project order), SettleSymbols, then Translate for every module. The
+/// translator reads trees; parsing them is the caller's (see
+/// driver/structured_front_end.h).
 class ProjectTranslator {
  public:
   explicit ProjectTranslator(GeneratorOptions options = {})
       : options_(options) {}
 
-  /// Pass 1: parses `module` and adds its declarations to the project's
-  /// symbols; the tree is dropped. Parse errors are left for Translate to
-  /// report.
-  void AddSymbols(const SourceModule& module);
-
   /// Pass 1 in two steps, for a caller that parses several modules at once:
-  /// ParseForSymbols reads nothing but `module` and may run on any thread;
+  /// Prepare reads nothing but `module` and may run on any thread;
   /// AddParsed adds the tree's declarations, in project order.
-  /// ParseForSymbols also finds what each procedure writes, which takes
-  /// that walk off the thread that adds the symbols, and then drops the
-  /// procedures' bodies (the symbols need only their facts), so that a
-  /// tree waiting for its turn is small.
+  /// Prepare also finds what each procedure writes, which takes that walk
+  /// off the thread that adds the symbols, and then drops the procedures'
+  /// bodies (the symbols need only their facts), so that a tree waiting
+  /// for its turn is small.
   struct Parsed {
     vb6::Module tree;
     std::vector<ProcedureFacts> procedures;
@@ -90,35 +105,46 @@ class ProjectTranslator {
     /// (VarPtr, AddressOf...), whose spread walks them.
     bool bodies_dropped = false;
   };
-  /// `options` must be those given to the translator (its constants
-  /// decide which #If branches declare the names).
-  static Parsed ParseForSymbols(const SourceModule& module,
-                                const GeneratorOptions& options = {});
-  /// `module` is the one parsed: where an earlier module made addresses,
-  /// which spread through this one's bodies, the bodies are read again.
-  void AddParsed(const Parsed& parsed, const SourceModule& module);
+  /// Takes the module's tree; its diagnostics are left for Translate, which
+  /// meets them again.
+  static Parsed Prepare(ModuleTree module);
+  /// True when AddParsed needs the bodies that Prepare dropped: an earlier
+  /// module made addresses, which spread through this one's bodies.
+  bool NeedsBodies(const Parsed& parsed) const;
+  /// `bodies` is the module parsed again when NeedsBodies says so, else
+  /// null.
+  void AddParsed(const Parsed& parsed, const vb6::Module* bodies = nullptr);
 
   /// Between the passes, once every module is added: works out what the
   /// symbols of one module take from others (an untyped Const's type).
   /// The second pass only reads the table, from several threads.
   void SettleSymbols();
 
-  /// Pass 2: parses `module` again and writes its unit, seeing the symbols
-  /// of every module added.
-  GeneratedUnit Translate(const SourceModule& module) const;
+  /// Pass 2: writes the unit of `module` (parsed again), seeing the symbols
+  /// of every module added. `source` is the module as read: its path names
+  /// it in diagnostics, its text gives the VB lines kept as comments, a
+  /// form's .frx its lists. The parser's diagnostics come first.
+  GeneratedUnit Translate(ModuleTree module, const SourceModule& source) const;
 
   const SymbolTable& symbols() const { return symbols_; }
+  const GeneratorOptions& options() const { return options_; }
+  /// Names the unit of a module (SymbolTable::SetUnitName): call between
+  /// the passes, before any Translate.
+  void SetUnitName(std::string_view module, std::string unit) {
+    symbols_.SetUnitName(module, std::move(unit));
+  }
 
  private:
   GeneratorOptions options_;
   SymbolTable symbols_;
 };
 
-/// Parses every module, builds the project's symbol table and writes one
-/// unit per module, in the same order. Parse errors are returned as
-/// diagnostics of that unit (ok false when nothing usable was read).
-std::vector<GeneratedUnit> TranslateModules(
-    const std::vector<SourceModule>& modules, const GeneratorOptions& options);
+/// Every module's symbols, then every module's unit, in the same order:
+/// the trees stay alive while the units are made. `sources[i]` is the
+/// module that `modules[i]` was parsed from.
+std::vector<GeneratedUnit> TranslateTrees(
+    std::vector<ModuleTree> modules, const std::vector<SourceModule>& sources,
+    const GeneratorOptions& options);
 
 /// The unit of one parsed module. `source` is the module's text (for the
 /// VB lines kept as comments where a statement is not translated); it may
@@ -126,10 +152,6 @@ std::vector<GeneratedUnit> TranslateModules(
 GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
                            const SymbolTable& symbols,
                            const GeneratorOptions& options);
-
-/// TranslateModules for a single module given as text.
-GeneratedUnit TranslateModuleText(std::string_view vb_text,
-                                  const GeneratorOptions& options = {});
 
 /// The unit that declares one interface per class module of the project
 /// (IFoo for class Foo: its public members, properties and events), the

@@ -905,6 +905,17 @@ const ModuleSymbols* SymbolTable::FindModule(std::string_view name) const {
   return it == module_index_.end() ? nullptr : &modules_[it->second];
 }
 
+void SymbolTable::SetUnitName(std::string_view module, std::string unit) {
+  auto it = module_index_.find(Lower(module));
+  if (it != module_index_.end()) modules_[it->second].unit = std::move(unit);
+}
+
+std::string SymbolTable::UnitName(std::string_view module) const {
+  const ModuleSymbols* ms = FindModule(module);
+  if (ms == nullptr) return PascalIdentifier(module);
+  return ms->unit.empty() ? PascalIdentifier(ms->name) : ms->unit;
+}
+
 const Symbol* SymbolTable::LookupIn(std::string_view module,
                                     std::string_view name) const {
   const ModuleSymbols* ms = FindModule(module);

@@ -178,6 +178,8 @@ struct Symbol {
 /// The symbols of one module, and the module options they depend on.
 struct ModuleSymbols {
   std::string name;
+  /// Its Pascal unit, when the project chose one (SetUnitName).
+  std::string unit;
   int option_base = 0;
   vb6::CompareMode compare = vb6::CompareMode::kBinary;
   vb6::VbType default_types[26] = {};     // Def<Type> by first letter
@@ -273,6 +275,13 @@ class SymbolTable {
 
   /// A module by VB name (any case), or null.
   const ModuleSymbols* FindModule(std::string_view name) const;
+
+  /// Names the Pascal unit of module `module` (any case; nothing when the
+  /// project has no such module). Set before units are translated.
+  void SetUnitName(std::string_view module, std::string unit);
+  /// The Pascal unit of module `module` (any case): the one set, else
+  /// PascalIdentifier of the name.
+  std::string UnitName(std::string_view module) const;
 
   /// `name` as seen from code in module `from`: that module's own names
   /// first, then the public names of the other modules (in project order).

@@ -128,4 +128,17 @@ FileStamp MemoryFileSystem::Stat(const std::string& path) {
   return stamp;
 }
 
+bool MemoryFileSystem::MakeFolder(const std::string& path, std::string* error) {
+  if (files_.count(path)) {
+    *error = "File exists";
+    return false;
+  }
+  if (!IsFolder(ParentOf(Normalise(path)))) {
+    *error = "No such file or directory";
+    return false;
+  }
+  AddFolder(path);
+  return true;
+}
+
 }  // namespace quorlan

@@ -28,6 +28,7 @@ class MemoryFileSystem : public FileSystem {
   bool ListFolder(const std::string& path, std::vector<std::string>* names,
                   std::string* error) override;
   FileStamp Stat(const std::string& path) override;
+  bool MakeFolder(const std::string& path, std::string* error) override;
 
  private:
   bool IsFolder(const std::string& path) const;

@@ -293,6 +293,20 @@ TEST_F(HostBadInputTest, FolderDeviceAndFifoEntriesAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/zero.pas"));
 }
 
+// The start of a source, read to judge the project's code page: no more
+// than asked for, and a FIFO refused as a whole read refuses it.
+TEST_F(HostBadInputTest, APrefixReadStopsAtItsLimit) {
+  Write("M.bas", "0123456789");
+  ASSERT_EQ(::mkfifo((dir_ + "/fifo.bas").c_str(), 0600), 0);
+  std::string text, error;
+  ASSERT_TRUE(real_.ReadFilePrefix(dir_ + "/M.bas", 4, &text, &error));
+  EXPECT_EQ(text, "0123");
+  ASSERT_TRUE(real_.ReadFilePrefix(dir_ + "/M.bas", 100, &text, &error));
+  EXPECT_EQ(text, "0123456789");
+  EXPECT_FALSE(real_.ReadFilePrefix(dir_ + "/fifo.bas", 4, &text, &error));
+  EXPECT_EQ(error, "Not a regular file");
+}
+
 TEST_F(HostBadInputTest, NulInAnEntryNeverReachesAShorterPath) {
   // The system would cut "M\0x.bas" to "M": read M, and save M's unit by
   // renaming a temporary ".M" over M.

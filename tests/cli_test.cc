@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -16,11 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    "usage: quorlan [-s|--string-functions] [--structured] [--proc-table "
-    "FILE]\n"
-    "               [-q|--quiet] [--codepage N] [--report "
-    "FILE.json|FILE.html]\n"
-    "               [--] PROJECT.vbp...\n"
+    "usage: quorlan [-s|--string-functions]"
+    " [--structured [-o|--output DIR] [--build]]\n"
+    "               [--proc-table FILE] [-q|--quiet] [--codepage N]\n"
+    "               [--report FILE.json|FILE.html] [--] PROJECT.vbp...\n"
     "       quorlan --help | --version\n";
 
 struct Outcome {
@@ -72,6 +72,15 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndTheUsage) {
       {.arguments = "--report r.txt P.vbp",
        .message = "quorlan: the report file must end in .json or .html: "
                   "'r.txt'\n"},
+      {.arguments = "--structured -o", .message = ""},
+      {.arguments = "-o out P.vbp",
+       .message = "quorlan: -o is for --structured; the line rules write "
+                  "beside the sources\n"},
+      {.arguments = "--structured -o out a/P.vbp b/p.vbp",
+       .message = "quorlan: two projects named 'p' cannot share -o's "
+                  "folder\n"},
+      {.arguments = "--build P.vbp",
+       .message = "quorlan: --build needs --structured\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -199,16 +208,136 @@ TEST_F(CliTest, StructuredTranslationReportsWhatItLeavesInTheCompilersForm) {
                 m +
                 ":7:5: warning: Resume Later: the procedure has no such "
                 "label\nDone!\n");
+  const std::string out = (dir_ / "P-pascal").string();
   EXPECT_EQ(run.out, (dir_ / "P.vbp").string() +
                          "\n-------------------\n0 forms.\n1 modules.\n"
-                         "M.bas: 8 lines converted.\n");
+                         "Writing to " +
+                         out +
+                         "\n"
+                         "M.bas: 8 lines converted.\n"
+                         "Build with: cd " +
+                         out +
+                         " && mkdir -p lib && fpc "
+                         "-Mdelphi -FUlib -o../Pprj Pprj.dpr\n");
   for (const char* written : {"M.pas", "Pprj.dpr", "VBRuntime.pas"}) {
-    EXPECT_TRUE(fs::exists(dir_ / written)) << written;
+    EXPECT_TRUE(fs::exists(dir_ / "P-pascal" / written)) << written;
   }
   // The untranslated statements stay in the unit as comments with their VB
   // text.
-  std::string unit = ReadAll(dir_ / "M.pas");
+  std::string unit = ReadAll(dir_ / "P-pascal" / "M.pas");
   EXPECT_NE(unit.find("GoSub Work"), std::string::npos) << unit;
+}
+
+// -o names the folder of one project; with several, each goes to a folder
+// of its own under it, and the executable still goes beside its .vbp.
+TEST_F(CliTest, OutputFolderForOneProjectOrEach) {
+  for (const char* project : {"a/One", "b/Two"}) {
+    fs::create_directories(dir_ / project);
+    WriteAll(dir_ / project / "P.vbp",
+             "Type=Exe\r\nModule=M; M.bas\r\nExeName32=\"Run.exe\"\r\n");
+    WriteAll(dir_ / project / "M.bas", "Attribute VB_Name = \"M\"\r\n");
+  }
+  fs::rename(dir_ / "b/Two/P.vbp", dir_ / "b/Two/Q.vbp");
+  WriteAll(dir_ / "proc.txt", "");
+  Outcome one =
+      Quorlan("-q --structured --proc-table proc.txt -o out a/One/P.vbp");
+  EXPECT_EQ(one.status, 0) << one.err;
+  EXPECT_TRUE(fs::exists(dir_ / "out/M.pas"));
+  EXPECT_NE(one.out.find(" -o../a/One/Run Pprj.dpr\n"), std::string::npos)
+      << one.out;
+  Outcome two = Quorlan(
+      "-q --structured --proc-table proc.txt --output=each a/One/P.vbp "
+      "b/Two/Q.vbp");
+  EXPECT_EQ(two.status, 0) << two.err;
+  EXPECT_TRUE(fs::exists(dir_ / "each/P/M.pas"));
+  EXPECT_TRUE(fs::exists(dir_ / "each/Q/Qprj.dpr"));
+  EXPECT_NE(two.out.find(" -o../../b/Two/Run Qprj.dpr\n"), std::string::npos)
+      << two.out;
+  EXPECT_FALSE(fs::exists(dir_ / "a/One/M.pas"));
+}
+
+// --build with the real fpc. `parts() = Split(...)` is VB's assignment to
+// a whole dynamic array; the unit writes it with empty brackets, which fpc
+// rejects: its errors come back at the VB line.
+class CliBuildTest : public CliTest {
+ protected:
+  static bool HasFpc() { return std::system("command -v fpc >/dev/null") == 0; }
+  void WriteProject(std::string_view assignment) {
+    WriteAll(dir_ / "P.vbp",
+             "Type=Exe\r\nModule=Words; Words.bas\r\nStartup=\"Sub Main\"\r\n");
+    WriteAll(dir_ / "Words.bas",
+             "Attribute VB_Name = \"Words\"\r\n"
+             "Sub Main()\r\n"
+             "    Dim parts() As String\r\n" +
+                 std::string(assignment) +
+                 "\r\n"
+                 "    Debug.Print UBound(parts)\r\n"
+                 "End Sub\r\n");
+    WriteAll(dir_ / "proc.txt", "");
+  }
+};
+
+TEST_F(CliBuildTest, ABuiltProgramRuns) {
+  if (!HasFpc()) GTEST_SKIP() << "fpc is not installed";
+  WriteProject("    parts = Split(\"a b\", \" \")");
+  Outcome run = Quorlan("-q --structured --build --proc-table proc.txt P.vbp");
+  EXPECT_EQ(run.status, 0) << run.err;
+  // The program is built in the output folder, and the executable goes
+  // where VB put the .exe: beside the .vbp.
+  const std::string dpr = (dir_ / "P-pascal" / "Pprj.dpr").string();
+  EXPECT_TRUE(run.out.ends_with("Building " + dpr + " with fpc.\n" + dpr +
+                                ": built " + (dir_ / "Pprj").string() + ".\n"))
+      << run.out;
+  EXPECT_EQ(run.err, "Done!\n");
+  // UBound of the two words.
+  std::string command = "cd '" + dir_.string() + "' && ./Pprj >run.txt";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadAll(dir_ / "run.txt"), " 1 \n");
+}
+
+TEST_F(CliBuildTest, CompileErrorsAreShownAtTheirVbLine) {
+  if (!HasFpc()) GTEST_SKIP() << "fpc is not installed";
+  WriteProject("    parts() = Split(\"a b\", \" \")");
+  Outcome run = Quorlan(
+      "-q --structured --build --proc-table proc.txt --report r.json P.vbp");
+  EXPECT_EQ(run.status, 1);
+  std::string unit = ReadAll(dir_ / "P-pascal" / "Words.pas");
+  size_t at = unit.find("parts[] :=");
+  ASSERT_NE(at, std::string::npos) << unit;
+  std::string line = std::to_string(
+      1 + std::count(unit.begin(), unit.begin() + static_cast<long>(at), '\n'));
+  const std::string vb = (dir_ / "Words.bas").string();
+  EXPECT_EQ(run.err, vb + ":4:1: error: Illegal expression (P-pascal/Words.pas:" + line +
+                         ":9)\n" + vb +
+                         ":4:1: error: Syntax error, \"]\" expected but "
+                         "\":=\" found (P-pascal/Words.pas:" +
+                         line + ":11)\nDone with errors.\n");
+  WriteAll(dir_ / "check.py", R"(import json
+r = json.load(open('r.json'))
+b = r['projects'][0]['build']
+assert (b['status'], b['tool'], b['errors']) == ('failed', 'fpc', 2), b
+assert b['first_error'] == 'Words.bas:4: Illegal expression', b
+m = r['entries'][0]['messages']
+assert [(x['line'], x['severity']) for x in m] == [(4, 'error')] * 2, m
+assert r['totals']['build_failed'] == 1, r['totals']
+)");
+  std::string command = "cd '" + dir_.string() + "' && python3 check.py";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST_F(CliBuildTest, AMissingCompilerIsNamedWithItsPackage) {
+  WriteProject("    parts = Split(\"a b\", \" \")");
+  // PATH is set for quorlan alone, named by its full path.
+  std::string command = "cd '" + dir_.string() + "' && PATH=/nowhere '" +
+                        QUORLAN_BINARY_DIR
+                        "/quorlan' -q --structured --build "
+                        "--proc-table proc.txt P.vbp >out.txt 2>err.txt";
+  int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_EQ(ReadAll(dir_ / "err.txt"),
+            "error: cannot build " + (dir_ / "P-pascal" / "Pprj.dpr").string() +
+                ": fpc was not found on PATH (install the Debian package "
+                "fpc)\nDone with errors.\n");
 }
 
 }  // namespace

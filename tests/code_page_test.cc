@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/charset.h"
 #include "conversion_test_base.h"
 #include "testing/files.h"
 
@@ -85,6 +86,68 @@ TEST_F(ProjectCodePageTest, ThePageThatFindsMostEntriesIsChosen) {
     EXPECT_EQ(ConvertWith(c.given), c.chosen);
     EXPECT_NE(File(c.output), "<missing>");
     EXPECT_TRUE(feedback_.messages.empty());
+  }
+}
+
+// `utf8` in Windows code page `page`.
+std::string InPage(const std::string& utf8, int page) {
+  std::string bytes;
+  EXPECT_TRUE(ConvertFromUtf8(utf8, "CP" + std::to_string(page), &bytes));
+  return bytes;
+}
+
+// Where the names do not decide the page, the text does, and the log says
+// so; a page given still wins.
+TEST_F(ProjectCodePageTest, TheTextDecidesWhereTheNamesDoNot) {
+  const std::string chinese =
+      InPage("' 打开数据库连接，读取用户的设置\r\nx = 1\r\n", 936);
+  struct Case {
+    const char* label;
+    std::string vbp;
+    int given;
+    int chosen;
+    std::string judged;  // the log line of a page from the text, or ""
+    const char* output;
+    const char* logged;  // the file's log line
+  } cases[] = {
+      {"ASCII names", "Module=M; M.bas\r\n", 0, 936,
+       "Code page 936 (GBK), from the files' text.", "/w/M.pas",
+       "M.bas: 2 lines converted."},
+      {"a page given", "Module=M; M.bas\r\n", 1252, 1252, "", "/w/M.pas",
+       "M.bas: 2 lines converted."},
+      // Found as its bytes stand: the log shows the name in the page.
+      {"a GBK name", "Module=T; \xb9\xa4.bas\r\n", 0, 936,
+       "Code page 936 (GBK), from the files' text.", "/w/\xb9\xa4.pas",
+       "工.bas: 2 lines converted."},
+      // Two files, 工 in GBK and 馱 in Big5: the project's Big5 text
+      // chooses between them.
+      {"a tie",
+       "Module=T; \xb9\xa4.bas\r\nVersionFileDescription=\"" +
+           InPage("檔案管理系統，讀取使用者的設定", 950) + "\"\r\n",
+       0, 950, "Code page 950 (Big5), from the files' text.", "/w/馱.pas",
+       "馱.bas: 1 lines converted."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs_ = MemoryFileSystem();
+    fs_.AddFile(kProcTable, "");
+    feedback_ = RecordingFeedback();
+    fs_.AddFile("/w/P.vbp", c.vbp);
+    fs_.AddFile("/w/M.bas", chinese);
+    if (c.chosen == 950) {
+      fs_.AddFile("/w/工.bas", "x = 1\r\n");
+      fs_.AddFile("/w/馱.bas", "x = 1\r\n");
+    } else {
+      fs_.AddFile("/w/\xb9\xa4.bas", chinese);
+    }
+    EXPECT_EQ(ConvertWith(c.given), c.chosen);
+    EXPECT_NE(File(c.output), "<missing>");
+    EXPECT_TRUE(feedback_.messages.empty());
+    const bool judged = std::find(feedback_.log.begin(), feedback_.log.end(),
+                                  c.judged) != feedback_.log.end();
+    EXPECT_EQ(judged, !c.judged.empty());
+    EXPECT_NE(std::find(feedback_.log.begin(), feedback_.log.end(), c.logged),
+              feedback_.log.end());
   }
 }
 

@@ -15,7 +15,7 @@
 namespace quorlan {
 namespace {
 
-enum class Operation { kRead, kCreate, kRename, kList };
+enum class Operation { kRead, kCreate, kRename, kList, kMakeFolder };
 
 /// One injected failure.
 struct Fault {
@@ -76,6 +76,10 @@ class FaultyFileSystem : public FileSystem {
     return base_.ListFolder(path, names, error);
   }
   FileStamp Stat(const std::string& path) override { return base_.Stat(path); }
+  bool MakeFolder(const std::string& path, std::string* error) override {
+    if (Hit(Operation::kMakeFolder, path, error)) return false;
+    return base_.MakeFolder(path, error);
+  }
 
  private:
   bool Hit(Operation operation, const std::string& path, std::string* error,
@@ -343,7 +347,7 @@ void FaultInjectionTest::SweepEveryFault(bool structured) {
   const auto clean_renames = fs_.renamed_to;
   ASSERT_EQ(feedback_.messages, std::vector<RecordedMessage>{});
 
-  int count[4] = {};
+  int count[5] = {};
   for (const auto& [operation, path] : clean_calls) {
     if (operation == Operation::kList) continue;
     int n = ++count[static_cast<int>(operation)];

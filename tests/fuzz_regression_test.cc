@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{"proc_table", fuzz::ReadProcTable},
                       Target{"form_model", fuzz::ReadAndWriteForm},
                       Target{"vb6_parser", fuzz::ParseVbModule},
-                      Target{"structured", TranslateStructuredAndParse}),
+                      Target{"structured", TranslateStructuredAndParse},
+                      Target{"code_page", fuzz::JudgeTextCodePage}),
     [](const ::testing::TestParamInfo<Target>& info) {
       return std::string(info.param.name);
     });

@@ -115,11 +115,17 @@ class SourcesUntouchedTest : public ::testing::Test {
     ProjectConvert conversion(feedback, host, options);
     conversion.VBPConvert(project);
 
-    // What this project may write: a unit and form file per form (two for
-    // the structured translator: Delphi's and Lazarus's), a unit per
-    // module and the program file (and the Lazarus project file and the
-    // runtime units), wherever the letter-case lookup places them.
+    // What this project may write. The line rules: a unit and form file
+    // per form, a unit per module and the program file, wherever the
+    // letter-case lookup places them. The structured translator: anything
+    // in the project's output folder, nothing outside it.
     std::set<std::string> outputs;
+    const std::string out_prefix =
+        Normal(project.substr(0, project.rfind('.')) + "-pascal") + "/";
+    auto may_write = [&](const std::string& path) {
+      return structured ? Normal(path).starts_with(out_prefix)
+                        : outputs.count(Normal(path)) > 0;
+    };
     auto allow = [&](const std::string& path) {
       outputs.insert(Normal(path));
       outputs.insert(Normal(ResolvePath(host, path)));
@@ -138,22 +144,15 @@ class SourcesUntouchedTest : public ::testing::Test {
             ".pas");
     }
     allow(project.substr(0, project.rfind('.')) + "prj.dpr");
-    if (structured) {
-      allow(folder + "/VBRuntime.pas");
-      allow(folder + "/VBForms.pas");
-      allow(project.substr(0, project.rfind('.')) + "prj.lpi");
-      allow(project.substr(0, project.rfind('.')) + "prj.res");
-      // The structured translator writes a unit per class too, and the
-      // unit of the classes' interfaces.
-      for (const ProjectConvert::OtherEntry& other : conversion.OtherList) {
-        if (other.kind == "class")
-          allow(ModulePathsFor(other.path, folder).output);
-      }
-      allow(folder + "/ProjectClasses.pas");
-    }
 
-    for (const std::string& path : host.renamed_to)
-      EXPECT_TRUE(outputs.count(Normal(path))) << "replaced " << path;
+    std::set<std::string> replaced;
+    for (const std::string& path : host.renamed_to) {
+      EXPECT_TRUE(may_write(path)) << "replaced " << path;
+      // Two entries never share an output.
+      if (structured) {
+        EXPECT_TRUE(replaced.insert(Normal(path)).second) << path;
+      }
+    }
     for (const std::string& path : host.created) {
       EXPECT_FALSE(before.count(Normal(path))) << "created over " << path;
       EXPECT_FALSE(outputs.count(Normal(path))) << "written in place: " << path;
@@ -163,13 +162,13 @@ class SourcesUntouchedTest : public ::testing::Test {
 
     const auto after = Snapshot(root_, host);
     for (const auto& [path, state] : before) {
-      if (outputs.count(path)) continue;
+      if (may_write(path)) continue;
       ASSERT_TRUE(after.count(path)) << "gone: " << path;
       EXPECT_EQ(after.at(path).content, state.content) << path;
       EXPECT_EQ(after.at(path).stamp, state.stamp) << path;
     }
     for (const auto& [path, state] : after) {
-      EXPECT_TRUE(before.count(path) || outputs.count(path))
+      EXPECT_TRUE(before.count(path) || may_write(path))
           << "left behind: " << path;
     }
   }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "base/charset.h"
 #include "core/report.h"
 #include "driver/project_convert.h"
 #include "testing/memory_file_system.h"
@@ -49,19 +51,20 @@ TEST_F(StructuredDriverTest, AMissingModuleIsReportedAndTheOthersConverted) {
                 {"A general conversion error occured!!\r\n/w/Gone.bas: No "
                  "such file or directory",
                  Icon::kError}}));
-  EXPECT_TRUE(Has("/w/A.pas"));
-  EXPECT_FALSE(Has("/w/Gone.pas"));
-  ASSERT_TRUE(Has("/w/Pprj.dpr"));
-  const std::string& program = fs_.files().at("/w/Pprj.dpr");
+  EXPECT_TRUE(Has("/w/P-pascal/A.pas"));
+  EXPECT_FALSE(Has("/w/P-pascal/Gone.pas"));
+  ASSERT_TRUE(Has("/w/P-pascal/Pprj.dpr"));
+  const std::string& program = fs_.files().at("/w/P-pascal/Pprj.dpr");
   EXPECT_NE(program.find("A in 'A.pas'"), std::string::npos) << program;
   EXPECT_EQ(program.find("Gone"), std::string::npos) << program;
-  EXPECT_TRUE(Has("/w/VBRuntime.pas"));
+  EXPECT_TRUE(Has("/w/P-pascal/VBRuntime.pas"));
   EXPECT_EQ(feedback_.status, "Done with errors.");
 
   ASSERT_EQ(report_.entries.size(), 2u);
   EXPECT_EQ(report_.entries[0].status, EntryStatus::kFailed);
   EXPECT_EQ(report_.entries[1].status, EntryStatus::kConverted);
-  EXPECT_EQ(report_.entries[1].outputs, std::vector<std::string>{"/w/A.pas"});
+  EXPECT_EQ(report_.entries[1].outputs,
+            std::vector<std::string>{"/w/P-pascal/A.pas"});
   EXPECT_GT(report_.entries[1].statements, 0u);
 }
 
@@ -79,15 +82,17 @@ TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
               "Attribute VB_Name = \"Acc\"\r\nPublic N As Long\r\n");
   fs_.AddFile("/w/UC.ctl", "VERSION 5.00\r\n");
   EXPECT_FALSE(Convert());
-  ASSERT_TRUE(Has("/w/cls/Acc.pas"));
-  EXPECT_NE(fs_.files().at("/w/cls/Acc.pas").find("TAcc = class(TVBObject"),
-            std::string::npos);
-  ASSERT_TRUE(Has("/w/A.pas"));
-  EXPECT_NE(fs_.files().at("/w/A.pas").find("x.N := 2;"), std::string::npos)
-      << fs_.files().at("/w/A.pas");
-  ASSERT_TRUE(Has("/w/ProjectClasses.pas"));
-  ASSERT_TRUE(Has("/w/Pprj.dpr"));
-  const std::string& program = fs_.files().at("/w/Pprj.dpr");
+  ASSERT_TRUE(Has("/w/P-pascal/cls/Acc.pas"));
+  EXPECT_NE(
+      fs_.files().at("/w/P-pascal/cls/Acc.pas").find("TAcc = class(TVBObject"),
+      std::string::npos);
+  ASSERT_TRUE(Has("/w/P-pascal/A.pas"));
+  EXPECT_NE(fs_.files().at("/w/P-pascal/A.pas").find("x.N := 2;"),
+            std::string::npos)
+      << fs_.files().at("/w/P-pascal/A.pas");
+  ASSERT_TRUE(Has("/w/P-pascal/ProjectClasses.pas"));
+  ASSERT_TRUE(Has("/w/P-pascal/Pprj.dpr"));
+  const std::string& program = fs_.files().at("/w/P-pascal/Pprj.dpr");
   size_t classes = program.find("ProjectClasses in 'ProjectClasses.pas'");
   EXPECT_NE(classes, std::string::npos) << program;
   EXPECT_LT(classes, program.find("A in 'A.pas'")) << program;
@@ -111,8 +116,9 @@ TEST_F(StructuredDriverTest, AStatementThatDoesNotParseIsAnErrorAtItsPlace) {
   EXPECT_TRUE(first.text.starts_with("/w/A.bas:3:")) << first.text;
   EXPECT_EQ(first.icon, Icon::kError);
   // The rest of the module is still translated and written.
-  ASSERT_TRUE(Has("/w/A.pas"));
-  EXPECT_NE(fs_.files().at("/w/A.pas").find("VBDebugPrint"), std::string::npos);
+  ASSERT_TRUE(Has("/w/P-pascal/A.pas"));
+  EXPECT_NE(fs_.files().at("/w/P-pascal/A.pas").find("VBDebugPrint"),
+            std::string::npos);
   ASSERT_EQ(report_.entries.size(), 1u);
   ASSERT_FALSE(report_.entries[0].messages.empty());
   EXPECT_EQ(report_.entries[0].messages[0].line, 3u);
@@ -182,7 +188,7 @@ TEST_F(StructuredFormsTest, EachFormGetsItsUnitAndFormFilesBesideIt) {
   EXPECT_FALSE(Convert()) << (feedback_.messages.empty()
                                   ? ""
                                   : feedback_.messages.front().text);
-  for (const std::string base : {"/w/frmA", "/w/sub/frmB"}) {
+  for (const std::string base : {"/w/P-pascal/frmA", "/w/P-pascal/sub/frmB"}) {
     for (const std::string ending : {".pas", ".lfm", ".dfm"}) {
       const std::string& text = File(base + ending);
       ASSERT_FALSE(text.empty()) << base + ending;
@@ -195,11 +201,13 @@ TEST_F(StructuredFormsTest, EachFormGetsItsUnitAndFormFilesBesideIt) {
     }
   }
   // The structured form unit, not the line rules' TForm1.
-  EXPECT_NE(Find("/w/frmA.pas", "TfrmA = class(TVBForm)"), std::string::npos)
-      << File("/w/frmA.pas");
-  EXPECT_EQ(Find("/w/frmA.pas", "TForm1"), std::string::npos);
-  EXPECT_NE(Find("/w/frmA.lfm", "OnClick = cmdGoClick"), std::string::npos)
-      << File("/w/frmA.lfm");
+  EXPECT_NE(Find("/w/P-pascal/frmA.pas", "TfrmA = class(TVBForm)"),
+            std::string::npos)
+      << File("/w/P-pascal/frmA.pas");
+  EXPECT_EQ(Find("/w/P-pascal/frmA.pas", "TForm1"), std::string::npos);
+  EXPECT_NE(Find("/w/P-pascal/frmA.lfm", "OnClick = cmdGoClick"),
+            std::string::npos)
+      << File("/w/P-pascal/frmA.lfm");
 
   // Forms first, then modules, as the log has always listed them.
   std::vector<std::string> kinds;
@@ -207,7 +215,8 @@ TEST_F(StructuredFormsTest, EachFormGetsItsUnitAndFormFilesBesideIt) {
   EXPECT_EQ(kinds, (std::vector<std::string>{"form", "form", "module"}));
   EXPECT_EQ(
       report_.entries[0].outputs,
-      (std::vector<std::string>{"/w/frmA.pas", "/w/frmA.lfm", "/w/frmA.dfm"}));
+      (std::vector<std::string>{"/w/P-pascal/frmA.pas", "/w/P-pascal/frmA.lfm",
+                                "/w/P-pascal/frmA.dfm"}));
   auto logged = [&](const std::string& line) {
     return std::find(feedback_.log.begin(), feedback_.log.end(), line) -
            feedback_.log.begin();
@@ -256,15 +265,15 @@ TEST_F(StructuredFormsTest, TheFrxBesideTheFormIsReadForItsLists) {
   fs_.AddFile("/w/FRMA.FRX",
               std::string("\0\0\0\0\x02\0\x03\0Tea\x04\0Milk", 17));
   EXPECT_FALSE(Convert());
-  EXPECT_NE(Find("/w/frmA.lfm", "'Tea'"), std::string::npos)
-      << File("/w/frmA.lfm");
-  EXPECT_NE(Find("/w/frmA.lfm", "'Milk'"), std::string::npos);
+  EXPECT_NE(Find("/w/P-pascal/frmA.lfm", "'Tea'"), std::string::npos)
+      << File("/w/P-pascal/frmA.lfm");
+  EXPECT_NE(Find("/w/P-pascal/frmA.lfm", "'Milk'"), std::string::npos);
 }
 
 TEST_F(StructuredFormsTest, TheProgramCreatesTheStartupForm) {
   AddProject("Startup=\"FRMB\"");  // VB names match without regard to case
   EXPECT_FALSE(Convert());
-  const std::string program = File("/w/Pprj.dpr");
+  const std::string program = File("/w/P-pascal/Pprj.dpr");
   EXPECT_TRUE(program.starts_with("\xEF\xBB\xBFprogram Pprj;\r\n")) << program;
   EXPECT_NE(program.find("Interfaces"), std::string::npos) << program;
   EXPECT_EQ(program.find("{$APPTYPE CONSOLE}"), std::string::npos);
@@ -282,15 +291,15 @@ TEST_F(StructuredFormsTest, TheProgramCreatesTheStartupForm) {
   EXPECT_EQ(program.find("CreateForm(TfrmA"), std::string::npos);
   EXPECT_NE(program.find("VBProjectName := 'P';"), std::string::npos);
   // lazbuild builds the .lpi beside it as it is.
-  EXPECT_NE(Find("/w/Pprj.lpi", "<Filename Value=\"Pprj.dpr\"/>"),
+  EXPECT_NE(Find("/w/P-pascal/Pprj.lpi", "<Filename Value=\"Pprj.dpr\"/>"),
             std::string::npos)
-      << File("/w/Pprj.lpi");
-  EXPECT_NE(Find("/w/Pprj.lpi", "<Filename Value=\"sub/frmB.pas\"/>"),
+      << File("/w/P-pascal/Pprj.lpi");
+  EXPECT_NE(Find("/w/P-pascal/Pprj.lpi", "<Filename Value=\"sub/frmB.pas\"/>"),
             std::string::npos);
-  EXPECT_TRUE(Has("/w/VBRuntime.pas"));
-  EXPECT_TRUE(Has("/w/VBForms.pas"));
+  EXPECT_TRUE(Has("/w/P-pascal/VBRuntime.pas"));
+  EXPECT_TRUE(Has("/w/P-pascal/VBForms.pas"));
   // Delphi's {$R *.res}: a resource file with only its empty first entry.
-  EXPECT_EQ(File("/w/Pprj.res"),
+  EXPECT_EQ(File("/w/P-pascal/Pprj.res"),
             std::string("\0\0\0\0\x20\0\0\0\xff\xff\0\0\xff\xff\0\0", 16) +
                 std::string(16, '\0'));
 }
@@ -298,7 +307,7 @@ TEST_F(StructuredFormsTest, TheProgramCreatesTheStartupForm) {
 TEST_F(StructuredFormsTest, SubMainRunsAndCreatesNoForm) {
   AddProject("Startup=\"Sub Main\"");
   EXPECT_FALSE(Convert());
-  const std::string program = File("/w/Pprj.dpr");
+  const std::string program = File("/w/P-pascal/Pprj.dpr");
   EXPECT_NE(program.find("    M.Main;\r\n  except\r\n"), std::string::npos)
       << program;
   EXPECT_EQ(program.find("CreateForm"), std::string::npos) << program;
@@ -337,7 +346,7 @@ TEST_F(StructuredFormsTest, TheProjectNameIsNameOrTheFileName) {
                                     : "Attribute VB_Name = \"M\"\r\n"
                                       "Sub Main()\r\nEnd Sub\r\n");
     EXPECT_FALSE(Convert());
-    const std::string program = File("/w/Pprj.dpr");
+    const std::string program = File("/w/P-pascal/Pprj.dpr");
     EXPECT_EQ(program.find("Interfaces") != std::string::npos, c.forms)
         << program;
     EXPECT_NE(program.find(c.expected), std::string::npos) << program;
@@ -377,7 +386,7 @@ TEST_F(StructuredFormsTest, AStartupThatCannotBeFollowedIsAWarningOnItsLine) {
     EXPECT_NE(std::find(feedback_.messages.begin(), feedback_.messages.end(),
                         RecordedMessage{c.warning, Icon::kWarning}),
               feedback_.messages.end());
-    const std::string program = File("/w/Pprj.dpr");
+    const std::string program = File("/w/P-pascal/Pprj.dpr");
     EXPECT_NE(program.find("CreateForm(TfrmA"), std::string::npos) << program;
     EXPECT_EQ(program.find("CreateForm(TfrmB"), std::string::npos) << program;
     EXPECT_EQ(program.find(".Main;"), std::string::npos) << program;
@@ -421,6 +430,215 @@ TEST_F(StructuredDriverTest, TheReportListsTheApiFunctionsVb6Compiles) {
             std::string::npos);
 }
 
+// `utf8` in GBK.
+std::string Gbk(const std::string& utf8) {
+  std::string bytes;
+  EXPECT_TRUE(ConvertFromUtf8(utf8, "CP936", &bytes));
+  return bytes;
+}
+
+// A project saved on a Chinese Windows: its names are ASCII, its captions,
+// font, strings and Name= are GBK. The page comes from the text, unless
+// one is given; a module re-saved as UTF-8 (with the mark an editor puts
+// first) reads as the characters it shows whatever the page.
+TEST_F(StructuredFormsTest, AChineseProjectWithAsciiNamesIsReadInGbk) {
+  const std::string form = Gbk(
+      "VERSION 5.00\r\nBegin VB.Form frmMain\r\n"
+      "   Caption         =   \"文件管理 - 主窗口\"\r\n"
+      "   ClientHeight    =   3000\r\n   ClientWidth     =   4000\r\n"
+      "   BeginProperty Font\r\n      Name            =   \"宋体\"\r\n"
+      "      Size            =   9\r\n      Charset         =   134\r\n"
+      "   EndProperty\r\n"
+      "   Begin VB.CommandButton cmdSave\r\n"
+      "      Caption         =   \"保存\"\r\n      Height          =   375\r\n"
+      "      Left            =   120\r\n      Top             =   120\r\n"
+      "      Width           =   1000\r\n   End\r\nEnd\r\n"
+      "Attribute VB_Name = \"frmMain\"\r\nOption Explicit\r\n"
+      "' 保存用户的设置\r\nPrivate Sub cmdSave_Click()\r\n"
+      "    MsgBox \"保存成功！\", vbInformation, App.Title\r\nEnd Sub\r\n");
+  const std::string resaved =
+      "\xEF\xBB\xBF"
+      "Attribute VB_Name = \"Tools\"\r\n"
+      "Public Function Greeting() As String\r\n"
+      "    Greeting = \"欢迎使用\"\r\nEnd Function\r\n";
+  struct Case {
+    int given;  // --codepage, 0 for none
+    bool chinese;
+  } cases[] = {{0, true}, {1252, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    fs_ = MemoryFileSystem();
+    fs_.AddFile("/opt/proc.txt", "");
+    feedback_ = RecordingFeedback();
+    fs_.AddFile(
+        "/w/P.vbp",
+        Gbk("Type=Exe\r\nForm=frmMain.frm\r\nModule=Tools; Tools.bas\r\n"
+            "Startup=\"frmMain\"\r\nName=\"工程1\"\r\n"));
+    fs_.AddFile("/w/frmMain.frm", form);
+    fs_.AddFile("/w/Tools.bas", resaved);
+    ConvertOptions options;
+    options.proc_table_path = "/opt/proc.txt";
+    options.structured = true;
+    options.code_page = c.given;
+    ProjectConvert conversion(feedback_, fs_, options);
+    conversion.VBPConvert("/w/P.vbp");
+    EXPECT_FALSE(conversion.had_errors());
+
+    const bool judged =
+        std::find(feedback_.log.begin(), feedback_.log.end(),
+                  "Code page 936 (GBK), from the files' text.") !=
+        feedback_.log.end();
+    EXPECT_EQ(judged, c.chinese);
+    EXPECT_EQ(conversion.report().code_page, c.chinese ? 936 : 1252);
+    const size_t npos = std::string::npos;
+    EXPECT_EQ(Find("/w/P-pascal/frmMain.pas", "VBMsgBox('保存成功！'") != npos,
+              c.chinese)
+        << File("/w/P-pascal/frmMain.pas");
+    EXPECT_EQ(Find("/w/P-pascal/frmMain.pas", "// 保存用户的设置") != npos,
+              c.chinese);
+    EXPECT_EQ(Find("/w/P-pascal/frmMain.lfm", "Font.Name = '宋体'") != npos,
+              c.chinese)
+        << File("/w/P-pascal/frmMain.lfm");
+    EXPECT_EQ(Find("/w/P-pascal/frmMain.lfm",
+                   "Caption = '文件管理 - 主窗口'") != npos,
+              c.chinese);
+    // Delphi's form file spells each character by its number.
+    EXPECT_EQ(
+        Find("/w/P-pascal/frmMain.dfm", "Font.Name = #23435#20307") != npos,
+        c.chinese)
+        << File("/w/P-pascal/frmMain.dfm");
+    EXPECT_EQ(Find("/w/P-pascal/Pprj.dpr", "VBProjectName := '工程1';") != npos,
+              c.chinese)
+        << File("/w/P-pascal/Pprj.dpr");
+    // Taken back to the page it was decoded from: 1252 has no Chinese, so
+    // VB's `?` stands for each character there.
+    EXPECT_NE(Find("/w/P-pascal/Tools.pas",
+                   c.chinese ? "Result := '欢迎使用';"
+                             : "Result := '\x3f\x3f\x3f\x3f';"),
+              npos)
+        << File("/w/P-pascal/Tools.pas");
+  }
+}
+
+// Where a project's outputs go: a folder of its own beside the .vbp, the
+// units named after their modules and laid out as the sources lie.
+class StructuredLayoutTest : public StructuredFormsTest {
+ protected:
+  void ConvertProject(const std::string& vbp) {
+    ConvertOptions options;
+    options.proc_table_path = "/opt/proc.txt";
+    options.structured = true;
+    ProjectConvert conversion(feedback_, fs_, options);
+    conversion.VBPConvert(vbp);
+  }
+  // The files the conversion added or changed.
+  std::vector<std::string> Written(
+      const std::map<std::string, std::string>& before) {
+    std::vector<std::string> out;
+    for (const auto& [path, content] : fs_.files()) {
+      if (!before.contains(path) || before.at(path) != content)
+        out.push_back(path);
+    }
+    return out;
+  }
+};
+
+TEST_F(StructuredLayoutTest, UnitsAreNamedAfterTheirModulesInTheirFolders) {
+  fs_.AddFile(
+      "/src/app/P.vbp",
+      "Type=Exe\r\nForm=Forms\\Life.frm\r\nForm=Forms\\Prn.frm\r\n"
+      "Module=M; Code\\Bumps.bas\r\n"
+      "Module=Files; ..\\Shared\\Files.bas\r\n"
+      "Startup=\"Form1\"\r\nExeName32=\"Life.exe\"\r\nPath32=\"bin\"\r\n");
+  fs_.AddFile("/src/app/Forms/Life.frm", FormText("Form1"));
+  // Printers is a unit of the library too.
+  fs_.AddFile("/src/app/Forms/Prn.frm", FormText("Printers"));
+  fs_.AddFile("/src/app/Code/Bumps.bas",
+              "Attribute VB_Name = \"M\"\r\nPublic Sub Bump()\r\n"
+              "  Printers.Show\r\n  Files.Save\r\nEnd Sub\r\n");
+  // The memory file system takes ".." as a name.
+  fs_.AddFile(
+      "/src/app/../Shared/Files.bas",
+      "Attribute VB_Name = \"Files\"\r\nPublic Sub Save()\r\nEnd Sub\r\n");
+  const auto before = fs_.files();
+  ConvertProject("/src/app/P.vbp");
+
+  const std::string out = "/src/app/P-pascal/";
+  std::vector<std::string> expected;
+  for (const char* unit : {"Forms/Form1", "Forms/PrintersUnit"}) {
+    for (const char* ending : {".dfm", ".lfm", ".pas"})
+      expected.push_back(out + unit + ending);
+  }
+  for (const char* file :
+       {"Code/M.pas", "Pprj.dpr", "Pprj.lpi", "Pprj.res", "VBForms.pas",
+        "VBRuntime.pas", "_parent/Shared/Files.pas"}) {
+    expected.push_back(out + file);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Written(before), expected);
+
+  EXPECT_NE(std::find(feedback_.log.begin(), feedback_.log.end(),
+                      "Writing to /src/app/P-pascal"),
+            feedback_.log.end());
+  EXPECT_TRUE(std::any_of(feedback_.messages.begin(), feedback_.messages.end(),
+                          [](const RecordedMessage& m) {
+                            return m.text.find(
+                                       "unit Printers -> PrintersUnit") !=
+                                   std::string::npos;
+                          }));
+  EXPECT_TRUE(File(out + "Forms/PrintersUnit.pas").find("unit PrintersUnit;") !=
+              std::string::npos);
+  EXPECT_TRUE(File(out + "Forms/PrintersUnit.pas").find("{$R *.lfm}") !=
+              std::string::npos);
+  // The module reaches the renamed form through its unit.
+  EXPECT_NE(Find(out + "Code/M.pas", "PrintersUnit.Printers__Form"),
+            std::string::npos)
+      << File(out + "Code/M.pas");
+  const std::string& program = File(out + "Pprj.dpr");
+  EXPECT_NE(program.find("PrintersUnit in 'Forms/PrintersUnit.pas' {Printers}"),
+            std::string::npos)
+      << program;
+  EXPECT_NE(program.find("Files in '_parent/Shared/Files.pas'"),
+            std::string::npos);
+  EXPECT_NE(program.find("Application.CreateForm(TForm1, Form1.Form1)"),
+            std::string::npos)
+      << program;
+  // The executable where VB put Life.exe: Path32 under the .vbp's folder.
+  EXPECT_NE(Find(out + "Pprj.lpi", "<Filename Value=\"../bin/Life\"/>"),
+            std::string::npos)
+      << File(out + "Pprj.lpi");
+}
+
+// Several projects in one folder, each with its Form1, and a module they
+// share: each project's outputs stay its own.
+TEST_F(StructuredLayoutTest, ProjectsSharingAFolderKeepTheirOwnOutputs) {
+  for (const std::string name : {"Life", "Clock"}) {
+    fs_.AddFile(
+        "/w/" + name + ".vbp",
+        "Type=Exe\r\nForm=" + name + ".frm\r\nModule=Shared; Shared.bas\r\n");
+    std::string form = FormText("Form1");
+    form.replace(form.find("\"Go\""), 4, "\"" + name + "Go\"");
+    fs_.AddFile("/w/" + name + ".frm", form);
+  }
+  fs_.AddFile(
+      "/w/Shared.bas",
+      "Attribute VB_Name = \"Shared\"\r\nPublic Sub Bump()\r\nEnd Sub\r\n");
+  ConvertProject("/w/Life.vbp");
+  const auto after_life = fs_.files();
+  ConvertProject("/w/Clock.vbp");
+  for (const auto& [path, content] : after_life) {
+    if (path.starts_with("/w/Life-pascal/")) {
+      EXPECT_EQ(File(path), content) << path;
+    }
+  }
+  EXPECT_NE(Find("/w/Life-pascal/Form1.lfm", "LifeGo"), std::string::npos);
+  EXPECT_NE(Find("/w/Clock-pascal/Form1.lfm", "ClockGo"), std::string::npos);
+  EXPECT_NE(Find("/w/Clock-pascal/Shared.pas", "unit Shared;"),
+            std::string::npos);
+  EXPECT_FALSE(Has("/w/Form1.pas"));
+  EXPECT_FALSE(Has("/w/Shared.pas"));
+}
+
 // The second pass writes units on several threads from one symbol table:
 // what a unit says must not depend on which units were written before it.
 // An untyped Const takes its value's type, which the units of the modules
@@ -436,11 +654,12 @@ TEST(StructuredThreadsTest, OneThreadAndFourWriteTheSameFiles) {
       // Every module uses the constants of the middle one, M6.
       std::string text = "Attribute VB_Name = \"" + name + "\"\r\n";
       if (i == 6) {
-        text += "Public Const Title = \"Ledger\"\r\nPublic Const Rate = 1.5\r\n"
-                "Public Const Both = Title & \" book\"\r\n";
+        text +=
+            "Public Const Title = \"Ledger\"\r\nPublic Const Rate = 1.5\r\n"
+            "Public Const Both = Title & \" book\"\r\n";
       }
-      text += "Public Function F" + std::to_string(i) +
-              "() As String\r\n  F" + std::to_string(i) +
+      text += "Public Function F" + std::to_string(i) + "() As String\r\n  F" +
+              std::to_string(i) +
               " = Both & Len(Title) & (Rate * 2)\r\nEnd Function\r\n";
       if (i == 0) text += "Sub Main()\r\n  Debug.Print F0()\r\nEnd Sub\r\n";
       fs.AddFile("/w/" + name + ".bas", text);
@@ -461,7 +680,8 @@ TEST(StructuredThreadsTest, OneThreadAndFourWriteTheSameFiles) {
   EXPECT_EQ(one, four);
   // A module before M6 and one after it see the constants' types alike.
   auto body = [&](int i) {
-    const std::string& unit = one.at("/w/M" + std::to_string(i) + ".pas");
+    const std::string& unit =
+        one.at("/w/P-pascal/M" + std::to_string(i) + ".pas");
     size_t at = unit.rfind("Result := ");
     return at == std::string::npos ? unit
                                    : unit.substr(at, unit.find('\n', at) - at);

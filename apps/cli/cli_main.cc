@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 
 #include "apps/cli/terminal_feedback.h"
 #include "base/file_system.h"
+#include "base/process.h"
 #include "core/report.h"
 #include "core/version.h"
 #include "driver/code_page.h"
@@ -24,11 +26,12 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quorlan [-s|--string-functions] [--structured] [--proc-table "
-    "FILE]\n"
-    "               [-q|--quiet] [--codepage N] [--report "
-    "FILE.json|FILE.html]\n"
-    "               [--] PROJECT.vbp...\n"
+    "usage: quorlan [-s|--string-functions]"
+    " [--structured [-o|--output DIR] [--build]]\n"
+    "               [--proc-table FILE]"
+    " [-q|--quiet] [--codepage N]\n"
+    "               [--report FILE.json|FILE.html]"
+    " [--] PROJECT.vbp...\n"
     "       quorlan --help | --version\n";
 
 constexpr char kHelp[] =
@@ -44,13 +47,21 @@ constexpr char kHelp[] =
     "                          compile, .lfm and .dfm form files, a console\n"
     "                          program for Sub Main or a GUI program and its\n"
     "                          Lazarus project (.lpi) for forms, and\n"
-    "                          VBRuntime.pas beside the program file\n"
+    "                          VBRuntime.pas, written to PROJECT-pascal/\n"
+    "                          beside the project file\n"
+    "  -o, --output DIR        --structured: write the project to DIR (with\n"
+    "                          several projects, each to DIR/PROJECT/)\n"
+    "  --build                 with --structured: build what was written,\n"
+    "                          with lazbuild (forms) or fpc (a console\n"
+    "                          program), both found on PATH; the compiler's\n"
+    "                          errors and warnings are shown at the VB\n"
+    "                          lines they come from\n"
     "  --proc-table FILE       the procedure-call table to use instead of\n"
     "                          proc.txt beside the program\n"
-    "  --codepage N            the Windows code page of the names in the\n"
-    "                          project files (1250 to 1258, 874, 932, 936,\n"
-    "                          949, 950); chosen for each project if not "
-    "given\n"
+    "  --codepage N            the Windows code page the projects were saved\n"
+    "                          in (1250 to 1258, 874, 932, 936, 949, 950);\n"
+    "                          chosen for each project from its names or its\n"
+    "                          text if not given\n"
     "  --report FILE           write a report of the whole conversion: JSON\n"
     "                          for FILE.json, an HTML page for FILE.html\n"
     "  -q, --quiet             no live status line\n"
@@ -58,8 +69,8 @@ constexpr char kHelp[] =
     "  --                      the arguments after it are projects\n"
     "\n"
     "The log goes to stdout, messages and the status to stderr. Exit status:\n"
-    "0 converted, 1 a file could not be read, converted or written (the\n"
-    "worst over all projects), 2 usage.\n";
+    "0 converted, 1 a file could not be read, converted or written, or the\n"
+    "build failed (the worst over all projects), 2 usage.\n";
 
 int Usage() {
   std::fputs(kUsage, stderr);
@@ -90,7 +101,8 @@ std::vector<std::pair<std::string, std::string>> ReportedOptions(
       {"string_functions", terminal.string_functions ? "on" : "off"},
       {"proc_table", convert.proc_table_path},
       {"codepage", convert.code_page == 0 ? "chosen for each project"
-                                          : std::to_string(convert.code_page)}};
+                                          : std::to_string(convert.code_page)},
+      {"build", convert.build ? "on" : "off"}};
 }
 
 std::string ProgramFolder() {
@@ -117,6 +129,7 @@ int main(int argc, char** argv) {
   quorlan::ConvertOptions convert;
   bool quiet = false;
   std::string report_path;
+  std::string output;  // -o: the structured translation's output folder
   std::vector<std::string> projects;
   bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
@@ -151,6 +164,15 @@ int main(int argc, char** argv) {
       terminal.string_functions = true;
     } else if (arg == "--structured") {
       convert.structured = true;
+    } else if (arg == "-o" || is("--output")) {
+      std::optional<std::string> v =
+          arg == "-o" ? (i + 1 < argc ? std::optional<std::string>(argv[++i])
+                                      : std::nullopt)
+                      : value("--output");
+      if (!v || v->empty()) return Usage();
+      output = *v;
+    } else if (arg == "--build") {
+      convert.build = true;
     } else if (arg == "-q" || arg == "--quiet") {
       quiet = true;
     } else if (is("--proc-table")) {
@@ -182,6 +204,33 @@ int main(int argc, char** argv) {
     }
   }
   if (projects.empty()) return Usage();
+  if (convert.build && !convert.structured) {
+    return UsageError("--build needs --structured");
+  }
+  if (!output.empty() && !convert.structured) {
+    return UsageError(
+        "-o is for --structured; the line rules write beside "
+        "the sources");
+  }
+  // With several projects, each goes to a folder of its own under -o's,
+  // named after its project file.
+  std::vector<std::string> outputs(projects.size());
+  if (!output.empty()) {
+    std::set<std::string> names;
+    for (size_t i = 0; i < projects.size(); ++i) {
+      outputs[i] = MakeAbsolute(output);
+      if (projects.size() == 1) break;
+      std::string name(quorlan::StripExtension(
+          quorlan::GetFileName(quorlan::ToHostPath(projects[i]))));
+      std::string lower = name;
+      for (char& c : lower) c = static_cast<char>(std::tolower(c));
+      if (!names.insert(lower).second) {
+        return UsageError("two projects named '" + name +
+                          "' cannot share -o's folder");
+      }
+      outputs[i] += "/" + name;
+    }
+  }
   if (convert.proc_table_path.empty()) {
     convert.proc_table_path = ProgramFolder() + "/proc.txt";
   }
@@ -196,14 +245,16 @@ int main(int argc, char** argv) {
   }
   quorlan::TerminalFeedback feedback(terminal, stdout, stderr);
   quorlan::RealFileSystem fs;
+  quorlan::PosixProcessRunner runner;
   quorlan::ConversionReport report;
   report.engine = convert.structured ? "structured" : "rules";
   report.options = ReportedOptions(terminal, convert);
   auto start = std::chrono::steady_clock::now();
   int status = 0;
-  for (const std::string& project : projects) {
-    quorlan::ProjectConvert conversion(feedback, fs, convert);
-    conversion.VBPConvert(MakeAbsolute(project));
+  for (size_t i = 0; i < projects.size(); ++i) {
+    convert.output_folder = outputs[i];
+    quorlan::ProjectConvert conversion(feedback, fs, convert, &runner);
+    conversion.VBPConvert(MakeAbsolute(projects[i]));
     feedback.FinishStatus();
     if (conversion.had_errors()) status = 1;
     report.projects.push_back(conversion.report());

@@ -14,12 +14,13 @@
 #include "apps/qt/dialogs.h"
 #include "apps/qt/main_window.h"
 #include "base/file_system.h"
+#include "base/process.h"
 #include "core/version.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quorlan-gui [-s|--string-functions] [--structured]\n"
+    "usage: quorlan-gui [-s|--string-functions] [--structured [--build]]\n"
     "                   [--proc-table FILE] [--convert PROJECT.vbp]\n"
     "       quorlan-gui --help | --version\n";
 
@@ -32,6 +33,9 @@ constexpr char kHelp[] =
     "  --structured            translate modules with the VB parser and\n"
     "                          Pascal generator (also Structured=true in the\n"
     "                          settings file)\n"
+    "  --build                 start with the build box checked: lazbuild\n"
+    "                          or fpc builds the converted project (also\n"
+    "                          Build=true in the settings file)\n"
     "  --proc-table FILE       the procedure-call table to use instead of\n"
     "                          proc.txt beside the program\n"
     "  --convert PROJECT.vbp   convert PROJECT.vbp without asking, as if it\n"
@@ -49,7 +53,9 @@ constexpr char kHelp[] =
     "~/.config/Quorlan/quorlan-gui.conf, if set. With Report=true there, each\n"
     "conversion writes an HTML report beside the program file\n"
     "(PROJECTprj.html) and the log's last line names it; Structured=true\n"
-    "there makes --structured the default.\n";
+    "there makes --structured the default, OutputFolder=DIR writes each\n"
+    "project to DIR/PROJECT/ instead of PROJECT-pascal/ beside it, and\n"
+    "Build=true checks the build box.\n";
 
 bool HasArgument(int argc, char** argv, std::string_view option) {
   for (int i = 1; i < argc; ++i) {
@@ -96,6 +102,8 @@ int main(int argc, char** argv) {
       string_functions = true;
     } else if (arg == "--structured") {
       options.convert.structured = true;
+    } else if (arg == "--build") {
+      options.convert.build = true;
     } else if (arg == "--proc-table" && i + 1 < args.size()) {
       options.convert.proc_table_path =
           QFile::encodeName(args[++i]).toStdString();
@@ -126,8 +134,13 @@ int main(int argc, char** argv) {
   if (settings.value("Structured", false).toBool()) {
     options.convert.structured = true;
   }
+  options.output_root =
+      QFile::encodeName(settings.value("OutputFolder", "").toString())
+          .toStdString();
+  if (settings.value("Build", false).toBool()) options.convert.build = true;
 
   quorlan::RealFileSystem fs;
+  quorlan::PosixProcessRunner runner;
   std::unique_ptr<quorlan::FileDialog> file_dialog;
   std::unique_ptr<quorlan::MessageBoxes> message_boxes;
   if (unattended) {
@@ -140,6 +153,7 @@ int main(int argc, char** argv) {
   }
   quorlan::GuiServices services = quorlan::DesktopServices();
   services.fs = &fs;
+  services.runner = &runner;
   services.file_dialog = file_dialog.get();
   services.message_boxes = message_boxes.get();
 

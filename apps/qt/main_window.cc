@@ -24,6 +24,7 @@ constexpr QRect kCheck1(123, 6, 301, 16);
 constexpr QRect kLabel1(123, 24, 311, 31);
 // The credits go under the status line, in the strip below the button.
 constexpr QRect kLabel3(123, 60, 311, 16);
+constexpr QRect kCheck2(6, 60, 112, 16);
 constexpr QSize kSize(441, 80);
 
 }  // namespace
@@ -48,6 +49,7 @@ Form1::Form1(GuiOptions options, GuiServices services, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       Command2(new QPushButton("Convert Project", this)),
       Check1(new QCheckBox("Add String Functions(Mid,Split,Replace)", this)),
+      Check2(new QCheckBox("Build it", this)),
       Label1(new QLabel(this)),
       Label3(new QLabel("Visit the maker's web page", this)),
       options_(std::move(options)),
@@ -63,6 +65,12 @@ Form1::Form1(GuiOptions options, GuiServices services, QWidget* parent)
   Check1->setObjectName("Check1");
   Check1->setGeometry(kCheck1);
   Check1->setChecked(false);
+  Check2->setObjectName("Check2");
+  Check2->setGeometry(kCheck2);
+  Check2->setToolTip("Build the converted project with lazbuild or fpc");
+  Check2->setChecked(options_.convert.build);
+  // Only the structured translation writes a project that builds.
+  Check2->setEnabled(options_.convert.structured);
   Label1->setObjectName("Label1");
   Label1->setGeometry(kLabel1);
   Label1->setTextFormat(Qt::PlainText);
@@ -116,8 +124,17 @@ void Form1::ConvertProject() {
   Command2->setEnabled(false);
   feedback_->BeginConversion();
   {
-    ProjectConvert conversion(*feedback_, *services_.fs, options_.convert);
-    conversion.VBPConvert(feedback_->ChooseProject());
+    std::string project = feedback_->ChooseProject();
+    ConvertOptions convert = options_.convert;
+    if (!options_.output_root.empty() && !project.empty()) {
+      convert.output_folder =
+          options_.output_root + "/" +
+          std::string(StripExtension(GetFileName(ToHostPath(project))));
+    }
+    convert.build = convert.structured && Check2->isChecked();
+    ProjectConvert conversion(*feedback_, *services_.fs, convert,
+                              services_.runner);
+    conversion.VBPConvert(project);
     had_errors_ = conversion.had_errors();
     if (options_.write_report && !conversion.ProjectFile.empty()) {
       WriteReport(conversion);
@@ -137,11 +154,17 @@ void Form1::WriteReport(const ProjectConvert& conversion) {
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
     path.resize(dot);
   }
+  if (!conversion.output_folder().empty()) {
+    path = conversion.output_folder() + "/" + std::string(GetFileName(path));
+  }
   path += "prj.html";
   ConversionReport report;
   report.engine = options_.convert.structured ? "structured" : "rules";
-  report.options = {{"string_functions", Check1->isChecked() ? "on" : "off"},
-                    {"proc_table", options_.convert.proc_table_path}};
+  report.options = {
+      {"string_functions", Check1->isChecked() ? "on" : "off"},
+      {"proc_table", options_.convert.proc_table_path},
+      {"build",
+       options_.convert.structured && Check2->isChecked() ? "on" : "off"}};
   report.projects.push_back(conversion.report());
   report.seconds = report.projects.back().seconds;
   std::string error;

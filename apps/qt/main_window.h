@@ -1,5 +1,5 @@
 // Form1, the main window: the Convert Project button, the string functions
-// check box, the status line and the credits label.
+// and build check boxes, the status line and the credits label.
 #ifndef QUORLAN_APPS_QT_MAIN_WINDOW_H_
 #define QUORLAN_APPS_QT_MAIN_WINDOW_H_
 
@@ -34,11 +34,17 @@ struct GuiOptions {
   /// Write the HTML report beside the program file after each conversion
   /// (the Report key of the settings file).
   bool write_report = false;
+  /// --structured: each project goes to a folder named after its project
+  /// file under this one (the OutputFolder key); "" for the folder beside
+  /// the project file.
+  std::string output_root;
 };
 
 /// What the main window works with; tests replace the dialogs and hooks.
 struct GuiServices {
   FileSystem* fs = nullptr;
+  /// Starts lazbuild or fpc when the build box is checked; null: no build.
+  ProcessRunner* runner = nullptr;
   FileDialog* file_dialog = nullptr;
   MessageBoxes* message_boxes = nullptr;
   /// Opens a web address the desktop's usual way; false when it cannot.
@@ -62,6 +68,9 @@ class Form1 : public QWidget {
 
   QPushButton* Command2;
   QCheckBox* Check1;
+  /// Build the converted project (structured translation only); starts
+  /// checked with Build=true in the settings file.
+  QCheckBox* Check2;
   QLabel* Label1;  // the status line
   QLabel* Label3;  // the credits, a link to the maker's web page
 

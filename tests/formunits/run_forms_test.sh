@@ -24,10 +24,13 @@ rm -rf "$scratch"
 mkdir -p "$scratch" || fail "cannot make $scratch"
 cp -r "$fixture"/. "$scratch"/ || fail "cannot copy the fixture"
 vbp=$(ls "$scratch"/*.vbp | head -n1)
+# The program goes beside the .vbp, as VB's .exe; its project files to a
+# folder of their own.
 program="${vbp%.vbp}prj"
+lpi="${vbp%.vbp}-pascal/$(basename "$program").lpi"
 "$quorlan" --structured "$vbp" >"$scratch/convert.log" 2>&1 ||
   { cat "$scratch/convert.log"; fail "conversion"; }
-"$LAZBUILD" "$program.lpi" >"$scratch/build.log" 2>&1 ||
+"$LAZBUILD" "$lpi" >"$scratch/build.log" 2>&1 ||
   { grep -E "Error|Fatal" "$scratch/build.log"; fail "lazbuild"; }
 
 # A display of our own: Xvfb picks a free number and writes it to fd 3.

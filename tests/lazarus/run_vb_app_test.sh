@@ -44,15 +44,17 @@ scratch=$(cd "$scratch" && pwd)
 vbp=$(cd "$scratch" && ls ./*.vbp)
 [ "$(echo "$vbp" | wc -l)" -eq 1 ] || fail "expected exactly one .vbp"
 vbp=${vbp#./}
-# The project file names the program file: X.vbp gives Xprj.dpr, Xprj.lpi
-# and the program Xprj.
+# The project file names the program file and its folder: X.vbp gives
+# X-pascal/Xprj.dpr and X-pascal/Xprj.lpi, and the program Xprj beside the
+# .vbp, where VB puts the .exe.
 program=${vbp%.*}prj
+out=${vbp%.*}-pascal
 : >"$scratch/convert.log"
 expected_pascal_before "$scratch"
 (cd "$scratch" && "$quorlan" --structured "$vbp") >"$scratch/convert.log" 2>&1 ||
   { cat "$scratch/convert.log" >&2; fail "quorlan --structured $vbp failed"; }
 for f in "$program.dpr" "$program.lpi" VBRuntime.pas VBForms.pas; do
-  [ -f "$scratch/$f" ] || { cat "$scratch/convert.log" >&2; fail "no $f written"; }
+  [ -f "$scratch/$out/$f" ] || { cat "$scratch/convert.log" >&2; fail "no $f written"; }
 done
 expected_pascal_check "$scratch" "$fixture" "$rerun" ||
   fail "the written files do not match expected_pascal"
@@ -72,8 +74,8 @@ while IFS= read -r lfm; do
     fail "a form file of $(basename "$lfm" .lfm) does not parse"
 done < <(find "$scratch" -name '*.lfm' ! -path "$scratch/check/*")
 
-lazbuild_project "$program.lpi"
-[ -x "$scratch/$program" ] || fail "lazbuild made no executable"
+lazbuild_project "$out/$program.lpi"
+[ -x "$scratch/$program" ] || fail "lazbuild made no executable beside the .vbp"
 
 start_display
 start_app "$program" "$TITLE"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/structured_front_end.h"
 #include "pascal/generator.h"
 
 namespace quorlan::pascal {
@@ -43,11 +44,12 @@ Translated TranslateProject(const std::string& class_code,
                        ModuleKind::kClass});
   GeneratorOptions options;
   ProjectTranslator translator(options);
-  for (const SourceModule& s : sources) translator.AddSymbols(s);
+  for (const SourceModule& s : sources)
+    AddParsed(&translator, ParseForSymbols(s, options), s);
   translator.SettleSymbols();
   Translated t;
-  t.module = translator.Translate(sources[0]);
-  t.cls = translator.Translate(sources[1]);
+  t.module = TranslateSource(translator, sources[0]);
+  t.cls = TranslateSource(translator, sources[1]);
   t.interfaces = GenerateClassTypes(translator.symbols(), options);
   return t;
 }

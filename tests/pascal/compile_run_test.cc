@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/structured_front_end.h"
 #include "pascal/generator.h"
 
 namespace quorlan::pascal {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "driver/structured_front_end.h"
 #include "pascal/conditionals.h"
 #include "pascal/generator.h"
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/structured_front_end.h"
+
 namespace quorlan::pascal {
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/structured_front_end.h"
 #include "pascal/generator.h"
 #include "vb6/parser.h"
 

@@ -11,9 +11,10 @@
 # ../expected_pascal.sh). Optional: expected_status (the exit status, 0
 # when absent) and expected_stderr.txt (lines that must each appear in
 # stderr). SCRATCH_DIR is emptied and receives a copy of the fixture, the
-# converted units, the compiled program and its output. FPC names the
-# compiler (default: fpc). With QUORLAN_WRITE_EXPECTED=1 the written files
-# replace expected_pascal and the script stops there.
+# converted project (in its own folder, PROJECT-pascal/), the compiled
+# program (where VB puts the .exe: beside the .vbp) and its output. FPC
+# names the compiler (default: fpc). With QUORLAN_WRITE_EXPECTED=1 the
+# written files replace expected_pascal and the script stops there.
 set -u
 rerun="$0 $*"
 # shellcheck source=../expected_pascal.sh
@@ -57,8 +58,10 @@ if [ $# -ne 1 ] || [ ! -f "$1" ]; then
 fi
 vbp=$1
 
-# The project file names the program file: X.vbp gives Xprj.dpr.
+# The project file names the program file and its folder: X.vbp gives
+# X-pascal/Xprj.dpr.
 program=${vbp%.*}prj
+out=${vbp%.*}-pascal
 
 : > convert.log
 expected_pascal_before .
@@ -66,23 +69,27 @@ if ! "$quorlan" --structured "$vbp" > convert.log 2>&1; then
   cat convert.log >&2
   fail "quorlan --structured $vbp failed"
 fi
-[ -f "$program.dpr" ] || { cat convert.log >&2; fail "no $program.dpr written"; }
-[ -f VBRuntime.pas ] || fail "no VBRuntime.pas beside $program.dpr"
+[ -f "$out/$program.dpr" ] || { cat convert.log >&2; fail "no $out/$program.dpr written"; }
+[ -f "$out/VBRuntime.pas" ] || fail "no VBRuntime.pas beside $program.dpr"
+if find . -name '*.pas' ! -path "./$out/*" | grep -q .; then
+  fail "a unit was written outside $out: $(find . -name '*.pas' ! -path "./$out/*")"
+fi
 expected_pascal_check . "$fixture" "$rerun" ||
   fail "the written files do not match expected_pascal"
 [ "${QUORLAN_WRITE_EXPECTED:-}" = 1 ] && exit 0
 
-# Units sit beside their .bas files, which may be in subfolders.
-mkdir -p fpc-units
-unit_dirs=$(find . -name '*.pas' ! -path './fpc-units/*' -exec dirname {} \; |
-            sort -u | sed 's/^/-Fu/')
-# shellcheck disable=SC2086  # one -Fu option per folder, none with spaces
-if ! "$fpc" -Mdelphi -vw0 -FE"$scratch" -FU"$scratch/fpc-units" $unit_dirs \
-     "$program.dpr" > fpc.log 2>&1; then
+# Built as the log says (the units' folders are named by the program's
+# uses clause), the executable where the log puts it.
+exe=$(sed -n 's/^Build with: .* -o\([^ ]*\) .*/\1/p' convert.log)
+[ -n "$exe" ] || { cat convert.log >&2; fail "the log says no fpc command"; }
+mkdir -p "$out/lib"
+if ! (cd "$out" && "$fpc" -Mdelphi -vw0 -FUlib -o"$exe" "$program.dpr") \
+     > fpc.log 2>&1; then
   cat fpc.log >&2
   fail "fpc could not compile $program.dpr"
 fi
-[ -x "./$program" ] || { cat fpc.log >&2; fail "fpc wrote no ./$program"; }
+program=$(basename "$exe")
+[ -x "./$program" ] || { cat fpc.log >&2; fail "fpc wrote no ./$program beside the .vbp"; }
 
 # stdin is empty so that a MsgBox or InputBox reading it cannot wait.
 timeout 10 "./$program" < /dev/null > stdout.txt 2> stderr.txt

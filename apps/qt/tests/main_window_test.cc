@@ -235,6 +235,25 @@ class MainWindowTest : public QObject {
     QVERIFY(page.contains("Class1.cls"));
   }
 
+  void OutputFolderSettingTakesEachStructuredProjectAndItsReport() {
+    FixtureProject project;
+    QTemporaryDir root;
+    GuiOptions options;
+    options.convert.structured = true;
+    options.write_report = true;
+    options.output_root = QFile::encodeName(root.path()).toStdString();
+    Gui gui(options);
+    gui.dialog.answer = project.vbp;
+    gui.ClickConvert();
+
+    QDir out(root.filePath("Project"));
+    QVERIFY(out.exists("Module1.pas"));
+    QVERIFY(out.exists("Projectprj.dpr"));
+    QCOMPARE(gui.log().Lines().last(),
+             "Report: " + out.filePath("Projectprj.html"));
+    QCOMPARE(project.Files(), QStringList({"Module1.bas", "Project.vbp"}));
+  }
+
   void ConvertsTheProjectPickedInTheDialog() {
     FixtureProject project;
     Gui gui;

@@ -1,4 +1,4 @@
-﻿program ClassCollectionprj;
+﻿program GbkTextprj;
 {$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
 {$APPTYPE CONSOLE}
 
@@ -6,12 +6,12 @@ uses
   {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
   SysUtils,
   VBRuntime in 'VBRuntime.pas',
-  ProjectClasses in 'ProjectClasses.pas',
   Main in 'Main.pas',
-  Book in 'Book.pas',
-  &Library in 'Library.pas';
+  Tools in 'Tools.pas';
 
 begin
-  VBProjectName := 'ClassCollection';
+  VBProjectName := '工程1';
+  VBAppMajor := 1;
+  VBAppCompanyName := '文件管理工作室';
   VBRunMain(Main.Main);
 end.

@@ -2,7 +2,7 @@
 {$B+}
 {$R+}{$Q+}
 {$A4}
-unit &Library;
+unit LibraryUnit;
 
 interface
 

@@ -15,7 +15,7 @@ procedure Main;
 implementation
 
 uses
-  Book, &Library;
+  Book, LibraryUnit;
 
 function NewBook(const t: string): IBook;
 begin

@@ -1,9 +1,26 @@
-// Part of generator.cc (inside its anonymous namespace): VB's low-level
-// idioms. Addresses (VarPtr, StrPtr, ObjPtr, AddressOf) are NativeInt; a
-// CopyMemory Declare becomes Pascal's Move on the same memory; byte arrays
-// take strings and give them back as VB's bytes; LenB and Len of a record
-// are VB's sizes; Get and Put of a record go member by member as VB's
+// VB's low-level idioms. Addresses (VarPtr, StrPtr, ObjPtr, AddressOf) are
+// NativeInt; a CopyMemory Declare becomes Pascal's Move on the same memory;
+// byte arrays take strings and give them back as VB's bytes; LenB and Len of a
+// record are VB's sizes; Get and Put of a record go member by member as VB's
 // files hold them.
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "base/text.h"
+#include "pascal/builtins.h"
+#include "pascal/declares.h"
+#include "pascal/pointers.h"
+#include "pascal/unit_writer.h"
+
+namespace quorlan::pascal::internal {
+
+namespace {
 
 // The argument of StrConv(x, vbFromUnicode), or null when `e` is not that.
 const Expression* FromUnicodeArgument(const Expression& e) {
@@ -63,6 +80,8 @@ bool ElementIndexes(const TypeInfo& t, size_t limit,
     ++index[d];
   }
 }
+
+}  // namespace
 
 bool UnitWriter::PointerBuiltin(std::string_view name,
                                 const std::vector<vb6::Argument>& args,
@@ -418,7 +437,7 @@ bool UnitWriter::FieldsInOut(bool get, const std::string& file,
 void UnitWriter::MarkPointerLocals(const vb6::Procedure& proc) {
   if (!symbols_.AnyAddress()) return;
   std::set<std::string> candidates;
-  for (const Local& l : locals_) {
+  for (const Local& l : fn_.locals) {
     if (!l.is_param && !l.is_const && l.declared &&
         l.type.base == VbType::kLong && l.type.name.empty() &&
         !l.type.IsArray())
@@ -499,3 +518,5 @@ bool UnitWriter::LSetRecord(const Value& target, const Expression& value) {
        std::to_string(std::min(a.memory, b.memory)) + ");");
   return true;
 }
+
+}  // namespace quorlan::pascal::internal

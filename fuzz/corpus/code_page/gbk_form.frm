@@ -1,0 +1,4 @@
+Begin VB.Form frmMain
+   Caption = "Ö÷´°¿Ú"
+   Font.Name = "ËÎÌå"
+End

@@ -1,0 +1,17 @@
+﻿program ClassCollectionprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  ProjectClasses in 'ProjectClasses.pas',
+  Main in 'Main.pas',
+  Book in 'Book.pas',
+  LibraryUnit in 'LibraryUnit.pas';
+
+begin
+  VBProjectName := 'ClassCollection';
+  VBRunMain(Main.Main);
+end.

@@ -1,0 +1,33 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit modMain;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+
+procedure Main;
+
+implementation
+
+uses
+  DialogsUnit, MathUnit, modGeneral;
+
+// Each module is reached through its name, as VB code often does; Dialogs
+// and Math are also units of the Pascal library.
+procedure Main;
+begin
+  DialogsUnit.Greeting := 'hello';
+  VBDebugPrint([Shout(DialogsUnit.Greeting)], '');
+  VBDebugPrint([Shout('bye')], '');
+  DialogsUnit.Remember('again');
+  VBDebugPrint([Greeting], '');
+  VBDebugPrint([Twice(modGeneral.Answer)], '');
+  VBDebugPrint([Half(9)], '');
+  VBDebugPrint([Half(VBSqr(16))], '');
+end;
+
+end.

@@ -1,0 +1,22 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit MathUnit;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+
+function Half(x: Double): Double;
+
+implementation
+
+function Half(x: Double): Double;
+begin
+  Result := 0;
+  Result := x / 2;
+end;
+
+end.

@@ -1,0 +1,24 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit modGeneral;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+
+const
+  Answer = 42;
+function Twice(n: SmallInt): SmallInt;
+
+implementation
+
+function Twice(n: SmallInt): SmallInt;
+begin
+  Result := 0;
+  Result := VBCInt(n * 2);
+end;
+
+end.

@@ -1,0 +1,17 @@
+﻿program unitnamesprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  modMain in 'Code/modMain.pas',
+  DialogsUnit in 'DialogsUnit.pas',
+  modGeneral in 'modGeneral.pas',
+  MathUnit in 'MathUnit.pas';
+
+begin
+  VBProjectName := 'UnitNames';
+  VBRunMain(modMain.Main);
+end.
