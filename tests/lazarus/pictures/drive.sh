@@ -20,16 +20,16 @@ expect_exit
 # rebuild: lazbuild again with the form files as they are now. The units
 # are dropped first: a form file alone changed is not seen as a change.
 rebuild() {
-  rm -rf "$scratch/lib" "$scratch/$program" "$scratch/pictures.txt"
-  lazbuild_project "$program.lpi"
+  rm -rf "$scratch/$out/lib" "$scratch/$program" "$scratch/pictures.txt"
+  lazbuild_project "$out/$program.lpi"
 }
 
 # frmLate's label gets a property no LCL control has: Load frmLate fails
 # as the library reads the form file. Code traps it as error 380 (Invalid
 # property value) with the library's message, not as a file error.
 sed -i "s/^    Caption = 'Loaded by code'\r\$/&\n    Zoom = 3\r/" \
-  "$scratch/frmLate.lfm"
-grep -q 'Zoom' "$scratch/frmLate.lfm" || fail "frmLate.lfm not edited"
+  "$scratch/$out/frmLate.lfm"
+grep -q 'Zoom' "$scratch/$out/frmLate.lfm" || fail "frmLate.lfm not edited"
 rebuild
 start_app "$program" Pictures
 expect_file "$scratch/pictures.txt" "$(pictures \
@@ -41,7 +41,7 @@ expect_exit
 # traps it, so the message box (titled with the project's name, as VB's)
 # and stderr say error 321 (Invalid file format) with the library's
 # message, and the program ends with status 1.
-sed -i '$ i\  object Extra: TNoSuchControl\r\n  end\r' "$scratch/frmPics.lfm"
+sed -i '$ i\  object Extra: TNoSuchControl\r\n  end\r' "$scratch/$out/frmPics.lfm"
 rebuild
 start_app "$program" Pictures
 # stderr is written before the box shows; up to 20 s for it all the same.
