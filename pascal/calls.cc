@@ -88,16 +88,19 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
 }
 
 std::optional<Value> UnitWriter::ImplicitLateBase(const vb6::MemberExpr& m) {
-  // Sim.NewFixture(x) where Sim is declared nowhere: VB makes it a Variant,
-  // and its member is called late with the arguments, not read and then
-  // indexed.
-  if (!m.object || !std::holds_alternative<vb6::NameExpr>(m.object->node) ||
-      StaticType(*m.object))
-    return std::nullopt;
-  size_t diag_mark = unit_.diagnostics.size();
+  // Sim.NewFixture(x) where Sim is declared nowhere (VB makes it a
+  // Variant), or Iz.EqualTo(a).Using(x) on what a late call gave: the
+  // member is called late with the arguments, not read and then indexed.
+  if (!m.object || StaticType(*m.object)) return std::nullopt;
+  size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size(),
+         post_mark = post_.size();
+  bool was_failed = failed_;
   Value base = Expr(*m.object);
   if (IsLateObject(base.type)) return base;
   unit_.diagnostics.resize(diag_mark);
+  pre_.resize(pre_mark);
+  post_.resize(post_mark);
+  failed_ = was_failed;
   return std::nullopt;
 }
 

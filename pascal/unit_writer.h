@@ -837,8 +837,9 @@ class UnitWriter {
   std::string LateDispatch();
   bool IsLateObject(const TypeInfo& t) const;
   std::optional<Value> LateBase(const vb6::MemberExpr& m);
-  // The object of obj.Member(args) when obj is a name declared nowhere
-  // (an implicit Variant); nullopt for any other (calls.cc).
+  // The object of obj.Member(args) when obj's type is known only once it
+  // is written, and it is a Variant or Object (a name declared nowhere, a
+  // late call's result); nullopt for any other (calls.cc).
   std::optional<Value> ImplicitLateBase(const vb6::MemberExpr& m);
   Value LateCall(const Value& base, const std::string& name,
                  const std::vector<vb6::Argument>& args,

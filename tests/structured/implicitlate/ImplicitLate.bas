@@ -7,4 +7,7 @@ Sub Main()
     Debug.Print Tally.Add(5); Tally.Total
     Call Tally.Add(10)
     Debug.Print TypeName(Tally); Tally.Add(Tally.Total)
+    ' What a late call gives is late too: Itself's result takes Add's
+    ' argument.
+    Debug.Print Tally.Itself.Add(1); Tally.Itself().Add(2)
 End Sub

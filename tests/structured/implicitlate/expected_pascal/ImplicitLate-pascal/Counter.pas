@@ -21,6 +21,7 @@ type
     function VBInvoke(const Name: string; CallType: Integer;
       const Args: array of Variant): Variant; override;
     function Add(n: LongInt): LongInt;
+    function Itself: ICounter;
     function Get_Total: LongInt;
     procedure Let_Total(_Value: LongInt);
   end;
@@ -66,6 +67,11 @@ begin
     Result := Add(_t2);
     Exit;
   end;
+  if _Name = 'ITSELF' then
+  begin
+    VBSetVariantObject(Result, Itself);
+    Exit;
+  end;
   Result := inherited VBInvoke(Name, CallType, Args);
 end;
 
@@ -93,6 +99,15 @@ begin
   Result := 0;
   Total := Total + n;
   Result := Total;
+end;
+
+function TCounter.Itself: ICounter;
+var
+  _Self: IInterface;
+begin
+  _Self := VBHoldSelf;
+  Result := nil;
+  Result := Self;
 end;
 
 end.

@@ -26,6 +26,10 @@ var
   _t3: Variant;
   _t4: Variant;
   _t5: Variant;
+  _t6: Variant;
+  _t7: Variant;
+  _t8: Variant;
+  _t9: Variant;
 begin
   _t1 := TCounter.Create;
   VBSetVariantObject(Tally, _t1);
@@ -46,6 +50,20 @@ begin
   finally
     _t4 := Unassigned;
     _t5 := Unassigned;
+  end;
+  // What a late call gives is late too: Itself's result takes Add's
+  // argument.
+  try
+    _t6 := VBLate(Tally, 'Itself', vbCallGet, []);
+    _t7 := VBLate(_t6, 'Add', vbCallGet or vbCallMethod, [SmallInt(1)]);
+    _t8 := VBLate(Tally, 'Itself', vbCallGet or vbCallMethod, []);
+    _t9 := VBLate(_t8, 'Add', vbCallGet or vbCallMethod, [SmallInt(2)]);
+    VBDebugPrint([_t7, _t9], ';');
+  finally
+    _t6 := Unassigned;
+    _t7 := Unassigned;
+    _t8 := Unassigned;
+    _t9 := Unassigned;
   end;
 end;
 

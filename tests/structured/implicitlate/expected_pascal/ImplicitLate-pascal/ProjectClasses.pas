@@ -19,6 +19,7 @@ type
     procedure Let_Total(_Value: LongInt);
     property Total: LongInt read Get_Total write Let_Total;
     function Add(n: LongInt): LongInt;
+    function Itself: ICounter;
   end;
 
 implementation
