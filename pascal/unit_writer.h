@@ -846,6 +846,8 @@ class UnitWriter {
                  const std::string& call_type, const Expression* value);
   std::string LateArgument(const ParamInfo& p, const std::string& arg,
                            std::string* code);
+  // One argument of a late call as a Variant.
+  std::string LateArgumentText(const Value& v);
   vb6::Position ImplementsPos(const std::string& name) const;
   // ---- pointers, byte strings and record layout (addresses.cc)
   bool PointerBuiltin(std::string_view name,

@@ -10,4 +10,8 @@ Sub Main()
     ' What a late call gives is late too: Itself's result takes Add's
     ' argument.
     Debug.Print Tally.Itself.Add(1); Tally.Itself().Add(2)
+    ' An object of the project's classes given to a late call.
+    Dim c As New Counter
+    c.Total = 3
+    Debug.Print Tally.AddFrom(c); Tally.AddFrom(New Counter)
 End Sub

@@ -22,6 +22,7 @@ type
       const Args: array of Variant): Variant; override;
     function Add(n: LongInt): LongInt;
     function Itself: ICounter;
+    function AddFrom(other: ICounter): LongInt;
     function Get_Total: LongInt;
     procedure Let_Total(_Value: LongInt);
   end;
@@ -45,6 +46,7 @@ var
   _Name: string;
   _t1: LongInt;
   _t2: LongInt;
+  _t3: ICounter;
 begin
   Result := Unassigned;
   _Name := UpperCase(Name);
@@ -70,6 +72,12 @@ begin
   if _Name = 'ITSELF' then
   begin
     VBSetVariantObject(Result, Itself);
+    Exit;
+  end;
+  if _Name = 'ADDFROM' then
+  begin
+    VBSetQueryVariant(_t3, VBArgOf(Args, 0), ICounter);
+    Result := AddFrom(_t3);
     Exit;
   end;
   Result := inherited VBInvoke(Name, CallType, Args);
@@ -108,6 +116,16 @@ begin
   _Self := VBHoldSelf;
   Result := nil;
   Result := Self;
+end;
+
+function TCounter.AddFrom(other: ICounter): LongInt;
+var
+  _Self: IInterface;
+begin
+  _Self := VBHoldSelf;
+  Result := 0;
+  Total := Total + other.Total;
+  Result := Total;
 end;
 
 end.

@@ -20,6 +20,7 @@ uses
 // members are called late, with their arguments.
 procedure Main;
 var
+  c: ICounter;
   Tally: Variant;
   _t1: ICounter;
   _t2: Variant;
@@ -30,6 +31,11 @@ var
   _t7: Variant;
   _t8: Variant;
   _t9: Variant;
+  _t10: Variant;
+  _t11: Variant;
+  _t12: ICounter;
+  _t13: Variant;
+  _t14: Variant;
 begin
   _t1 := TCounter.Create;
   VBSetVariantObject(Tally, _t1);
@@ -64,6 +70,24 @@ begin
     _t7 := Unassigned;
     _t8 := Unassigned;
     _t9 := Unassigned;
+  end;
+  // An object of the project's classes given to a late call.
+  TCounter.Auto(c);
+  c.Total := 3;
+  try
+    TCounter.Auto(c);
+    VBSetVariantObject(_t10, c);
+    _t11 := VBLate(Tally, 'AddFrom', vbCallGet or vbCallMethod, [_t10]);
+    _t12 := TCounter.Create;
+    VBSetVariantObject(_t13, _t12);
+    _t14 := VBLate(Tally, 'AddFrom', vbCallGet or vbCallMethod, [_t13]);
+    VBDebugPrint([_t11, _t14], ';');
+  finally
+    _t10 := Unassigned;
+    _t11 := Unassigned;
+    _t12 := nil;
+    _t13 := Unassigned;
+    _t14 := Unassigned;
   end;
 end;
 

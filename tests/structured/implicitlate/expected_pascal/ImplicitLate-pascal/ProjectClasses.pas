@@ -20,6 +20,7 @@ type
     property Total: LongInt read Get_Total write Let_Total;
     function Add(n: LongInt): LongInt;
     function Itself: ICounter;
+    function AddFrom(other: ICounter): LongInt;
   end;
 
 implementation
