@@ -4,6 +4,7 @@
 // of its own: the units as the sources lie under the project file's folder,
 // the program file, the runtime units and the class interfaces at its top.
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <thread>
@@ -202,6 +203,37 @@ constexpr char kEmptyResource[32] = {0,  0,  0, 0, 0x20, 0,  0, 0,
 
 bool SameText(std::string_view a, std::string_view b) {
   return pascal::Lower(a) == pascal::Lower(b);
+}
+
+// Free Pascal 3.2 keeps the names of a unit's object file and of the
+// program's resource list in 255-character strings: under a deep folder
+// they are cut short ("Can't read config file", "Can't create object
+// file"). Longer than this, the compiled units go to a short folder of
+// their own. The longest name is "/lib/aarch64-freebsd/" and a unit's name
+// with ".compiled".
+constexpr size_t kLongestCompiledPath = 255;
+constexpr size_t kCompiledNameRoom = 21 + 9;
+
+// The folder for the compiled units of the project in `output_folder`
+// whose longest unit name is `longest_unit` long: "" (lib/ of the output
+// folder) when their paths fit, else one under the temporary folder named
+// after the output folder, so that two projects never share it.
+std::string CompiledUnitsFolder(std::string_view output_folder,
+                                size_t longest_unit) {
+  if (output_folder.size() + kCompiledNameRoom + longest_unit <=
+      kLongestCompiledPath) {
+    return "";
+  }
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (char c : output_folder) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string name;
+  for (int shift = 60; shift >= 0; shift -= 4)
+    name += kDigits[(hash >> shift) & 15];
+  return "/tmp/quorlan-units/" + name + "/$(TargetCPU)-$(TargetOS)";
 }
 
 // What the structured translator reads, in the order the log shows it.
@@ -671,6 +703,11 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   if (!sub_main.empty()) {
     program.main_procedure = sub_main + ".Main";
   }
+  size_t longest_unit = program.program_name.size();
+  for (const forms::ProjectUnit& unit : program.units)
+    longest_unit = std::max(longest_unit, unit.unit_name.size());
+  program.unit_output_folder =
+      CompiledUnitsFolder(output_folder_, longest_unit);
 
   // Each is saved, and its failure reported, on its own.
   std::string error;

@@ -179,9 +179,10 @@ std::string WriteLazarusProject(const GuiProgram& p) {
          Xml(p.target_file.empty() ? p.program_name : p.target_file) + "\"/>\n";
   out += "    </Target>\n";
   out += "    <SearchPaths>\n";
-  out +=
-      "      <UnitOutputDirectory "
-      "Value=\"lib/$(TargetCPU)-$(TargetOS)\"/>\n";
+  out += "      <UnitOutputDirectory Value=\"" +
+         Xml(p.unit_output_folder.empty() ? "lib/$(TargetCPU)-$(TargetOS)"
+                                          : p.unit_output_folder) +
+         "\"/>\n";
   out += "    </SearchPaths>\n";
   out += "    <Parsing>\n";
   out += "      <SyntaxOptions>\n";

@@ -42,6 +42,9 @@ struct GuiProgram {
   /// form is showing, so a Sub Main that shows none ends the program.
   /// Empty: the forms are created as above.
   std::string main_procedure;
+  /// Where the compiled units go, relative to the .lpi or absolute; empty:
+  /// lib/$(TargetCPU)-$(TargetOS).
+  std::string unit_output_folder;
 };
 
 /// The text of the program file: a GUI program for both compilers (the
