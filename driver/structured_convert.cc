@@ -433,7 +433,8 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
           // folder.
           structured_units_.push_back(
               {entry.unit, entry.folder + entry.unit + ".pas", unit.form_name});
-          if (unit.has_main) structured_main_unit_ = entry.unit;
+          if (unit.has_main && !referenced_entries_.contains(entry.listed))
+            structured_main_unit_ = entry.unit;
         } else {
           ReportGeneralError(error);
         }
@@ -527,6 +528,10 @@ void ProjectConvert::WriteClassTypesUnit(
 }
 
 void ProjectConvert::WriteStructuredProgramFile() {
+  if (IsLibraryProject()) {
+    WriteStructuredPackage();
+    return;
+  }
   // A project whose forms all failed gets the console program: a GUI
   // program without a form would wait for one forever.
   if (std::any_of(
@@ -729,6 +734,46 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   for (const auto& [file, text] : files) {
     if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
   }
+}
+
+void ProjectConvert::WriteStructuredPackage() {
+  // An ActiveX project has no program: its classes (and forms) are for
+  // the programs that reference it. Its package holds them with the
+  // runtime they need.
+  forms::LazarusPackage package;
+  package.name = ProgramName(ProjectFile) + "prj";
+  package.needs_lcl = std::any_of(
+      structured_units_.begin(), structured_units_.end(),
+      [](const StructuredUnit& u) { return !u.form_name.empty(); });
+  package.units.push_back(
+      {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""});
+  if (package.needs_lcl) {
+    package.units.push_back(
+        {.unit_name = "VBForms", .file = "VBForms.pas", .form_name = ""});
+  }
+  size_t longest_unit = package.name.size();
+  for (const StructuredUnit& unit : structured_units_) {
+    package.units.push_back({.unit_name = unit.name,
+                             .file = unit.path,
+                             .form_name = unit.form_name});
+    longest_unit = std::max(longest_unit, unit.name.size());
+  }
+  package.unit_output_folder =
+      CompiledUnitsFolder(output_folder_, longest_unit);
+  std::string error;
+  std::vector<std::pair<std::string, std::string>> files = {
+      {output_folder_ + "/" + package.name + ".lpk",
+       WithCrLf(forms::WriteLazarusPackage(package))},
+      {output_folder_ + "/VBRuntime.pas", std::string(VBRuntimeFile())},
+  };
+  if (package.needs_lcl)
+    files.emplace_back(output_folder_ + "/VBForms.pas",
+                       std::string(VBFormsFile()));
+  for (const auto& [file, text] : files) {
+    if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
+  }
+  feedback_.LogLine("A library project: its units make the Lazarus package " +
+                    Shown(files.front().first) + ".");
 }
 
 }  // namespace quorlan

@@ -59,6 +59,25 @@ std::string WriteGuiProgram(const GuiProgram& program);
 /// Names are escaped for XML.
 std::string WriteLazarusProject(const GuiProgram& program);
 
+/// A Lazarus package: the units of a VB ActiveX DLL, EXE or control
+/// project, for other projects to use.
+struct LazarusPackage {
+  std::string name;  // "MovieBusinessprj": MovieBusinessprj.lpk
+  /// Its units, files relative to the .lpk; the runtime units among them
+  /// when the caller lists them.
+  std::vector<ProjectUnit> units;
+  /// The LCL is required (a unit has a form, or uses the forms runtime).
+  bool needs_lcl = false;
+  /// As GuiProgram's.
+  std::string unit_output_folder;
+};
+
+/// The text of the .lpk: every unit as a file of the package, its folders
+/// searched, the LCL required when asked, Delphi syntax, compiled units
+/// under lib/ (or `unit_output_folder`). lazbuild writes the package's own
+/// unit when it builds it. Names are escaped for XML.
+std::string WriteLazarusPackage(const LazarusPackage& package);
+
 }  // namespace quorlan::forms
 
 #endif  // QUORLAN_FORMS_LAZARUS_PROJECT_H_
