@@ -20,7 +20,7 @@ constexpr char kUsage[] =
     "usage: quorlan [-s|--string-functions]"
     " [--structured [-o|--output DIR] [--build]]\n"
     "               [--proc-table FILE] [-q|--quiet] [--codepage N]\n"
-    "               [--report FILE.json|FILE.html] [--] PROJECT.vbp...\n"
+    "               [--report FILE.json|FILE.html] [--] PROJECT.vbp|GROUP.vbg...\n"
     "       quorlan --help | --version\n";
 
 struct Outcome {
