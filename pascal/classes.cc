@@ -280,7 +280,15 @@ Value UnitWriter::AutoNew(Value v) {
   // Dim x As New Foo: every use of x makes the object when there is none.
   if (!v.type.auto_new || no_auto_ || !v.lvalue) return v;
   const ModuleSymbols* cls = ClassOf(v.type);
-  if (cls == nullptr) return v;
+  if (cls == nullptr) {
+    // A library's class: making it on first use fails as New does.
+    if (v.type.base == VbType::kObject && !v.type.name.empty()) {
+      pre_.push_back("if VarIsEmpty(" + v.text + ") then " + v.text +
+                     " := " + NewLibraryObject(v.type.name).text);
+      v.type.auto_new = false;
+    }
+    return v;
+  }
   used_units_.insert(Lower(cls->name));
   pre_.push_back(ClassType(cls->name) + ".Auto(" + v.text + ")");
   v.type.auto_new = false;

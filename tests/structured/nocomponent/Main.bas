@@ -18,6 +18,7 @@ Sub Main()
     Dim cn As ADODB.Connection
     Dim item As MSComctlLib.ListItem
     Dim other As Object
+    Dim rs As New ADODB.Recordset
     Debug.Print Connect()
     On Error Resume Next
     Set cn = New ADODB.Connection
@@ -34,5 +35,9 @@ Sub Main()
     Debug.Print Err.Number; other Is Nothing
     Err.Clear
     item.Text = "a"
+    Debug.Print Err.Number
+    Err.Clear
+    ' As New makes the object at its first use: that fails as New does.
+    rs.Close
     Debug.Print Err.Number
 End Sub

@@ -47,6 +47,7 @@ var
   cn: Variant;
   item: Variant;
   other: Variant;
+  rs: Variant;
 begin
   VBDebugPrint([Connect()], '');
   Err.Clear;
@@ -105,6 +106,23 @@ begin
   end;
   try
     VBLate(item, 'Text', vbCallLet, ['a']);
+  except
+    on E: Exception do VBSetErr(E);
+  end;
+  try
+    VBDebugPrint([Err.Number], '');
+  except
+    on E: Exception do VBSetErr(E);
+  end;
+  try
+    Err.Clear;
+  except
+    on E: Exception do VBSetErr(E);
+  end;
+  // As New makes the object at its first use: that fails as New does.
+  try
+    if VarIsEmpty(rs) then rs := VBCreateObject('ADODB.Recordset');
+    VBLate(rs, 'Close', vbCallMethod, []);
   except
     on E: Exception do VBSetErr(E);
   end;
