@@ -395,7 +395,7 @@ bool UnitWriter::FieldsInOut(bool get, const std::string& file,
   const std::string head = get ? "VBGet(" : "VBPut(";
   switch (type.base) {
     case VbType::kUserDefined: {
-      const Symbol* rec = symbols_.Lookup(module, type.name);
+      const Symbol* rec = symbols_.LookupRecord(module, type.name);
       if (rec == nullptr || rec->kind != SymbolKind::kRecord) {
         Warn(pos, "Type " + type.name + " is not declared");
         return false;
@@ -491,7 +491,7 @@ std::string UnitWriter::FixedStringsInit(const std::string& text,
   if (type.base == VbType::kString && type.fixed_length)
     return "  " + text + " := " + ZeroValue(type) + ";\n";
   if (type.base != VbType::kUserDefined) return "";
-  const Symbol* rec = Find(type.name);
+  const Symbol* rec = FindRecord(type.name);
   if (rec == nullptr || rec->kind != SymbolKind::kRecord) return "";
   std::string out;
   for (const FieldInfo& f : rec->fields())

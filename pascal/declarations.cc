@@ -511,7 +511,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
 
 void UnitWriter::NoteInterfaceType(const TypeInfo& t) {
   if (t.base != VbType::kUserDefined) return;
-  const Symbol* s = Find(t.name);
+  const Symbol* s = FindRecord(t.name);
   if (s && Lower(s->module) != Lower(module_.name))
     interface_units_.insert(std::string(s->module));
 }
@@ -578,7 +578,7 @@ void UnitWriter::WriteModuleDeclarations() {
               Line("  " + s->pascal + " = " + value + ";");
             }
           } else if constexpr (std::is_same_v<N, vb6::TypeDecl>) {
-            const Symbol* s = symbols_.LookupIn(module_.name, n.name);
+            const Symbol* s = symbols_.LookupRecordIn(module_.name, n.name);
             if (!s || s->kind != SymbolKind::kRecord) return;
             is_public = s->is_public;
             Line("type");

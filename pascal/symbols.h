@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "pascal/pascal_names.h"
 #include "vb6/syntax_tree.h"
 
 namespace quorlan::pascal {
@@ -295,6 +296,28 @@ class SymbolTable {
 
   /// A name declared in the given module (public or not), or null.
   const Symbol* LookupIn(std::string_view module, std::string_view name) const;
+
+  /// The record type `name` as seen from `from` (as Lookup), or null.
+  /// Records are kept apart from the other names, since VB lets a variable
+  /// take its type's name (`Public Effect() As Effect`).
+  const Symbol* LookupRecord(std::string_view from,
+                             std::string_view name) const {
+    return LookupRecordLower(FindModule(from), Lower(name));
+  }
+  const Symbol* LookupRecordLower(const ModuleSymbols* from,
+                                  const std::string& lower_name) const {
+    return LookupLower(from, RecordKey(lower_name));
+  }
+  /// The record type declared in module `module` (any case), or null.
+  const Symbol* LookupRecordIn(std::string_view module,
+                               std::string_view name) const {
+    return LookupIn(module, RecordKey(Lower(name)));
+  }
+  /// The key a record's lower-case name is kept under: no VB name starts
+  /// with '#'.
+  static std::string RecordKey(const std::string& lower_name) {
+    return "#" + lower_name;
+  }
 
   /// The type an As clause (or suffix, or the module's Def<Type> letters)
   /// gives a variable, field, parameter or function declared in `module`.

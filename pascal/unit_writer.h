@@ -615,8 +615,17 @@ class UnitWriter {
     return s;
   }
   const std::string_view* last_used_module_ = nullptr;  // in used_units_
+  // The record type `name` as this module sees it (its module is used, as
+  // by Find); null when none.
+  const Symbol* FindRecord(std::string_view name) {
+    const Symbol* s =
+        symbols_.LookupLower(own_, SymbolTable::RecordKey(Lower(name)));
+    if (s != nullptr && (own_ == nullptr || s->module != own_->name))
+      used_units_.insert(Lower(s->module));
+    return s;
+  }
   void NoteType(const TypeInfo& t) {
-    if (t.base == VbType::kUserDefined) Find(t.name);
+    if (t.base == VbType::kUserDefined) FindRecord(t.name);
   }
   std::set<std::string> used_units_;  // lower-case module names
   const GeneratorOptions& options_;

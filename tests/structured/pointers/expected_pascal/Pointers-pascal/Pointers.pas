@@ -17,30 +17,30 @@ implementation
 // everywhere.
 // The same routine under another name, taking addresses by value.
 type
-  Point = record
+  TPoint = record
     X: LongInt;
     Y: LongInt;
   end;
-  TVBArrayOfPoint = array of Point;
+  TVBArrayOfPoint = array of TPoint;
 // Zeroing and filling go through kernel32 too.
 type
-  DoubleBits = record
+  TDoubleBits = record
     D: Double;
   end;
-  TVBArrayOfDoubleBits = array of DoubleBits;
+  TVBArrayOfDoubleBits = array of TDoubleBits;
 type
-  TwoLongs = record
+  TTwoLongs = record
     Lo: LongInt;
     Hi: LongInt;
   end;
-  TVBArrayOfTwoLongs = array of TwoLongs;
+  TVBArrayOfTwoLongs = array of TTwoLongs;
 type
-  Mixed = record
+  TMixed = record
     Tag: Byte;
     Value: Double;
     Count: SmallInt;
   end;
-  TVBArrayOfMixed = array of Mixed;
+  TVBArrayOfMixed = array of TMixed;
 // Holds an address: assigned from VarPtr below.
 var
   gAddress: NativeInt;
@@ -93,14 +93,14 @@ var
   w: SmallInt;
   by: array[0..3] of Byte;
   arr: array[0..2] of LongInt;
-  r1: Point;
-  r2: Point;
-  m1: Mixed;
-  m2: Mixed;
+  r1: TPoint;
+  r2: TPoint;
+  m1: TMixed;
+  m2: TMixed;
   s: string;
   e_: string;
-  db: DoubleBits;
-  tl: TwoLongs;
+  db: TDoubleBits;
+  tl: TTwoLongs;
 begin
   a := 0;
   b := 0;
