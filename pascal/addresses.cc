@@ -269,7 +269,7 @@ Value UnitWriter::MoveMemory(const Symbol& sym,
   }
   std::string dest = MemoryOperand(&args[0], dest_by_value);
   std::string source = MemoryOperand(&args[1], source_by_value);
-  return Make("Move(" + source + ", " + dest + ", " + length + ")",
+  return Make("System.Move(" + source + ", " + dest + ", " + length + ")",
               ScalarType(VbType::kNone));
 }
 
@@ -514,7 +514,7 @@ bool UnitWriter::LSetRecord(const Value& target, const Expression& value) {
   VbSizes a = VbSizesOf(target.type, symbols_, module_.name);
   VbSizes b = VbSizesOf(v.type, symbols_, module_.name);
   Flush();
-  Line("Move(" + v.text + ", " + target.text + ", " +
+  Line("System.Move(" + v.text + ", " + target.text + ", " +
        std::to_string(std::min(a.memory, b.memory)) + ");");
   return true;
 }
