@@ -534,6 +534,10 @@ class UnitWriter {
   void EmitLoop(vb6::LoopCondition kind, bool test_at_end,
                 const Expression* condition, const vb6::Block& body);
   void EmitWith(const Statement&, const vb6::WithStmt& n);
+  // VB works a With's object out once: a record element or field reached
+  // through an index (With Players(i)) is bound to a pointer, so that the
+  // block goes on with that element when i changes. Other objects as given.
+  Value BindWithRecord(const Value& obj);
   void EmitExit(const Statement& s, const vb6::ExitStmt& n);
   // error_handling.cc
   void EmitGoTo(const Statement&, const vb6::GoToStmt& n);
