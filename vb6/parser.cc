@@ -685,6 +685,10 @@ class Parser {
   StatementPtr ParseDo(const Position& pos);
   StatementPtr ParseOn(const Position& pos);
   StatementPtr ParseReDim(const Position& pos);
+  // The index of an element whose field a ReDim sizes, parsed as bounds
+  // (ReDim a(i).Items(n)): a call of `array`.
+  ExprPtr ReDimElement(const Position& pos, ExprPtr array,
+                       std::vector<ArrayBound> bounds);
   StatementPtr ParseOpen(const Position& pos);
   std::vector<OutputItem> ParseOutputList();
   ExprPtr ParseFileNumber();
@@ -1419,6 +1423,9 @@ ExprPtr Parser::ParsePostfix(bool statement_head) {
   ExprPtr e = ParsePrimary();
   while (true) {
     if (Is(TokenKind::kDot) && IsWord(Peek(1))) {
+      // "Move .Pos, 1" inside a With: a blank before the dot starts the
+      // first argument, a member of the With object.
+      if (statement_head && Peek().space_before) break;
       Take();
       Token name = Take();
       e = Make(pos,
@@ -2401,20 +2408,42 @@ StatementPtr Parser::ParseReDim(const Position& pos) {
       item.target =
           Make(target_pos, NameExpr{std::string(name.text), name.suffix});
     }
-    while (Is(TokenKind::kDot) && IsWord(Peek(1))) {
-      Take();
-      Token name = Take();
-      item.target =
-          Make(target_pos, MemberExpr{std::move(item.target),
-                                      std::string(name.text), name.suffix});
+    for (;;) {
+      if (Is(TokenKind::kDot) && IsWord(Peek(1))) {
+        Take();
+        Token name = Take();
+        item.target =
+            Make(target_pos, MemberExpr{std::move(item.target),
+                                        std::string(name.text), name.suffix});
+        continue;
+      }
+      Expect(TokenKind::kLParen, "'('");
+      item.bounds = ParseBounds();
+      Expect(TokenKind::kRParen, "')'");
+      if (!Is(TokenKind::kDot)) break;
+      // Players(i).Items(n): the parentheses were an element's index.
+      item.target = ReDimElement(target_pos, std::move(item.target),
+                                 std::move(item.bounds));
+      item.bounds.clear();
     }
-    Expect(TokenKind::kLParen, "'('");
-    item.bounds = ParseBounds();
-    Expect(TokenKind::kRParen, "')'");
     if (IsKw(Keyword::kAs)) item.type = ParseAsType();
     s.items.push_back(std::move(item));
   } while (Is(TokenKind::kComma));
   return MakeStmt(pos, std::move(s));
+}
+
+ExprPtr Parser::ReDimElement(const Position& pos, ExprPtr array,
+                             std::vector<ArrayBound> bounds) {
+  CallExpr call;
+  call.callee = std::move(array);
+  for (ArrayBound& b : bounds) {
+    if (b.lower) throw SyntaxError{pos, "an index cannot hold To"};
+    Argument a;
+    a.pos = pos;
+    a.value = std::move(b.upper);
+    call.arguments.push_back(std::move(a));
+  }
+  return Make(pos, std::move(call));
 }
 
 ExprPtr Parser::ParseFileNumber() {
