@@ -697,7 +697,9 @@ class Parser {
 
   // ---- declarations
   std::vector<Variable> ParseVariableList();
-  Variable ParseVariable();
+  // `field`: a member of a Type, which may be named by a keyword
+  // (New As Byte, Type As Long), as members are reached after a dot.
+  Variable ParseVariable(bool field = false);
   std::vector<ArrayBound> ParseBounds();
   TypeRef ParseAsType();
   std::vector<Parameter> ParseParameterList();
@@ -2570,14 +2572,15 @@ std::vector<Variable> Parser::ParseVariableList() {
   return variables;
 }
 
-Variable Parser::ParseVariable() {
+Variable Parser::ParseVariable(bool field) {
   Variable v;
   v.pos = HerePos();
-  if (IsKw(Keyword::kWithEvents)) {
+  if (!field && IsKw(Keyword::kWithEvents)) {
     Take();
     v.with_events = true;
   }
-  Token name = ExpectIdentifier("a variable name");
+  Token name = field ? ExpectWord("a member name")
+                     : ExpectIdentifier("a variable name");
   v.name = std::string(name.text);
   v.suffix = name.suffix;
   if (Is(TokenKind::kLParen)) {
@@ -2921,7 +2924,7 @@ void Parser::ParseTypeDecl(Module* module, Visibility visibility,
       break;
     }
     try {
-      decl.fields.push_back(ParseVariable());
+      decl.fields.push_back(ParseVariable(true));
       EndDeclarationLine();
     } catch (const SyntaxError& e) {
       Report(e);
