@@ -663,6 +663,8 @@ void SymbolTable::AddModule(const vb6::Module& module,
   if (ms->is_class) {
     AddClassMembers(module, ms);
     MarkClassTypes(module.name);
+  } else {
+    ExportPrivateRecords(ms);
   }
   // Ranks ReDims of earlier modules gave to names declared here.
   for (auto& [key, symbol] : ms->symbols) {
@@ -678,6 +680,31 @@ void SymbolTable::AddModule(const vb6::Module& module,
         return it == public_.end() ? nullptr : it->second;
       },
       &pointer_facts_);
+}
+
+void SymbolTable::ExportPrivateRecords(ModuleSymbols* ms) {
+  std::vector<const TypeInfo*> pending;
+  for (const auto& [key, s] : ms->symbols) {
+    if (!s.is_public) continue;
+    if (s.kind == SymbolKind::kRecord) {
+      // A public Type's members are public too.
+      for (const FieldInfo& f : s.fields()) pending.push_back(&f.type);
+      continue;
+    }
+    pending.push_back(&s.type);
+    for (const ParamInfo& p : s.params) pending.push_back(&p.type);
+  }
+  while (!pending.empty()) {
+    const TypeInfo* t = pending.back();
+    pending.pop_back();
+    if (t->base != vb6::VbType::kUserDefined) continue;
+    std::string key = RecordKey(Lower(t->name));
+    auto it = ms->symbols.find(key);
+    if (it == ms->symbols.end() || it->second.is_public) continue;
+    it->second.is_public = true;
+    public_.emplace(key, &it->second);
+    for (const FieldInfo& f : it->second.fields()) pending.push_back(&f.type);
+  }
 }
 
 namespace {

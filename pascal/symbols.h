@@ -395,6 +395,10 @@ class SymbolTable {
   bool has_classes_ = false;
   /// Class modules: the member and event parts of AddModule.
   void AddClassMembers(const vb6::Module& module, ModuleSymbols* ms);
+  /// A Private Type of a standard module that its public variables and
+  /// Declares use (Public ReadMailData As RMailData) is written in the
+  /// unit's interface and seen by the modules that reach those names.
+  void ExportPrivateRecords(ModuleSymbols* ms);
   /// Marks the types of every symbol that name class `name` (added after
   /// the modules that use it).
   void MarkClassTypes(const std::string& name);

@@ -82,4 +82,10 @@ Sub Main()
     Kill path
     LSet Ring(3) = Players(2).Where
     Debug.Print Ring(2).X; Ring(2).Y; Tile(1, 2).Graphic(2).X; Ring(3).X; Ring(3).Y
+
+    Inbox(2).New = 1
+    Inbox(2).Type = 3
+    With Inbox(2)
+        Debug.Print .New + .Type; Inbox(1).Type
+    End With
 End Sub

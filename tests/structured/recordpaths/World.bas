@@ -25,7 +25,15 @@ Public Type Tile
     Blocked As Boolean
 End Type
 
+' A Private Type reached through a Public variable from another module;
+' members may be named by keywords.
+Private Type Mail
+    New As Byte
+    Type As Integer
+End Type
+
 Public Players() As Player
+Public Inbox(1 To 2) As Mail
 Public Tile(1 To 2, 0 To 2) As Tile
 
 Public Sub Move(P As Pos, ByVal dx As Integer)

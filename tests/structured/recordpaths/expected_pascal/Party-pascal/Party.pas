@@ -38,6 +38,7 @@ var
   _t2: ^TPos;
   _t3: ^TPos;
   _t4: ^TPlayer;
+  _t5: ^TMail;
 begin
   i := 0;
   k := 0;
@@ -123,6 +124,10 @@ begin
   VBKill(path);
   System.Move(Players[2 - Players__lo].Where, Ring[3], 4);
   VBDebugPrint([Ring[2].X, Ring[2].Y, Tile[1, 2].Graphic[2].X, Ring[3].X, Ring[3].Y], ';;;;');
+  Inbox[2].New := 1;
+  Inbox[2].&Type := 3;
+  _t5 := @Inbox[2];
+  VBDebugPrint([_t5^.New + _t5^.&Type, Inbox[1].&Type], ';');
 end;
 
 end.

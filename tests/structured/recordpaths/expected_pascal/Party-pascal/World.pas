@@ -37,9 +37,19 @@ type
     Blocked: Boolean;
   end;
   TVBArrayOfTile = array of TTile;
+// A Private Type reached through a Public variable from another module;
+// members may be named by keywords.
+type
+  TMail = record
+    New: Byte;
+    &Type: SmallInt;
+  end;
+  TVBArrayOfMail = array of TMail;
 var
   Players: TVBArrayOfPlayer;
   Players__lo: LongInt;
+var
+  Inbox: array[1..2] of TMail;
 var
   Tile: array[1..2, 0..2] of TTile;
 procedure Move(var P: TPos; dx: SmallInt);
