@@ -433,6 +433,10 @@ class UnitWriter {
 
   // ---- declarations (declarations.cc)
   void WriteModuleDeclarations();
+  void WriteModuleDeclaration(const vb6::Declaration& decl);
+  // The line of the last record of this module, declared below `decl`,
+  // that the variables of `decl` are of; 0 when none.
+  int LaterRecordLine(const vb6::Declaration& decl);
   std::string ConstantValue(const vb6::ConstItem& item, TypeInfo* type) {
     return ConstantValue(item.type, item.suffix, item.value.get(), type);
   }

@@ -88,4 +88,6 @@ Sub Main()
     With Inbox(2)
         Debug.Print .New + .Type; Inbox(1).Type
     End With
+    Home.Name = "base"
+    Debug.Print Home.Name
 End Sub

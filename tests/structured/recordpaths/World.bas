@@ -1,6 +1,13 @@
 Attribute VB_Name = "World"
 Option Explicit
 
+' Declared above its Type, as VB allows.
+Public Home As Place
+
+Public Type Place
+    Name As String
+End Type
+
 Public Type Pos
     X As Integer
     Y As Integer

@@ -128,6 +128,8 @@ begin
   Inbox[2].&Type := 3;
   _t5 := @Inbox[2];
   VBDebugPrint([_t5^.New + _t5^.&Type, Inbox[1].&Type], ';');
+  Home.Name := 'base';
+  VBDebugPrint([Home.Name], '');
 end;
 
 end.

@@ -9,6 +9,14 @@ interface
 uses
   SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
 
+// Declared above its Type, as VB allows.
+type
+  TPlace = record
+    Name: string;
+  end;
+  TVBArrayOfPlace = array of TPlace;
+var
+  Home: TPlace;
 type
   TPos = record
     X: SmallInt;
