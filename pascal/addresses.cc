@@ -269,7 +269,7 @@ Value UnitWriter::MoveMemory(const Symbol& sym,
   }
   std::string dest = MemoryOperand(&args[0], dest_by_value);
   std::string source = MemoryOperand(&args[1], source_by_value);
-  return Make("Move(" + source + ", " + dest + ", " + length + ")",
+  return Make("System.Move(" + source + ", " + dest + ", " + length + ")",
               ScalarType(VbType::kNone));
 }
 
@@ -398,7 +398,7 @@ bool UnitWriter::FieldsInOut(bool get, const std::string& file,
   const std::string head = get ? "VBGet(" : "VBPut(";
   switch (type.base) {
     case VbType::kUserDefined: {
-      const Symbol* rec = symbols_.Lookup(module, type.name);
+      const Symbol* rec = symbols_.LookupRecord(module, type.name);
       if (rec == nullptr || rec->kind != SymbolKind::kRecord) {
         Warn(pos, "Type " + type.name + " is not declared");
         return false;
@@ -494,7 +494,7 @@ std::string UnitWriter::FixedStringsInit(const std::string& text,
   if (type.base == VbType::kString && type.fixed_length)
     return "  " + text + " := " + ZeroValue(type) + ";\n";
   if (type.base != VbType::kUserDefined) return "";
-  const Symbol* rec = Find(type.name);
+  const Symbol* rec = FindRecord(type.name);
   if (rec == nullptr || rec->kind != SymbolKind::kRecord) return "";
   std::string out;
   for (const FieldInfo& f : rec->fields())
@@ -517,7 +517,7 @@ bool UnitWriter::LSetRecord(const Value& target, const Expression& value) {
   VbSizes a = VbSizesOf(target.type, symbols_, module_.name);
   VbSizes b = VbSizesOf(v.type, symbols_, module_.name);
   Flush();
-  Line("Move(" + v.text + ", " + target.text + ", " +
+  Line("System.Move(" + v.text + ", " + target.text + ", " +
        std::to_string(std::min(a.memory, b.memory)) + ");");
   return true;
 }

@@ -92,6 +92,11 @@ std::optional<Value> UnitWriter::ImplicitLateBase(const vb6::MemberExpr& m) {
   // Variant), or Iz.EqualTo(a).Using(x) on what a late call gave: the
   // member is called late with the arguments, not read and then indexed.
   if (!m.object || StaticType(*m.object)) return std::nullopt;
+  // Module1.Tile(1, 0) names a module's array or procedure, not an object.
+  if (const auto* n = std::get_if<vb6::NameExpr>(&m.object->node)) {
+    if (!FindLocal(n->name) && !Find(n->name) && symbols_.FindModule(n->name))
+      return std::nullopt;
+  }
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size(),
          post_mark = post_.size();
   bool was_failed = failed_;

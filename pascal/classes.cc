@@ -206,7 +206,7 @@ std::optional<TypeInfo> UnitWriter::MemberType(const TypeInfo& base,
     return std::nullopt;
   }
   if (base.base == VbType::kUserDefined && !base.IsArray()) {
-    const Symbol* rec = symbols_.LookupLower(own_, Lower(base.name));
+    const Symbol* rec = symbols_.LookupRecordLower(own_, Lower(base.name));
     if (rec == nullptr || rec->kind != SymbolKind::kRecord) return std::nullopt;
     for (const FieldInfo& f : rec->fields())
       if (Lower(f.name) == Lower(name)) return f.type;

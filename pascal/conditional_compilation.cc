@@ -64,7 +64,7 @@ bool UnitWriter::InactiveLocalFits(const std::string& name,
     return false;
   if (type.IsArray() && !type.dynamic) return false;
   return type.base != VbType::kUserDefined ||
-         symbols_.Lookup(module_.name, type.name) != nullptr;
+         symbols_.LookupRecord(module_.name, type.name) != nullptr;
 }
 
 void UnitWriter::Directive(const Statement& s, const vb6::DirectiveStmt& d) {
@@ -160,12 +160,13 @@ bool UnitWriter::WriteInactiveDeclaration(const vb6::Declaration& d) {
                     ((t || e) && visibility == vb6::Visibility::kDefault));
   if (t) {
     Line("type");
-    Line("  " + PascalName(t->name) + " = record");
+    Line("  " + RecordPascalName(t->name) + " = record");
     for (const vb6::Variable& f : t->fields)
       Line("    " + PascalName(f.name) + ": " +
            PascalType(symbols_.VariableType(module_.name, f)) + ";");
     Line("  end;");
-    Line("  TVBArrayOf" + t->name + " = array of " + PascalName(t->name) + ";");
+    Line("  TVBArrayOf" + t->name + " = array of " + RecordPascalName(t->name) +
+         ";");
   } else if (e) {
     Line("const");
     Line("  // Enum " + e->name);

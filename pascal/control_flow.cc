@@ -632,6 +632,19 @@ void UnitWriter::EmitExit(const Statement& s, const vb6::ExitStmt& n) {
   Line("Exit;");
 }
 
+Value UnitWriter::BindWithRecord(const Value& obj) {
+  if (obj.type.base != VbType::kUserDefined || obj.type.IsArray() ||
+      obj.text.find_first_of("[(") == std::string::npos)
+    return obj;
+  std::string name = "_t" + std::to_string(++fn_.temp_counter);
+  fn_.temps.emplace_back(name, "^" + ScalarPascalType(obj.type));
+  pre_.push_back(name + " := @" + obj.text);
+  Value bound = obj;
+  bound.text = name + "^";
+  bound.prec = kPrimary;
+  return bound;
+}
+
 void UnitWriter::EmitWith(const Statement&, const vb6::WithStmt& n) {
   if (!n.object) {
     failed_ = true;
@@ -648,6 +661,7 @@ void UnitWriter::EmitWith(const Statement&, const vb6::WithStmt& n) {
     return;
   }
   Value obj = Expr(*n.object);
+  if (obj.lvalue) obj = BindWithRecord(obj);
   if (!obj.lvalue) {
     std::string temp = NewTemp(obj.type);
     pre_.push_back(temp + " := " + obj.text);

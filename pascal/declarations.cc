@@ -514,7 +514,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
 
 void UnitWriter::NoteInterfaceType(const TypeInfo& t) {
   if (t.base != VbType::kUserDefined) return;
-  const Symbol* s = Find(t.name);
+  const Symbol* s = FindRecord(t.name);
   if (s && Lower(s->module) != Lower(module_.name))
     interface_units_.insert(std::string(s->module));
 }
@@ -534,102 +534,140 @@ bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
          proc.params[index].resized;
 }
 
-void UnitWriter::WriteModuleDeclarations() {
-  for (const vb6::Declaration& decl : module_.declarations) {
-    WriteInactiveItems(decl.pos.line);
-    FlushCommentsBeforeGuard(decl.pos.line, 1);
-    StreamMarks mark = Mark();
-    // A class's variables are its fields and its events are written with
-    // the class (WriteClass).
-    if (class_ && (std::holds_alternative<vb6::VariableDecl>(decl.node) ||
-                   std::holds_alternative<vb6::EventDecl>(decl.node)))
+int UnitWriter::LaterRecordLine(const vb6::Declaration& decl) {
+  const auto* v = std::get_if<vb6::VariableDecl>(&decl.node);
+  if (v == nullptr || class_ || own_ == nullptr) return 0;
+  int last = 0;
+  for (const vb6::Variable& var : v->variables) {
+    const Symbol* s = symbols_.LookupIn(module_.name, var.name);
+    if (s == nullptr || s->kind != SymbolKind::kVariable ||
+        s->type.base != VbType::kUserDefined)
       continue;
-    body_.clear();
-    indent_ = 0;
-    FlushComments(decl.pos.line);
-    bool is_public = false;
-    std::visit(
-        [&](const auto& n) {
-          using N = std::decay_t<decltype(n)>;
-          if constexpr (std::is_same_v<N, vb6::VariableDecl>) {
-            Line("var");
-            for (const vb6::Variable& v : n.variables) {
-              const Symbol* s = symbols_.LookupIn(module_.name, v.name);
-              if (!s || s->pos.line != v.pos.line ||
-                  s->kind != SymbolKind::kVariable)
-                continue;
-              is_public = s->is_public;
-              NoteType(s->type);
-              if (is_public) NoteInterfaceType(s->type);
-              Line("  " + s->pascal + ": " + PascalType(s->type) + ";");
-              std::string lower = GlobalLower(*s, "");
-              if (lower.ends_with("__lo")) Line("  " + lower + ": LongInt;");
-              if (s->type.fixed_length && !s->type.IsArray())
-                initialization_ +=
-                    "  " + s->pascal + " := " + ZeroValue(s->type) + ";\n";
-              else
-                initialization_ += FixedStringsInit(s->pascal, s->type);
-            }
-          } else if constexpr (std::is_same_v<N, vb6::ConstDecl>) {
-            Line("const");
-            for (const vb6::ConstItem& item : n.items) {
-              const Symbol* s = symbols_.LookupIn(module_.name, item.name);
-              if (!s || s->kind != SymbolKind::kConstant) continue;
-              is_public = s->is_public;
-              TypeInfo t;
-              std::string value = ConstantValue(item, &t);
-              Line("  " + s->pascal + " = " + value + ";");
-            }
-          } else if constexpr (std::is_same_v<N, vb6::TypeDecl>) {
-            const Symbol* s = symbols_.LookupIn(module_.name, n.name);
-            if (!s || s->kind != SymbolKind::kRecord) return;
-            is_public = s->is_public;
-            Line("type");
-            Line("  " + s->pascal + " = record");
-            for (const FieldInfo& f : s->fields()) {
-              NoteType(f.type);
-              if (is_public) NoteInterfaceType(f.type);
-              Line("    " + f.pascal + ": " + PascalType(f.type) + ";");
-            }
-            Line("  end;");
-            Line("  TVBArrayOf" + s->name + " = array of " + s->pascal + ";");
-          } else if constexpr (std::is_same_v<N, vb6::EnumDecl>) {
-            const Symbol* s = symbols_.LookupIn(module_.name, n.name);
-            if (!s || s->kind != SymbolKind::kEnum) return;
-            is_public = s->is_public;
-            Line("const");
-            Line("  // Enum " + s->name);
-            for (const vb6::EnumMember& m : n.members) {
-              const Symbol* ms = symbols_.LookupIn(module_.name, m.name);
-              if (!ms || ms->kind != SymbolKind::kEnumMember) continue;
-              Line("  " + PascalName(ms->name) + " = " +
-                   std::to_string(ms->enum_value) + ";");
-            }
-          } else if constexpr (std::is_same_v<N, vb6::DeclareDecl>) {
-            ++unit_.statements;
-            WriteDeclare(n, decl.pos);
-          } else if constexpr (std::is_same_v<N, vb6::DefTypeDecl> ||
-                               std::is_same_v<N, vb6::ImplementsDecl>) {
-            // Def<Type> is applied through the symbol table.
-          } else if constexpr (std::is_same_v<N, vb6::EventDecl>) {
-            Untranslated(decl.pos, "Event is not translated");
-          } else {
-            // The parser reported it already.
-            ++unit_.untranslated;
-            std::string text = SourceLine(decl.pos.line);
-            Line("// untranslated: " + text);
-          }
-        },
-        decl.node);
-    FlushComments(decl.pos.line, true);
-    if (body_ == "var\n" || body_ == "const\n") body_.clear();
-    // The class's fields may be of its records: they come before it.
-    if (class_ && std::holds_alternative<vb6::TypeDecl>(decl.node))
-      is_public = true;
-    (is_public ? interface_ : implementation_decls_) += body_;
-    body_.clear();
-    GuardSince(mark, decl.pos.line);
+    const Symbol* rec = symbols_.LookupRecordIn(module_.name, s->type.name);
+    // Moved only within one #If branch, so that its guard stays.
+    if (rec != nullptr && rec->pos.line > decl.pos.line &&
+        cc_.GuardAt(rec->pos.line) == cc_.GuardAt(decl.pos.line))
+      last = std::max(last, rec->pos.line);
   }
+  return last;
+}
+
+void UnitWriter::WriteModuleDeclarations() {
+  // Variables of a record declared further down wait for it: Pascal wants
+  // a type before its use, VB does not.
+  std::vector<std::pair<int, const vb6::Declaration*>> waiting;
+  for (const vb6::Declaration& decl : module_.declarations) {
+    if (int line = LaterRecordLine(decl)) {
+      waiting.emplace_back(line, &decl);
+      continue;
+    }
+    WriteModuleDeclaration(decl);
+    for (size_t i = 0; i < waiting.size();) {
+      if (waiting[i].first <= decl.pos.line) {
+        WriteModuleDeclaration(*waiting[i].second);
+        waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+      } else {
+        ++i;
+      }
+    }
+  }
+  for (const auto& [line, decl] : waiting) WriteModuleDeclaration(*decl);
+}
+
+void UnitWriter::WriteModuleDeclaration(const vb6::Declaration& decl) {
+  WriteInactiveItems(decl.pos.line);
+  FlushCommentsBeforeGuard(decl.pos.line, 1);
+  StreamMarks mark = Mark();
+  // A class's variables are its fields and its events are written with
+  // the class (WriteClass).
+  if (class_ && (std::holds_alternative<vb6::VariableDecl>(decl.node) ||
+                 std::holds_alternative<vb6::EventDecl>(decl.node)))
+    return;
+  body_.clear();
+  indent_ = 0;
+  FlushComments(decl.pos.line);
+  bool is_public = false;
+  std::visit(
+      [&](const auto& n) {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, vb6::VariableDecl>) {
+          Line("var");
+          for (const vb6::Variable& v : n.variables) {
+            const Symbol* s = symbols_.LookupIn(module_.name, v.name);
+            if (!s || s->pos.line != v.pos.line ||
+                s->kind != SymbolKind::kVariable)
+              continue;
+            is_public = s->is_public;
+            NoteType(s->type);
+            if (is_public) NoteInterfaceType(s->type);
+            Line("  " + s->pascal + ": " + PascalType(s->type) + ";");
+            std::string lower = GlobalLower(*s, "");
+            if (lower.ends_with("__lo")) Line("  " + lower + ": LongInt;");
+            if (s->type.fixed_length && !s->type.IsArray())
+              initialization_ +=
+                  "  " + s->pascal + " := " + ZeroValue(s->type) + ";\n";
+            else
+              initialization_ += FixedStringsInit(s->pascal, s->type);
+          }
+        } else if constexpr (std::is_same_v<N, vb6::ConstDecl>) {
+          Line("const");
+          for (const vb6::ConstItem& item : n.items) {
+            const Symbol* s = symbols_.LookupIn(module_.name, item.name);
+            if (!s || s->kind != SymbolKind::kConstant) continue;
+            is_public = s->is_public;
+            TypeInfo t;
+            std::string value = ConstantValue(item, &t);
+            Line("  " + s->pascal + " = " + value + ";");
+          }
+        } else if constexpr (std::is_same_v<N, vb6::TypeDecl>) {
+          const Symbol* s = symbols_.LookupRecordIn(module_.name, n.name);
+          if (!s || s->kind != SymbolKind::kRecord) return;
+          is_public = s->is_public;
+          Line("type");
+          Line("  " + s->pascal + " = record");
+          for (const FieldInfo& f : s->fields()) {
+            NoteType(f.type);
+            if (is_public) NoteInterfaceType(f.type);
+            Line("    " + f.pascal + ": " + PascalType(f.type) + ";");
+          }
+          Line("  end;");
+          Line("  TVBArrayOf" + s->name + " = array of " + s->pascal + ";");
+        } else if constexpr (std::is_same_v<N, vb6::EnumDecl>) {
+          const Symbol* s = symbols_.LookupIn(module_.name, n.name);
+          if (!s || s->kind != SymbolKind::kEnum) return;
+          is_public = s->is_public;
+          Line("const");
+          Line("  // Enum " + s->name);
+          for (const vb6::EnumMember& m : n.members) {
+            const Symbol* ms = symbols_.LookupIn(module_.name, m.name);
+            if (!ms || ms->kind != SymbolKind::kEnumMember) continue;
+            Line("  " + PascalName(ms->name) + " = " +
+                 std::to_string(ms->enum_value) + ";");
+          }
+        } else if constexpr (std::is_same_v<N, vb6::DeclareDecl>) {
+          ++unit_.statements;
+          WriteDeclare(n, decl.pos);
+        } else if constexpr (std::is_same_v<N, vb6::DefTypeDecl> ||
+                             std::is_same_v<N, vb6::ImplementsDecl>) {
+          // Def<Type> is applied through the symbol table.
+        } else if constexpr (std::is_same_v<N, vb6::EventDecl>) {
+          Untranslated(decl.pos, "Event is not translated");
+        } else {
+          // The parser reported it already.
+          ++unit_.untranslated;
+          std::string text = SourceLine(decl.pos.line);
+          Line("// untranslated: " + text);
+        }
+      },
+      decl.node);
+  FlushComments(decl.pos.line, true);
+  if (body_ == "var\n" || body_ == "const\n") body_.clear();
+  // The class's fields may be of its records: they come before it.
+  if (class_ && std::holds_alternative<vb6::TypeDecl>(decl.node))
+    is_public = true;
+  (is_public ? interface_ : implementation_decls_) += body_;
+  body_.clear();
+  GuardSince(mark, decl.pos.line);
 }
 
 }  // namespace quorlan::pascal::internal

@@ -453,7 +453,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     vb6::Expression fake;  // resolved below through the record's fields
     (void)fake;
     if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
-      const Symbol* rec = Find(base.type.name);
+      const Symbol* rec = FindRecord(base.type.name);
       if (rec && rec->kind == SymbolKind::kRecord) {
         for (const FieldInfo& f : rec->fields()) {
           if (Lower(f.name) == Lower(m.name)) {
@@ -548,7 +548,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
   Value base = Expr(*m.object);
   if (ClassOf(base.type)) return ClassMember(e.pos, base, m.name, {});
   if (base.type.base == VbType::kUserDefined && !base.type.IsArray()) {
-    const Symbol* rec = Find(base.type.name);
+    const Symbol* rec = FindRecord(base.type.name);
     if (rec && rec->kind == SymbolKind::kRecord) {
       for (const FieldInfo& f : rec->fields()) {
         if (Lower(f.name) == Lower(m.name)) {

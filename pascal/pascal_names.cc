@@ -170,6 +170,10 @@ std::string PascalIdentifier(std::string_view name) {
   return EscapeIdentifier(name);
 }
 
+std::string RecordPascalName(std::string_view name) {
+  return PascalIdentifier("T" + std::string(name));
+}
+
 vb6::VbType TypeOfSuffix(vb6::TypeSuffix suffix) {
   switch (suffix) {
     case vb6::TypeSuffix::kInteger:

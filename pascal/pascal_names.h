@@ -24,6 +24,10 @@ std::string EscapeIdentifier(std::string_view name);
 /// every scope (Result, Exit, Ord, High, the units...) an underscore.
 std::string PascalIdentifier(std::string_view name);
 
+/// The Pascal name of VB's record type `name` (Type Effect is TEffect):
+/// Pascal has one name space, VB lets a variable take its type's name.
+std::string RecordPascalName(std::string_view name);
+
 /// The VB type a suffix gives (% Integer, & Long, ...); kNone for none.
 vb6::VbType TypeOfSuffix(vb6::TypeSuffix suffix);
 

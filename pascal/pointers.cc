@@ -249,7 +249,7 @@ VbSizes SizesOf(const TypeInfo& type, const SymbolTable& symbols,
         return {2 * int64_t{type.fixed_length}, type.fixed_length, 1, true};
       return {4, 4, 4, true};
     case vb6::VbType::kUserDefined: {
-      const Symbol* rec = symbols.Lookup(module, type.name);
+      const Symbol* rec = symbols.LookupRecord(module, type.name);
       if (rec == nullptr || rec->kind != SymbolKind::kRecord) {
         s.ok = false;
         return s;
@@ -540,7 +540,7 @@ bool SameLayoutAsVb(const TypeInfo& type, const SymbolTable& symbols,
           case vb6::VbType::kDate:
             return !IsPointerSized(t);
           case vb6::VbType::kUserDefined: {
-            const Symbol* rec = symbols.Lookup(from, t.name);
+            const Symbol* rec = symbols.LookupRecord(from, t.name);
             if (rec == nullptr || rec->kind != SymbolKind::kRecord)
               return false;
             for (const FieldInfo& f : rec->fields())

@@ -334,14 +334,21 @@ void UnitWriter::EmitReDim(const Statement& s, const vb6::ReDimStmt& n) {
       if (!n.preserve) out.push_back(t.text + " := nil;");
       std::string text = "System.SetLength(" + t.text;
       if (dims.size() == 1) {
+        std::string length = count(dims[0]);
         if (t.lower != "0") {
           out.push_back(t.lower + " := " + dims[0].lo + ";");
+        } else if (dims[0].lo_value && *dims[0].lo_value > 0) {
+          // A field of a record (ReDim a(i).Items(1 To n)) has no place
+          // for its lower bound: the elements below it are left unused,
+          // so that VB's indexes need no shifting.
+          length = dims[0].hi_value ? std::to_string(*dims[0].hi_value + 1)
+                                    : "(" + dims[0].hi + ") + 1";
         } else if (!dims[0].lo_value || *dims[0].lo_value != 0) {
           Warn(item.pos,
                "ReDim with a lower bound other than 0 here: the "
                "array is indexed from 0");
         }
-        text += ", " + count(dims[0]);
+        text += ", " + length;
         // The new elements of a String * n array are n Chr(0).
         if (t.type.base == VbType::kString && t.type.fixed_length)
           post.push_back("VBFixedInit(" + t.text + ", " +

@@ -376,6 +376,12 @@ void SymbolTable::AddSymbol(ModuleSymbols* ms, Symbol symbol) {
   std::string key = Lower(symbol.name);
   symbol.pos.file = {};  // the tree's file name may go away
   symbol.pascal = PascalIdentifier(symbol.name);
+  if (symbol.kind == SymbolKind::kRecord) {
+    // Pascal has one name space: Type Effect is TEffect, so that a
+    // variable Effect may sit beside it as in VB.
+    key = RecordKey(key);
+    symbol.pascal = RecordPascalName(symbol.name);
+  }
   auto [it, added] = ms->symbols.emplace(key, std::move(symbol));
   if (added && it->second.is_public) public_.emplace(key, &it->second);
 }
@@ -532,7 +538,7 @@ void SymbolTable::AddModule(const vb6::Module& module,
   }
   for (const vb6::Declaration& decl : module.declarations) {
     if (const auto* t = std::get_if<vb6::TypeDecl>(&decl.node)) {
-      auto it = ms->symbols.find(Lower(t->name));
+      auto it = ms->symbols.find(RecordKey(Lower(t->name)));
       if (it == ms->symbols.end() || it->second.kind != SymbolKind::kRecord)
         continue;
       std::vector<FieldInfo> fields;
@@ -657,6 +663,8 @@ void SymbolTable::AddModule(const vb6::Module& module,
   if (ms->is_class) {
     AddClassMembers(module, ms);
     MarkClassTypes(module.name);
+  } else {
+    ExportPrivateRecords(ms);
   }
   // Ranks ReDims of earlier modules gave to names declared here.
   for (auto& [key, symbol] : ms->symbols) {
@@ -672,6 +680,31 @@ void SymbolTable::AddModule(const vb6::Module& module,
         return it == public_.end() ? nullptr : it->second;
       },
       &pointer_facts_);
+}
+
+void SymbolTable::ExportPrivateRecords(ModuleSymbols* ms) {
+  std::vector<const TypeInfo*> pending;
+  for (const auto& [key, s] : ms->symbols) {
+    if (!s.is_public) continue;
+    if (s.kind == SymbolKind::kRecord) {
+      // A public Type's members are public too.
+      for (const FieldInfo& f : s.fields()) pending.push_back(&f.type);
+      continue;
+    }
+    pending.push_back(&s.type);
+    for (const ParamInfo& p : s.params) pending.push_back(&p.type);
+  }
+  while (!pending.empty()) {
+    const TypeInfo* t = pending.back();
+    pending.pop_back();
+    if (t->base != vb6::VbType::kUserDefined) continue;
+    std::string key = RecordKey(Lower(t->name));
+    auto it = ms->symbols.find(key);
+    if (it == ms->symbols.end() || it->second.is_public) continue;
+    it->second.is_public = true;
+    public_.emplace(key, &it->second);
+    for (const FieldInfo& f : it->second.fields()) pending.push_back(&f.type);
+  }
 }
 
 namespace {
@@ -945,12 +978,17 @@ TypeInfo SymbolTable::Resolve(std::string_view module, const vb6::TypeRef& type,
     base = DefaultType(FindModule(module), name);
   }
   if (base == vb6::VbType::kUserDefined) {
-    const Symbol* s = Lookup(module, type.name);
+    const Symbol* s = LookupRecord(module, type.name);
+    if (s == nullptr) s = Lookup(module, type.name);
     if (s == nullptr) {
       // A dotted name may hold a module: Module1.MyType.
       size_t dot = type.name.find('.');
-      if (dot != std::string::npos)
-        s = LookupIn(type.name.substr(0, dot), type.name.substr(dot + 1));
+      if (dot != std::string::npos) {
+        s = LookupRecordIn(type.name.substr(0, dot),
+                           type.name.substr(dot + 1));
+        if (s == nullptr)
+          s = LookupIn(type.name.substr(0, dot), type.name.substr(dot + 1));
+      }
     }
     if (s != nullptr && s->kind == SymbolKind::kRecord) {
       t.base = vb6::VbType::kUserDefined;

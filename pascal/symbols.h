@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "pascal/pascal_names.h"
 #include "vb6/syntax_tree.h"
 
 namespace quorlan::pascal {
@@ -296,6 +297,28 @@ class SymbolTable {
   /// A name declared in the given module (public or not), or null.
   const Symbol* LookupIn(std::string_view module, std::string_view name) const;
 
+  /// The record type `name` as seen from `from` (as Lookup), or null.
+  /// Records are kept apart from the other names, since VB lets a variable
+  /// take its type's name (`Public Effect() As Effect`).
+  const Symbol* LookupRecord(std::string_view from,
+                             std::string_view name) const {
+    return LookupRecordLower(FindModule(from), Lower(name));
+  }
+  const Symbol* LookupRecordLower(const ModuleSymbols* from,
+                                  const std::string& lower_name) const {
+    return LookupLower(from, RecordKey(lower_name));
+  }
+  /// The record type declared in module `module` (any case), or null.
+  const Symbol* LookupRecordIn(std::string_view module,
+                               std::string_view name) const {
+    return LookupIn(module, RecordKey(Lower(name)));
+  }
+  /// The key a record's lower-case name is kept under: no VB name starts
+  /// with '#'.
+  static std::string RecordKey(const std::string& lower_name) {
+    return "#" + lower_name;
+  }
+
   /// The type an As clause (or suffix, or the module's Def<Type> letters)
   /// gives a variable, field, parameter or function declared in `module`.
   /// Fixed array bounds are evaluated with the project's constants.
@@ -372,6 +395,10 @@ class SymbolTable {
   bool has_classes_ = false;
   /// Class modules: the member and event parts of AddModule.
   void AddClassMembers(const vb6::Module& module, ModuleSymbols* ms);
+  /// A Private Type of a standard module that its public variables and
+  /// Declares use (Public ReadMailData As RMailData) is written in the
+  /// unit's interface and seen by the modules that reach those names.
+  void ExportPrivateRecords(ModuleSymbols* ms);
   /// Marks the types of every symbol that name class `name` (added after
   /// the modules that use it).
   void MarkClassTypes(const std::string& name);

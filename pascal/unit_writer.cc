@@ -98,7 +98,7 @@ std::string ScalarPascalType(const TypeInfo& t) {
     case VbType::kDate:
       return "TDateTime";
     case VbType::kUserDefined:
-      return PascalName(t.name);
+      return RecordPascalName(t.name);
     default:
       return "Variant";
   }

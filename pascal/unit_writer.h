@@ -448,6 +448,10 @@ class UnitWriter {
 
   // ---- declarations (declarations.cc)
   void WriteModuleDeclarations();
+  void WriteModuleDeclaration(const vb6::Declaration& decl);
+  // The line of the last record of this module, declared below `decl`,
+  // that the variables of `decl` are of; 0 when none.
+  int LaterRecordLine(const vb6::Declaration& decl);
   std::string ConstantValue(const vb6::ConstItem& item, TypeInfo* type) {
     return ConstantValue(item.type, item.suffix, item.value.get(), type);
   }
@@ -562,6 +566,10 @@ class UnitWriter {
   void EmitLoop(vb6::LoopCondition kind, bool test_at_end,
                 const Expression* condition, const vb6::Block& body);
   void EmitWith(const Statement&, const vb6::WithStmt& n);
+  // VB works a With's object out once: a record element or field reached
+  // through an index (With Players(i)) is bound to a pointer, so that the
+  // block goes on with that element when i changes. Other objects as given.
+  Value BindWithRecord(const Value& obj);
   void EmitExit(const Statement& s, const vb6::ExitStmt& n);
   // error_handling.cc
   void EmitGoTo(const Statement&, const vb6::GoToStmt& n);
@@ -643,8 +651,17 @@ class UnitWriter {
     return s;
   }
   const std::string_view* last_used_module_ = nullptr;  // in used_units_
+  // The record type `name` as this module sees it (its module is used, as
+  // by Find); null when none.
+  const Symbol* FindRecord(std::string_view name) {
+    const Symbol* s =
+        symbols_.LookupLower(own_, SymbolTable::RecordKey(Lower(name)));
+    if (s != nullptr && (own_ == nullptr || s->module != own_->name))
+      used_units_.insert(Lower(s->module));
+    return s;
+  }
   void NoteType(const TypeInfo& t) {
-    if (t.base == VbType::kUserDefined) Find(t.name);
+    if (t.base == VbType::kUserDefined) FindRecord(t.name);
     // As Form, As TextBox in a module: its unit names the library's class.
     if (t.base == VbType::kObject && !t.is_class &&
         !ControlTypeClass(t.name).empty())

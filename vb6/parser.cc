@@ -685,6 +685,10 @@ class Parser {
   StatementPtr ParseDo(const Position& pos);
   StatementPtr ParseOn(const Position& pos);
   StatementPtr ParseReDim(const Position& pos);
+  // The index of an element whose field a ReDim sizes, parsed as bounds
+  // (ReDim a(i).Items(n)): a call of `array`.
+  ExprPtr ReDimElement(const Position& pos, ExprPtr array,
+                       std::vector<ArrayBound> bounds);
   StatementPtr ParseOpen(const Position& pos);
   std::vector<OutputItem> ParseOutputList();
   ExprPtr ParseFileNumber();
@@ -693,7 +697,9 @@ class Parser {
 
   // ---- declarations
   std::vector<Variable> ParseVariableList();
-  Variable ParseVariable();
+  // `field`: a member of a Type, which may be named by a keyword
+  // (New As Byte, Type As Long), as members are reached after a dot.
+  Variable ParseVariable(bool field = false);
   std::vector<ArrayBound> ParseBounds();
   TypeRef ParseAsType();
   std::vector<Parameter> ParseParameterList();
@@ -1419,6 +1425,9 @@ ExprPtr Parser::ParsePostfix(bool statement_head) {
   ExprPtr e = ParsePrimary();
   while (true) {
     if (Is(TokenKind::kDot) && IsWord(Peek(1))) {
+      // "Move .Pos, 1" inside a With: a blank before the dot starts the
+      // first argument, a member of the With object.
+      if (statement_head && Peek().space_before) break;
       Take();
       Token name = Take();
       e = Make(pos,
@@ -2401,20 +2410,42 @@ StatementPtr Parser::ParseReDim(const Position& pos) {
       item.target =
           Make(target_pos, NameExpr{std::string(name.text), name.suffix});
     }
-    while (Is(TokenKind::kDot) && IsWord(Peek(1))) {
-      Take();
-      Token name = Take();
-      item.target =
-          Make(target_pos, MemberExpr{std::move(item.target),
-                                      std::string(name.text), name.suffix});
+    for (;;) {
+      if (Is(TokenKind::kDot) && IsWord(Peek(1))) {
+        Take();
+        Token name = Take();
+        item.target =
+            Make(target_pos, MemberExpr{std::move(item.target),
+                                        std::string(name.text), name.suffix});
+        continue;
+      }
+      Expect(TokenKind::kLParen, "'('");
+      item.bounds = ParseBounds();
+      Expect(TokenKind::kRParen, "')'");
+      if (!Is(TokenKind::kDot)) break;
+      // Players(i).Items(n): the parentheses were an element's index.
+      item.target = ReDimElement(target_pos, std::move(item.target),
+                                 std::move(item.bounds));
+      item.bounds.clear();
     }
-    Expect(TokenKind::kLParen, "'('");
-    item.bounds = ParseBounds();
-    Expect(TokenKind::kRParen, "')'");
     if (IsKw(Keyword::kAs)) item.type = ParseAsType();
     s.items.push_back(std::move(item));
   } while (Is(TokenKind::kComma));
   return MakeStmt(pos, std::move(s));
+}
+
+ExprPtr Parser::ReDimElement(const Position& pos, ExprPtr array,
+                             std::vector<ArrayBound> bounds) {
+  CallExpr call;
+  call.callee = std::move(array);
+  for (ArrayBound& b : bounds) {
+    if (b.lower) throw SyntaxError{pos, "an index cannot hold To"};
+    Argument a;
+    a.pos = pos;
+    a.value = std::move(b.upper);
+    call.arguments.push_back(std::move(a));
+  }
+  return Make(pos, std::move(call));
 }
 
 ExprPtr Parser::ParseFileNumber() {
@@ -2541,14 +2572,15 @@ std::vector<Variable> Parser::ParseVariableList() {
   return variables;
 }
 
-Variable Parser::ParseVariable() {
+Variable Parser::ParseVariable(bool field) {
   Variable v;
   v.pos = HerePos();
-  if (IsKw(Keyword::kWithEvents)) {
+  if (!field && IsKw(Keyword::kWithEvents)) {
     Take();
     v.with_events = true;
   }
-  Token name = ExpectIdentifier("a variable name");
+  Token name = field ? ExpectWord("a member name")
+                     : ExpectIdentifier("a variable name");
   v.name = std::string(name.text);
   v.suffix = name.suffix;
   if (Is(TokenKind::kLParen)) {
@@ -2892,7 +2924,7 @@ void Parser::ParseTypeDecl(Module* module, Visibility visibility,
       break;
     }
     try {
-      decl.fields.push_back(ParseVariable());
+      decl.fields.push_back(ParseVariable(true));
       EndDeclarationLine();
     } catch (const SyntaxError& e) {
       Report(e);

@@ -168,7 +168,7 @@ const Row kDeclares[] = {
      .declarations = "Private Type RECT\n  Left As Long\n  Top As Long\nEnd "
                      "Type\nPrivate Declare Function GetClientRect Lib "
                      "\"user32\" (ByVal hWnd As Long, lpRect As RECT) As Long",
-     .expected = {"function GetClientRect(hWnd: NativeInt; var lpRect: RECT): "
+     .expected = {"function GetClientRect(hWnd: NativeInt; var lpRect: TRECT): "
                   "LongInt; stdcall;"}},
     {.name = "a Unix shared object is bound off Windows, cdecl",
      .declarations = "Private Declare Function getpid Lib \"libc.so.6\" () "
@@ -268,7 +268,7 @@ const Row kConditionals[] = {
                   "Variants, DateUtils, VBRuntime;\n\nconst\n  // VB's "
                   "conditional compilation constants, for the {$IF}s below\n"
                   "  VBCC_Win16 = False;\n\n{$IF VBCC_Win16}\ntype\n  "
-                  "TInfo = record\n    Name: string;\n  end;",
+                  "TTInfo = record\n    Name: string;\n  end;",
                   "{$IF VBCC_Win16}\nconst\n  // Enum E\n  A = 0;\n  B = "
                   "5;\n  C = 6;\n{$IFEND}"}},
 };

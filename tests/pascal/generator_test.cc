@@ -197,7 +197,7 @@ TEST(GeneratorTest, NamesResolveAcrossModules) {
   // B's interface needs A for the record type; A is then left out of the
   // implementation's uses.
   EXPECT_THAT(units[1].pascal,
-              HasSubstr("DateUtils, VBRuntime, A;\n\nvar\n  P: Pair;"));
+              HasSubstr("DateUtils, VBRuntime, A;\n\nvar\n  P: TPair;"));
   // A's constant is written out: B's interface cannot see unit A's.
   EXPECT_THAT(units[1].pascal, HasSubstr("Tag2 = ('a' + 'b') + '!';"));
   EXPECT_THAT(units[1].pascal, HasSubstr("  Add(2);"));

@@ -28,6 +28,8 @@ TEST(ModuleTest, DeclarationsAndProcedures) {
       "  Id As Long\r\n"
       "  Tag As String * 8\r\n"
       "  Vals(1 To 3) As Double\r\n"
+      "  New As Byte\r\n"  // members may be named by keywords
+      "  Type As Integer\r\n"
       "End Type\r\n"
       "Public Enum Color\r\n"
       "  Red\r\n"
@@ -65,7 +67,7 @@ TEST(ModuleTest, DeclarationsAndProcedures) {
       "(DefType Integer I-K N)\n"
       "(Public Const (MAX As Long = 10) (NAME$ = \"q\"))\n"
       "(Private Type Rec (Id As Long) (Tag As String * 8) (Vals((To 1 3)) As "
-      "Double))\n"
+      "Double) (New As Byte) (Type As Integer))\n"
       "(Public Enum Color Red (Green = 5))\n"
       "(Private Declare Function GetTickCount Lib \"kernel32\" () As Long)\n"
       "(Declare Sub Sleep Lib \"kernel32\" Alias \"Sleep\" ((ByVal ms As "
@@ -89,11 +91,11 @@ TEST(ModuleTest, DeclarationsAndProcedures) {
   EXPECT_EQ(m.procedures[2].attributes[0].value_text, "0");
   ASSERT_EQ(m.comments.size(), 1u);
   EXPECT_EQ(m.comments[0].text, " comment");
-  EXPECT_EQ(m.comments[0].pos.line, 14);
+  EXPECT_EQ(m.comments[0].pos.line, 16);
   // the first Declare has no Alias; VB types by name
   const auto& type = std::get<TypeDecl>(m.declarations[2].node);
   EXPECT_EQ(type.fields[1].type.type, VbType::kString);
-  EXPECT_EQ(m.procedures[0].end_pos.line, 27);
+  EXPECT_EQ(m.procedures[0].end_pos.line, 29);
 }
 
 TEST(ModuleTest, FormDescriptionIsSkippedWithLineNumbersKept) {

@@ -45,6 +45,9 @@ TEST(StatementTest, AssignmentsAndCalls) {
       {.vb = "Foo (a) + 1", .tree = "(CallStmt Foo (Add (Paren a) 1))"},
       {.vb = "Foo", .tree = "(CallStmt Foo)"},
       {.vb = "Foo , b", .tree = "(CallStmt Foo _ b)"},
+      // inside a With, a blank before the dot starts an argument
+      {.vb = "Move .Pos, 1", .tree = "(CallStmt Move (. Pos) 1)"},
+      {.vb = "Move.Pos", .tree = "(CallStmt (. Move Pos))"},
       {.vb = "arr (1) = 2", .tree = "(Assign (Call arr 1) 2)"},
       {.vb = "obj.Method x:=1, y:=2",
        .tree = "(CallStmt (. obj Method) x:=1 y:=2)"},
@@ -130,6 +133,9 @@ TEST(StatementTest, DeclarationsAndArrays) {
       {.vb = "ReDim Preserve a(n), b(1 To n, 2) As Double",
        .tree = "(ReDim Preserve (a(n)) (b((To 1 n) 2) As Double))"},
       {.vb = "ReDim m.items(0)", .tree = "(ReDim ((. m items)(0)))"},
+      // an element's array field: the first parentheses are its index
+      {.vb = "ReDim Preserve p(i, 2).items(1 To n)",
+       .tree = "(ReDim Preserve ((. (Call p i 2) items)((To 1 n))))"},
       {.vb = "Erase a, b", .tree = "(Erase a b)"},
   };
   for (const StmtCase& c : cases) EXPECT_EQ(Parse(c.vb), c.tree) << c.vb;

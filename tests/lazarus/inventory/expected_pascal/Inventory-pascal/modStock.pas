@@ -25,12 +25,12 @@ uses
 
 // Stock keeping for the inventory forms.
 type
-  StockItem = record
+  TStockItem = record
     Name: string;
     Count: LongInt;
     Price: Currency;
   end;
-  TVBArrayOfStockItem = array of StockItem;
+  TVBArrayOfStockItem = array of TStockItem;
 var
   mItems: TVBArrayOfStockItem;
   mItems__lo: LongInt;

@@ -16,13 +16,13 @@ implementation
 // Windows API declarations build everywhere; off Windows each call raises
 // error 453, which On Error traps. The libc routines run on Linux.
 type
-  RECT = record
+  TRECT = record
     Left: LongInt;
     Top: LongInt;
     Right: LongInt;
     Bottom: LongInt;
   end;
-  TVBArrayOfRECT = array of RECT;
+  TVBArrayOfRECT = array of TRECT;
 
 {$IFDEF MSWINDOWS}
 function GetTickCount: LongInt; stdcall; external 'kernel32.dll' name 'GetTickCount';
@@ -106,9 +106,9 @@ end;
 // CopyMemory (RtlMoveMemory): calls are Pascal's Move or FillChar
 
 {$IFDEF MSWINDOWS}
-function GetClientRect(hWnd: NativeInt; var lpRect: RECT): LongInt; stdcall; external 'user32.dll' name 'GetClientRect';
+function GetClientRect(hWnd: NativeInt; var lpRect: TRECT): LongInt; stdcall; external 'user32.dll' name 'GetClientRect';
 {$ELSE}
-function GetClientRect(hWnd: NativeInt; var lpRect: RECT): LongInt;
+function GetClientRect(hWnd: NativeInt; var lpRect: TRECT): LongInt;
 begin
   VBRaiseError(453);
   Result := Default(LongInt);
@@ -236,7 +236,7 @@ label
 var
   s: string;
   n: LongInt;
-  r: RECT;
+  r: TRECT;
   a: LongInt;
   b: LongInt;
   _t1: string;
@@ -304,7 +304,7 @@ begin
   end;
   a := 7;
   try
-    Move(a, b, 4);
+    System.Move(a, b, 4);
     // RtlMoveMemory is a plain copy, done by Move on every system
   except
     on E: Exception do if not VBTrap(E, _eh, 11) then raise;

@@ -14,11 +14,11 @@ procedure Main;
 implementation
 
 type
-  Person = record
+  TPerson = record
     Name: string;
     Age: SmallInt;
   end;
-  TVBArrayOfPerson = array of Person;
+  TVBArrayOfPerson = array of TPerson;
 
 procedure Fill(var values: array of LongInt; values__lo: LongInt; start: LongInt); forward;
 function Total(const values: array of LongInt; values__lo: LongInt): LongInt; forward;
@@ -79,7 +79,7 @@ var
   dyn: TVBLongArray;
   dyn__lo: LongInt;
   m: array[1..3, 1..4] of LongInt;
-  people: array[1..2] of Person;
+  people: array[1..2] of TPerson;
   i: SmallInt;
   j: SmallInt;
   s: string;

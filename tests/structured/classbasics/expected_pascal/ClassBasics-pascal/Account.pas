@@ -10,11 +10,11 @@ uses
   SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
 
 type
-  Note = record
+  TNote = record
     Code: string;
     Amount: Currency;
   end;
-  TVBArrayOfNote = array of Note;
+  TVBArrayOfNote = array of TNote;
 type
   TAccount = class(TVBObject, IAccount)
   private
@@ -22,7 +22,7 @@ type
     mBalance: Currency;
     mHistory: array[1..5] of Currency;
     mCount: SmallInt;
-    mLast: Note;
+    mLast: TNote;
     procedure Class_Initialize;
     procedure &Record(Amount: Currency);
   public

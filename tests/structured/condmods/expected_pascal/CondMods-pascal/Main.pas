@@ -18,7 +18,7 @@ uses
 
 procedure Main;
 var
-  t: TInfo;
+  t: TTInfo;
 begin
   FillChar(t, SizeOf(t), 0);
   t := Describe();

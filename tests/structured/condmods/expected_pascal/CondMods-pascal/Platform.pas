@@ -17,11 +17,11 @@ const
 const
   kBits = 32;
 type
-  TInfo = record
+  TTInfo = record
     Name: string;
     Bits: SmallInt;
   end;
-  TVBArrayOfTInfo = array of TInfo;
+  TVBArrayOfTInfo = array of TTInfo;
 {$IFNDEF MSWINDOWS}
 function getpid: LongInt; cdecl;
 {$ELSE}
@@ -36,17 +36,17 @@ function GetVersion: LongInt;
 const
   kBits = 16;
 type
-  TInfo = record
+  TTInfo = record
     Name: string;
   end;
-  TVBArrayOfTInfo = array of TInfo;
+  TVBArrayOfTInfo = array of TTInfo;
 {$IFDEF MSWINDOWS}
 function GetVersion: SmallInt; stdcall;
 {$ELSE}
 function GetVersion: SmallInt;
 {$ENDIF}
 {$IFEND}
-function Describe: TInfo;
+function Describe: TTInfo;
 
 implementation
 
@@ -85,10 +85,10 @@ end;
 {$ENDIF}
 
 {$IFEND}
-function Describe: TInfo;
+function Describe: TTInfo;
 var
-  t: TInfo;
-  _zero: TInfo;
+  t: TTInfo;
+  _zero: TTInfo;
 begin
   FillChar(_zero, SizeOf(_zero), 0);
   Result := _zero;

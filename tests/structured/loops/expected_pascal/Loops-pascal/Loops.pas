@@ -14,12 +14,12 @@ procedure Main;
 implementation
 
 type
-  Point = record
+  TPoint = record
     X: LongInt;
     Y: LongInt;
     Name: string;
   end;
-  TVBArrayOfPoint = array of Point;
+  TVBArrayOfPoint = array of TPoint;
 
 procedure Main;
 label
@@ -32,7 +32,7 @@ var
   s: string;
   words: array[0..2] of string;
   w: Variant;
-  p: Point;
+  p: TPoint;
   _t1: SmallInt;
   _t2: LongInt;
 begin

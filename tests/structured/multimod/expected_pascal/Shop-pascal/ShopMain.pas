@@ -27,7 +27,7 @@ end;
 
 procedure Main;
 var
-  it: Item;
+  it: TItem;
   u: LongInt;
 begin
   FillChar(it, SizeOf(it), 0);

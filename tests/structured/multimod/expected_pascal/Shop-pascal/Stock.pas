@@ -16,12 +16,12 @@ const
   Pallet = 11;
 // 11
 type
-  Item = record
+  TItem = record
     Name: string;
     Qty: LongInt;
     &Unit: LongInt;
   end;
-  TVBArrayOfItem = array of Item;
+  TVBArrayOfItem = array of TItem;
 const
   MaxItems = 10;
 var
@@ -30,7 +30,7 @@ var
   LastAdded: string;
 function StockLabel: string;
 procedure AddItem(itemName: string; qty: LongInt; &unit: LongInt);
-function ItemAt(index: LongInt): Item;
+function ItemAt(index: LongInt): TItem;
 function TotalPieces: LongInt;
 
 implementation
@@ -39,7 +39,7 @@ uses
   Legacy;
 
 var
-  items: array[1..10] of Item;
+  items: array[1..10] of TItem;
 
 function &Label: string; forward;
 
@@ -64,9 +64,9 @@ begin
   LastAdded := Shout(itemName);
 end;
 
-function ItemAt(index: LongInt): Item;
+function ItemAt(index: LongInt): TItem;
 var
-  _zero: Item;
+  _zero: TItem;
 begin
   FillChar(_zero, SizeOf(_zero), 0);
   Result := _zero;

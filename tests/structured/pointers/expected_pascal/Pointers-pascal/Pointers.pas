@@ -17,30 +17,30 @@ implementation
 // everywhere.
 // The same routine under another name, taking addresses by value.
 type
-  Point = record
+  TPoint = record
     X: LongInt;
     Y: LongInt;
   end;
-  TVBArrayOfPoint = array of Point;
+  TVBArrayOfPoint = array of TPoint;
 // Zeroing and filling go through kernel32 too.
 type
-  DoubleBits = record
+  TDoubleBits = record
     D: Double;
   end;
-  TVBArrayOfDoubleBits = array of DoubleBits;
+  TVBArrayOfDoubleBits = array of TDoubleBits;
 type
-  TwoLongs = record
+  TTwoLongs = record
     Lo: LongInt;
     Hi: LongInt;
   end;
-  TVBArrayOfTwoLongs = array of TwoLongs;
+  TVBArrayOfTwoLongs = array of TTwoLongs;
 type
-  Mixed = record
+  TMixed = record
     Tag: Byte;
     Value: Double;
     Count: SmallInt;
   end;
-  TVBArrayOfMixed = array of Mixed;
+  TVBArrayOfMixed = array of TMixed;
 // Holds an address: assigned from VarPtr below.
 var
   gAddress: NativeInt;
@@ -69,7 +69,7 @@ end;
 function PeekLong(Address: NativeInt): LongInt;
 begin
   Result := 0;
-  Move(PByte(NativeInt(Address))^, Result, 4);
+  System.Move(PByte(NativeInt(Address))^, Result, 4);
 end;
 
 function AddressOfLong(var X: LongInt): NativeInt;
@@ -93,14 +93,14 @@ var
   w: SmallInt;
   by: array[0..3] of Byte;
   arr: array[0..2] of LongInt;
-  r1: Point;
-  r2: Point;
-  m1: Mixed;
-  m2: Mixed;
+  r1: TPoint;
+  r2: TPoint;
+  m1: TMixed;
+  m2: TMixed;
   s: string;
   e_: string;
-  db: DoubleBits;
-  tl: TwoLongs;
+  db: TDoubleBits;
+  tl: TTwoLongs;
 begin
   a := 0;
   b := 0;
@@ -116,64 +116,64 @@ begin
   FillChar(db, SizeOf(db), 0);
   FillChar(tl, SizeOf(tl), 0);
   a := 123456;
-  Move(a, b, 4);
+  System.Move(a, b, 4);
   VBDebugPrint(['Long copied: ' + VBCStr(b)], '');
   a := -2;
-  Move(a, b, 4);
+  System.Move(a, b, 4);
   VBDebugPrint(['by address: ' + VBCStr(b)], '');
   a := 77;
   p := NativeInt(@a);
-  Move(PByte(NativeInt(p))^, b, 4);
+  System.Move(PByte(NativeInt(p))^, b, 4);
   VBDebugPrint(['through p: ' + VBCStr(b)], '');
   // A Long's bytes are little-endian: &H12345678 is 78 56 34 12.
   a := 305419896;
-  Move(a, by[0], 4);
+  System.Move(a, by[0], 4);
   VBDebugPrint(['bytes: ' + VBHex(by[0]) + ' ' + VBHex(by[1]) + ' ' + VBHex(by[2]) + ' ' + VBHex(by[3])], '');
   by[0] := 1;
   by[1] := 2;
   by[2] := 0;
   by[3] := 0;
-  Move(by[0], b, 4);
+  System.Move(by[0], b, 4);
   VBDebugPrint(['from bytes: ' + VBCStr(b)], '');
   FillChar(by[0], 4, 255);
-  Move(by[0], b, 4);
+  System.Move(by[0], b, 4);
   VBDebugPrint(['filled: ' + VBCStr(b)], '');
   FillChar(by[1], 3, 0);
-  Move(by[0], b, 4);
+  System.Move(by[0], b, 4);
   VBDebugPrint(['zeroed: ' + VBCStr(b)], '');
   r1.X := 3;
   r1.Y := -4;
-  Move(r1, r2, 8);
+  System.Move(r1, r2, 8);
   VBDebugPrint(['record: ' + VBCStr(r2.X) + ' ' + VBCStr(r2.Y)], '');
   m1.Tag := 9;
   m1.Value := 2.5;
   m1.Count := -1;
-  Move(m1, m2, 16);
+  System.Move(m1, m2, 16);
   VBDebugPrint(['mixed record: ' + VBCStr(m2.Tag) + ' ' + VBCStr(m2.Value) + ' ' + VBCStr(m2.Count) + ' (' + VBCStr(16) + ' bytes)'], '');
   // Elements of a Long array are 4 bytes apart.
   VBDebugPrint(['element step: ' + VBCStr(NativeInt(@arr[1]) - NativeInt(@arr[0]))], '');
   arr[1] := 5;
   arr[2] := 99;
   q := NativeInt(@arr[0]) + 8;
-  Move(PByte(NativeInt(q))^, b, 4);
+  System.Move(PByte(NativeInt(q))^, b, 4);
   VBDebugPrint(['arr(2) at +8: ' + VBCStr(b)], '');
-  Move(arr[1], b, 4);
+  System.Move(arr[1], b, 4);
   VBDebugPrint(['ByVal Declare: ' + VBCStr(b)], '');
   // LSet copies a record's bytes into another: 1.0 is &H3FF00000 00000000.
   db.D := 1;
-  Move(db, tl, 8);
+  System.Move(db, tl, 8);
   VBDebugPrint(['LSet: ' + VBHex(tl.Hi) + ' ' + VBCStr(tl.Lo)], '');
   a := 31;
   VBDebugPrint(['peek: ' + VBCStr(PeekLong(NativeInt(@arr[2]))) + ' ' + VBCStr(PeekLong(AddressOfLong(a)))], '');
   gAddress := NativeInt(@arr[2]);
   b := 0;
-  Move(PByte(NativeInt(gAddress))^, b, 4);
+  System.Move(PByte(NativeInt(gAddress))^, b, 4);
   VBDebugPrint(['module-level address: ' + VBCStr(b)], '');
   // StrPtr of an empty string is 0 (vbNullString); otherwise it points at
   // the characters: "h" is 104.
   VBDebugPrint(['StrPtr empty: ' + VBCStr(VBStrPtr(e_) = 0)], '');
   s := 'hi';
-  Move(PByte(NativeInt(VBStrPtr(s)))^, w, 2);
+  System.Move(PByte(NativeInt(VBStrPtr(s)))^, w, 2);
   VBDebugPrint(['first char: ' + VBCStr(w) + ' ' + VBCStr(VBStrPtr(s) <> 0)], '');
   // A String given ByVal goes to the routine as an ANSI copy, which comes
   // back into the String after the call.

@@ -21,7 +21,7 @@ uses
 
 procedure PokeLong(Address: NativeInt; Value: LongInt);
 begin
-  Move(Value, PByte(NativeInt(Address))^, 4);
+  System.Move(Value, PByte(NativeInt(Address))^, 4);
 end;
 
 end.

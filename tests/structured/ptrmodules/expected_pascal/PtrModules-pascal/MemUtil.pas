@@ -22,7 +22,7 @@ implementation
 function PeekLong(Address: NativeInt): LongInt;
 begin
   Result := 0;
-  Move(PByte(NativeInt(Address))^, Result, 4);
+  System.Move(PByte(NativeInt(Address))^, Result, 4);
 end;
 
 end.

@@ -14,7 +14,7 @@ procedure Main;
 implementation
 
 type
-  Item = record
+  TItem = record
     Id: SmallInt;
     Flag: Byte;
     Amount: Double;
@@ -22,44 +22,44 @@ type
     Name: string;
     Ok: Boolean;
   end;
-  TVBArrayOfItem = array of Item;
+  TVBArrayOfItem = array of TItem;
 type
-  ByteLong = record
+  TByteLong = record
     B: Byte;
     L: LongInt;
   end;
-  TVBArrayOfByteLong = array of ByteLong;
+  TVBArrayOfByteLong = array of TByteLong;
 type
-  IntByte = record
+  TIntByte = record
     I: SmallInt;
     B: Byte;
   end;
-  TVBArrayOfIntByte = array of IntByte;
+  TVBArrayOfIntByte = array of TIntByte;
 type
-  ByteFixed = record
+  TByteFixed = record
     B: Byte;
     S: string;
   end;
-  TVBArrayOfByteFixed = array of ByteFixed;
+  TVBArrayOfByteFixed = array of TByteFixed;
 type
-  Nested = record
+  TNested = record
     B: Byte;
-    Inner: ByteLong;
+    Inner: TByteLong;
   end;
-  TVBArrayOfNested = array of Nested;
+  TVBArrayOfNested = array of TNested;
 type
-  WithArray = record
+  TWithArray = record
     V: array[1..3] of SmallInt;
     B: Byte;
   end;
-  TVBArrayOfWithArray = array of WithArray;
+  TVBArrayOfWithArray = array of TWithArray;
 type
-  Wide = record
+  TWide = record
     C: Currency;
     D: TDateTime;
     B: Byte;
   end;
-  TVBArrayOfWide = array of Wide;
+  TVBArrayOfWide = array of TWide;
 
 function HexBytes(const Path: string): string; forward;
 
@@ -93,19 +93,19 @@ end;
 
 procedure Main;
 var
-  it: Item;
-  back: Item;
-  bl: ByteLong;
-  ib: IntByte;
-  bf: ByteFixed;
-  n: Nested;
-  wa: WithArray;
-  w: Wide;
+  it: TItem;
+  back: TItem;
+  bl: TByteLong;
+  ib: TIntByte;
+  bf: TByteFixed;
+  n: TNested;
+  wa: TWithArray;
+  w: TWide;
   i: SmallInt;
   d: Double;
   c: Currency;
   path: string;
-  pair: array[0..1] of ByteFixed;
+  pair: array[0..1] of TByteFixed;
   flags: array[0..1] of Boolean;
   many: TVBArrayOfIntByte;
   _t1: LongInt;

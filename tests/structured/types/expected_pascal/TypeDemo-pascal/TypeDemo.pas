@@ -14,19 +14,19 @@ procedure Main;
 implementation
 
 type
-  Address = record
+  TAddress = record
     Street: string;
     City: string;
   end;
-  TVBArrayOfAddress = array of Address;
+  TVBArrayOfAddress = array of TAddress;
 type
-  Customer = record
+  TCustomer = record
     Name: string;
     Age: SmallInt;
-    Home: Address;
+    Home: TAddress;
     Balance: Currency;
   end;
-  TVBArrayOfCustomer = array of Customer;
+  TVBArrayOfCustomer = array of TCustomer;
 
 procedure Show(const &label: string; const v: Variant); forward;
 
@@ -37,14 +37,14 @@ end;
 
 procedure Main;
 var
-  c: Customer;
-  d: Customer;
+  c: TCustomer;
+  d: TCustomer;
   v: Variant;
   w: Variant;
   n: LongInt;
   s: string;
   b: Boolean;
-  e_: Customer;
+  e_: TCustomer;
 begin
   FillChar(c, SizeOf(c), 0);
   FillChar(d, SizeOf(d), 0);

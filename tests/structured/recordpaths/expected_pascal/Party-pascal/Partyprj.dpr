@@ -1,0 +1,15 @@
+﻿program Partyprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  World in 'World.pas',
+  Party in 'Party.pas';
+
+begin
+  VBProjectName := 'Party';
+  VBRunMain(Party.Main);
+end.
