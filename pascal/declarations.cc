@@ -310,6 +310,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   }
   MarkPointerLocals(proc);
   size_t declared_locals = fn_.locals.size();
+  AnalyzeLocalReads(proc, sym);
 
   // The usual handler shape: On Error GoTo L near the top, the handler
   // after label L at the end of the procedure.
@@ -454,7 +455,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
         (l.type.IsArray() && !l.type.dynamic)) {
       init += "  FillChar(" + l.pascal + ", SizeOf(" + l.pascal + "), 0);\n";
       init += FixedStringsInit(l.pascal, l.type);
-    } else {
+    } else if (NeedsInitialValue(l)) {
       std::string zero = ZeroValue(l.type);
       if (!zero.empty()) init += "  " + l.pascal + " := " + zero + ";\n";
     }
@@ -467,7 +468,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     vars += "  _gs: TVBGoSubStack;\n";
   if (fn_.scheme.returns) vars += "  _rp: LongInt;\n";
   bool function = sym && sym->is_function;
-  if (function) {
+  if (function && (sym->type.base == VbType::kUserDefined ||
+                   fn_.initial.read_unwritten.count(Lower(proc.name)))) {
     const TypeInfo& rt = sym->type;
     if (rt.IsArray()) {
       init = "  Result := nil;\n" + init;
@@ -507,6 +509,22 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   fn_.symbol = nullptr;
   fn_.locals.clear();
   fn_.local_index.clear();
+}
+
+void UnitWriter::AnalyzeLocalReads(const vb6::Procedure& proc,
+                                   const Symbol* sym) {
+  std::set<std::string> candidates;
+  for (const Local& l : fn_.locals)
+    if (!l.is_param && !l.is_static && !l.is_const)
+      candidates.insert(Lower(l.name));
+  fn_.initial = AnalyzeInitialValues(
+      proc, candidates, sym && sym->is_function ? Lower(proc.name) : "");
+}
+
+bool UnitWriter::NeedsInitialValue(const Local& l) const {
+  // A String * n is padded by its assignments, which read it.
+  return l.type.fixed_length != 0 || l.type.IsArray() ||
+         fn_.initial.read_unwritten.count(Lower(l.name)) != 0;
 }
 
 void UnitWriter::NoteInterfaceType(const TypeInfo& t) {

@@ -36,6 +36,7 @@
 #include "pascal/error_flow.h"
 #include "pascal/form_units.h"
 #include "pascal/generator.h"
+#include "pascal/initial_values.h"
 #include "pascal/pascal_names.h"
 #include "pascal/symbols.h"
 #include "vb6/syntax_tree.h"
@@ -441,6 +442,10 @@ class UnitWriter {
   std::string ProcHeader(const vb6::Procedure& proc, const Symbol* sym,
                          bool with_names = true);
   void WriteProcedure(const vb6::Procedure& proc);
+  // The flow analysis of the procedure's locals (fn_.initial), and
+  // whether a local must start at VB's initial value.
+  void AnalyzeLocalReads(const vb6::Procedure& proc, const Symbol* sym);
+  bool NeedsInitialValue(const Local& l) const;
   void WriteDeclare(const vb6::DeclareDecl& d, const vb6::Position& pos);
   DeclareSignature DeclareSignatureOf(const vb6::DeclareDecl& d);
 
@@ -527,6 +532,11 @@ class UnitWriter {
   void EmitFor(const Statement& s, const vb6::ForStmt& n);
   bool IsCounterUsedElsewhere(const vb6::ForStmt& loop,
                               const std::string& name) const;
+  // True when the loop's limit is a constant at the end of the counter's
+  // range: VB's last step overflows (error 6), Pascal's for stops quietly,
+  // so such a loop keeps the while form. A limit known only at run time
+  // cannot be told, and there the for loop ends without the error.
+  bool EndsAtTypeBound(const vb6::ForStmt& loop, const TypeInfo& counter) const;
   void EmitForEach(const Statement& s, const vb6::ForEachStmt& n);
   void EmitDoLoop(const vb6::DoLoopStmt& n);
   void EmitWhile(const vb6::WhileStmt& n);
@@ -708,6 +718,9 @@ class UnitWriter {
     int temp_counter = 0;
     bool resume_next = false;  // under On Error Resume Next
     ErrorScheme scheme;
+    // Locals (and the result) that may be read holding VB's initial
+    // value, and For loops whose counter is read after them.
+    InitialValueReads initial;
   };
   ProcedureState fn_;
 
