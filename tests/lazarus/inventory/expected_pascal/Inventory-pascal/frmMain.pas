@@ -65,7 +65,6 @@ var
   i: LongInt;
   _t1: LongInt;
 begin
-  i := 0;
   frmMain.lstItems.Items.Clear;
   _t1 := ItemCount();
   i := 1;

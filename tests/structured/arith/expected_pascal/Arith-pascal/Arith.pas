@@ -20,10 +20,6 @@ var
   d: Double;
   c: Currency;
 begin
-  i := 0;
-  l := 0;
-  d := 0;
-  c := 0;
   // Print puts a space before a number that is not negative (the place of
   // its sign) and one after every number.
   VBDebugPrint([SmallInt(7)], '');

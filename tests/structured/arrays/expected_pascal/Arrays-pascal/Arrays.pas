@@ -30,7 +30,6 @@ procedure Fill(var values: array of LongInt; values__lo: LongInt; start: LongInt
 var
   i: LongInt;
 begin
-  i := 0;
   for i := values__lo to values__lo + System.High(values) do
   begin
     values[i - values__lo] := start + i;
@@ -43,7 +42,6 @@ var
   _t1: LongInt;
 begin
   Result := 0;
-  i := 0;
   _t1 := values__lo + System.High(values);
   i := values__lo;
   while i <= _t1 do
@@ -59,8 +57,6 @@ var
   s: string;
   _t1: LongInt;
 begin
-  Result := '';
-  i := 0;
   _t1 := values__lo + System.High(values);
   i := values__lo;
   while i <= _t1 do
@@ -92,16 +88,12 @@ begin
   dyn__lo := 0;
   FillChar(m, SizeOf(m), 0);
   FillChar(people, SizeOf(people), 0);
-  i := 0;
-  j := 0;
   Fill(a, 1, 10);
   VBDebugPrint([Show(a, 1)], '');
   VBDebugPrint(['Total: ' + VBCStr(Total(a, 1))], '');
-  i := -2;
-  while i <= 2 do
+  for i := -2 to 2 do
   begin
     b[i] := VBCInt(i * i);
-    i := VBCInt(i + 1);
   end;
   VBDebugPrint(['b: ' + VBCStr(-2) + ' To ' + VBCStr(2) + ', b(-2) = ' + VBCStr(b[-2]) + ', b(0) = ' + VBCStr(b[0])], '');
   // Dim c(3) means 0 To 3: four elements, as Option Base is 0.
@@ -121,16 +113,12 @@ begin
   dyn__lo := 1;
   System.SetLength(dyn, 3);
   VBDebugPrint(['ReDim: ' + Show(dyn, dyn__lo)], '');
-  i := 1;
-  while i <= 3 do
+  for i := 1 to 3 do
   begin
-    j := 1;
-    while j <= 4 do
+    for j := 1 to 4 do
     begin
       m[i, j] := i * 10 + j;
-      j := VBCInt(j + 1);
     end;
-    i := VBCInt(i + 1);
   end;
   VBDebugPrint(['m: ' + VBCStr(3) + ' x ' + VBCStr(4) + ', LBound(m, 2) = ' + VBCStr(1)], '');
   VBDebugPrint(['m(2, 3) = ' + VBCStr(m[2, 3]) + ', m(3, 4) = ' + VBCStr(m[3, 4])], '');
@@ -149,11 +137,9 @@ begin
   people[1].Age := 31;
   people[2].Name := 'Bob';
   people[2].Age := 27;
-  i := 1;
-  while i <= 2 do
+  for i := 1 to 2 do
   begin
     VBDebugPrint([people[i].Name + ' is ' + VBCStr(people[i].Age)], '');
-    i := VBCInt(i + 1);
   end;
   people[2] := people[1];
   people[1].Age := 40;

@@ -20,7 +20,6 @@ function Bump(var counter: LongInt): Boolean; forward;
 
 function Grade(score: SmallInt): string;
 begin
-  Result := '';
   if score >= 90 then
   begin
     Result := 'A';
@@ -41,7 +40,6 @@ end;
 
 function Kind(n: LongInt): string;
 begin
-  Result := '';
   if (n = 0) then
   begin
     Result := 'zero';
@@ -74,7 +72,6 @@ end;
 
 function Fruit(const s: string): string;
 begin
-  Result := '';
   // Case compares strings by character code: "Apple" is not "apple",
   // and "b" To "m" holds every string sorting between them.
   if (s = 'apple') or (s = 'pear') then
@@ -109,7 +106,6 @@ var
   _t3: LongInt;
   _t4: Boolean;
 begin
-  n := 0;
   for _t1 := VBLBound(VBArray([SmallInt(95), SmallInt(90), SmallInt(80), SmallInt(50), SmallInt(49)])) to VBUBound(VBArray([SmallInt(95), SmallInt(90), SmallInt(80), SmallInt(50), SmallInt(49)])) do
   begin
     v := VBArray([SmallInt(95), SmallInt(90), SmallInt(80), SmallInt(50), SmallInt(49)])[_t1];
@@ -215,7 +211,6 @@ end;
 
 function Bump(var counter: LongInt): Boolean;
 begin
-  Result := False;
   counter := counter + 1;
   Result := True;
 end;

@@ -22,8 +22,6 @@ var
   t: string;
   _t1: LongInt;
 begin
-  Result := '';
-  i := 0;
   _t1 := b__lo + System.High(b);
   i := b__lo;
   while i <= _t1 do

@@ -160,7 +160,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := mBalance;
 end;
 
@@ -181,7 +180,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := mHistory[Index];
 end;
 
@@ -190,7 +188,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := mCount;
 end;
 
@@ -209,7 +206,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := False;
   if Amount > mBalance then
   begin
     Amount := mBalance;
@@ -236,7 +232,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := '';
   Result := Self.Owner + ': ' + VBCStr(Self.Get_Balance());
 end;
 
@@ -246,7 +241,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := VBCInt(VBLen(mLast.Code));
 end;
 

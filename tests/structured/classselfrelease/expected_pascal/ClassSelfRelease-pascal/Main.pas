@@ -23,7 +23,6 @@ function MakeTask(const k: string): ITask;
 var
   t: ITask;
 begin
-  Result := nil;
   t := TTask.Create;
   t.Key := k;
   Result := t;

@@ -73,7 +73,6 @@ end;
 {$ELSE}
 function Describe: string;
 begin
-  Result := '';
   Result := 'VB6';
 end;
 

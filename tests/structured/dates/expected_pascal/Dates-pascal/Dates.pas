@@ -17,7 +17,6 @@ function Parts(d: TDateTime): string; forward;
 
 function Parts(d: TDateTime): string;
 begin
-  Result := '';
   Result := VBCStr(VBYear(d)) + '-' + VBCStr(VBMonth(d)) + '-' + VBCStr(VBDay(d));
 end;
 
@@ -27,9 +26,6 @@ var
   e_: TDateTime;
   days: Double;
 begin
-  d := 0;
-  e_ := 0;
-  days := 0;
   d := VBDateSerial(2024, 2, 28);
   VBDebugPrint(['DateSerial: ' + Parts(d)], '');
   // 2024 is a leap year.

@@ -31,9 +31,6 @@ var
   ratio: Double;
   flag: Boolean;
 begin
-  f := 0;
-  g := 0;
-  count := 0;
   age := 0;
   ratio := 0;
   flag := False;

@@ -20,7 +20,6 @@ function TWICE(n: LongInt): LongInt; forward;
 // names the same thing.
 function TWICE(n: LongInt): LongInt;
 begin
-  Result := 0;
   Result := n * 2;
   // the function's name in another case
 end;
@@ -40,16 +39,6 @@ var
   d: Double;
   c: Currency;
 begin
-  X := 0;
-  total := 0;
-  count := 0;
-  &begin := 0;
-  &unit := 0;
-  &record := 0;
-  n := 0;
-  l := 0;
-  d := 0;
-  c := 0;
   X := 1;
   // several statements on one line
   X := X + 1;

@@ -19,8 +19,6 @@ var
   n: SmallInt;
   s: string;
 begin
-  b := False;
-  n := 0;
   // A Boolean printed shows as True or False, without the sign space.
   VBDebugPrint([3 > 2], '');
   VBDebugPrint([3 < 2, 1 = 1], ';');

@@ -33,13 +33,9 @@ var
   words: array[0..2] of string;
   w: Variant;
   p: Point;
-  _t1: SmallInt;
-  _t2: LongInt;
+  _t1: LongInt;
 begin
-  i := 0;
-  j := 0;
   n := 0;
-  d := 0;
   FillChar(words, SizeOf(words), 0);
   FillChar(p, SizeOf(p), 0);
   // After a For loop the counter holds the first value that failed the
@@ -78,22 +74,19 @@ begin
   // The end value is worked out once, before the first pass.
   n := 3;
   s := '';
-  _t1 := VBCInt(n);
-  i := 1;
-  while i <= _t1 do
+  for i := 1 to VBCInt(n) do
   begin
     n := 10;
     s := s + VBCStr(i);
-    i := VBCInt(i + 1);
   end;
   VBDebugPrint(['end fixed at start: ' + s], '');
   words[0] := 'red';
   words[1] := 'green';
   words[2] := 'blue';
   s := '';
-  for _t2 := System.Low(words) to System.High(words) do
+  for _t1 := System.Low(words) to System.High(words) do
   begin
-    w := words[_t2];
+    w := words[_t1];
     s := s + VBConcatText(w) + ';';
   end;
   VBDebugPrint(['For Each: ' + s], '');
@@ -148,8 +141,7 @@ begin
   VBDebugPrint(['Exit Do at ' + VBCStr(n)], '');
   // Exit For leaves only the innermost loop.
   s := '';
-  i := 1;
-  while i <= 3 do
+  for i := 1 to 3 do
   begin
     for j := 1 to 3 do
     begin
@@ -159,7 +151,6 @@ begin
       end;
       s := s + VBCStr(i) + VBCStr(j) + ' ';
     end;
-    i := VBCInt(i + 1);
   end;
   VBDebugPrint(['nested: ' + s], '');
   // GoTo backward makes a loop; GoTo forward skips code.

@@ -21,7 +21,6 @@ function &Label: string; forward;
 // Shop's own Label: Stock has a Private Label too; each module sees its own.
 function &Label: string;
 begin
-  Result := '';
   Result := 'shop';
 end;
 
@@ -31,7 +30,6 @@ var
   u: LongInt;
 begin
   FillChar(it, SizeOf(it), 0);
-  u := 0;
   AddItem('bolt', 5, Piece);
   Stock.AddItem('nut', 2, Box);
   AddItem('washer', 1, Pallet);

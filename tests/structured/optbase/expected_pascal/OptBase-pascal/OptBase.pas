@@ -30,13 +30,10 @@ begin
   FillChar(b, SizeOf(b), 0);
   FillChar(m, SizeOf(m), 0);
   dyn__lo := 0;
-  i := 0;
   VBDebugPrint(['a: ' + VBCStr(1) + ' To ' + VBCStr(3)], '');
-  i := 1;
-  while i <= 3 do
+  for i := 1 to 3 do
   begin
     a[i] := i * 100;
-    i := VBCInt(i + 1);
   end;
   VBDebugPrint(['a(1) = ' + VBCStr(a[1]) + ', a(3) = ' + VBCStr(a[3])], '');
   // An explicit lower bound is kept.

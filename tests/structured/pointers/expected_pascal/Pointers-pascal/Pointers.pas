@@ -61,7 +61,6 @@ function Callback(Code: LongInt): LongInt; stdcall; forward;
 // AddressOf can only stand in an argument list: this gives its value back.
 function AddressValue(Address: NativeInt): NativeInt;
 begin
-  Result := 0;
   Result := Address;
 end;
 
@@ -74,13 +73,11 @@ end;
 
 function AddressOfLong(var X: LongInt): NativeInt;
 begin
-  Result := 0;
   Result := NativeInt(@X);
 end;
 
 function Callback(Code: LongInt): LongInt; stdcall;
 begin
-  Result := 0;
   Result := Code * 2;
 end;
 
@@ -102,10 +99,7 @@ var
   db: DoubleBits;
   tl: TwoLongs;
 begin
-  a := 0;
   b := 0;
-  p := 0;
-  q := 0;
   w := 0;
   FillChar(by, SizeOf(by), 0);
   FillChar(arr, SizeOf(arr), 0);

@@ -68,13 +68,11 @@ end;
 
 function Greet(const who: string): string;
 begin
-  Result := '';
   Result := Greeting + ', ' + who;
 end;
 
 function Describe(const extra: Variant): string;
 begin
-  Result := '';
   if VBIsMissing(extra) then
   begin
     Result := 'no argument';
@@ -87,7 +85,6 @@ end;
 
 function Scaled(x: LongInt; factor: LongInt; offset: LongInt): LongInt;
 begin
-  Result := 0;
   Result := x * factor + offset;
 end;
 
@@ -97,7 +94,6 @@ var
   acc: LongInt;
   _t1: LongInt;
 begin
-  Result := 0;
   acc := 0;
   for _t1 := System.Low(items) to System.High(items) do
   begin
@@ -109,7 +105,6 @@ end;
 
 function CountArgs(const items: array of Variant): LongInt;
 begin
-  Result := 0;
   Result := System.High(items) - 0 + 1;
 end;
 
@@ -140,7 +135,6 @@ end;
 // A Static local keeps its value from one call to the next.
 function Counter: LongInt;
 begin
-  Result := 0;
   Counter_calls := Counter_calls + 1;
   Result := Counter_calls;
 end;
@@ -165,7 +159,6 @@ var
   _t2: LongInt;
   _t3: LongInt;
 begin
-  x := 0;
   x := 1;
   Inc(x);
   VBDebugPrint(['Inc x: ' + VBCStr(x)], '');

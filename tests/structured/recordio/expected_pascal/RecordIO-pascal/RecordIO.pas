@@ -72,9 +72,6 @@ var
   t: string;
   _t1: LongInt;
 begin
-  Result := '';
-  f := 0;
-  i := 0;
   f := VBFreeFile;
   VBOpen(f, Path, vbModeBinary);
   b := nil;

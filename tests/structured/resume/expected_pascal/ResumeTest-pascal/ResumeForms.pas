@@ -103,7 +103,6 @@ end;
 
 function Risky(n: SmallInt): SmallInt;
 begin
-  Result := 0;
   mTries := VBCInt(mTries + 1);
   if mTries < 3 then
   begin

@@ -20,7 +20,6 @@ var
   i: SmallInt;
   _t1: SmallInt;
 begin
-  i := 0;
   s := 'Hello';
   VBDebugPrint(['Len: ' + VBCStr(VBLen(s)) + ' ' + VBCStr(VBLen(''))], '');
   // Positions in VB strings start at 1.

@@ -48,8 +48,6 @@ var
 begin
   FillChar(c, SizeOf(c), 0);
   FillChar(d, SizeOf(d), 0);
-  n := 0;
-  b := False;
   FillChar(e_, SizeOf(e_), 0);
   c.Name := 'Ada';
   c.Age := 36;

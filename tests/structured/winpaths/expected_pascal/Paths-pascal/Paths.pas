@@ -21,7 +21,6 @@ var
   found: string;
   names: string;
 begin
-  Result := '';
   found := VBDir(pattern);
   while found <> '' do
   begin

@@ -21,8 +21,6 @@ function PadName(const s: string; n: SmallInt): string;
 var
   total: LongInt;
 begin
-  Result := '';
-  total := 0;
   total := VBLen(s);
   if total > n then
   begin
@@ -38,7 +36,6 @@ function Describe(Count: LongInt): string;
 var
   msg: string;
 begin
-  Result := '';
   msg := 'Count: ' + VBCStr(Count) + vbCrLf + 'Status: ' + VBConcatText(VBIIf(Count > 0, 'in stock', 'sold out'));
   Result := msg;
 end;
