@@ -430,6 +430,11 @@ class UnitWriter {
   }
   // Comments before `line` (and on it, when `through` is set).
   void FlushComments(int line, bool through = false);
+  // A one-line comment on `line`, after the statement written since
+  // `body_mark`, stays at the end of its last line.
+  void KeepTrailingComment(int line, size_t body_mark);
+  // The statement about to be written is followed by another on its line.
+  bool more_on_line_ = false;
   std::string CommentText(const vb6::Comment& c) const;
 
   // ---- declarations (declarations.cc)

@@ -20,8 +20,7 @@ function TWICE(n: LongInt): LongInt; forward;
 // names the same thing.
 function TWICE(n: LongInt): LongInt;
 begin
-  Result := n * 2;
-  // the function's name in another case
+  Result := n * 2;  // the function's name in another case
 end;
 
 procedure Main;
@@ -40,14 +39,12 @@ var
   c: Currency;
 begin
   X := 1;
-  // several statements on one line
   X := X + 1;
-  VBDebugPrint(['x: ' + VBCStr(X)], '');
+  VBDebugPrint(['x: ' + VBCStr(X)], '');  // several statements on one line
   VBDebugPrint(['Twice: ' + VBCStr(TWICE(X)) + ' ' + VBCStr(TWICE(3)) + ' ' + VBCStr(TWICE(4))], '');
   total := 1 + 2 + 3;
   VBDebugPrint(['sum: ' + VBCStr(total)], '');
-  count := 0;
-  //a remark after a colon
+  count := 0;  //a remark after a colon
   count := 1;
   while count <= 3 do
   begin

@@ -151,4 +151,13 @@ Sub Main()
     Debug.Print "Half(7) = " & Half(7) & ", Half(8) = " & Half(8)
     Debug.Print "Sign: " & Sign(-5) & " " & Sign(0) & " " & Sign(9)
     Overflow
+
+    ' CStr of a String is the string; Twice takes it ByRef, and CStr gives a copy.
+    s = "kept"
+    Twice CStr(s)   ' the copy is doubled, not s
+    Debug.Print "CStr: " & CStr(s)
+End Sub
+
+Private Sub Twice(t As String)
+    t = t & t
 End Sub

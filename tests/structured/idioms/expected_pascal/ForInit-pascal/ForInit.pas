@@ -21,6 +21,7 @@ function Half(n: LongInt): LongInt; forward;
 function Sign(n: LongInt): LongInt; forward;
 function FirstOver(limit: LongInt): LongInt; forward;
 procedure Overflow; forward;
+procedure Twice(var t: string); forward;
 
 procedure Bump(var v: LongInt);
 begin
@@ -135,6 +136,7 @@ var
   r: LongInt;
   b: Byte;
   m: LongInt;
+  _t1: string;
 begin
   total := 0;
   last := 0;
@@ -252,6 +254,16 @@ begin
   VBDebugPrint(['Half(7) = ' + VBCStr(Half(7)) + ', Half(8) = ' + VBCStr(Half(8))], '');
   VBDebugPrint(['Sign: ' + VBCStr(Sign(-5)) + ' ' + VBCStr(Sign(0)) + ' ' + VBCStr(Sign(9))], '');
   Overflow();
+  // CStr of a String is the string; Twice takes it ByRef, and CStr gives a copy.
+  s := 'kept';
+  _t1 := s;
+  Twice(_t1);  // the copy is doubled, not s
+  VBDebugPrint(['CStr: ' + s], '');
+end;
+
+procedure Twice(var t: string);
+begin
+  t := t + t;
 end;
 
 end.
