@@ -72,6 +72,7 @@ void UnitWriter::Stmt(const Statement& s) {
     Directive(s, *d);
     return;
   }
+  KeepBlankLine(s.pos.line);
   FlushComments(s.pos.line);
   ++unit_.statements;
   // The enclosing statement's failure and pending statements wait until
@@ -114,6 +115,31 @@ void UnitWriter::Stmt(const Statement& s) {
   if (more_on_line) return;
   if (!IsCompound(s)) KeepTrailingComment(s.pos.line, body_mark);
   FlushComments(s.pos.line, true);
+}
+
+void UnitWriter::KeepBlankLine(int line) {
+  // The statement's own lines start at its first comment before it.
+  if (next_comment_ < comments_.size() &&
+      comments_[next_comment_]->pos.line < line)
+    line = comments_[next_comment_]->pos.line;
+  if (line < 2 || line - 2 >= static_cast<int>(lines_.size())) return;
+  std::string_view above = lines_[line - 2];
+  if (above.find_first_not_of(" \t") != std::string_view::npos) return;
+  // Not at the top of a block, nor twice.
+  if (body_.empty() || body_.ends_with("\n\n")) return;
+  size_t start = body_.rfind('\n', body_.size() - 2);
+  std::string_view last(body_);
+  last = last.substr(start == std::string::npos ? 0 : start + 1);
+  last = last.substr(0, last.find('\x01'));
+  while (!last.empty() && (last.back() == '\n' || last.back() == ' '))
+    last.remove_suffix(1);
+  if (last.ends_with("begin") || last.ends_with(" do") ||
+      last.ends_with(" then") || last.ends_with("else") ||
+      last.ends_with("try") || last.ends_with("finally") ||
+      last.ends_with("except") || last.ends_with("repeat") ||
+      last.ends_with(":"))
+    return;
+  body_ += '\n';
 }
 
 void UnitWriter::KeepTrailingComment(int line, size_t body_mark) {

@@ -433,6 +433,9 @@ class UnitWriter {
   // A one-line comment on `line`, after the statement written since
   // `body_mark`, stays at the end of its last line.
   void KeepTrailingComment(int line, size_t body_mark);
+  // A blank VB line before the statement on `line` (or its comments) is
+  // kept, except at the top of a block.
+  void KeepBlankLine(int line);
   // The statement about to be written is followed by another on its line.
   bool more_on_line_ = false;
   std::string CommentText(const vb6::Comment& c) const;

@@ -91,13 +91,16 @@ begin
   Fill(a, 1, 10);
   VBDebugPrint([Show(a, 1)], '');
   VBDebugPrint(['Total: ' + VBCStr(Total(a, 1))], '');
+
   for i := -2 to 2 do
   begin
     b[i] := VBCInt(i * i);
   end;
   VBDebugPrint(['b: ' + VBCStr(-2) + ' To ' + VBCStr(2) + ', b(-2) = ' + VBCStr(b[-2]) + ', b(0) = ' + VBCStr(b[0])], '');
+
   // Dim c(3) means 0 To 3: four elements, as Option Base is 0.
   VBDebugPrint(['c: ' + VBCStr(0) + ' To ' + VBCStr(3) + ', c(3) = [' + c[3] + ']'], '');
+
   dyn := nil;
   dyn__lo := 0;
   System.SetLength(dyn, 3);
@@ -113,6 +116,7 @@ begin
   dyn__lo := 1;
   System.SetLength(dyn, 3);
   VBDebugPrint(['ReDim: ' + Show(dyn, dyn__lo)], '');
+
   for i := 1 to 3 do
   begin
     for j := 1 to 4 do
@@ -122,6 +126,7 @@ begin
   end;
   VBDebugPrint(['m: ' + VBCStr(3) + ' x ' + VBCStr(4) + ', LBound(m, 2) = ' + VBCStr(1)], '');
   VBDebugPrint(['m(2, 3) = ' + VBCStr(m[2, 3]) + ', m(3, 4) = ' + VBCStr(m[3, 4])], '');
+
   // Erase on a fixed array resets the elements; on a dynamic array it
   // frees the storage, so it must be dimensioned again.
   Finalize(a);
@@ -133,7 +138,9 @@ begin
   System.SetLength(dyn, 2);
   dyn[1 - dyn__lo] := 5;
   VBDebugPrint(['again: ' + Show(dyn, dyn__lo)], '');
+
   people[1].Name := 'Ann';
+
   people[1].Age := 31;
   people[2].Name := 'Bob';
   people[2].Age := 27;
@@ -145,6 +152,7 @@ begin
   people[1].Age := 40;
   // Assigning a Type copies it: people(2) kept the old age.
   VBDebugPrint([people[2].Name + ' ' + VBCStr(people[2].Age) + ', ' + VBCStr(people[1].Age)], '');
+
   v := VBArray([SmallInt(1), 'two', 3.5]);
   VBDebugPrint(['Array: ' + VBCStr(VBLBound(v, 1)) + ' To ' + VBCStr(VBUBound(v, 1)) + ', v(1) = ' + VBConcatText(v[1]) + ', ' + VBTypeName(v)], '');
   s := '';

@@ -111,16 +111,19 @@ begin
     v := VBArray([SmallInt(95), SmallInt(90), SmallInt(80), SmallInt(50), SmallInt(49)])[_t1];
     VBDebugPrint([v, Grade(VBCInt(v))], ';');
   end;
+
   for _t2 := VBLBound(VBArray([SmallInt(0), SmallInt(3), SmallInt(5), SmallInt(6), SmallInt(4), SmallInt(8), SmallInt(11), SmallInt(10), SmallInt(-4), SmallInt(100), SmallInt(42), SmallInt(99)])) to VBUBound(VBArray([SmallInt(0), SmallInt(3), SmallInt(5), SmallInt(6), SmallInt(4), SmallInt(8), SmallInt(11), SmallInt(10), SmallInt(-4), SmallInt(100), SmallInt(42), SmallInt(99)])) do
   begin
     v := VBArray([SmallInt(0), SmallInt(3), SmallInt(5), SmallInt(6), SmallInt(4), SmallInt(8), SmallInt(11), SmallInt(10), SmallInt(-4), SmallInt(100), SmallInt(42), SmallInt(99)])[_t2];
     VBDebugPrint(['Kind(' + VBConcatText(v) + ') = ' + Kind(VBCLng(v))], '');
   end;
+
   for _t3 := VBLBound(VBArray(['apple', 'Apple', 'cherry', 'banana', 'm', 'ma', 'zebra', 'x'])) to VBUBound(VBArray(['apple', 'Apple', 'cherry', 'banana', 'm', 'ma', 'zebra', 'x'])) do
   begin
     v := VBArray(['apple', 'Apple', 'cherry', 'banana', 'm', 'ma', 'zebra', 'x'])[_t3];
     VBDebugPrint([VBConcatText(v) + ': ' + Fruit(VBCStr(v))], '');
   end;
+
   // The first matching Case wins, even if a later one matches too.
   n := 5;
   if ((n >= 1) and (n <= 10)) then
@@ -131,6 +134,7 @@ begin
   begin
     VBDebugPrint(['second match'], '');
   end;
+
   // Select Case True picks the first condition that holds.
   n := 15;
   _t4 := True;
@@ -142,6 +146,7 @@ begin
   begin
     VBDebugPrint(['Fizz'], '');
   end;
+
   // Single-line If, with several statements after Then and after Else.
   n := 3;
   if n > 2 then
@@ -178,6 +183,7 @@ begin
     n := 0;
   end;
   VBDebugPrint([s + ' ' + VBCStr(n)], '');
+
   // A block If with nothing true and no Else does nothing.
   if n > 100 then
   begin
@@ -187,6 +193,7 @@ begin
   begin
     VBDebugPrint(['never either'], '');
   end;
+
   // Nested If blocks.
   n := 7;
   if n > 0 then
@@ -200,6 +207,7 @@ begin
       VBDebugPrint(['positive odd'], '');
     end;
   end;
+
   // VB evaluates both sides of And and Or: there is no short-circuit.
   n := 0;
   if (n <> 0) and Bump(n) then

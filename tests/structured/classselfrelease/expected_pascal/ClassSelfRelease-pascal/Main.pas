@@ -65,6 +65,7 @@ begin
     _t3 := Unassigned;
   end;
   VBDebugPrint(['count ' + VBCStr(c.Count())], '');
+
   try
     _t4 := MakeTask('b');
     gCurrent := _t4;
@@ -73,6 +74,7 @@ begin
   end;
   gCurrent.Finish();
   VBDebugPrint(['after finish'], '');
+
   try
     _t5 := MakeTask('c');
     gCurrent := _t5;
@@ -81,6 +83,7 @@ begin
   end;
   s := gCurrent.Shut(7);
   VBDebugPrint([s], '');
+
   try
     _t6 := MakeTask('d');
     gCurrent := _t6;
@@ -89,6 +92,7 @@ begin
   end;
   s := gCurrent.Summary;
   VBDebugPrint([s], '');
+
   try
     _t7 := MakeTask('e');
     gCurrent := _t7;
@@ -96,6 +100,7 @@ begin
     _t7 := nil;
   end;
   gCurrent.Notes := 'late';
+
   // The event handler lets go of the object that is raising the event.
   w := TWatcher.Create;
   w.Start();

@@ -29,6 +29,7 @@ begin
   VBDebugPrint(['InStr binary = ' + VBCStr(VBInStr(1, 'HELLO', 'l', VBCInt(vbBinaryCompare)))], '');
   VBDebugPrint(['StrComp("a", "A") = ' + VBCStr(VBStrComp('a', 'A', vbTextCompare))], '');
   VBDebugPrint(['StrComp binary = ' + VBCStr(VBStrComp('a', 'A', VBCInt(vbBinaryCompare)))], '');
+
   s := 'APPLE';
   if (VBStrComp(s, 'apple', vbTextCompare) = 0) then
   begin

@@ -152,6 +152,7 @@ begin
     i := VBCInt(i + 1);
   end;
   VBDebugPrint(['after 1 To 3: i = ' + VBCStr(i)], '');
+
   // The counter is written first after the loop.
   s := '';
   for j := 1 to 3 do
@@ -160,6 +161,7 @@ begin
   end;
   j := 100;
   VBDebugPrint(['then written: ' + s + ' ' + VBCStr(j)], '');
+
   // The counter is assigned in the loop.
   s := '';
   i := 1;
@@ -170,6 +172,7 @@ begin
     i := VBCInt(i + 1);
   end;
   VBDebugPrint(['assigned in the loop: ' + s + 'then i = ' + VBCStr(i)], '');
+
   // Step 2, and a Step -1 down to the start.
   s := '';
   i := 1;
@@ -185,6 +188,7 @@ begin
     s := s + VBCStr(b) + ' ';
   end;
   VBDebugPrint(['Step -1: ' + s], '');
+
   // A Single counter.
   s := '';
   x := 0;
@@ -194,6 +198,7 @@ begin
     x := x + 0.25;
   end;
   VBDebugPrint(['Single: ' + s + 'then x = ' + VBCStr(VarAsType(x, varSingle))], '');
+
   // The limit is worked out once: changing it in the body changes nothing.
   n := 3;
   s := '';
@@ -203,6 +208,7 @@ begin
     n := 10;
   end;
   VBDebugPrint(['limit changed: ' + s + ', n = ' + VBCStr(n)], '');
+
   // Exit For.
   VBDebugPrint(['first square over 50: ' + VBCStr(FirstOver(50))], '');
   s := '';
@@ -215,6 +221,7 @@ begin
     s := s + VBCStr(j);
   end;
   VBDebugPrint(['Exit For: ' + s], '');
+
   // Read before the body writes it: the first pass sees 0.
   s := '';
   for i := 1 to 3 do
@@ -228,6 +235,7 @@ begin
     total := total + i;
   end;
   VBDebugPrint(['total: ' + VBCStr(total)], '');
+
   // The next pass of the outer loop reads what the For left.
   s := '';
   while k < 2 do
@@ -241,6 +249,7 @@ begin
     k := k + 1;
   end;
   VBDebugPrint([s], '');
+
   // Written on one branch only; passed ByRef to a procedure that reads it.
   if flag then
   begin
@@ -250,10 +259,12 @@ begin
   Bump(r);
   Bump(r);
   VBDebugPrint(['r = ' + VBCStr(r)], '');
+
   VBDebugPrint(['NoResult = ' + VBCStr(NoResult()) + ', NoText = [' + NoText() + '], NoFlag = ' + VBCStr(NoFlag())], '');
   VBDebugPrint(['Half(7) = ' + VBCStr(Half(7)) + ', Half(8) = ' + VBCStr(Half(8))], '');
   VBDebugPrint(['Sign: ' + VBCStr(Sign(-5)) + ' ' + VBCStr(Sign(0)) + ' ' + VBCStr(Sign(9))], '');
   Overflow();
+
   // CStr of a String is the string; Twice takes it ByRef, and CStr gives a copy.
   s := 'kept';
   _t1 := s;

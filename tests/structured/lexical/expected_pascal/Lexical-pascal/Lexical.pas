@@ -39,7 +39,9 @@ var
   c: Currency;
 begin
   X := 1;
+
   X := X + 1;
+
   VBDebugPrint(['x: ' + VBCStr(X)], '');  // several statements on one line
   VBDebugPrint(['Twice: ' + VBCStr(TWICE(X)) + ' ' + VBCStr(TWICE(3)) + ' ' + VBCStr(TWICE(4))], '');
   total := 1 + 2 + 3;
@@ -51,16 +53,19 @@ begin
     count := count + 1;
   end;
   VBDebugPrint(['count: ' + VBCStr(count)], '');
+
   // Quotes inside strings are doubled; an apostrophe in a string is no
   // comment.
   VBDebugPrint(['It''s "quoted" '' here'], '');
   VBDebugPrint(['Rem is text here'], '');
+
   // Names that are reserved words in other languages are plain names in VB.
   &begin := 5;
   &label := 'tag';
   &unit := 2;
   &record := &begin * &unit;
   VBDebugPrint([&label + ' ' + VBCStr(&begin) + ' ' + VBCStr(&unit) + ' ' + VBCStr(&record)], '');
+
   // Type suffixes declare a variable's type.
   n := 7;
   s := 'str';
@@ -70,9 +75,11 @@ begin
   VBDebugPrint([VBTypeName(n) + ' ' + VBTypeName(s) + ' ' + VBTypeName(l) + ' ' + VBTypeName(d) + ' ' + VBTypeName(c)], '');
   VBDebugPrint(['n = ' + VBCStr(n) + ', s = ' + s + ', l = ' + VBCStr(l) + ', d = ' + VBCStr(d) + ', c = ' + VBCStr(c)], '');
   VBDebugPrint(['Len(s$) = ' + VBCStr(VBLen(s)) + ', Left$ = ' + VBLeft(s, 1)], '');
+
   // Number literals: hexadecimal, octal, exponent, type suffixes.
   VBDebugPrint([SmallInt(16), SmallInt(15), 1000.0, 150.0, LongInt(10), 2.5], ';;;;;');
   VBDebugPrint(['TypeName(1E3) = ' + VBTypeName(1000.0) + ', TypeName(10&) = ' + VBTypeName(LongInt(10))], '');
+
   // Print: ";" joins items, "," moves to the next 14-column zone, a
   // trailing ";" keeps the line open for the next Print.
   VBDebugPrint(['a', 'b', SmallInt(1), 'c'], ';;;');

@@ -47,6 +47,7 @@ begin
     i := VBCInt(i + 1);
   end;
   VBDebugPrint(['1 To 3: ' + s + ', then i = ' + VBCStr(i)], '');
+
   s := '';
   i := 10;
   while i >= 1 do
@@ -55,6 +56,7 @@ begin
     i := VBCInt(i + (-3));
   end;
   VBDebugPrint(['10 To 1 Step -3: ' + s + 'then i = ' + VBCStr(i)], '');
+
   // A loop whose start is already past the end runs no times.
   i := 5;
   while i <= 1 do
@@ -63,6 +65,7 @@ begin
     i := VBCInt(i + 1);
   end;
   VBDebugPrint(['5 To 1 leaves i = ' + VBCStr(i)], '');
+
   s := '';
   d := 0;
   while d <= 2 do
@@ -71,6 +74,7 @@ begin
     d := d + 0.5;
   end;
   VBDebugPrint(['Step 0.5: ' + s], '');
+
   // The end value is worked out once, before the first pass.
   n := 3;
   s := '';
@@ -80,8 +84,11 @@ begin
     s := s + VBCStr(i);
   end;
   VBDebugPrint(['end fixed at start: ' + s], '');
+
   words[0] := 'red';
+
   words[1] := 'green';
+
   words[2] := 'blue';
   s := '';
   for _t1 := System.Low(words) to System.High(words) do
@@ -90,35 +97,41 @@ begin
     s := s + VBConcatText(w) + ';';
   end;
   VBDebugPrint(['For Each: ' + s], '');
+
   n := 0;
   while n < 3 do
   begin
     n := n + 1;
   end;
   VBDebugPrint(['Do While: ' + VBCStr(n)], '');
+
   // A test at the bottom lets the body run once even when it is false.
   n := 10;
   repeat
     n := n + 1;
   until not (n < 5);
   VBDebugPrint(['Loop While at the bottom: ' + VBCStr(n)], '');
+
   n := 0;
   while not (n >= 4) do
   begin
     n := n + 2;
   end;
   VBDebugPrint(['Do Until: ' + VBCStr(n)], '');
+
   n := 0;
   repeat
     n := n + 1;
   until n * n > 20;
   VBDebugPrint(['Loop Until: ' + VBCStr(n)], '');
+
   n := 1;
   while n < 100 do
   begin
     n := n * 3;
   end;
   VBDebugPrint(['While/Wend: ' + VBCStr(n)], '');
+
   i := 1;
   while i <= 10 do
   begin
@@ -129,6 +142,7 @@ begin
     i := VBCInt(i + 1);
   end;
   VBDebugPrint(['Exit For at ' + VBCStr(i)], '');
+
   n := 0;
   while True do
   begin
@@ -139,6 +153,7 @@ begin
     end;
   end;
   VBDebugPrint(['Exit Do at ' + VBCStr(n)], '');
+
   // Exit For leaves only the innermost loop.
   s := '';
   for i := 1 to 3 do
@@ -153,6 +168,7 @@ begin
     end;
   end;
   VBDebugPrint(['nested: ' + s], '');
+
   // GoTo backward makes a loop; GoTo forward skips code.
   n := 0;
 L_Again: ;
@@ -166,6 +182,7 @@ L_Again: ;
   VBDebugPrint(['skipped'], '');
 L_Skip: ;
   VBDebugPrint(['after Skip'], '');
+
   p.X := 3;
   p.Y := 4;
   p.Name := 'corner';

@@ -36,10 +36,12 @@ begin
   VBDebugPrint(['count: ' + VBCStr(ItemCount) + ' / ' + VBCStr(Stock.ItemCount)], '');
   VBDebugPrint(['total pieces: ' + VBCStr(TotalPieces())], '');
   VBDebugPrint(['limit: ' + VBCStr(MaxItems) + ', room left: ' + VBCStr(MaxItems - ItemCount)], '');
+
   it := ItemAt(2);
   VBDebugPrint(['second: ' + it.Name + ' x' + VBCStr(it.Qty) + ' per ' + VBCStr(it.&Unit)], '');
   u := Box;
   VBDebugPrint(['units: ' + VBCStr(Piece) + ' ' + VBCStr(u) + ' ' + VBCStr(Pallet)], '');
+
   VBDebugPrint([&Label() + ' / ' + StockLabel()], '');
   VBDebugPrint(['Twice(21) = ' + VBCStr(Twice(21)) + ', Legacy.Twice(4) = ' + VBCStr(Twice(4))], '');
   VBDebugPrint(['Accumulate: ' + VBCStr(Accumulate(3)) + ' ' + VBCStr(Accumulate(4))], '');

@@ -177,20 +177,26 @@ begin
   VBDebugPrint(['Inc x + 0: ' + VBCStr(x)], '');
   IncByVal(x);
   VBDebugPrint(['IncByVal x: ' + VBCStr(x)], '');
+
   AddToTotal(5);
   AddToTotal(7);
   VBDebugPrint(['total: ' + VBCStr(total)], '');
+
   VBDebugPrint([Greet('World') + ' / ' + Greet('VB')], '');
   VBDebugPrint([Describe(VBMissing) + ' / ' + Describe(SmallInt(42))], '');
   VBDebugPrint(['Scaled: ' + VBCStr(Scaled(2, 10, 0)) + ' ' + VBCStr(Scaled(2, 3, 0)) + ' ' + VBCStr(Scaled(2, 10, 1)) + ' ' + VBCStr(Scaled(2, 3, 1))], '');
   VBDebugPrint(['SumAll: ' + VBCStr(SumAll([SmallInt(1), SmallInt(2), SmallInt(3)])) + ' ' + VBCStr(SumAll([])) + ' ' + VBCStr(SumAll([SmallInt(10)]))], '');
   VBDebugPrint(['CountArgs: ' + VBCStr(CountArgs([])) + ' ' + VBCStr(CountArgs(['a', SmallInt(2), 3.5]))], '');
+
   VBDebugPrint(['10! = ' + VBCStr(Factorial(10))], '');
   VBDebugPrint(['Fib(20) = ' + VBCStr(Fib(20))], '');
+
   Counter();
   Counter();
   VBDebugPrint(['Counter: ' + VBCStr(Counter())], '');
+
   VBDebugPrint(['defaults: ' + VBCStr(NoNumber()) + ' [' + NoText() + ']'], '');
+
   VBDebugPrint(['Enum: ' + VBCStr(Red) + ' ' + VBCStr(Green) + ' ' + VBCStr(Blue) + ' ' + VBCStr(Black) + ' ' + VBCStr(White)], '');
   VBDebugPrint(['Const: ' + Greeting + ' ' + VBCStr(Limit) + ' ' + VBCStr(TwiceLimit) + ' ' + VBCStr(Local1)], '');
   VBDebugPrint(['Blue + 1 = ' + VBCStr(Blue + 1)], '');
