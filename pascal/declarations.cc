@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "pascal/compact_blocks.h"
 #include "pascal/declares.h"
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
@@ -389,7 +390,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     Line("end;");
   }
   FlushComments(proc.end_pos.line);
-  std::string statements = body_;
+  std::string statements = CompactSingleStatementBlocks(body_);
   body_.clear();
   if (fn_.scheme.active) statements += SchemeEpilogue(statements);
 

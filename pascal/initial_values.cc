@@ -221,6 +221,8 @@ class Flow {
             return after;
           } else if constexpr (std::is_same_v<N, vb6::ForEachStmt>) {
             Reads(n.collection.get(), s);
+            // An empty collection leaves the element as it was.
+            State before = s;
             const std::string name = Lower(RootOf(n.element.get()));
             if (name.empty())
               Reads(n.element.get(), s);
@@ -230,6 +232,7 @@ class Flow {
             State after = Loop(n.body, s, vb6::ExitKind::kFor, &exits, true,
                                [](State x) { return x; });
             Join(&after, exits);
+            Join(&after, before);
             return after;
           } else if constexpr (std::is_same_v<N, vb6::DoLoopStmt> ||
                                std::is_same_v<N, vb6::WhileStmt>) {

@@ -97,9 +97,7 @@ end;
 procedure lstItems_Click;
 begin
   if frmMain.lstItems.ItemIndex >= 0 then
-  begin
     frmMain.txtName.Text := ItemName(frmMain.lstItems.ItemIndex + 1);
-  end;
 end;
 
 procedure picLogo_Click;

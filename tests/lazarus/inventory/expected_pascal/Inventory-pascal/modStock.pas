@@ -106,9 +106,7 @@ begin
   f := VBFreeFile;
   VBOpen(f, Path, vbModeOutput);
   for i := 1 to mCount do
-  begin
     VBWriteFile(f, [mItems[i - mItems__lo].Name, mItems[i - mItems__lo].Count]);
-  end;
   VBClose([f]);
 end;
 

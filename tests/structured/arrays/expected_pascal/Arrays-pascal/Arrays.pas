@@ -31,9 +31,7 @@ var
   i: LongInt;
 begin
   for i := values__lo to values__lo + System.High(values) do
-  begin
     values[i - values__lo] := start + i;
-  end;
 end;
 
 function Total(const values: array of LongInt; values__lo: LongInt): LongInt;
@@ -93,9 +91,7 @@ begin
   VBDebugPrint(['Total: ' + VBCStr(Total(a, 1))], '');
 
   for i := -2 to 2 do
-  begin
     b[i] := VBCInt(i * i);
-  end;
   VBDebugPrint(['b: ' + VBCStr(-2) + ' To ' + VBCStr(2) + ', b(-2) = ' + VBCStr(b[-2]) + ', b(0) = ' + VBCStr(b[0])], '');
 
   // Dim c(3) means 0 To 3: four elements, as Option Base is 0.
@@ -120,9 +116,7 @@ begin
   for i := 1 to 3 do
   begin
     for j := 1 to 4 do
-    begin
       m[i, j] := i * 10 + j;
-    end;
   end;
   VBDebugPrint(['m: ' + VBCStr(3) + ' x ' + VBCStr(4) + ', LBound(m, 2) = ' + VBCStr(1)], '');
   VBDebugPrint(['m(2, 3) = ' + VBCStr(m[2, 3]) + ', m(3, 4) = ' + VBCStr(m[3, 4])], '');
@@ -145,9 +139,7 @@ begin
   people[2].Name := 'Bob';
   people[2].Age := 27;
   for i := 1 to 2 do
-  begin
     VBDebugPrint([people[i].Name + ' is ' + VBCStr(people[i].Age)], '');
-  end;
   people[2] := people[1];
   people[1].Age := 40;
   // Assigning a Type copies it: people(2) kept the old age.

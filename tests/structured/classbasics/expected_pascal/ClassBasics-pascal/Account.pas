@@ -169,9 +169,7 @@ var
 begin
   _Self := VBHoldSelf;
   if NewValue < 0 then
-  begin
     Err.RaiseError(5, 'Account', 'Balance cannot be negative');
-  end;
   mBalance := NewValue;
 end;
 
@@ -207,9 +205,7 @@ var
 begin
   _Self := VBHoldSelf;
   if Amount > mBalance then
-  begin
     Amount := mBalance;
-  end;
   mBalance := mBalance - Amount;
   &Record(-Amount);
   Result := mBalance > 0;
@@ -222,9 +218,7 @@ begin
   _Self := VBHoldSelf;
   mCount := VBCInt(mCount + 1);
   if mCount <= 5 then
-  begin
     mHistory[mCount] := Amount;
-  end;
 end;
 
 function TAccount.Describe: string;

@@ -96,9 +96,7 @@ var
 begin
   _Self := VBHoldSelf;
   if amount < 0 then
-  begin
     Err.RaiseError(vbObjectError + 1, VBProjectName + '.Ledger', 'negative amount');
-  end;
   mTotal := mTotal + amount;
 end;
 

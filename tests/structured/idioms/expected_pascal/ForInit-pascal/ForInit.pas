@@ -49,26 +49,18 @@ function Half(n: LongInt): LongInt;
 begin
   Result := 0;
   if n mod 2 = 0 then
-  begin
     Result := n div 2;
-  end;
 end;
 
 // Assigns its result on every path before it returns.
 function Sign(n: LongInt): LongInt;
 begin
   if n < 0 then
-  begin
-    Result := -1;
-  end
+    Result := -1
   else if n = 0 then
-  begin
-    Result := 0;
-  end
+    Result := 0
   else
-  begin
     Result := 1;
-  end;
 end;
 
 function FirstOver(limit: LongInt): LongInt;
@@ -79,9 +71,7 @@ begin
   while i <= 100 do
   begin
     if i * i > limit then
-    begin
       Break;
-    end;
     i := i + 1;
   end;
   // After Exit For the counter keeps the value it had.
@@ -148,17 +138,13 @@ begin
   // The counter is read after the loop: VB leaves it one step past the end.
   i := 1;
   while i <= 3 do
-  begin
     i := VBCInt(i + 1);
-  end;
   VBDebugPrint(['after 1 To 3: i = ' + VBCStr(i)], '');
 
   // The counter is written first after the loop.
   s := '';
   for j := 1 to 3 do
-  begin
     s := s + VBCStr(j);
-  end;
   j := 100;
   VBDebugPrint(['then written: ' + s + ' ' + VBCStr(j)], '');
 
@@ -184,9 +170,7 @@ begin
   VBDebugPrint(['Step 2: ' + s + 'then i = ' + VBCStr(i)], '');
   s := '';
   for b := 3 downto 1 do
-  begin
     s := s + VBCStr(b) + ' ';
-  end;
   VBDebugPrint(['Step -1: ' + s], '');
 
   // A Single counter.
@@ -215,9 +199,7 @@ begin
   for j := 1 to 10 do
   begin
     if j = 4 then
-    begin
       Break;
-    end;
     s := s + VBCStr(j);
   end;
   VBDebugPrint(['Exit For: ' + s], '');
@@ -231,9 +213,7 @@ begin
   end;
   VBDebugPrint(['previous values: ' + s], '');
   for i := 1 to 4 do
-  begin
     total := total + i;
-  end;
   VBDebugPrint(['total: ' + VBCStr(total)], '');
 
   // The next pass of the outer loop reads what the For left.
@@ -243,18 +223,14 @@ begin
     s := s + 'top ' + VBCStr(m) + '; ';
     m := 1;
     while m <= 3 do
-    begin
       m := m + 1;
-    end;
     k := k + 1;
   end;
   VBDebugPrint([s], '');
 
   // Written on one branch only; passed ByRef to a procedure that reads it.
   if flag then
-  begin
     v := 5;
-  end;
   VBDebugPrint(['v = ' + VBCStr(v) + ', flag = ' + VBCStr(flag)], '');
   Bump(r);
   Bump(r);

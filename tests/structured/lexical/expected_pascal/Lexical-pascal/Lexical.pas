@@ -49,9 +49,7 @@ begin
   count := 0;  //a remark after a colon
   count := 1;
   while count <= 3 do
-  begin
     count := count + 1;
-  end;
   VBDebugPrint(['count: ' + VBCStr(count)], '');
 
   // Quotes inside strings are doubled; an apostrophe in a string is no

@@ -46,13 +46,9 @@ begin
   // 1 And 2 is 0, so this If takes the Else branch although both are
   // nonzero.
   if 1 and 2 <> 0 then
-  begin
-    VBDebugPrint(['1 And 2 is true'], '');
-  end
+    VBDebugPrint(['1 And 2 is true'], '')
   else
-  begin
     VBDebugPrint(['1 And 2 is false'], '');
-  end;
 
   // Comparisons bind tighter than Not: Not 1 = 2 is Not (1 = 2).
   VBDebugPrint(['Not 1 = 2 is ' + VBCStr(not (1 = 2))], '');

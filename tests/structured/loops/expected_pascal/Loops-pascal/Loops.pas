@@ -100,9 +100,7 @@ begin
 
   n := 0;
   while n < 3 do
-  begin
     n := n + 1;
-  end;
   VBDebugPrint(['Do While: ' + VBCStr(n)], '');
 
   // A test at the bottom lets the body run once even when it is false.
@@ -114,9 +112,7 @@ begin
 
   n := 0;
   while not (n >= 4) do
-  begin
     n := n + 2;
-  end;
   VBDebugPrint(['Do Until: ' + VBCStr(n)], '');
 
   n := 0;
@@ -127,18 +123,14 @@ begin
 
   n := 1;
   while n < 100 do
-  begin
     n := n * 3;
-  end;
   VBDebugPrint(['While/Wend: ' + VBCStr(n)], '');
 
   i := 1;
   while i <= 10 do
   begin
     if i * i > 30 then
-    begin
       Break;
-    end;
     i := VBCInt(i + 1);
   end;
   VBDebugPrint(['Exit For at ' + VBCStr(i)], '');
@@ -148,9 +140,7 @@ begin
   begin
     n := n + 1;
     if n = 7 then
-    begin
       Break;
-    end;
   end;
   VBDebugPrint(['Exit Do at ' + VBCStr(n)], '');
 
@@ -161,9 +151,7 @@ begin
     for j := 1 to 3 do
     begin
       if j > i then
-      begin
         Break;
-      end;
       s := s + VBCStr(i) + VBCStr(j) + ' ';
     end;
   end;
@@ -174,9 +162,7 @@ begin
 L_Again: ;
   n := n + 1;
   if n < 4 then
-  begin
     goto L_Again;
-  end;
   VBDebugPrint(['GoTo loop: ' + VBCStr(n)], '');
   goto L_Skip;
   VBDebugPrint(['skipped'], '');

@@ -78,9 +78,7 @@ var
 begin
   sum := 0;
   for i := 1 to ItemCount do
-  begin
     sum := sum + Times(items[i].Qty, items[i].&Unit);
-  end;
   Result := sum;
 end;
 

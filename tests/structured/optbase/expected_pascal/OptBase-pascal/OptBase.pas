@@ -32,9 +32,7 @@ begin
   dyn__lo := 0;
   VBDebugPrint(['a: ' + VBCStr(1) + ' To ' + VBCStr(3)], '');
   for i := 1 to 3 do
-  begin
     a[i] := i * 100;
-  end;
   VBDebugPrint(['a(1) = ' + VBCStr(a[1]) + ', a(3) = ' + VBCStr(a[3])], '');
 
   // An explicit lower bound is kept.

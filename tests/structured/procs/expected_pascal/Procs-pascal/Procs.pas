@@ -74,13 +74,9 @@ end;
 function Describe(const extra: Variant): string;
 begin
   if VBIsMissing(extra) then
-  begin
-    Result := 'no argument';
-  end
+    Result := 'no argument'
   else
-  begin
     Result := 'got ' + VBConcatText(extra);
-  end;
 end;
 
 function Scaled(x: LongInt; factor: LongInt; offset: LongInt): LongInt;
@@ -112,13 +108,9 @@ function Factorial(n: LongInt): LongInt;
 begin
   Result := 0;
   if n <= 1 then
-  begin
-    Result := 1;
-  end
+    Result := 1
   else
-  begin
     Result := n * Factorial(n - 1);
-  end;
 end;
 
 function Fib(n: LongInt): LongInt;

@@ -151,9 +151,7 @@ begin
   it.Ok := True;
   path := 'recordio.bin';
   if VBDir(path) <> '' then
-  begin
     VBKill(path);
-  end;
   VBOpen(1, path, vbModeBinary);
   VBRecordBegin(1, vbCurrentRecord);
   VBPut(1, vbCurrentRecord, it.Id);

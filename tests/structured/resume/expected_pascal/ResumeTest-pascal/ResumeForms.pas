@@ -105,9 +105,7 @@ function Risky(n: SmallInt): SmallInt;
 begin
   mTries := VBCInt(mTries + 1);
   if mTries < 3 then
-  begin
     Err.RaiseError(1000 + mTries, 'Risky', 'not yet');
-  end;
   Result := VBCInt(n * 10);
 end;
 

@@ -23,13 +23,9 @@ var
 begin
   total := VBLen(s);
   if total > n then
-  begin
-    Result := VBLeft(s, n);
-  end
+    Result := VBLeft(s, n)
   else
-  begin
     Result := s + VBSpace(n - total);
-  end;
 end;
 
 function Describe(Count: LongInt): string;
