@@ -78,7 +78,10 @@ std::string CompactSingleStatementBlocks(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0 && i + 2 < lines.size()) {
+    if (i > 0 && i + 2 < lines.size() &&
+        lines[i].find_first_not_of(' ') != std::string_view::npos &&
+        lines[i].substr(lines[i].find_first_not_of(' ')).starts_with(
+            "begin")) {
       SourceLine head = Split(lines[i - 1]), open = Split(lines[i]),
                  body = Split(lines[i + 1]), close = Split(lines[i + 2]);
       std::string_view closing = Trimmed(close.code);

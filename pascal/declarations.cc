@@ -515,8 +515,12 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
 void UnitWriter::AnalyzeLocalReads(const vb6::Procedure& proc,
                                    const Symbol* sym) {
   std::set<std::string> candidates;
+  // Only the locals that would get a value of their own: Pascal starts
+  // strings, Variants and interfaces empty itself.
   for (const Local& l : fn_.locals)
-    if (!l.is_param && !l.is_static && !l.is_const)
+    if (!l.is_param && !l.is_static && !l.is_const && !l.type.IsArray() &&
+        l.type.base != VbType::kUserDefined && !l.type.fixed_length &&
+        !ZeroValue(l.type).empty())
       candidates.insert(Lower(l.name));
   fn_.initial = AnalyzeInitialValues(
       proc, candidates, sym && sym->is_function ? Lower(proc.name) : "");
