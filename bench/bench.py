@@ -30,6 +30,8 @@ import sys
 import tempfile
 import time
 
+import pascal_shape
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -71,7 +73,12 @@ class Project:
         """Deletes everything a conversion wrote beside the sources."""
         for name in os.listdir(self.folder):
             if name not in self.inputs:
-                os.remove(os.path.join(self.folder, name))
+                path = os.path.join(self.folder, name)
+                # --structured writes a folder of its own.
+                if os.path.isdir(path):
+                    shutil.rmtree(path)
+                else:
+                    os.remove(path)
 
     def outputs(self):
         return sorted(set(os.listdir(self.folder)) - self.inputs)
@@ -193,6 +200,27 @@ def measure_lazbuild(cli, scratch):
     return times, ""
 
 
+def print_shape(project, cli):
+    """Pascal code lines per VB code line of a --structured conversion, and
+    the initial values nobody reads (pascal_shape.py)."""
+    project.clean()
+    run_child([cli, "-q", "--structured", project.vbp])
+    base = os.path.splitext(os.path.basename(project.vbp))[0]
+    out = os.path.join(project.folder, base + "-pascal")
+    if not os.path.isdir(out):
+        return
+    sources = [os.path.join(project.folder, n) for n in sorted(project.inputs)
+               if n.endswith((".frm", ".bas", ".cls"))]
+    fig = pascal_shape.shape_of(sources, out)
+    project.clean()
+    if not fig["vb"] or not fig["pascal"]:
+        return
+    print("  Pascal shape   %.2f code lines per VB code line (target < 1.7), %d initial values, "
+          "%d never read = %.2f%% of the code lines (target < 1)"
+          % (fig["pascal"] / fig["vb"], fig["zeros"], fig["unread"],
+             100.0 * fig["unread"] / fig["pascal"]))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--cli", required=True)
@@ -259,6 +287,7 @@ def main():
                       % (rs["rss_kib"] / 1024, rs["rss_kib"] / budget_s, budget_s / 1024))
                 print("  exit status %d, %d files written, %d warnings, %d errors shown"
                       % (rs["status"], rs["outputs"], rs["warnings"], rs["errors"]))
+                print_shape(project, args.cli)
             if not args.keep and size != sizes[-1]:
                 shutil.rmtree(folder)
 

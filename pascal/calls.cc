@@ -496,6 +496,22 @@ Value UnitWriter::CallSpecialBuiltin(std::string_view name,
     pre_.resize(pre_mark);
     failed_ = was_failed;
   }
+  if (name == "cstr" && args.size() == 1 && args[0].value &&
+      args[0].name.empty()) {
+    // CStr of a String is the string itself, a copy (never passed var).
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    Value v = Expr(*args[0].value);
+    if (v.type.base == VbType::kString && !v.type.IsArray() &&
+        !TypedControl(v.type)) {
+      v.lvalue = false;
+      v.type.fixed_length = 0;
+      return v;
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
   if (name == "callbyname" && args.size() >= 3 && args[0].value &&
       args[1].value && args[2].value) {
     // CallByName(object, name, vbGet / vbLet / vbSet / vbMethod, args...)

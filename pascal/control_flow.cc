@@ -353,6 +353,24 @@ bool UnitWriter::IsCounterUsedElsewhere(const vb6::ForStmt& loop,
   return BlockReferences(fn_.procedure->body, name, &loop);
 }
 
+bool UnitWriter::EndsAtTypeBound(const vb6::ForStmt& loop,
+                                 const TypeInfo& counter) const {
+  std::optional<int64_t> end = symbols_.EvaluateInteger(module_.name, *loop.end);
+  if (!end) return false;
+  std::optional<int64_t> step = 1;
+  if (loop.step) step = symbols_.EvaluateInteger(module_.name, *loop.step);
+  if (!step) return false;
+  int64_t low = 0, high = 255;
+  if (counter.base == VbType::kInteger) {
+    low = -32768;
+    high = 32767;
+  } else if (counter.base == VbType::kLong) {
+    low = -2147483648LL;
+    high = 2147483647LL;
+  }
+  return *step > 0 ? *end >= high : *end <= low;
+}
+
 void UnitWriter::EmitFor(const Statement& s, const vb6::ForStmt& n) {
   (void)s;
   if (!n.counter || !n.start || !n.end) return void(failed_ = true);
@@ -379,8 +397,10 @@ void UnitWriter::EmitFor(const Statement& s, const vb6::ForStmt& n) {
       local && !local->is_param && !local->is_static && !local->is_const &&
       std::holds_alternative<vb6::NameExpr>(n.counter->node) &&
       IsIntegral(ct.base) && step && (*step == 1 || *step == -1) &&
-      !writes.count(name) && !IsCounterUsedElsewhere(n, name) &&
-      !fn_.resume_next && !fn_.scheme.active;
+      !writes.count(name) &&
+      (!fn_.initial.counter_read_after.count(&n) ||
+       !IsCounterUsedElsewhere(n, name)) &&
+      !fn_.resume_next && !fn_.scheme.active && !EndsAtTypeBound(n, ct);
   fn_.loops.push_back({vb6::ExitKind::kFor, ""});
   if (pascal_for) {
     Flush();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "pascal/compact_blocks.h"
 #include "pascal/declares.h"
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
@@ -312,6 +313,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   }
   MarkPointerLocals(proc);
   size_t declared_locals = fn_.locals.size();
+  AnalyzeLocalReads(proc, sym);
 
   // The usual handler shape: On Error GoTo L near the top, the handler
   // after label L at the end of the procedure.
@@ -390,7 +392,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     Line("end;");
   }
   FlushComments(proc.end_pos.line);
-  std::string statements = body_;
+  std::string statements = CompactSingleStatementBlocks(body_);
   body_.clear();
   if (fn_.scheme.active) statements += SchemeEpilogue(statements);
 
@@ -456,7 +458,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
         (l.type.IsArray() && !l.type.dynamic)) {
       init += "  FillChar(" + l.pascal + ", SizeOf(" + l.pascal + "), 0);\n";
       init += FixedStringsInit(l.pascal, l.type);
-    } else {
+    } else if (NeedsInitialValue(l)) {
       std::string zero = ZeroValue(l.type);
       if (!zero.empty()) init += "  " + l.pascal + " := " + zero + ";\n";
     }
@@ -469,7 +471,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     vars += "  _gs: TVBGoSubStack;\n";
   if (fn_.scheme.returns) vars += "  _rp: LongInt;\n";
   bool function = sym && sym->is_function;
-  if (function) {
+  if (function && (sym->type.base == VbType::kUserDefined ||
+                   fn_.initial.read_unwritten.count(Lower(proc.name)))) {
     const TypeInfo& rt = sym->type;
     if (rt.IsArray()) {
       init = "  Result := nil;\n" + init;
@@ -510,6 +513,26 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
   fn_.symbol = nullptr;
   fn_.locals.clear();
   fn_.local_index.clear();
+}
+
+void UnitWriter::AnalyzeLocalReads(const vb6::Procedure& proc,
+                                   const Symbol* sym) {
+  std::set<std::string> candidates;
+  // Only the locals that would get a value of their own: Pascal starts
+  // strings, Variants and interfaces empty itself.
+  for (const Local& l : fn_.locals)
+    if (!l.is_param && !l.is_static && !l.is_const && !l.type.IsArray() &&
+        l.type.base != VbType::kUserDefined && !l.type.fixed_length &&
+        !ZeroValue(l.type).empty())
+      candidates.insert(Lower(l.name));
+  fn_.initial = AnalyzeInitialValues(
+      proc, candidates, sym && sym->is_function ? Lower(proc.name) : "");
+}
+
+bool UnitWriter::NeedsInitialValue(const Local& l) const {
+  // A String * n is padded by its assignments, which read it.
+  return l.type.fixed_length != 0 || l.type.IsArray() ||
+         fn_.initial.read_unwritten.count(Lower(l.name)) != 0;
 }
 
 void UnitWriter::NoteInterfaceType(const TypeInfo& t) {

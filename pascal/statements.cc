@@ -31,9 +31,14 @@ Overloaded(F...) -> Overloaded<F...>;
 }  // namespace
 
 void UnitWriter::Block(const vb6::Block& block) {
-  for (const auto& s : block) {
-    if (s) StmtGuarded(*s);
+  for (size_t i = 0; i < block.size(); ++i) {
+    if (!block[i]) continue;
+    // The comment at the end of a line belongs to its last statement.
+    more_on_line_ = i + 1 < block.size() && block[i + 1] &&
+                    block[i + 1]->pos.line == block[i]->pos.line;
+    StmtGuarded(*block[i]);
   }
+  more_on_line_ = false;
 }
 
 void UnitWriter::Body(const vb6::Block& block) {
@@ -44,8 +49,22 @@ void UnitWriter::Body(const vb6::Block& block) {
   Line("end;");
 }
 
+namespace {
+// A statement that holds others.
+bool IsCompound(const Statement& s) {
+  return std::holds_alternative<vb6::IfStmt>(s.node) ||
+         std::holds_alternative<vb6::ForStmt>(s.node) ||
+         std::holds_alternative<vb6::ForEachStmt>(s.node) ||
+         std::holds_alternative<vb6::DoLoopStmt>(s.node) ||
+         std::holds_alternative<vb6::WhileStmt>(s.node) ||
+         std::holds_alternative<vb6::SelectCaseStmt>(s.node) ||
+         std::holds_alternative<vb6::WithStmt>(s.node);
+}
+}  // namespace
+
 void UnitWriter::Stmt(const Statement& s) {
   stmt_pos_ = s.pos;
+  const bool more_on_line = std::exchange(more_on_line_, false);
   // The lines written for `s` are its line's; once it is written, those of
   // the statement that holds it are again (End If, Loop).
   SaveAndRestore<int> line_scope(vb_line_, s.pos.line);
@@ -53,6 +72,7 @@ void UnitWriter::Stmt(const Statement& s) {
     Directive(s, *d);
     return;
   }
+  KeepBlankLine(s.pos.line);
   FlushComments(s.pos.line);
   ++unit_.statements;
   // The enclosing statement's failure and pending statements wait until
@@ -82,14 +102,7 @@ void UnitWriter::Stmt(const Statement& s) {
         kept.empty() ? "statement not translated" : std::move(kept[0].text);
     for (size_t i = 1; i < kept.size(); ++i)
       unit_.diagnostics.push_back(std::move(kept[i]));
-    bool compound = std::holds_alternative<vb6::IfStmt>(s.node) ||
-                    std::holds_alternative<vb6::ForStmt>(s.node) ||
-                    std::holds_alternative<vb6::ForEachStmt>(s.node) ||
-                    std::holds_alternative<vb6::DoLoopStmt>(s.node) ||
-                    std::holds_alternative<vb6::WhileStmt>(s.node) ||
-                    std::holds_alternative<vb6::SelectCaseStmt>(s.node) ||
-                    std::holds_alternative<vb6::WithStmt>(s.node);
-    if (compound) why += " (the whole block is left out)";
+    if (IsCompound(s)) why += " (the whole block is left out)";
     vb6::Position pos = s.pos;
     if (!kept.empty()) {
       pos.line = kept[0].line;
@@ -99,7 +112,52 @@ void UnitWriter::Stmt(const Statement& s) {
     return;
   }
   FinishPost(s, body_mark);
+  if (more_on_line) return;
+  if (!IsCompound(s)) KeepTrailingComment(s.pos.line, body_mark);
   FlushComments(s.pos.line, true);
+}
+
+void UnitWriter::KeepBlankLine(int line) {
+  // The statement's own lines start at its first comment before it.
+  if (next_comment_ < comments_.size() &&
+      comments_[next_comment_]->pos.line < line)
+    line = comments_[next_comment_]->pos.line;
+  if (line < 2 || line - 2 >= static_cast<int>(lines_.size())) return;
+  std::string_view above = lines_[line - 2];
+  if (above.find_first_not_of(" \t") != std::string_view::npos) return;
+  // Not at the top of a block, nor twice.
+  if (body_.empty() || body_.ends_with("\n\n")) return;
+  size_t start = body_.rfind('\n', body_.size() - 2);
+  std::string_view last(body_);
+  last = last.substr(start == std::string::npos ? 0 : start + 1);
+  last = last.substr(0, last.find('\x01'));
+  while (!last.empty() && (last.back() == '\n' || last.back() == ' '))
+    last.remove_suffix(1);
+  if (last.ends_with("begin") || last.ends_with(" do") ||
+      last.ends_with(" then") || last.ends_with("else") ||
+      last.ends_with("try") || last.ends_with("finally") ||
+      last.ends_with("except") || last.ends_with("repeat") ||
+      last.ends_with(":"))
+    return;
+  body_ += '\n';
+}
+
+void UnitWriter::KeepTrailingComment(int line, size_t body_mark) {
+  if (next_comment_ >= comments_.size() || body_.size() <= body_mark ||
+      body_.back() != '\n')
+    return;
+  const vb6::Comment& c = *comments_[next_comment_];
+  if (c.pos.line != line) return;
+  std::string text = CommentText(c);
+  if (text.find('\n') != std::string::npos) return;
+  // The comment goes before the VB line's mark, at the end of the last line
+  // written for the statement.
+  size_t line_start = body_.rfind('\n', body_.size() - 2);
+  line_start = line_start == std::string::npos ? 0 : line_start + 1;
+  size_t at = body_.find('\x01', line_start);
+  if (at == std::string::npos) at = body_.size() - 1;
+  body_.insert(at, "  //" + text);
+  ++next_comment_;
 }
 
 void UnitWriter::EmitStatement(const Statement& s) {

@@ -36,6 +36,7 @@
 #include "pascal/error_flow.h"
 #include "pascal/form_units.h"
 #include "pascal/generator.h"
+#include "pascal/initial_values.h"
 #include "pascal/pascal_names.h"
 #include "pascal/symbols.h"
 #include "vb6/syntax_tree.h"
@@ -444,6 +445,14 @@ class UnitWriter {
   }
   // Comments before `line` (and on it, when `through` is set).
   void FlushComments(int line, bool through = false);
+  // A one-line comment on `line`, after the statement written since
+  // `body_mark`, stays at the end of its last line.
+  void KeepTrailingComment(int line, size_t body_mark);
+  // A blank VB line before the statement on `line` (or its comments) is
+  // kept, except at the top of a block.
+  void KeepBlankLine(int line);
+  // The statement about to be written is followed by another on its line.
+  bool more_on_line_ = false;
   std::string CommentText(const vb6::Comment& c) const;
 
   // ---- declarations (declarations.cc)
@@ -460,6 +469,10 @@ class UnitWriter {
   std::string ProcHeader(const vb6::Procedure& proc, const Symbol* sym,
                          bool with_names = true);
   void WriteProcedure(const vb6::Procedure& proc);
+  // The flow analysis of the procedure's locals (fn_.initial), and
+  // whether a local must start at VB's initial value.
+  void AnalyzeLocalReads(const vb6::Procedure& proc, const Symbol* sym);
+  bool NeedsInitialValue(const Local& l) const;
   void WriteDeclare(const vb6::DeclareDecl& d, const vb6::Position& pos);
   DeclareSignature DeclareSignatureOf(const vb6::DeclareDecl& d);
 
@@ -557,6 +570,11 @@ class UnitWriter {
   void EmitFor(const Statement& s, const vb6::ForStmt& n);
   bool IsCounterUsedElsewhere(const vb6::ForStmt& loop,
                               const std::string& name) const;
+  // True when the loop's limit is a constant at the end of the counter's
+  // range: VB's last step overflows (error 6), Pascal's for stops quietly,
+  // so such a loop keeps the while form. A limit known only at run time
+  // cannot be told, and there the for loop ends without the error.
+  bool EndsAtTypeBound(const vb6::ForStmt& loop, const TypeInfo& counter) const;
   void EmitForEach(const Statement& s, const vb6::ForEachStmt& n);
   // The collection For Each walks: a form's Controls for a form.
   Value ForEachCollection(const Expression& collection);
@@ -757,6 +775,9 @@ class UnitWriter {
     int temp_counter = 0;
     bool resume_next = false;  // under On Error Resume Next
     ErrorScheme scheme;
+    // Locals (and the result) that may be read holding VB's initial
+    // value, and For loops whose counter is read after them.
+    InitialValueReads initial;
   };
   ProcedureState fn_;
 

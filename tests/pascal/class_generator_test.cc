@@ -123,7 +123,7 @@ const ClassRow kClassRows[] = {
                    "Public Property Set Parent(ByVal v As Foo)\n"
                    "  Set mP = v\nEnd Property",
      .module_body = "Set x.Parent = New Foo\nSet y = x.Parent",
-     .in_class = {"  Result := nil;\n  Result := mP;",
+     .in_class = {"  _Self := VBHoldSelf;\n  Result := mP;",
                   // The method holds its own object while it runs.
                   "procedure TFoo.Set_Parent(v: IFoo);\nvar\n  _Self: "
                   "IInterface;\nbegin\n  _Self := VBHoldSelf;\n  mP := v;"},

@@ -422,7 +422,7 @@ TEST(FormUnitTest, ParametersAndVariablesOfAControlClassHoldTheControl) {
         "procedure Pick(var t: TCustomEdit; var c: TControl);",
         "  t.SelStart := 0;", "  c.Visible := False;",
         // A control where a value is wanted: its default property.
-        "  frmMain.Label1.Caption := t.Text;", "  b: TButton;", "  b := nil;",
+        "  frmMain.Label1.Caption := t.Text;", "  b: TButton;",
         "  _t1 := TCustomEdit(frmMain.Text1);\n"
         "  _t2 := TControl(TButton(VBControlItem(frmMain, 'Command1', 0)));\n"
         "  Pick(_t1, _t2);",

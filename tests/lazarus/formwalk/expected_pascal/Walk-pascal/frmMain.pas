@@ -56,11 +56,8 @@ var
   _t3: TVBControlArray;
   _t4: LongInt;
 begin
-  c := nil;
   n := 0;
   m := 0;
-  f := 0;
-  g := nil;
   _t1 := VBControlsOf(frmMain);
   for _t2 := System.Low(_t1) to System.High(_t1) do
   begin

@@ -65,7 +65,6 @@ var
   i: LongInt;
   _t1: LongInt;
 begin
-  i := 0;
   frmMain.lstItems.Items.Clear;
   _t1 := ItemCount();
   i := 1;
@@ -98,9 +97,7 @@ end;
 procedure lstItems_Click;
 begin
   if frmMain.lstItems.ItemIndex >= 0 then
-  begin
     frmMain.txtName.Text := ItemName(frmMain.lstItems.ItemIndex + 1);
-  end;
 end;
 
 procedure picLogo_Click;

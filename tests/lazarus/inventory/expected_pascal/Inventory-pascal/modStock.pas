@@ -41,21 +41,15 @@ procedure AddItem(const Name: string; Count: LongInt);
 var
   i: SmallInt;
   found: Boolean;
-  _t1: SmallInt;
 begin
-  i := 0;
   found := False;
-  found := False;
-  _t1 := VBCInt(mCount);
-  i := 1;
-  while i <= _t1 do
+  for i := 1 to VBCInt(mCount) do
   begin
     if mItems[i - mItems__lo].Name = Name then
     begin
       mItems[i - mItems__lo].Count := mItems[i - mItems__lo].Count + Count;
       found := True;
     end;
-    i := VBCInt(i + 1);
   end;
   if not found then
   begin
@@ -71,8 +65,6 @@ function RemoveItem(const Name: string): Boolean;
 var
   i: SmallInt;
 begin
-  Result := False;
-  i := 0;
   Result := False;
   for i := VBCInt(mCount) downto 1 do
   begin
@@ -91,20 +83,17 @@ end;
 
 function ItemCount: LongInt;
 begin
-  Result := 0;
   Result := mCount;
 end;
 
 function ItemName(i: LongInt): string;
 begin
-  Result := '';
   Result := mItems[i - mItems__lo].Name;
 end;
 
 // "Tea        x2": the name padded to 10 characters.
 function ItemLine(i: LongInt): string;
 begin
-  Result := '';
   Result := PadName(mItems[i - mItems__lo].Name, 10) + ' x' + VBCStr(mItems[i - mItems__lo].Count);
 end;
 
@@ -113,19 +102,11 @@ procedure SaveStock(const Path: string);
 var
   f: SmallInt;
   i: LongInt;
-  _t1: LongInt;
 begin
-  f := 0;
-  i := 0;
   f := VBFreeFile;
   VBOpen(f, Path, vbModeOutput);
-  _t1 := mCount;
-  i := 1;
-  while i <= _t1 do
-  begin
+  for i := 1 to mCount do
     VBWriteFile(f, [mItems[i - mItems__lo].Name, mItems[i - mItems__lo].Count]);
-    i := i + 1;
-  end;
   VBClose([f]);
 end;
 

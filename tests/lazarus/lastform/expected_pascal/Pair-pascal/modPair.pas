@@ -22,7 +22,6 @@ procedure LogLine(const Text: string);
 var
   f: SmallInt;
 begin
-  f := 0;
   f := VBFreeFile;
   VBOpen(f, VBAppPath + '/events.txt', vbModeAppend);
   VBPrintFile(f, [Text], '');
@@ -34,7 +33,6 @@ procedure WriteText(const FileName: string; const Text: string);
 var
   f: SmallInt;
 begin
-  f := 0;
   f := VBFreeFile;
   VBOpen(f, VBAppPath + '/' + FileName, vbModeOutput);
   VBPrintFile(f, [Text], '');

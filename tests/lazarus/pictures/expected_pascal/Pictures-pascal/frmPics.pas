@@ -43,8 +43,6 @@ function Head(const Path: string): string;
 var
   f: SmallInt;
 begin
-  Result := '';
-  f := 0;
   // The first four bytes of a file: "BM" and the size for a bitmap; 0,
   // 0, 1 (an icon), 0 for an icon.
   f := VBFreeFile;

@@ -60,7 +60,6 @@ procedure WriteGreeting;
 var
   f: SmallInt;
 begin
-  f := 0;
   f := VBFreeFile;
   VBOpen(f, VBAppPath + '/greeting.txt', vbModeOutput);
   VBPrintFile(f, [frmGreet.lblGreeting.Caption], '');

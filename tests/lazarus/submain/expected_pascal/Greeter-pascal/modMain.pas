@@ -23,9 +23,7 @@ procedure Main;
 begin
   // An error nothing traps ends the program with VB's message box.
   if VBCommand = 'fail' then
-  begin
     Err.RaiseError(5, '', '');
-  end;
   // A splash form first: the first form made, which the library takes
   // for its main form. Unloading it neither ends the program nor lets
   // it show again when the message loop starts.

@@ -125,7 +125,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := mTarget;
 end;
 

@@ -90,9 +90,7 @@ end;
 procedure txtNote_KeyPress(var KeyAscii: SmallInt);
 begin
   if ((KeyAscii < 48) or (KeyAscii > 57)) and (KeyAscii <> 8) then
-  begin
     KeyAscii := 0;
-  end;
 end;
 
 procedure tmrTick_Timer;

@@ -23,7 +23,6 @@ implementation
 
 function Describe: string;
 begin
-  Result := '';
   Result := 'Total ' + VBCStr(Total) + ' after ' + VBCStr(Ticks) + ' ticks';
 end;
 
@@ -32,7 +31,6 @@ procedure WriteText(const FileName: string; const Text: string);
 var
   f: SmallInt;
 begin
-  f := 0;
   f := VBFreeFile;
   VBOpen(f, VBAppPath + '/' + FileName, vbModeOutput);
   VBPrintFile(f, [Text], '');

@@ -304,8 +304,7 @@ begin
   end;
   a := 7;
   try
-    System.Move(a, b, 4);
-    // RtlMoveMemory is a plain copy, done by Move on every system
+    System.Move(a, b, 4);  // RtlMoveMemory is a plain copy, done by Move on every system
   except
     on E: Exception do if not VBTrap(E, _eh, 11) then raise;
   end;

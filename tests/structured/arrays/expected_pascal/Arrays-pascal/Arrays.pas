@@ -30,11 +30,8 @@ procedure Fill(var values: array of LongInt; values__lo: LongInt; start: LongInt
 var
   i: LongInt;
 begin
-  i := 0;
   for i := values__lo to values__lo + System.High(values) do
-  begin
     values[i - values__lo] := start + i;
-  end;
 end;
 
 function Total(const values: array of LongInt; values__lo: LongInt): LongInt;
@@ -43,7 +40,6 @@ var
   _t1: LongInt;
 begin
   Result := 0;
-  i := 0;
   _t1 := values__lo + System.High(values);
   i := values__lo;
   while i <= _t1 do
@@ -59,8 +55,6 @@ var
   s: string;
   _t1: LongInt;
 begin
-  Result := '';
-  i := 0;
   _t1 := values__lo + System.High(values);
   i := values__lo;
   while i <= _t1 do
@@ -92,20 +86,17 @@ begin
   dyn__lo := 0;
   FillChar(m, SizeOf(m), 0);
   FillChar(people, SizeOf(people), 0);
-  i := 0;
-  j := 0;
   Fill(a, 1, 10);
   VBDebugPrint([Show(a, 1)], '');
   VBDebugPrint(['Total: ' + VBCStr(Total(a, 1))], '');
-  i := -2;
-  while i <= 2 do
-  begin
+
+  for i := -2 to 2 do
     b[i] := VBCInt(i * i);
-    i := VBCInt(i + 1);
-  end;
   VBDebugPrint(['b: ' + VBCStr(-2) + ' To ' + VBCStr(2) + ', b(-2) = ' + VBCStr(b[-2]) + ', b(0) = ' + VBCStr(b[0])], '');
+
   // Dim c(3) means 0 To 3: four elements, as Option Base is 0.
   VBDebugPrint(['c: ' + VBCStr(0) + ' To ' + VBCStr(3) + ', c(3) = [' + c[3] + ']'], '');
+
   dyn := nil;
   dyn__lo := 0;
   System.SetLength(dyn, 3);
@@ -121,19 +112,15 @@ begin
   dyn__lo := 1;
   System.SetLength(dyn, 3);
   VBDebugPrint(['ReDim: ' + Show(dyn, dyn__lo)], '');
-  i := 1;
-  while i <= 3 do
+
+  for i := 1 to 3 do
   begin
-    j := 1;
-    while j <= 4 do
-    begin
+    for j := 1 to 4 do
       m[i, j] := i * 10 + j;
-      j := VBCInt(j + 1);
-    end;
-    i := VBCInt(i + 1);
   end;
   VBDebugPrint(['m: ' + VBCStr(3) + ' x ' + VBCStr(4) + ', LBound(m, 2) = ' + VBCStr(1)], '');
   VBDebugPrint(['m(2, 3) = ' + VBCStr(m[2, 3]) + ', m(3, 4) = ' + VBCStr(m[3, 4])], '');
+
   // Erase on a fixed array resets the elements; on a dynamic array it
   // frees the storage, so it must be dimensioned again.
   Finalize(a);
@@ -145,20 +132,19 @@ begin
   System.SetLength(dyn, 2);
   dyn[1 - dyn__lo] := 5;
   VBDebugPrint(['again: ' + Show(dyn, dyn__lo)], '');
+
   people[1].Name := 'Ann';
+
   people[1].Age := 31;
   people[2].Name := 'Bob';
   people[2].Age := 27;
-  i := 1;
-  while i <= 2 do
-  begin
+  for i := 1 to 2 do
     VBDebugPrint([people[i].Name + ' is ' + VBCStr(people[i].Age)], '');
-    i := VBCInt(i + 1);
-  end;
   people[2] := people[1];
   people[1].Age := 40;
   // Assigning a Type copies it: people(2) kept the old age.
   VBDebugPrint([people[2].Name + ' ' + VBCStr(people[2].Age) + ', ' + VBCStr(people[1].Age)], '');
+
   v := VBArray([SmallInt(1), 'two', 3.5]);
   VBDebugPrint(['Array: ' + VBCStr(VBLBound(v, 1)) + ' To ' + VBCStr(VBUBound(v, 1)) + ', v(1) = ' + VBConcatText(v[1]) + ', ' + VBTypeName(v)], '');
   s := '';

@@ -20,83 +20,48 @@ function Bump(var counter: LongInt): Boolean; forward;
 
 function Grade(score: SmallInt): string;
 begin
-  Result := '';
   if score >= 90 then
-  begin
-    Result := 'A';
-  end
+    Result := 'A'
   else if score >= 75 then
-  begin
-    Result := 'B';
-  end
+    Result := 'B'
   else if score >= 50 then
-  begin
-    Result := 'C';
-  end
+    Result := 'C'
   else
-  begin
     Result := 'F';
-  end;
 end;
 
 function Kind(n: LongInt): string;
 begin
-  Result := '';
   if (n = 0) then
-  begin
-    Result := 'zero';
-  end
+    Result := 'zero'
   else if (n = 1) or (n = 3) or (n = 5) then
-  begin
-    Result := 'odd, small';
-  end
+    Result := 'odd, small'
   else if (n = 2) or ((n >= 4) and (n <= 6)) then
-  begin
-    Result := 'even or four to six';
-  end
+    Result := 'even or four to six'
   else if ((n >= 7) and (n <= 9)) or (n = 11) then
-  begin
-    Result := 'seven to nine, or eleven';
-  end
+    Result := 'seven to nine, or eleven'
   else if (n < 0) then
-  begin
-    Result := 'negative';
-  end
+    Result := 'negative'
   else if (n >= 100) or (n = 42) then
-  begin
-    Result := 'large or the answer';
-  end
+    Result := 'large or the answer'
   else
-  begin
     Result := 'other';
-  end;
 end;
 
 function Fruit(const s: string): string;
 begin
-  Result := '';
   // Case compares strings by character code: "Apple" is not "apple",
   // and "b" To "m" holds every string sorting between them.
   if (s = 'apple') or (s = 'pear') then
-  begin
-    Result := 'pome';
-  end
+    Result := 'pome'
   else if (s = 'cherry') then
-  begin
-    Result := 'drupe';
-  end
+    Result := 'drupe'
   else if ((s >= 'b') and (s <= 'm')) then
-  begin
-    Result := 'b to m';
-  end
+    Result := 'b to m'
   else if (s > 'x') then
-  begin
-    Result := 'after x';
-  end
+    Result := 'after x'
   else
-  begin
     Result := 'unknown';
-  end;
 end;
 
 procedure Main;
@@ -109,57 +74,47 @@ var
   _t3: LongInt;
   _t4: Boolean;
 begin
-  n := 0;
   for _t1 := VBLBound(VBArray([SmallInt(95), SmallInt(90), SmallInt(80), SmallInt(50), SmallInt(49)])) to VBUBound(VBArray([SmallInt(95), SmallInt(90), SmallInt(80), SmallInt(50), SmallInt(49)])) do
   begin
     v := VBArray([SmallInt(95), SmallInt(90), SmallInt(80), SmallInt(50), SmallInt(49)])[_t1];
     VBDebugPrint([v, Grade(VBCInt(v))], ';');
   end;
+
   for _t2 := VBLBound(VBArray([SmallInt(0), SmallInt(3), SmallInt(5), SmallInt(6), SmallInt(4), SmallInt(8), SmallInt(11), SmallInt(10), SmallInt(-4), SmallInt(100), SmallInt(42), SmallInt(99)])) to VBUBound(VBArray([SmallInt(0), SmallInt(3), SmallInt(5), SmallInt(6), SmallInt(4), SmallInt(8), SmallInt(11), SmallInt(10), SmallInt(-4), SmallInt(100), SmallInt(42), SmallInt(99)])) do
   begin
     v := VBArray([SmallInt(0), SmallInt(3), SmallInt(5), SmallInt(6), SmallInt(4), SmallInt(8), SmallInt(11), SmallInt(10), SmallInt(-4), SmallInt(100), SmallInt(42), SmallInt(99)])[_t2];
     VBDebugPrint(['Kind(' + VBConcatText(v) + ') = ' + Kind(VBCLng(v))], '');
   end;
+
   for _t3 := VBLBound(VBArray(['apple', 'Apple', 'cherry', 'banana', 'm', 'ma', 'zebra', 'x'])) to VBUBound(VBArray(['apple', 'Apple', 'cherry', 'banana', 'm', 'ma', 'zebra', 'x'])) do
   begin
     v := VBArray(['apple', 'Apple', 'cherry', 'banana', 'm', 'ma', 'zebra', 'x'])[_t3];
     VBDebugPrint([VBConcatText(v) + ': ' + Fruit(VBCStr(v))], '');
   end;
+
   // The first matching Case wins, even if a later one matches too.
   n := 5;
   if ((n >= 1) and (n <= 10)) then
-  begin
-    VBDebugPrint(['first match'], '');
-  end
+    VBDebugPrint(['first match'], '')
   else if (n = 5) then
-  begin
     VBDebugPrint(['second match'], '');
-  end;
+
   // Select Case True picks the first condition that holds.
   n := 15;
   _t4 := True;
   if (_t4 = (n mod 15 = 0)) then
-  begin
-    VBDebugPrint(['FizzBuzz'], '');
-  end
+    VBDebugPrint(['FizzBuzz'], '')
   else if (_t4 = (n mod 3 = 0)) then
-  begin
     VBDebugPrint(['Fizz'], '');
-  end;
+
   // Single-line If, with several statements after Then and after Else.
   n := 3;
   if n > 2 then
-  begin
     VBDebugPrint(['big'], '');
-  end;
   if n > 5 then
-  begin
-    VBDebugPrint(['huge'], '');
-  end
+    VBDebugPrint(['huge'], '')
   else
-  begin
     VBDebugPrint(['not huge'], '');
-  end;
   if n = 3 then
   begin
     s := 'three';
@@ -182,40 +137,32 @@ begin
     n := 0;
   end;
   VBDebugPrint([s + ' ' + VBCStr(n)], '');
+
   // A block If with nothing true and no Else does nothing.
   if n > 100 then
-  begin
-    VBDebugPrint(['never'], '');
-  end
+    VBDebugPrint(['never'], '')
   else if n < -100 then
-  begin
     VBDebugPrint(['never either'], '');
-  end;
+
   // Nested If blocks.
   n := 7;
   if n > 0 then
   begin
     if n mod 2 = 0 then
-    begin
-      VBDebugPrint(['positive even'], '');
-    end
+      VBDebugPrint(['positive even'], '')
     else
-    begin
       VBDebugPrint(['positive odd'], '');
-    end;
   end;
+
   // VB evaluates both sides of And and Or: there is no short-circuit.
   n := 0;
   if (n <> 0) and Bump(n) then
-  begin
     VBDebugPrint(['never'], '');
-  end;
   VBDebugPrint(['calls after And: ' + VBCStr(n)], '');
 end;
 
 function Bump(var counter: LongInt): Boolean;
 begin
-  Result := False;
   counter := counter + 1;
   Result := True;
 end;

@@ -22,8 +22,6 @@ var
   t: string;
   _t1: LongInt;
 begin
-  Result := '';
-  i := 0;
   _t1 := b__lo + System.High(b);
   i := b__lo;
   while i <= _t1 do
@@ -55,12 +53,14 @@ begin
   VBDebugPrint(['AscB: ' + VBCStr(VBAscB('A')) + ' ' + VBCStr(VBAscB(VBChrW(20013))) + ' ' + VBCStr(VBAscB(VBChrB(200)))], '');
   // InStrB gives byte positions: "c" starts at byte 5.
   VBDebugPrint(['InStrB: ' + VBCStr(VBInStrB('abc', 'c')) + ' ' + VBCStr(VBInStrB('abc', 'b')) + ' ' + VBCStr(VBInStrB(4, 'abcb', 'b')) + ' ' + VBCStr(VBInStrB('abc', 'x')) + ' ' + VBCStr(VBInStrB(2, 'abc', ''))], '');
+
   // StrConv to ANSI packs one byte per character: 3 bytes for "abc".
   VBDebugPrint(['ANSI LenB: ' + VBCStr(System.Length(VBAnsiBytes('abc')))], '');
   s := VBStrConv('abcd', VBCInt(vbFromUnicode));
   VBDebugPrint(['packed: ' + VBCStr(VBLenB(s)) + ' ' + VBCStr(VBLen(s)) + ' ' + VBCStr(VBAscB(s)) + ' ' + VBCStr(VBAscB(VBMidB(s, 2)))], '');
   VBDebugPrint(['back: ' + VBStrConv(s, VBCInt(vbUnicode)) + ' ' + VBStrConv(VBStrConv('caf' + VBChrW(233), VBCInt(vbFromUnicode)), VBCInt(vbUnicode))], '');
   VBDebugPrint(['case: ' + VBStrConv('hello big WORLD', VBCInt(vbProperCase)) + ' ' + VBStrConv('Ab', VBCInt(vbUpperCase)) + VBStrConv('Ab', VBCInt(vbLowerCase))], '');
+
   // A byte array takes a string's bytes, low byte first.
   b := VBStrToBytes('ab');
   VBDebugPrint(['b = "ab": ' + VBCStr(System.High(b)) + ': ' + Bytes(b, 0)], '');
@@ -73,9 +73,11 @@ begin
   b := VBAnsiBytes(VBChrW(8364) + 'xyz');
   VBDebugPrint(['euro ANSI: ' + VBCStr(System.High(b)) + ': ' + Bytes(b, 0)], '');
   VBDebugPrint(['from ANSI: ' + VBAnsiToStr(b) + ' ' + VBCStr(VBLen(VBAnsiToStr(b)))], '');
+
   // Asc is the ANSI code, AscW the UTF-16 unit as an Integer: above
   // &H7FFF it is negative.
   VBDebugPrint(['Asc: ' + VBCStr(VBAsc(VBChrW(8364))) + ' ' + VBCStr(VBAscW(VBChr(128))) + ' ' + VBCStr(VBAscW(VBChrW(-32768))) + ' ' + VBCStr(VBAscW(VBChrW(-1)))], '');
+
   // A fixed-length string starts as five Chr(0); assignment pads with
   // spaces or cuts.
   VBDebugPrint(['fixed: ' + VBCStr(VBLen(f)) + ' ' + VBCStr(VBAsc(f)) + ' ' + VBCStr(VBAsc(VBRight(f, 1)))], '');

@@ -160,7 +160,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := mBalance;
 end;
 
@@ -170,9 +169,7 @@ var
 begin
   _Self := VBHoldSelf;
   if NewValue < 0 then
-  begin
     Err.RaiseError(5, 'Account', 'Balance cannot be negative');
-  end;
   mBalance := NewValue;
 end;
 
@@ -181,7 +178,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := mHistory[Index];
 end;
 
@@ -190,7 +186,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := mCount;
 end;
 
@@ -209,11 +204,8 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := False;
   if Amount > mBalance then
-  begin
     Amount := mBalance;
-  end;
   mBalance := mBalance - Amount;
   &Record(-Amount);
   Result := mBalance > 0;
@@ -226,9 +218,7 @@ begin
   _Self := VBHoldSelf;
   mCount := VBCInt(mCount + 1);
   if mCount <= 5 then
-  begin
     mHistory[mCount] := Amount;
-  end;
 end;
 
 function TAccount.Describe: string;
@@ -236,7 +226,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := '';
   Result := Self.Owner + ': ' + VBCStr(Self.Get_Balance());
 end;
 
@@ -246,7 +235,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := VBCInt(VBLen(mLast.Code));
 end;
 

@@ -97,7 +97,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := '';
   Result := Prefix + VBString(Times, '*') + Title;
 end;
 

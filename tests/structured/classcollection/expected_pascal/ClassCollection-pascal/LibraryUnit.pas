@@ -108,7 +108,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := nil;
   try
     _t1 := mBooks.Item(Key);
     VBSetQueryVariant(Result, _t1, IBook);
@@ -122,7 +121,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := mBooks.Count();
 end;
 
@@ -132,7 +130,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := Unassigned;
   try
     _t1 := mBooks._NewEnum();
     Result := _t1;

@@ -19,7 +19,6 @@ uses
 
 function NewBook(const t: string): IBook;
 begin
-  Result := nil;
   Result := TBook.Create;
   Result.Title := t;
 end;

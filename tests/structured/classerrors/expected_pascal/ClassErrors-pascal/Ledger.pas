@@ -78,7 +78,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := mTotal;
 end;
 
@@ -87,7 +86,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := mFailures;
 end;
 
@@ -98,9 +96,7 @@ var
 begin
   _Self := VBHoldSelf;
   if amount < 0 then
-  begin
     Err.RaiseError(vbObjectError + 1, VBProjectName + '.Ledger', 'negative amount');
-  end;
   mTotal := mTotal + amount;
 end;
 

@@ -161,7 +161,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := mValue;
 end;
 

@@ -89,7 +89,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := 3 * Radius * Radius;
 end;
 
@@ -98,7 +97,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := '';
   Result := 'circle';
 end;
 

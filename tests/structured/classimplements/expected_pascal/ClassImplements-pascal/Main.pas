@@ -35,7 +35,6 @@ var
   _t2: LongInt;
 begin
   FillChar(shapes, SizeOf(shapes), 0);
-  i := 0;
   sq := TSquare.Create;
   sq.Side := 3;
   ci := TCircle.Create;

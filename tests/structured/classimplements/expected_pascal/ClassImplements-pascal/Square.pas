@@ -89,7 +89,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Result := Side * Side;
 end;
 
@@ -98,7 +97,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := '';
   Result := 'square';
 end;
 

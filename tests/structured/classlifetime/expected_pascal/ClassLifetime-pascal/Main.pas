@@ -26,7 +26,6 @@ function Make(const n: string): INode;
 var
   x: INode;
 begin
-  Result := nil;
   x := TNode.Create;
   x.Name := n;
   Result := x;
@@ -61,7 +60,6 @@ var
   _t6: INode;
   _t7: INode;
 begin
-  i := 0;
   FillChar(arr, SizeOf(arr), 0);
   try
     _t1 := Make('shared');
@@ -77,8 +75,7 @@ begin
   VBDebugPrint(['second cleared'], '');
   LocalScope();
   VBDebugPrint(['back in Main'], '');
-  i := 1;
-  while i <= 3 do
+  for i := 1 to 3 do
   begin
     try
       _t2 := Make('element' + VBCStr(i));
@@ -86,7 +83,6 @@ begin
     finally
       _t2 := nil;
     end;
-    i := VBCInt(i + 1);
   end;
   // Erase releases the elements in index order.
   Finalize(arr);

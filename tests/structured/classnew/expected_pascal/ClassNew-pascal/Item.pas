@@ -108,7 +108,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := nil;
   Result := TItem.Create;
   Result.Name := Name + '''';
 end;
@@ -118,7 +117,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := nil;
   Result := Self;
 end;
 

@@ -23,7 +23,6 @@ function MakeTask(const k: string): ITask;
 var
   t: ITask;
 begin
-  Result := nil;
   t := TTask.Create;
   t.Key := k;
   Result := t;
@@ -66,6 +65,7 @@ begin
     _t3 := Unassigned;
   end;
   VBDebugPrint(['count ' + VBCStr(c.Count())], '');
+
   try
     _t4 := MakeTask('b');
     gCurrent := _t4;
@@ -74,6 +74,7 @@ begin
   end;
   gCurrent.Finish();
   VBDebugPrint(['after finish'], '');
+
   try
     _t5 := MakeTask('c');
     gCurrent := _t5;
@@ -82,6 +83,7 @@ begin
   end;
   s := gCurrent.Shut(7);
   VBDebugPrint([s], '');
+
   try
     _t6 := MakeTask('d');
     gCurrent := _t6;
@@ -90,6 +92,7 @@ begin
   end;
   s := gCurrent.Summary;
   VBDebugPrint([s], '');
+
   try
     _t7 := MakeTask('e');
     gCurrent := _t7;
@@ -97,6 +100,7 @@ begin
     _t7 := nil;
   end;
   gCurrent.Notes := 'late';
+
   // The event handler lets go of the object that is raising the event.
   w := TWatcher.Create;
   w.Start();

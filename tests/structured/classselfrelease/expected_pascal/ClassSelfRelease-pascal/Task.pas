@@ -250,7 +250,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := '';
   gCurrent := nil;
   Result := Key + ' closed ' + VBCStr(Code);
   VBDebugPrint(['closing ' + Key], '');
@@ -261,7 +260,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := '';
   gCurrent := nil;
   Result := 'summary of ' + Key;
 end;

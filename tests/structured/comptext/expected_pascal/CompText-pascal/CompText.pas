@@ -29,24 +29,17 @@ begin
   VBDebugPrint(['InStr binary = ' + VBCStr(VBInStr(1, 'HELLO', 'l', VBCInt(vbBinaryCompare)))], '');
   VBDebugPrint(['StrComp("a", "A") = ' + VBCStr(VBStrComp('a', 'A', vbTextCompare))], '');
   VBDebugPrint(['StrComp binary = ' + VBCStr(VBStrComp('a', 'A', VBCInt(vbBinaryCompare)))], '');
+
   s := 'APPLE';
   if (VBStrComp(s, 'apple', vbTextCompare) = 0) then
-  begin
-    VBDebugPrint(['matched apple'], '');
-  end
+    VBDebugPrint(['matched apple'], '')
   else
-  begin
     VBDebugPrint(['no match'], '');
-  end;
   _t1 := 'Kiwi';
   if ((VBStrComp(_t1, 'a', vbTextCompare) >= 0) and (VBStrComp(_t1, 'm', vbTextCompare) <= 0)) then
-  begin
-    VBDebugPrint(['a to m'], '');
-  end
+    VBDebugPrint(['a to m'], '')
   else
-  begin
     VBDebugPrint(['outside'], '');
-  end;
 end;
 
 end.

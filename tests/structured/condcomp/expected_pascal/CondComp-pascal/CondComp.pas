@@ -73,7 +73,6 @@ end;
 {$ELSE}
 function Describe: string;
 begin
-  Result := '';
   Result := 'VB6';
 end;
 
@@ -122,13 +121,9 @@ begin
   begin
     {$IF (VBCC_PLATFORM > 16)}
     if n = 2 then
-    begin
-      VBDebugPrint(['two'], '');
-    end
+      VBDebugPrint(['two'], '')
     else
-    begin
       VBDebugPrint([n], '');
-    end;
     {$IFEND}
     n := n + 1;
   end;

@@ -39,7 +39,6 @@ var
   a: LongInt;
   b: LongInt;
 begin
-  a := 0;
   b := 0;
   Err.Clear;
   try
@@ -65,7 +64,6 @@ var
   d: Double;
   zero: Double;
 begin
-  d := 0;
   zero := 0;
   Err.Clear;
   try
@@ -115,7 +113,6 @@ label
 var
   big: LongInt;
 begin
-  big := 0;
   Err.Clear;
   try
     big := 40000;
@@ -141,7 +138,6 @@ var
   i: SmallInt;
 begin
   FillChar(arr, SizeOf(arr), 0);
-  i := 0;
   Err.Clear;
   try
     i := 5;
@@ -165,7 +161,6 @@ label
 var
   n: LongInt;
 begin
-  n := 0;
   Err.Clear;
   try
     n := VBCLng('abc');
@@ -331,7 +326,6 @@ function SafeDivide(a: Double; b: Double): Double;
 label
   L_Failed;
 begin
-  Result := 0;
   Err.Clear;
   try
     Result := a / b;

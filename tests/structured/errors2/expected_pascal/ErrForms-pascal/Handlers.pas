@@ -41,9 +41,7 @@ begin
   z := 0;
   VBErrInit(_eh);
   if trap then
-  begin
     VBOnError(_eh, 1);
-  end;
   try
     z := 1 div z;
   except

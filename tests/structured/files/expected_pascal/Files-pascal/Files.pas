@@ -31,9 +31,6 @@ var
   ratio: Double;
   flag: Boolean;
 begin
-  f := 0;
-  g := 0;
-  count := 0;
   age := 0;
   ratio := 0;
   flag := False;
@@ -52,6 +49,7 @@ begin
   VBPrintFile(f, [], '');
   VBWriteFile(f, ['text, quoted', SmallInt(42), True, 3.5]);
   VBClose([f]);
+
   f := VBFreeFile;
   VBOpen(f, TextFile, vbModeInput);
   while not VBEOF(f) do
@@ -60,6 +58,7 @@ begin
     VBDebugPrint(['[' + lineText + ']'], '');
   end;
   VBClose([f]);
+
   VBOpen(f, TextFile, vbModeAppend);
   VBPrintFile(f, ['appended'], '');
   VBClose([f]);
@@ -72,6 +71,7 @@ begin
   end;
   VBClose([f]);
   VBDebugPrint(['lines after Append: ' + VBCStr(count) + ', last [' + lineText + ']'], '');
+
   // Write # quotes strings and separates items with commas; Input #
   // reads them back, a quoted comma staying inside its string.
   g := VBFreeFile;
@@ -89,6 +89,7 @@ begin
     VBDebugPrint([who + '|' + VBCStr(age) + '|' + VBCStr(ratio) + '|' + VBCStr(flag)], '');
   end;
   VBClose([]);
+
   // A trailing semicolon writes no line end, so the file holds just the
   // five characters.
   VBOpen(1, SizeFile, vbModeOutput);
@@ -97,6 +98,7 @@ begin
   VBOpen(1, SizeFile, vbModeInput);
   VBDebugPrint(['LOF: ' + VBCStr(VBLOF(1))], '');
   VBClose([1]);
+
   VBDebugPrint(['Dir: ' + VBDir(TextFile)], '');
   VBKill(TextFile);
   VBKill(DataFile);

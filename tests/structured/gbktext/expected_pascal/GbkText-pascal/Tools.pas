@@ -16,7 +16,6 @@ implementation
 // 重新保存为 UTF-8 的模块
 function Greeting: string;
 begin
-  Result := '';
   Result := '欢迎使用';
 end;
 

@@ -104,7 +104,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Total := Total + n;
   Result := Total;
 end;
@@ -114,7 +113,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := nil;
   Result := Self;
 end;
 
@@ -123,7 +121,6 @@ var
   _Self: IInterface;
 begin
   _Self := VBHoldSelf;
-  Result := 0;
   Total := Total + other.Total;
   Result := Total;
 end;

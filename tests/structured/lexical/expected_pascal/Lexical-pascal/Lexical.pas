@@ -20,9 +20,7 @@ function TWICE(n: LongInt): LongInt; forward;
 // names the same thing.
 function TWICE(n: LongInt): LongInt;
 begin
-  Result := 0;
-  Result := n * 2;
-  // the function's name in another case
+  Result := n * 2;  // the function's name in another case
 end;
 
 procedure Main;
@@ -40,41 +38,32 @@ var
   d: Double;
   c: Currency;
 begin
-  X := 0;
-  total := 0;
-  count := 0;
-  &begin := 0;
-  &unit := 0;
-  &record := 0;
-  n := 0;
-  l := 0;
-  d := 0;
-  c := 0;
   X := 1;
-  // several statements on one line
+
   X := X + 1;
-  VBDebugPrint(['x: ' + VBCStr(X)], '');
+
+  VBDebugPrint(['x: ' + VBCStr(X)], '');  // several statements on one line
   VBDebugPrint(['Twice: ' + VBCStr(TWICE(X)) + ' ' + VBCStr(TWICE(3)) + ' ' + VBCStr(TWICE(4))], '');
   total := 1 + 2 + 3;
   VBDebugPrint(['sum: ' + VBCStr(total)], '');
-  count := 0;
-  //a remark after a colon
+  count := 0;  //a remark after a colon
   count := 1;
   while count <= 3 do
-  begin
     count := count + 1;
-  end;
   VBDebugPrint(['count: ' + VBCStr(count)], '');
+
   // Quotes inside strings are doubled; an apostrophe in a string is no
   // comment.
   VBDebugPrint(['It''s "quoted" '' here'], '');
   VBDebugPrint(['Rem is text here'], '');
+
   // Names that are reserved words in other languages are plain names in VB.
   &begin := 5;
   &label := 'tag';
   &unit := 2;
   &record := &begin * &unit;
   VBDebugPrint([&label + ' ' + VBCStr(&begin) + ' ' + VBCStr(&unit) + ' ' + VBCStr(&record)], '');
+
   // Type suffixes declare a variable's type.
   n := 7;
   s := 'str';
@@ -84,9 +73,11 @@ begin
   VBDebugPrint([VBTypeName(n) + ' ' + VBTypeName(s) + ' ' + VBTypeName(l) + ' ' + VBTypeName(d) + ' ' + VBTypeName(c)], '');
   VBDebugPrint(['n = ' + VBCStr(n) + ', s = ' + s + ', l = ' + VBCStr(l) + ', d = ' + VBCStr(d) + ', c = ' + VBCStr(c)], '');
   VBDebugPrint(['Len(s$) = ' + VBCStr(VBLen(s)) + ', Left$ = ' + VBLeft(s, 1)], '');
+
   // Number literals: hexadecimal, octal, exponent, type suffixes.
   VBDebugPrint([SmallInt(16), SmallInt(15), 1000.0, 150.0, LongInt(10), 2.5], ';;;;;');
   VBDebugPrint(['TypeName(1E3) = ' + VBTypeName(1000.0) + ', TypeName(10&) = ' + VBTypeName(LongInt(10))], '');
+
   // Print: ";" joins items, "," moves to the next 14-column zone, a
   // trailing ";" keeps the line open for the next Print.
   VBDebugPrint(['a', 'b', SmallInt(1), 'c'], ';;;');

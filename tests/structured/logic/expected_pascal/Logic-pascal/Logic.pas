@@ -19,11 +19,10 @@ var
   n: SmallInt;
   s: string;
 begin
-  b := False;
-  n := 0;
   // A Boolean printed shows as True or False, without the sign space.
   VBDebugPrint([3 > 2], '');
   VBDebugPrint([3 < 2, 1 = 1], ';');
+
   // True is -1 when it becomes a number: all sixteen bits set.
   VBDebugPrint(['CInt(True) = ' + VBCStr(VBCInt(Variant(True)))], '');
   VBDebugPrint(['CLng(False) = ' + VBCStr(VBCLng(Variant(False)))], '');
@@ -35,6 +34,7 @@ begin
   VBDebugPrint(['n = (2 > 1) gives ' + VBCStr(n)], '');
   b := 0 <> 0;
   VBDebugPrint(['b = 0 gives ' + VBCStr(b)], '');
+
   // Not, And, Or and Xor work on all the bits of an integer.
   VBDebugPrint(['Not 0 = ' + VBCStr(not 0)], '');
   VBDebugPrint(['Not 1 = ' + VBCStr(not 1)], '');
@@ -46,13 +46,10 @@ begin
   // 1 And 2 is 0, so this If takes the Else branch although both are
   // nonzero.
   if 1 and 2 <> 0 then
-  begin
-    VBDebugPrint(['1 And 2 is true'], '');
-  end
+    VBDebugPrint(['1 And 2 is true'], '')
   else
-  begin
     VBDebugPrint(['1 And 2 is false'], '');
-  end;
+
   // Comparisons bind tighter than Not: Not 1 = 2 is Not (1 = 2).
   VBDebugPrint(['Not 1 = 2 is ' + VBCStr(not (1 = 2))], '');
   VBDebugPrint(['Not 1 = 2 Or False is ' + VBCStr(not (1 = 2) or False)], '');
@@ -64,6 +61,7 @@ begin
   VBDebugPrint(['True Xor True is ' + VBCStr(True xor True)], '');
   VBDebugPrint(['True Eqv False is ' + VBCStr(True = False)], '');
   VBDebugPrint(['False Imp False is ' + VBCStr((not False) or False)], '');
+
   // Strings compare by character code unless Option Compare Text is set.
   VBDebugPrint(['abc < abd is ' + VBCStr('abc' < 'abd')], '');
   VBDebugPrint(['B < a is ' + VBCStr('B' < 'a')], '');
@@ -71,6 +69,7 @@ begin
   VBDebugPrint(['10 < 9 as numbers is ' + VBCStr(10 < 9)], '');
   VBDebugPrint(['abc = ABC is ' + VBCStr('abc' = 'ABC')], '');
   VBDebugPrint(['ab < abc is ' + VBCStr('ab' < 'abc')], '');
+
   // & turns each operand into a string the way CStr does.
   VBDebugPrint(['a' + VBCStr(1.5) + VBCStr(True)], '');
   VBDebugPrint([VBCStr(SmallInt(1)) + VBCStr(SmallInt(2))], '');

@@ -21,7 +21,6 @@ function Twice(n: LongInt): LongInt;
 var
   result2: Variant;
 begin
-  Result := 0;
   result2 := n * 2;
   Result := VBCLng(result2);
 end;
@@ -31,20 +30,17 @@ function Accumulate(n: LongInt): LongInt;
 var
   acc: Variant;
 begin
-  Result := 0;
   acc := VBVarAdd(acc, n);
   Result := VBCLng(acc);
 end;
 
 function Times(qty: LongInt; perUnit: LongInt): LongInt;
 begin
-  Result := 0;
   Result := qty * perUnit;
 end;
 
 function Shout(const s: string): string;
 begin
-  Result := '';
   Result := VBUCase(s) + '!';
 end;
 

@@ -21,7 +21,6 @@ function &Label: string; forward;
 // Shop's own Label: Stock has a Private Label too; each module sees its own.
 function &Label: string;
 begin
-  Result := '';
   Result := 'shop';
 end;
 
@@ -31,17 +30,18 @@ var
   u: LongInt;
 begin
   FillChar(it, SizeOf(it), 0);
-  u := 0;
   AddItem('bolt', 5, Piece);
   Stock.AddItem('nut', 2, Box);
   AddItem('washer', 1, Pallet);
   VBDebugPrint(['count: ' + VBCStr(ItemCount) + ' / ' + VBCStr(Stock.ItemCount)], '');
   VBDebugPrint(['total pieces: ' + VBCStr(TotalPieces())], '');
   VBDebugPrint(['limit: ' + VBCStr(MaxItems) + ', room left: ' + VBCStr(MaxItems - ItemCount)], '');
+
   it := ItemAt(2);
   VBDebugPrint(['second: ' + it.Name + ' x' + VBCStr(it.Qty) + ' per ' + VBCStr(it.&Unit)], '');
   u := Box;
   VBDebugPrint(['units: ' + VBCStr(Piece) + ' ' + VBCStr(u) + ' ' + VBCStr(Pallet)], '');
+
   VBDebugPrint([&Label() + ' / ' + StockLabel()], '');
   VBDebugPrint(['Twice(21) = ' + VBCStr(Twice(21)) + ', Legacy.Twice(4) = ' + VBCStr(Twice(4))], '');
   VBDebugPrint(['Accumulate: ' + VBCStr(Accumulate(3)) + ' ' + VBCStr(Accumulate(4))], '');

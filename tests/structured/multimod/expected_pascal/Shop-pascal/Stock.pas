@@ -45,13 +45,11 @@ function &Label: string; forward;
 
 function &Label: string;
 begin
-  Result := '';
   Result := 'stock';
 end;
 
 function StockLabel: string;
 begin
-  Result := '';
   Result := &Label();
 end;
 
@@ -78,13 +76,9 @@ var
   i: LongInt;
   sum: LongInt;
 begin
-  Result := 0;
-  i := 0;
   sum := 0;
   for i := 1 to ItemCount do
-  begin
     sum := sum + Times(items[i].Qty, items[i].&Unit);
-  end;
   Result := sum;
 end;
 

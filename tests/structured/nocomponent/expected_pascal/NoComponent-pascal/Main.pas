@@ -23,7 +23,6 @@ label
 var
   cn: Variant;
 begin
-  Result := 0;
   Err.Clear;
   try
     cn := VBCreateObject('ADODB.Connection');

@@ -61,7 +61,6 @@ function Callback(Code: LongInt): LongInt; stdcall; forward;
 // AddressOf can only stand in an argument list: this gives its value back.
 function AddressValue(Address: NativeInt): NativeInt;
 begin
-  Result := 0;
   Result := Address;
 end;
 
@@ -74,13 +73,11 @@ end;
 
 function AddressOfLong(var X: LongInt): NativeInt;
 begin
-  Result := 0;
   Result := NativeInt(@X);
 end;
 
 function Callback(Code: LongInt): LongInt; stdcall;
 begin
-  Result := 0;
   Result := Code * 2;
 end;
 
@@ -102,10 +99,7 @@ var
   db: TDoubleBits;
   tl: TTwoLongs;
 begin
-  a := 0;
   b := 0;
-  p := 0;
-  q := 0;
   w := 0;
   FillChar(by, SizeOf(by), 0);
   FillChar(arr, SizeOf(arr), 0);
@@ -125,6 +119,7 @@ begin
   p := NativeInt(@a);
   System.Move(PByte(NativeInt(p))^, b, 4);
   VBDebugPrint(['through p: ' + VBCStr(b)], '');
+
   // A Long's bytes are little-endian: &H12345678 is 78 56 34 12.
   a := 305419896;
   System.Move(a, by[0], 4);
@@ -135,13 +130,16 @@ begin
   by[3] := 0;
   System.Move(by[0], b, 4);
   VBDebugPrint(['from bytes: ' + VBCStr(b)], '');
+
   FillChar(by[0], 4, 255);
   System.Move(by[0], b, 4);
   VBDebugPrint(['filled: ' + VBCStr(b)], '');
   FillChar(by[1], 3, 0);
   System.Move(by[0], b, 4);
   VBDebugPrint(['zeroed: ' + VBCStr(b)], '');
+
   r1.X := 3;
+
   r1.Y := -4;
   System.Move(r1, r2, 8);
   VBDebugPrint(['record: ' + VBCStr(r2.X) + ' ' + VBCStr(r2.Y)], '');
@@ -150,6 +148,7 @@ begin
   m1.Count := -1;
   System.Move(m1, m2, 16);
   VBDebugPrint(['mixed record: ' + VBCStr(m2.Tag) + ' ' + VBCStr(m2.Value) + ' ' + VBCStr(m2.Count) + ' (' + VBCStr(16) + ' bytes)'], '');
+
   // Elements of a Long array are 4 bytes apart.
   VBDebugPrint(['element step: ' + VBCStr(NativeInt(@arr[1]) - NativeInt(@arr[0]))], '');
   arr[1] := 5;
@@ -159,22 +158,27 @@ begin
   VBDebugPrint(['arr(2) at +8: ' + VBCStr(b)], '');
   System.Move(arr[1], b, 4);
   VBDebugPrint(['ByVal Declare: ' + VBCStr(b)], '');
+
   // LSet copies a record's bytes into another: 1.0 is &H3FF00000 00000000.
   db.D := 1;
   System.Move(db, tl, 8);
   VBDebugPrint(['LSet: ' + VBHex(tl.Hi) + ' ' + VBCStr(tl.Lo)], '');
+
   a := 31;
   VBDebugPrint(['peek: ' + VBCStr(PeekLong(NativeInt(@arr[2]))) + ' ' + VBCStr(PeekLong(AddressOfLong(a)))], '');
+
   gAddress := NativeInt(@arr[2]);
   b := 0;
   System.Move(PByte(NativeInt(gAddress))^, b, 4);
   VBDebugPrint(['module-level address: ' + VBCStr(b)], '');
+
   // StrPtr of an empty string is 0 (vbNullString); otherwise it points at
   // the characters: "h" is 104.
   VBDebugPrint(['StrPtr empty: ' + VBCStr(VBStrPtr(e_) = 0)], '');
   s := 'hi';
   System.Move(PByte(NativeInt(VBStrPtr(s)))^, w, 2);
   VBDebugPrint(['first char: ' + VBCStr(w) + ' ' + VBCStr(VBStrPtr(s) <> 0)], '');
+
   // A String given ByVal goes to the routine as an ANSI copy, which comes
   // back into the String after the call.
   s := VBSpace(2);
@@ -184,6 +188,7 @@ begin
   VBDebugPrint(['into ANSI string: [' + s + ']'], '');
   VBMoveFromAnsi('AB', by[0], 3);
   VBDebugPrint(['from ANSI string: ' + VBCStr(by[0]) + ' ' + VBCStr(by[1]) + ' ' + VBCStr(by[2])], '');
+
   p := AddressValue(NativeInt(@Callback));
   VBDebugPrint(['AddressOf: ' + VBCStr(p <> 0) + ' ' + VBCStr(Callback(21))], '');
 end;

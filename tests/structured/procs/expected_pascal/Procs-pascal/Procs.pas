@@ -68,26 +68,19 @@ end;
 
 function Greet(const who: string): string;
 begin
-  Result := '';
   Result := Greeting + ', ' + who;
 end;
 
 function Describe(const extra: Variant): string;
 begin
-  Result := '';
   if VBIsMissing(extra) then
-  begin
-    Result := 'no argument';
-  end
+    Result := 'no argument'
   else
-  begin
     Result := 'got ' + VBConcatText(extra);
-  end;
 end;
 
 function Scaled(x: LongInt; factor: LongInt; offset: LongInt): LongInt;
 begin
-  Result := 0;
   Result := x * factor + offset;
 end;
 
@@ -97,7 +90,6 @@ var
   acc: LongInt;
   _t1: LongInt;
 begin
-  Result := 0;
   acc := 0;
   for _t1 := System.Low(items) to System.High(items) do
   begin
@@ -109,7 +101,6 @@ end;
 
 function CountArgs(const items: array of Variant): LongInt;
 begin
-  Result := 0;
   Result := System.High(items) - 0 + 1;
 end;
 
@@ -117,13 +108,9 @@ function Factorial(n: LongInt): LongInt;
 begin
   Result := 0;
   if n <= 1 then
-  begin
-    Result := 1;
-  end
+    Result := 1
   else
-  begin
     Result := n * Factorial(n - 1);
-  end;
 end;
 
 function Fib(n: LongInt): LongInt;
@@ -140,7 +127,6 @@ end;
 // A Static local keeps its value from one call to the next.
 function Counter: LongInt;
 begin
-  Result := 0;
   Counter_calls := Counter_calls + 1;
   Result := Counter_calls;
 end;
@@ -165,7 +151,6 @@ var
   _t2: LongInt;
   _t3: LongInt;
 begin
-  x := 0;
   x := 1;
   Inc(x);
   VBDebugPrint(['Inc x: ' + VBCStr(x)], '');
@@ -184,20 +169,26 @@ begin
   VBDebugPrint(['Inc x + 0: ' + VBCStr(x)], '');
   IncByVal(x);
   VBDebugPrint(['IncByVal x: ' + VBCStr(x)], '');
+
   AddToTotal(5);
   AddToTotal(7);
   VBDebugPrint(['total: ' + VBCStr(total)], '');
+
   VBDebugPrint([Greet('World') + ' / ' + Greet('VB')], '');
   VBDebugPrint([Describe(VBMissing) + ' / ' + Describe(SmallInt(42))], '');
   VBDebugPrint(['Scaled: ' + VBCStr(Scaled(2, 10, 0)) + ' ' + VBCStr(Scaled(2, 3, 0)) + ' ' + VBCStr(Scaled(2, 10, 1)) + ' ' + VBCStr(Scaled(2, 3, 1))], '');
   VBDebugPrint(['SumAll: ' + VBCStr(SumAll([SmallInt(1), SmallInt(2), SmallInt(3)])) + ' ' + VBCStr(SumAll([])) + ' ' + VBCStr(SumAll([SmallInt(10)]))], '');
   VBDebugPrint(['CountArgs: ' + VBCStr(CountArgs([])) + ' ' + VBCStr(CountArgs(['a', SmallInt(2), 3.5]))], '');
+
   VBDebugPrint(['10! = ' + VBCStr(Factorial(10))], '');
   VBDebugPrint(['Fib(20) = ' + VBCStr(Fib(20))], '');
+
   Counter();
   Counter();
   VBDebugPrint(['Counter: ' + VBCStr(Counter())], '');
+
   VBDebugPrint(['defaults: ' + VBCStr(NoNumber()) + ' [' + NoText() + ']'], '');
+
   VBDebugPrint(['Enum: ' + VBCStr(Red) + ' ' + VBCStr(Green) + ' ' + VBCStr(Blue) + ' ' + VBCStr(Black) + ' ' + VBCStr(White)], '');
   VBDebugPrint(['Const: ' + Greeting + ' ' + VBCStr(Limit) + ' ' + VBCStr(TwiceLimit) + ' ' + VBCStr(Local1)], '');
   VBDebugPrint(['Blue + 1 = ' + VBCStr(Blue + 1)], '');

@@ -22,8 +22,6 @@ var
   y: LongInt;
   z: LongInt;
 begin
-  x := 0;
-  y := 0;
   z := 0;
   x := 11;
   y := 22;

@@ -72,9 +72,6 @@ var
   t: string;
   _t1: LongInt;
 begin
-  Result := '';
-  f := 0;
-  i := 0;
   f := VBFreeFile;
   VBOpen(f, Path, vbModeBinary);
   b := nil;
@@ -142,8 +139,10 @@ begin
   VBDebugPrint(['Wide: ' + VBCStr(17) + ' ' + VBCStr(20)], '');
   // Of a variable of a fixed-size type, Len is its size.
   VBDebugPrint(['scalars: ' + VBCStr(2) + ' ' + VBCStr(8) + ' ' + VBCStr(8)], '');
+
   // A String * n member starts as n Chr(0).
   VBDebugPrint(['fresh Code: ' + VBCStr(VBLen(it.Code)) + ' ' + VBCStr(VBAsc(it.Code))], '');
+
   it.Id := 258;
   it.Flag := 255;
   it.Amount := 1.5;
@@ -152,9 +151,7 @@ begin
   it.Ok := True;
   path := 'recordio.bin';
   if VBDir(path) <> '' then
-  begin
     VBKill(path);
-  end;
   VBOpen(1, path, vbModeBinary);
   VBRecordBegin(1, vbCurrentRecord);
   VBPut(1, vbCurrentRecord, it.Id);
@@ -179,6 +176,7 @@ begin
   VBRecordEnd(1);
   VBClose([1]);
   VBDebugPrint(['read: ' + VBCStr(back.Id) + ' ' + VBCStr(back.Flag) + ' ' + VBCStr(back.Amount) + ' [' + back.Code + '] ' + back.Name + ' ' + VBCStr(back.Ok)], '');
+
   // An array of records goes element by element, member by member; a
   // Boolean is two bytes.
   pair[0].B := 1;
@@ -200,6 +198,7 @@ begin
   VBRecordEnd(1);
   VBClose([1]);
   VBDebugPrint(['arrays: ' + HexBytes(path)], '');
+
   many := nil;
   System.SetLength(many, 2);
   many[0].I := 1;
@@ -217,6 +216,7 @@ begin
   VBRecordEnd(1);
   VBClose([1]);
   VBDebugPrint(['dynamic: ' + HexBytes(path)], '');
+
   // In a Random file each record starts at a multiple of Len; the last
   // one is not padded: 30 + 25 bytes.
   VBKill(path);

@@ -23,7 +23,6 @@ function Next1(var n: SmallInt): SmallInt; forward;
 
 function Next1(var n: SmallInt): SmallInt;
 begin
-  Result := 0;
   n := VBCInt(n + 1);
   Result := n;
 end;
@@ -40,12 +39,10 @@ var
   _t4: ^TPlayer;
   _t5: ^TMail;
 begin
-  i := 0;
-  k := 0;
-  f := 0;
   Players := nil;
   Players__lo := 1;
   System.SetLength(Players, 3);
+
   // Fields of elements, nested records, arrays inside records.
   Players[1 - Players__lo].Name := 'Ann';
   Players[1 - Players__lo].Stats.Gold := 10;
@@ -55,10 +52,12 @@ begin
   World.Tile[1, 0].Blocked := True;
   VBDebugPrint([Players[1 - Players__lo].Name, Players[1 - Players__lo].Stats.Gold, Players[2 - Players__lo].Where.X, Players[3 - Players__lo].Slots[2].Y], ';;;');
   VBDebugPrint([Tile[2, 1].Graphic[2].X * 2, Tile[1, 0].Blocked, 0], ';;');
+
   // A field passed ByRef is changed in place.
   Move(Players[2 - Players__lo].Where, 3);
   Move(Tile[2, 1].Graphic[2], -1);
   VBDebugPrint([Players[2 - Players__lo].Where.X, Players[2 - Players__lo].Where.Y, Tile[2, 1].Graphic[2].X], ';;');
+
   // The With object is worked out once: after i = i + 1 the block still
   // sees Players(1).
   i := 1;
@@ -71,12 +70,14 @@ begin
   Move(_t1^.Slots[1], 2);
   VBDebugPrint([Players[1 - Players__lo].Stats.Gold, Players[1 - Players__lo].Stats.Banned, Players[1 - Players__lo].Where.X, Players[1 - Players__lo].Where.Y, Players[1 - Players__lo].Slots[1].X], ';;;;');
   VBDebugPrint([Players[2 - Players__lo].Stats.Gold, Players[2 - Players__lo].Where.X], ';');
+
   // The index is worked out once too: Next1 runs one time, not three.
   k := 0;
   _t2 := @Players[Next1(k) - Players__lo].Slots[2];
   _t2^.X := 11;
   _t2^.Y := VBCInt(_t2^.X + k);
   VBDebugPrint([k, Players[1 - Players__lo].Slots[2].X, Players[1 - Players__lo].Slots[2].Y], ';;');
+
   // Option Base 1 gives Ring 1 To 3.
   i := 1;
   while i <= 3 do
@@ -86,6 +87,7 @@ begin
     i := VBCInt(i + 1);
   end;
   VBDebugPrint([Ring[1].X, Ring[3].X, 1], ';;');
+
   // A dynamic array field of an element.
   Players[3 - Players__lo].Items := nil;
   System.SetLength(Players[3 - Players__lo].Items, 3);
@@ -94,6 +96,7 @@ begin
   Players[3 - Players__lo].Items[4] := 6;
   _t4 := @Players[3 - Players__lo];
   VBDebugPrint([System.High(_t4^.Items), _t4^.Items[2] + _t4^.Items[4]], ';');
+
   // Elements and fields with Put, Get and LSet.
   path := VBAppPath + '\party.bin';
   f := VBFreeFile;
@@ -124,6 +127,7 @@ begin
   VBKill(path);
   System.Move(Players[2 - Players__lo].Where, Ring[3], 4);
   VBDebugPrint([Ring[2].X, Ring[2].Y, Tile[1, 2].Graphic[2].X, Ring[3].X, Ring[3].Y], ';;;;');
+
   Inbox[2].New := 1;
   Inbox[2].&Type := 3;
   _t5 := @Inbox[2];

@@ -103,12 +103,9 @@ end;
 
 function Risky(n: SmallInt): SmallInt;
 begin
-  Result := 0;
   mTries := VBCInt(mTries + 1);
   if mTries < 3 then
-  begin
     Err.RaiseError(1000 + mTries, 'Risky', 'not yet');
-  end;
   Result := VBCInt(n * 10);
 end;
 

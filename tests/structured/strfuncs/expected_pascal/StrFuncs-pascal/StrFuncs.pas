@@ -20,7 +20,6 @@ var
   i: SmallInt;
   _t1: SmallInt;
 begin
-  i := 0;
   s := 'Hello';
   VBDebugPrint(['Len: ' + VBCStr(VBLen(s)) + ' ' + VBCStr(VBLen(''))], '');
   // Positions in VB strings start at 1.
@@ -31,6 +30,7 @@ begin
   VBDebugPrint(['Mid(s, 10) = [' + VBMid(s, 10) + ']'], '');
   VBDebugPrint(['Left(s, 2) = ' + VBLeft(s, 2) + ', Right(s, 3) = ' + VBRight(s, 3)], '');
   VBDebugPrint(['Left(s, 9) = ' + VBLeft(s, 9) + ', Left(s, 0) = [' + VBLeft(s, 0) + ']'], '');
+
   VBDebugPrint(['InStr(s, "l") = ' + VBCStr(VBInStr(s, 'l'))], '');
   VBDebugPrint(['InStr(4, s, "l") = ' + VBCStr(VBInStr(4, s, 'l'))], '');
   VBDebugPrint(['InStr(s, "z") = ' + VBCStr(VBInStr(s, 'z'))], '');
@@ -44,6 +44,7 @@ begin
   VBDebugPrint(['InStrRev("a/b/c", "/") = ' + VBCStr(VBInStrRev('a/b/c', '/'))], '');
   VBDebugPrint(['InStrRev("a/b/c", "/", 3) = ' + VBCStr(VBInStrRev('a/b/c', '/', 3))], '');
   VBDebugPrint(['InStrRev("abc", "z") = ' + VBCStr(VBInStrRev('abc', 'z'))], '');
+
   VBDebugPrint([VBReplace('a-b-c', '-', '+')], '');
   VBDebugPrint([VBReplace('a-b-c', '-', '', 1, 1)], '');
   // With a start position, Replace returns the string from that position
@@ -51,6 +52,7 @@ begin
   VBDebugPrint([VBReplace('aaa', 'a', 'b', 2)], '');
   VBDebugPrint([VBReplace('Hello', 'L', 'x')], '');
   VBDebugPrint([VBReplace('Hello', 'L', 'x', 1, -1, VBCInt(vbTextCompare))], '');
+
   parts := VBSplit('a,b,,c', ',');
   VBDebugPrint(['UBound ' + VBCStr(System.High(parts)) + ': ' + VBJoin(parts, '|')], '');
   parts := VBSplit('one two three');
@@ -72,16 +74,19 @@ begin
   end;
   VBDebugPrint([], '');
   VBDebugPrint([VBJoin(parts)], '');
+
   VBDebugPrint([VBUCase('MiXed 1') + ' ' + VBLCase('MiXed 1')], '');
   s := '  pad  ';
   VBDebugPrint(['[' + VBTrim(s) + '][' + VBLTrim(s) + '][' + VBRTrim(s) + ']'], '');
   VBDebugPrint(['[' + VBSpace(3) + ']' + VBString(3, 'ab') + VBString(2, 65)], '');
   VBDebugPrint([VBStrReverse('abc') + '|' + VBStrReverse('')], '');
+
   // Binary comparison orders by character code: "a" (97) after "B" (66).
   VBDebugPrint(['StrComp(a, B) = ' + VBCStr(VBStrComp('a', 'B'))], '');
   VBDebugPrint(['StrComp(a, B, text) = ' + VBCStr(VBStrComp('a', 'B', VBCInt(vbTextCompare)))], '');
   VBDebugPrint(['StrComp(x, x) = ' + VBCStr(VBStrComp('x', 'x'))], '');
   VBDebugPrint(['StrComp(ABC, abc, text) = ' + VBCStr(VBStrComp('ABC', 'abc', VBCInt(vbTextCompare)))], '');
+
   VBDebugPrint(['Asc("A") = ' + VBCStr(VBAsc('A')) + ', Asc("abc") = ' + VBCStr(VBAsc('abc'))], '');
   VBDebugPrint(['Chr(66) = ' + VBChr(66) + VBChr(97) + VBChr(49)], '');
   VBDebugPrint(['AscW(Chr(200)) = ' + VBCStr(VBAscW(VBChr(200)))], '');

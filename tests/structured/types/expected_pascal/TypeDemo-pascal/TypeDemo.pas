@@ -48,8 +48,6 @@ var
 begin
   FillChar(c, SizeOf(c), 0);
   FillChar(d, SizeOf(d), 0);
-  n := 0;
-  b := False;
   FillChar(e_, SizeOf(e_), 0);
   c.Name := 'Ada';
   c.Age := 36;
@@ -63,6 +61,7 @@ begin
   VBDebugPrint([c.Home.City + ' / ' + d.Home.City], '');
   // Fields start empty or zero.
   VBDebugPrint(['[' + e_.Name + '] ' + VBCStr(e_.Age) + ' [' + e_.Home.City + '] ' + VBCStr(e_.Balance)], '');
+
   // A Variant takes the type of what it holds; a whole number literal is
   // an Integer when it fits, a Long otherwise.
   Show('unset', v);
@@ -86,6 +85,7 @@ begin
   Show('Null', v);
   v := VBDateSerial(2000, 1, 1);
   Show('Date', v);
+
   v := Unassigned;
   VBDebugPrint(['IsEmpty: ' + VBCStr(VBIsEmpty(v)) + ' ' + VBCStr(VBIsEmpty(w)) + ' ' + VBCStr(VBIsEmpty(SmallInt(0)))], '');
   // Empty is 0 in arithmetic and "" in concatenation.
@@ -94,6 +94,7 @@ begin
   v := Null;
   VBDebugPrint(['IsNull: ' + VBCStr(VBIsNull(v)) + ' ' + VBCStr(VBIsNull(VBVarAdd(v, SmallInt(1)))) + ' ' + VBCStr(VBIsNull(Unassigned))], '');
   VBDebugPrint(['a' + VBConcatText(v) + 'b'], '');
+
   // A Variant holding a string is added as a number when the other side
   // is a number, and joined when both sides are strings.
   v := '12';
@@ -102,6 +103,7 @@ begin
   w := '3';
   VBDebugPrint(['v + w = ' + VBConcatText(VBVarAdd(v, w))], '');
   VBDebugPrint([VBVarAdd(v, SmallInt(3))], '');
+
   // Typed variables convert on assignment.
   n := VBCLng('42');
   VBDebugPrint(['n = "42": ' + VBCStr(n + 1)], '');

@@ -18,7 +18,6 @@ implementation
 
 function Shout(const s: string): string;
 begin
-  Result := '';
   Result := VBUCase(s) + '!';
 end;
 

@@ -15,7 +15,6 @@ implementation
 
 function Half(x: Double): Double;
 begin
-  Result := 0;
   Result := x / 2;
 end;
 

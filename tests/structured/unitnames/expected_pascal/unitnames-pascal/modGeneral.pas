@@ -17,7 +17,6 @@ implementation
 
 function Twice(n: SmallInt): SmallInt;
 begin
-  Result := 0;
   Result := VBCInt(n * 2);
 end;
 

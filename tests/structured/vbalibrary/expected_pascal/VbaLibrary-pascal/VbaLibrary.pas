@@ -19,7 +19,6 @@ procedure Report(var extra: Variant); forward;
 // The project's own Hex hides VB's; VBA.Hex still names VB's.
 function Hex(n: LongInt): string;
 begin
-  Result := '';
   Result := 'mine ' + VBHex(n);
 end;
 

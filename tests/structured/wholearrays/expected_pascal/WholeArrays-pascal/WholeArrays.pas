@@ -31,7 +31,6 @@ end;
 
 function Count(const items: array of string; items__lo: LongInt): LongInt;
 begin
-  Result := 0;
   Result := items__lo + System.High(items) - items__lo + 1;
 end;
 
@@ -43,7 +42,6 @@ var
   s: string;
   _t1: LongInt;
 begin
-  i := 0;
   if not VBIsArray(v) then
   begin
     VBDebugPrint([&label, ': not an array'], ';');
@@ -77,7 +75,6 @@ procedure SaveBytes(const path: string; const data: array of Byte; data__lo: Lon
 var
   f: SmallInt;
 begin
-  f := 0;
   f := VBFreeFile;
   VBOpen(f, path, vbModeBinary);
   VBPutBytes(f, vbCurrentRecord, PByte(@data)^, System.Length(data) * SizeOf(data[0]));
@@ -88,7 +85,6 @@ procedure LoadBytes(const path: string; var data: array of Byte; data__lo: LongI
 var
   f: SmallInt;
 begin
-  f := 0;
   f := VBFreeFile;
   VBOpen(f, path, vbModeBinary);
   VBGetBytes(f, vbCurrentRecord, PByte(@data)^, System.Length(data) * SizeOf(data[0]));
@@ -98,7 +94,6 @@ end;
 // A ParamArray is a Variant array too.
 function Joined(const parts: array of Variant): string;
 begin
-  Result := '';
   Result := VBJoin(VBArrayToVar(parts, 0), '-') + ' ' + VBTypeName(VBArrayToVar(parts, 0)) + VBCStr(System.High(parts));
 end;
 
@@ -135,11 +130,13 @@ begin
   _t3 := 0;
   Append(words, _t3, 'after');
   VBDebugPrint(['Erase:', Count(words, 0), words[0] = '', words[1]], ';;;');
+
   bytes[1] := 10;
   bytes[2] := 20;
   bytes[3] := 255;
   Describe('bytes', VBArrayToVar(bytes, 1));
   Describe('bytes()', VBArrayToVar(bytes, 1));
+
   longs := nil;
   System.SetLength(longs, 3);
   longs[0] := -1;
@@ -147,24 +144,27 @@ begin
   longs[2] := 5;
   Describe('longs', VBArrayToVar(longs, 0));
   VBDebugPrint(['sum:', Sum(VBArrayToVar(longs, 0))], ';');
+
   names[0] := 'a';
   names[1] := 'b';
   names[2] := 'c';
   Describe('names', VBArrayToVar(names, 0));
   Describe('number', SmallInt(5));
+
   flags[1] := True;
   Describe('flags', VBArrayToVar(flags, 0));
+
   if VBDir('wholearrays.bin') <> '' then
-  begin
     VBKill('wholearrays.bin');
-  end;
   SaveBytes('wholearrays.bin', bytes, 1);
   back := nil;
   System.SetLength(back, 3);
   LoadBytes('wholearrays.bin', back, 0);
   VBDebugPrint(['file:', VBFileLen('wholearrays.bin'), back[0], back[2]], ';;;');
   VBKill('wholearrays.bin');
+
   VBDebugPrint([Joined(['x', SmallInt(2), True])], '');
+
   v := VBArrayToVar(longs, 0);
   VBDebugPrint(['VarType:', VBVarType(v), VBVarType(VBArrayToVar(names, 0))], ';;');
 end;

@@ -21,7 +21,6 @@ var
   found: string;
   names: string;
 begin
-  Result := '';
   found := VBDir(pattern);
   while found <> '' do
   begin
@@ -218,6 +217,7 @@ begin
   except
     on E: Exception do if not VBTrap(E, _eh, 32) then raise;
   end;
+
   VBOnError(_eh, -1);
   // The folder is there already, in any letter case: 75.
   try

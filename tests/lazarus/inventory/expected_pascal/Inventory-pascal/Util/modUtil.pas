@@ -21,24 +21,17 @@ function PadName(const s: string; n: SmallInt): string;
 var
   total: LongInt;
 begin
-  Result := '';
-  total := 0;
   total := VBLen(s);
   if total > n then
-  begin
-    Result := VBLeft(s, n);
-  end
+    Result := VBLeft(s, n)
   else
-  begin
     Result := s + VBSpace(n - total);
-  end;
 end;
 
 function Describe(Count: LongInt): string;
 var
   msg: string;
 begin
-  Result := '';
   msg := 'Count: ' + VBCStr(Count) + vbCrLf + 'Status: ' + VBConcatText(VBIIf(Count > 0, 'in stock', 'sold out'));
   Result := msg;
 end;

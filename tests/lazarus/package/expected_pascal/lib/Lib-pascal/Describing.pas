@@ -15,7 +15,6 @@ implementation
 
 function Describe(const c: ICounter): string;
 begin
-  Result := '';
   Result := 'total ' + VBCStr(c.Total);
 end;
 
