@@ -378,7 +378,7 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
         // A constant of another unit inside a constant: Pascal's interface
         // cannot see that unit, so its value is written out.
         if (inline_constants_ > 0 && inline_constants_ < 16 && s->value &&
-            Lower(s->module) != Lower(module_.name)) {
+            (share_constants_ || Lower(s->module) != Lower(module_.name))) {
           ++inline_constants_;
           Value v = Expr(*s->value);
           --inline_constants_;
@@ -388,6 +388,8 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
         }
         return Make(s->pascal, s->type);
       case SymbolKind::kEnumMember:
+        if (share_constants_ && !s->shared)
+          return Scalar(std::to_string(s->enum_value), VbType::kLong);
         return Make(s->pascal, ScalarType(VbType::kLong));
       case SymbolKind::kProcedure:
         return CallProcedure(*s, {}, e.pos, false);
@@ -487,6 +489,10 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
           }
           return Make(unit + "." + s->pascal, s->type);
         case SymbolKind::kEnumMember:
+          if (share_constants_)
+            return s->shared ? Make(s->pascal, ScalarType(VbType::kLong))
+                             : Scalar(std::to_string(s->enum_value),
+                                      VbType::kLong);
           return Make(unit + "." + s->pascal, ScalarType(VbType::kLong));
         case SymbolKind::kProcedure:
           return CallProcedure(*s, {}, e.pos, false);

@@ -226,7 +226,8 @@ GeneratedUnit UnitWriter::Run() {
   if (lcl) out += "Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, ";
   out += "VBRuntime";
   if (lcl) out += ", VBForms";
-  if (symbols_.has_classes()) out += ", " + options_.class_types_unit;
+  if (symbols_.has_classes() || symbols_.has_shared())
+    out += ", " + options_.class_types_unit;
   for (const std::string& u : interface_units_)
     out += ", " + symbols_.UnitName(u);
   out += ";\n\n" + conditional_constants + form_interface + interface_;

@@ -1,0 +1,116 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit Geometry;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
+
+const
+  // Enum Shade
+  Deep = ProjectClasses.Deep;
+  Pale = ProjectClasses.Pale;
+type
+  Corner = ProjectClasses.Corner;
+  TVBArrayOfCorner = ProjectClasses.TVBArrayOfCorner;
+type
+  Summary = ProjectClasses.Summary;
+  TVBArrayOfSummary = ProjectClasses.TVBArrayOfSummary;
+function Widest(const s: Span): LongInt;
+function Summarize: Summary;
+procedure Main;
+
+implementation
+
+uses
+  Painter, Shapes;
+
+// Keeps the case of the enum's names in the editor; never compiled.
+{$IF False}
+var
+  Pale: Variant;
+  Deep: Variant;
+{$IFEND}
+// A private type inside a public one.
+type
+  Tally = ProjectClasses.Tally;
+  TVBArrayOfTally = ProjectClasses.TVBArrayOfTally;
+
+function Widest(const s: Span): LongInt;
+begin
+  Result := 0;
+  if s.Wide > s.High_ then
+  begin
+    Result := s.Wide;
+  end
+  else
+  begin
+    Result := s.High_;
+  end;
+end;
+
+function Summarize: Summary;
+var
+  i: LongInt;
+  r: Summary;
+  _t1: LongInt;
+  _zero: Summary;
+begin
+  FillChar(_zero, SizeOf(_zero), 0);
+  Result := _zero;
+  i := 0;
+  FillChar(r, SizeOf(r), 0);
+  _t1 := MaxBoxes;
+  i := 1;
+  while i <= _t1 do
+  begin
+    r.Shapes.Count := r.Shapes.Count + 1;
+    r.Shapes.Total := r.Shapes.Total + Area(Boxes[i]);
+    if Boxes[i].Tint > r.Darkest then
+    begin
+      r.Darkest := Boxes[i].Tint;
+    end;
+    i := i + 1;
+  end;
+  Result := r;
+end;
+
+procedure Main;
+const
+  Step = 100.0;
+var
+  i: LongInt;
+  p: IPainter;
+  s: Summary;
+  _t1: LongInt;
+begin
+  i := 0;
+  FillChar(s, SizeOf(s), 0);
+  _t1 := MaxBoxes;
+  i := 1;
+  while i <= _t1 do
+  begin
+    Place(Boxes[i].TopLeft, i, i * 2);
+    Boxes[i].Size.Wide := i + 1;
+    Boxes[i].Size.High_ := 3;
+    Boxes[i].Tint := VBCLng(VBIIf(i = 2, Deep, Pale));
+    i := i + 1;
+  end;
+  VBDebugPrint([Title, ' / ', Shapes.Title], ';;');
+  // 2 ^ 3 is a Double: 8; 2 ^ -1 is 0.5, so Half * 4 is 2.
+  VBDebugPrint([Cube, Half * 4, Step, Shown], ';;;');
+  VBDebugPrint(['last corner: ', LastCorner.X, LastCorner.Y], ';;');
+  VBDebugPrint(['widest of box 3: ', Widest(Boxes[3].Size)], ';');
+  s := Summarize();
+  VBDebugPrint(['count', s.Shapes.Count, 'total', s.Shapes.Total, 'darkest', s.Darkest], ';;;;;');
+  TPainter.Auto(p);
+  VBDebugPrint([p.Describe(Boxes[2].TopLeft, Geometry.Deep)], '');
+  TPainter.Auto(p);
+  p.Grow(Boxes[1]);
+  VBDebugPrint(['grown: ', Boxes[1].Size.Wide, Area(Boxes[1])], ';;');
+end;
+
+end.
