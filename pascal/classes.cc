@@ -822,7 +822,9 @@ std::string UnitWriter::LateDispatch() {
     std::string upper = s.name;
     for (char& c : upper)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    cases += "  if _Name = " + PascalStringLiteral(upper) + " then\n  begin\n" +
+    cases += "  if _Name = " +
+             PascalStringLiteral(DecodeCodePage(upper, options_.code_page)) +
+             " then\n  begin\n" +
              code + "    Exit;\n  end;\n";
   }
   std::string vars = "  _Name: string;\n";
@@ -879,7 +881,9 @@ Value UnitWriter::LateCall(const Value& base, const std::string& name,
   if (value != nullptr)
     list += (list.empty() ? "" : ", ") + ToVariantText(Expr(*value));
   std::string text = "VBLate(" + ToVariantText(base) + ", " +
-                     PascalStringLiteral(name) + ", " + call_type + ", [" +
+                     PascalStringLiteral(
+                         DecodeCodePage(name, options_.code_page)) +
+                     ", " + call_type + ", [" +
                      list + "])";
   if (value != nullptr || call_type == "vbCallMethod")
     return Scalar(text, VbType::kNone);
@@ -1256,7 +1260,7 @@ GeneratedUnit GenerateClassTypes(const SymbolTable& symbols,
     }
   }
   out += "\nimplementation\n\nend.\n";
-  unit.pascal = std::move(out);
+  unit.pascal = AsciiNames(out);
   return unit;
 }
 

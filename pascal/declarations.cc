@@ -595,12 +595,14 @@ void UnitWriter::WriteModuleDeclarations() {
         [&](const auto& n) {
           using N = std::decay_t<decltype(n)>;
           if constexpr (std::is_same_v<N, vb6::VariableDecl>) {
-            Line("var");
+            bool in_var = false;  // no var section with nothing under it
             for (const vb6::Variable& v : n.variables) {
               const Symbol* s = symbols_.LookupIn(module_.name, v.name);
               if (!s || s->pos.line != v.pos.line ||
                   s->kind != SymbolKind::kVariable)
                 continue;
+              if (!in_var) Line("var");
+              in_var = true;
               is_public = s->is_public;
               NoteType(s->type);
               if (is_public) NoteInterfaceType(s->type);
@@ -660,11 +662,15 @@ void UnitWriter::WriteModuleDeclarations() {
               WriteSharedAlias(*s);
               return;
             }
-            Line("const");
-            Line("  // Enum " + s->name);
+            bool in_const = false;  // an Enum without members has none
             for (const vb6::EnumMember& m : n.members) {
               const Symbol* ms = symbols_.LookupIn(module_.name, m.name);
               if (!ms || ms->kind != SymbolKind::kEnumMember) continue;
+              if (!in_const) {
+                Line("const");
+                Line("  // Enum " + s->name);
+              }
+              in_const = true;
               Line("  " + PascalName(ms->name) + " = " +
                    std::to_string(ms->enum_value) + ";");
             }
@@ -685,7 +691,6 @@ void UnitWriter::WriteModuleDeclarations() {
         },
         decl.node);
     FlushComments(decl.pos.line, true);
-    if (body_ == "var\n" || body_ == "const\n") body_.clear();
     // The class's fields may be of its records: they come before it.
     if (class_ && std::holds_alternative<vb6::TypeDecl>(decl.node))
       is_public = true;

@@ -120,10 +120,25 @@ void SymbolTable::SettleSharedDeclarations(
       if (standard && c->is_public)
         add_record(add_record, const_cast<Symbol*>(c), 0);
     }
+    // A public variable or procedure of a private record: the record is
+    // named in the unit's interface, and so in others'.
+    auto needs = [&](const TypeInfo& t) {
+      if (t.base != vb6::VbType::kUserDefined) return;
+      auto it = ms.symbols.find(Lower(t.name));
+      if (it != ms.symbols.end() && it->second.kind == SymbolKind::kRecord)
+        add_record(add_record, &it->second, 0);
+    };
+    for (auto& [key, s] : ms.symbols) {
+      if (!standard || !s.is_public) continue;
+      if (s.kind != SymbolKind::kVariable && s.kind != SymbolKind::kProcedure)
+        continue;
+      needs(s.type);
+      for (const ParamInfo& p : s.params) needs(p.type);
+    }
     for (const Symbol* c : OfKind(ms, SymbolKind::kEnum)) {
       if (!c->is_public || c->shared) continue;
       std::vector<const Symbol*> members = EnumMembers(ms, *c);
-      bool free = true;
+      bool free = !members.empty();  // an empty Enum declares nothing
       for (const Symbol* m : members)
         free = free && !taken.count(Lower(m->pascal));
       if (!free) continue;

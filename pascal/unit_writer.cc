@@ -260,7 +260,7 @@ GeneratedUnit UnitWriter::Run() {
   out += form_methods;
   if (!initialization_.empty()) out += "initialization\n" + initialization_;
   out += "end.\n";
-  unit_.pascal = TakeLineMarks(out, &unit_.vb_lines);
+  unit_.pascal = TakeLineMarks(AsciiNames(out), &unit_.vb_lines);
   return std::move(unit_);
 }
 
