@@ -824,8 +824,7 @@ std::string UnitWriter::LateDispatch() {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     cases += "  if _Name = " +
              PascalStringLiteral(DecodeCodePage(upper, options_.code_page)) +
-             " then\n  begin\n" +
-             code + "    Exit;\n  end;\n";
+             " then\n  begin\n" + code + "    Exit;\n  end;\n";
   }
   std::string vars = "  _Name: string;\n";
   for (const auto& t : fn_.temps)
@@ -880,11 +879,10 @@ Value UnitWriter::LateCall(const Value& base, const std::string& name,
   }
   if (value != nullptr)
     list += (list.empty() ? "" : ", ") + ToVariantText(Expr(*value));
-  std::string text = "VBLate(" + ToVariantText(base) + ", " +
-                     PascalStringLiteral(
-                         DecodeCodePage(name, options_.code_page)) +
-                     ", " + call_type + ", [" +
-                     list + "])";
+  std::string text =
+      "VBLate(" + ToVariantText(base) + ", " +
+      PascalStringLiteral(DecodeCodePage(name, options_.code_page)) + ", " +
+      call_type + ", [" + list + "])";
   if (value != nullptr || call_type == "vbCallMethod")
     return Scalar(text, VbType::kNone);
   // The result may be an object: held by a Variant of ours.

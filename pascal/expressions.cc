@@ -490,9 +490,9 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
           return Make(unit + "." + s->pascal, s->type);
         case SymbolKind::kEnumMember:
           if (share_constants_)
-            return s->shared ? Make(s->pascal, ScalarType(VbType::kLong))
-                             : Scalar(std::to_string(s->enum_value),
-                                      VbType::kLong);
+            return s->shared
+                       ? Make(s->pascal, ScalarType(VbType::kLong))
+                       : Scalar(std::to_string(s->enum_value), VbType::kLong);
           return Make(unit + "." + s->pascal, ScalarType(VbType::kLong));
         case SymbolKind::kProcedure:
           return CallProcedure(*s, {}, e.pos, false);

@@ -257,8 +257,8 @@ class UnitWriter {
   /// shared as numbers, as that unit uses no module's unit.
   std::string SharedConstantValue(const Symbol& constant, TypeInfo* type) {
     SaveAndRestore<bool> scope(share_constants_, true);
-    return ConstantValue(vb6::TypeRef{}, vb6::TypeSuffix::kNone,
-                         constant.value, type);
+    return ConstantValue(vb6::TypeRef{}, vb6::TypeSuffix::kNone, constant.value,
+                         type);
   }
 
   /// Makes the unit a form unit: `model` is the form's description, `info`

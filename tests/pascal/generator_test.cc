@@ -196,12 +196,11 @@ TEST(GeneratorTest, NamesResolveAcrossModules) {
   EXPECT_THAT(units[0].pascal, Not(HasSubstr("uses\n  B;")));
   // A's record and the constants are the class types unit's: B's
   // interface needs no A, and names them as A does.
-  EXPECT_THAT(units[1].pascal,
-              HasSubstr("DateUtils, VBRuntime, ProjectClasses;\n\nvar\n  P: Pair;"));
-  EXPECT_THAT(units[0].pascal,
-              HasSubstr("  Pair = ProjectClasses.Pair;\n"));
-  EXPECT_THAT(units[1].pascal,
-              HasSubstr("  Tag2 = ProjectClasses.Tag2;\n"));
+  EXPECT_THAT(
+      units[1].pascal,
+      HasSubstr("DateUtils, VBRuntime, ProjectClasses;\n\nvar\n  P: Pair;"));
+  EXPECT_THAT(units[0].pascal, HasSubstr("  Pair = ProjectClasses.Pair;\n"));
+  EXPECT_THAT(units[1].pascal, HasSubstr("  Tag2 = ProjectClasses.Tag2;\n"));
   EXPECT_THAT(units[1].pascal, HasSubstr("  Add(2);"));
   EXPECT_THAT(units[1].pascal, HasSubstr("  A.Add(P.X);"));
   EXPECT_THAT(units[1].pascal, HasSubstr("[A.Total + Total]"));
