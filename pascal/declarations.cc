@@ -546,9 +546,9 @@ std::string UnitWriter::GlobalLower(const Symbol& s,
 void UnitWriter::WriteSharedAlias(const Symbol& s) {
   const std::string& unit = options_.class_types_unit;
   if (s.kind == SymbolKind::kRecord) {
-    Line("type");
-    Line("  " + s.pascal + " = " + unit + "." + s.pascal + ";");
-    Line("  TVBArrayOf" + s.name + " = " + unit + ".TVBArrayOf" + s.name + ";");
+    // Nothing: types are never written qualified, and an alias here would
+    // come after a variable of the module that names the record above its
+    // Type (VB takes them in any order).
   } else if (s.kind == SymbolKind::kConstant) {
     Line("const");
     Line("  " + s.pascal + " = " + unit + "." + s.pascal + ";");

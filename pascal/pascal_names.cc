@@ -171,6 +171,21 @@ std::string PascalIdentifier(std::string_view name) {
       "varvariant"};
   if (name.size() <= 16 && kRenamed.count(Lower(name)))
     return std::string(name) + "_";
+  // A bracketed VB name ([Win8.1], [Two Words]) may hold what no Pascal
+  // name can: each such character becomes _. (Letters of the code page
+  // are AsciiNames'.)
+  auto odd = [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != '_' &&
+           !(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') &&
+           !(c >= 'A' && c <= 'Z');
+  };
+  if (std::any_of(name.begin(), name.end(), odd)) {
+    std::string out(name);
+    for (char& c : out)
+      if (odd(c)) c = '_';
+    if (!out.empty() && out[0] >= '0' && out[0] <= '9') out = "_" + out;
+    return out;
+  }
   return EscapeIdentifier(name);
 }
 

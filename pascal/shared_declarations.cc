@@ -154,6 +154,24 @@ void SymbolTable::SettleSharedDeclarations(
       if (free_name(*c)) share(const_cast<Symbol*>(c), &constants);
     }
   }
+  // A private record that its module names above its Type (VB takes them
+  // in any order, Pascal does not), once the public ones (and the records
+  // they hold) have their names.
+  for (ModuleSymbols& ms : modules_) {
+    if (ms.is_class || FindForm(ms.name) != nullptr) continue;
+    for (const Symbol* r : OfKind(ms, SymbolKind::kRecord)) {
+      for (const auto& [key, s] : ms.symbols) {
+        if (s.pos.line >= r->pos.line) continue;
+        bool names = Lower(s.type.name) == Lower(r->name);
+        for (const ParamInfo& p : s.params)
+          names = names || Lower(p.type.name) == Lower(r->name);
+        if (s.kind == SymbolKind::kRecord)
+          for (const FieldInfo& f : s.fields())
+            names = names || Lower(f.type.name) == Lower(r->name);
+        if (names) add_record(add_record, const_cast<Symbol*>(r), 0);
+      }
+    }
+  }
   shared_.clear();
   for (auto* list : {&records, &enums, &constants})
     shared_.insert(shared_.end(), list->begin(), list->end());

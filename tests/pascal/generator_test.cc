@@ -199,7 +199,7 @@ TEST(GeneratorTest, NamesResolveAcrossModules) {
   EXPECT_THAT(
       units[1].pascal,
       HasSubstr("DateUtils, VBRuntime, ProjectClasses;\n\nvar\n  P: Pair;"));
-  EXPECT_THAT(units[0].pascal, HasSubstr("  Pair = ProjectClasses.Pair;\n"));
+  EXPECT_THAT(units[0].pascal, Not(HasSubstr("Pair = record")));
   EXPECT_THAT(units[1].pascal, HasSubstr("  Tag2 = ProjectClasses.Tag2;\n"));
   EXPECT_THAT(units[1].pascal, HasSubstr("  Add(2);"));
   EXPECT_THAT(units[1].pascal, HasSubstr("  A.Add(P.X);"));

@@ -42,8 +42,11 @@ TEST(PascalNamesTest, NonAsciiNamesBecomeAscii) {
       {.text = "x\xE7 '", .ascii = "x_E7 '"},
   };
   for (const Case& c : cases) EXPECT_EQ(AsciiNames(c.text), c.ascii);
-  // The keywords that open a record's sections are escaped.
+  // The keywords that open a record's sections are escaped; bracketed VB
+  // names lose what Pascal's names cannot hold.
   EXPECT_EQ(PascalIdentifier("Protected"), "&Protected");
+  EXPECT_EQ(PascalIdentifier("Win8.1"), "Win8_1");
+  EXPECT_EQ(PascalIdentifier("2 Words"), "_2_Words");
 }
 
 TEST(PascalNamesTest, DecodesCodePages) {

@@ -4,6 +4,7 @@ Option Explicit
 Public Enum Shade
     Pale = 1
     Deep = 4
+    [Deep 2.0] = 8
 End Enum
 
 ' Keeps the case of the enum's names in the editor; never compiled.
@@ -53,11 +54,12 @@ Sub Main()
     Debug.Print Title; " / "; Shapes.Title
     ' 2 ^ 3 is a Double: 8; 2 ^ -1 is 0.5, so Half * 4 is 2.
     Debug.Print Cube; Half * 4; Step; Shown
-    Debug.Print "last corner: "; LastCorner.X; LastCorner.Y
+    Debug.Print "last corner: "; LastCorner.X; LastCorner.Y; [Deep 2.0]
     Debug.Print "widest of box 3: "; Widest(Boxes(3).Size)
     s = Summarize()
     Debug.Print "count"; s.Shapes.Count; "total"; s.Shapes.Total; "darkest"; s.Darkest
     Debug.Print p.Describe(Boxes(2).TopLeft, Geometry.Deep)
     p.Grow Boxes(1)
     Debug.Print "grown: "; Boxes(1).Size.Wide; Area(Boxes(1))
+    Debug.Print LastNote()
 End Sub

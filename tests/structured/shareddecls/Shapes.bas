@@ -24,6 +24,12 @@ Private Const Hidden = "hidden"
 Public Const Shown = Hidden & "!"
 
 Public Boxes(1 To MaxBoxes) As Box
+' Named above its Type, which VB allows.
+Private Scratch As Note
+
+Private Type Note
+    Text As String
+End Type
 Public LastCorner As Corner
 
 Public Function Area(b As Box) As Long
@@ -34,4 +40,9 @@ Public Sub Place(c As Corner, ByVal x As Long, ByVal y As Long)
     c.X = x
     c.Y = y
     LastCorner = c
+    Scratch.Text = "placed"
 End Sub
+
+Public Function LastNote() As String
+    LastNote = Scratch.Text
+End Function

@@ -16,9 +16,6 @@ const
 {$IF VBCC_Win32}
 const
   kBits = ProjectClasses.kBits;
-type
-  TInfo = ProjectClasses.TInfo;
-  TVBArrayOfTInfo = ProjectClasses.TVBArrayOfTInfo;
 {$IFNDEF MSWINDOWS}
 function getpid: LongInt; cdecl;
 {$ELSE}

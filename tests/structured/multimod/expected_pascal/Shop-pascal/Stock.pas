@@ -15,9 +15,6 @@ const
   Pallet = ProjectClasses.Pallet;
   Piece = ProjectClasses.Piece;
 // 11
-type
-  Item = ProjectClasses.Item;
-  TVBArrayOfItem = ProjectClasses.TVBArrayOfItem;
 const
   MaxItems = ProjectClasses.MaxItems;
 var

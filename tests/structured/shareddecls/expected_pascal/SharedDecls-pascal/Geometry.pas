@@ -12,13 +12,8 @@ uses
 const
   // Enum Shade
   Deep = ProjectClasses.Deep;
+  Deep_2_0 = ProjectClasses.Deep_2_0;
   Pale = ProjectClasses.Pale;
-type
-  Corner = ProjectClasses.Corner;
-  TVBArrayOfCorner = ProjectClasses.TVBArrayOfCorner;
-type
-  Summary = ProjectClasses.Summary;
-  TVBArrayOfSummary = ProjectClasses.TVBArrayOfSummary;
 function Widest(const s: Span): LongInt;
 function Summarize: Summary;
 procedure Main;
@@ -35,9 +30,6 @@ var
   Deep: Variant;
 {$IFEND}
 // A private type inside a public one.
-type
-  Tally = ProjectClasses.Tally;
-  TVBArrayOfTally = ProjectClasses.TVBArrayOfTally;
 
 function Widest(const s: Span): LongInt;
 begin
@@ -102,7 +94,7 @@ begin
   VBDebugPrint([Title, ' / ', Shapes.Title], ';;');
   // 2 ^ 3 is a Double: 8; 2 ^ -1 is 0.5, so Half * 4 is 2.
   VBDebugPrint([Cube, Half * 4, Step, Shown], ';;;');
-  VBDebugPrint(['last corner: ', LastCorner.X, LastCorner.Y], ';;');
+  VBDebugPrint(['last corner: ', LastCorner.X, LastCorner.Y, Deep_2_0], ';;;');
   VBDebugPrint(['widest of box 3: ', Widest(Boxes[3].Size)], ';');
   s := Summarize();
   VBDebugPrint(['count', s.Shapes.Count, 'total', s.Shapes.Total, 'darkest', s.Darkest], ';;;;;');
@@ -111,6 +103,7 @@ begin
   TPainter.Auto(p);
   p.Grow(Boxes[1]);
   VBDebugPrint(['grown: ', Boxes[1].Size.Wide, Area(Boxes[1])], ';;');
+  VBDebugPrint([LastNote()], '');
 end;
 
 end.

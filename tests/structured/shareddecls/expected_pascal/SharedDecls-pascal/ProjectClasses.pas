@@ -16,6 +16,7 @@ const
   // Enum Shade of Geometry
   Pale = 1;
   Deep = 4;
+  Deep_2_0 = 8;
   MaxBoxes = 3;
   Cube = 8.0;
   Half = 0.5;
@@ -51,6 +52,10 @@ type
     Darkest: LongInt;
   end;
   TVBArrayOfSummary = array of Summary;
+  Note = record
+    Text: string;
+  end;
+  TVBArrayOfNote = array of Note;
 
   IPainter = interface
     ['{9BE20B5F-2DA4-4532-95F4-F08BEC6F1670}']

@@ -11,12 +11,6 @@ uses
 
 // Box holds Geometry's Corner, and Geometry's procedures take Span:
 // each module needs the other's types.
-type
-  Span = ProjectClasses.Span;
-  TVBArrayOfSpan = ProjectClasses.TVBArrayOfSpan;
-type
-  Box = ProjectClasses.Box;
-  TVBArrayOfBox = ProjectClasses.TVBArrayOfBox;
 const
   MaxBoxes = ProjectClasses.MaxBoxes;
 const
@@ -36,6 +30,7 @@ var
   LastCorner: Corner;
 function Area(const b: Box): LongInt;
 procedure Place(var c: Corner; x: LongInt; y: LongInt);
+function LastNote: string;
 
 implementation
 
@@ -44,6 +39,9 @@ uses
 
 const
   Hidden = 'hidden';
+// Named above its Type, which VB allows.
+var
+  Scratch: Note;
 
 function Area(const b: Box): LongInt;
 begin
@@ -56,6 +54,13 @@ begin
   c.X := x;
   c.Y := y;
   LastCorner := c;
+  Scratch.Text := 'placed';
+end;
+
+function LastNote: string;
+begin
+  Result := '';
+  Result := Scratch.Text;
 end;
 
 initialization
