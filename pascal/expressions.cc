@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "pascal/builtins.h"
 #include "pascal/pointers.h"
+#include "pascal/shared_declarations.h"
 #include "pascal/unit_writer.h"
 
 namespace quorlan::pascal::internal {
@@ -349,6 +350,10 @@ Value UnitWriter::Expr(const Expression& e) {
 
 Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (Local* l = FindLocal(n.name)) {
+    // A Const of a value Pascal has no constant for is a variable: one
+    // built from it takes its value, and is one too.
+    if (inline_constants_ > 0 && !l->initial.empty())
+      return Make("(" + l->initial + ")", l->type);
     Value v = Make(l->pascal, l->type);
     v.lower = l->lower;
     v.lvalue = !l->is_const;
@@ -385,6 +390,17 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
           v.text = Paren(v, kPrimary);
           v.prec = kPrimary;
           return v;
+        }
+        if (inline_constants_ > 0 && inline_constants_ < 16 && s->value) {
+          // Of this module: named, unless it is written as a variable.
+          ++inline_constants_;
+          Value v = Expr(*s->value);
+          --inline_constants_;
+          if (!IsConstantText(v.text)) {
+            v.text = Paren(v, kPrimary);
+            v.prec = kPrimary;
+            return v;
+          }
         }
         return Make(s->pascal, s->type);
       case SymbolKind::kEnumMember:

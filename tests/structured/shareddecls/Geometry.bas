@@ -45,6 +45,8 @@ End Function
 Sub Main()
     Dim i As Long, p As New Painter, s As Summary
     Const Step = 10 ^ 2
+    Const Seven = "n" & 7
+    Const Asked = Seven & "?"
     For i = 1 To MaxBoxes
         Place Boxes(i).TopLeft, i, i * 2
         Boxes(i).Size.Wide = i + 1
@@ -52,6 +54,7 @@ Sub Main()
         Boxes(i).Tint = IIf(i = 2, Deep, Pale)
     Next
     Debug.Print Title; " / "; Shapes.Title
+    Debug.Print Banner; " "; Asked
     ' 2 ^ 3 is a Double: 8; 2 ^ -1 is 0.5, so Half * 4 is 2.
     Debug.Print Cube; Half * 4; Step; Shown
     Debug.Print "last corner: "; LastCorner.X; LastCorner.Y; [Deep 2.0]

@@ -20,6 +20,7 @@ Public Const Half = 2 ^ -1
 Public Const Label = "boxes"
 ' & with a number: VB makes the number text.
 Public Const Title = Label & " x" & MaxBoxes
+Public Const Banner = Title & "!"
 Private Const Hidden = "hidden"
 Public Const Shown = Hidden & "!"
 

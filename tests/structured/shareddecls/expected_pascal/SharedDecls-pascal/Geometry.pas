@@ -77,10 +77,14 @@ var
   i: LongInt;
   p: IPainter;
   s: Summary;
+  Seven: string;
+  Asked: string;
   _t1: LongInt;
 begin
   i := 0;
   FillChar(s, SizeOf(s), 0);
+  Seven := 'n' + VBCStr(SmallInt(7));
+  Asked := ('n' + VBCStr(SmallInt(7))) + '?';
   _t1 := MaxBoxes;
   i := 1;
   while i <= _t1 do
@@ -92,6 +96,7 @@ begin
     i := i + 1;
   end;
   VBDebugPrint([Title, ' / ', Shapes.Title], ';;');
+  VBDebugPrint([Banner, ' ', Asked], ';;');
   // 2 ^ 3 is a Double: 8; 2 ^ -1 is 0.5, so Half * 4 is 2.
   VBDebugPrint([Cube, Half * 4, Step, Shown], ';;;');
   VBDebugPrint(['last corner: ', LastCorner.X, LastCorner.Y, Deep_2_0], ';;;');

@@ -22,6 +22,8 @@ const
 // & with a number: VB makes the number text.
 var
   Title: string;
+var
+  Banner: string;
 const
   Shown = ProjectClasses.Shown;
 var
@@ -65,4 +67,5 @@ end;
 
 initialization
   Title := &Label + ' x' + VBCStr(MaxBoxes);
+  Banner := (&Label + ' x' + VBCStr(MaxBoxes)) + '!';
 end.
