@@ -350,6 +350,7 @@ constexpr VbType kS = VbType::kString;
 constexpr VbType kF = VbType::kSingle;
 constexpr VbType kD = VbType::kDouble;
 constexpr VbType kN = VbType::kNone;
+constexpr VbType kV = VbType::kVariant;
 
 // One row a member. Left/Top/Width/Height go through VBForms, which turns
 // VB's twips (or the form's ScaleMode) into the library's pixels.
@@ -425,6 +426,10 @@ constexpr MemberRow kMembers[] = {
     {"wordwrap", kLabel, "%c.WordWrap", "%c.WordWrap := %v", kB},
     // VB's 0 left, 1 right, 2 center are TAlignment's order too.
     {"alignment", kLabel | kTextBox, "Ord(%c.Alignment)", "%c.Alignment := TAlignment(%v)", kI},
+    // A Picture object (VBForms' IVBPicture in a Variant); Image is the
+    // picture as drawn, which is the Picture here: nothing is drawn on it.
+    {"picture", kPicture, "VBGetPicture(%c)", "VBSetPicture(%c, %v)", kV},
+    {"image", kPicture, "VBGetPicture(%c)", "", kV},
     {"windowstate", kForm, "Ord(%c.WindowState)", "%c.WindowState := TWindowState(%v)", kI},
     // Methods.
     {"setfocus", kVisual, "", "%c.SetFocus", kN, true},

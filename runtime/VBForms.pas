@@ -10,8 +10,8 @@ unit VBForms;
 interface
 
 uses
-  SysUtils, Classes, Types, Math, TypInfo, Controls, Forms, Graphics,
-  StdCtrls, ExtCtrls, Dialogs, Clipbrd, VBRuntime;
+  SysUtils, Classes, Types, Math, TypInfo, Variants, Controls, Forms,
+  Graphics, StdCtrls, ExtCtrls, Dialogs, Clipbrd, VBRuntime;
 
 const
   /// The form files place controls at 96 dots an inch, 15 twips a pixel,
@@ -176,6 +176,52 @@ procedure VBClipboardSetText(const S: string);
 function VBClipboardGetText: string;
 procedure VBClipboardClear;
 
+{ ---- Pictures ---- }
+
+type
+  /// VB's Picture object (StdPicture), counted as VB's objects are: what
+  /// LoadPicture gives and a control's Picture reads, a copy of the image
+  /// (the library shares the pixels between copies).
+  IVBPicture = interface(IVBObject)
+    ['{6F1C2A3E-5B0D-4C1E-9A7F-3D2B8E4C1A10}']
+    /// The image; its Graphic is nil for an empty picture.
+    function Picture: TPicture;
+  end;
+
+  TVBPicture = class(TVBObject, IVBPicture)
+  private
+    FPicture: TPicture;
+  public
+    constructor Create;
+    destructor Destroy; override;
+    function Picture: TPicture;
+    function VBClassName: string; override;
+    /// Width and Height in HiMetric (0.01 mm, as VB gives them) and Type
+    /// (0 none, 1 bitmap: JPEG, GIF and PNG too, 3 icon).
+    function VBInvoke(const Name: string; CallType: Integer;
+      const Args: array of Variant): Variant; override;
+  end;
+
+/// LoadPicture([FileName]): the picture in the file, through VBDiskPath.
+/// What the library reads: .bmp, .ico, .cur, .jpg, .gif, .png, .tif,
+/// .xpm, .pnm (not metafiles); chosen by the file's extension. "" gives
+/// an empty picture, which clears a Picture it is assigned to. Error 53
+/// for a missing file, 481 (Invalid picture) for one it cannot read. The
+/// size and colour arguments of icons are taken and not used.
+function VBLoadPicture(const FileName: string = ''; Size: LongInt = 0;
+  ColorDepth: LongInt = 0; X: LongInt = 0; Y: LongInt = 0): Variant;
+/// SavePicture Picture, FileName: a bitmap or an icon in its own format,
+/// any other image (JPEG, GIF, PNG) as a bitmap, as VB saves them. Error
+/// 380 for an empty picture, 424 for no picture object.
+procedure VBSavePicture(const Pic: Variant; const FileName: string);
+/// A control's Picture (an Image or a PictureBox, a TImage): a Picture
+/// object holding a copy; an empty one for other controls.
+function VBGetPicture(C: TControl): Variant;
+/// Picture = Pic (or Set): the image shows on an Image or PictureBox;
+/// Nothing or an empty picture clears it. A PictureBox that holds
+/// controls (a panel) has nowhere to show it: it is dropped.
+procedure VBSetPicture(C: TControl; const Pic: Variant);
+
 { ---- Forms ---- }
 
 type
@@ -198,6 +244,12 @@ type
     procedure DoShow; override;
     procedure DoDestroy; override;
   public
+    /// Loads the form from its form file. What the library raises while
+    /// reading it (a property it refuses, a class it does not know)
+    /// becomes EVBError 380 or 321 (VBLoadErrorNumber) naming the form and
+    /// keeping the library's message, so that Err and the untrapped
+    /// error's message box show it rather than a file error.
+    constructor Create(AOwner: TComponent); override;
     destructor Destroy; override;
   end;
 
@@ -938,6 +990,166 @@ begin
   Clipboard.Clear;
 end;
 
+{ ---- Pictures ---- }
+
+constructor TVBPicture.Create;
+begin
+  inherited Create;
+  FPicture := TPicture.Create;
+end;
+
+destructor TVBPicture.Destroy;
+begin
+  FPicture.Free;
+  inherited Destroy;
+end;
+
+function TVBPicture.Picture: TPicture;
+begin
+  Result := FPicture;
+end;
+
+function TVBPicture.VBClassName: string;
+begin
+  Result := 'Picture';
+end;
+
+function TVBPicture.VBInvoke(const Name: string; CallType: Integer;
+  const Args: array of Variant): Variant;
+const
+  // HiMetric units a pixel is at 96 dots an inch: 2540 a inch.
+  HiMetricPerPixel = 2540 / 96;
+var
+  G: TGraphic;
+begin
+  G := FPicture.Graphic;
+  if SameText(Name, 'Width') then
+  begin
+    if G = nil then
+      Result := 0
+    else
+      Result := LongInt(Round(G.Width * HiMetricPerPixel));
+  end
+  else if SameText(Name, 'Height') then
+  begin
+    if G = nil then
+      Result := 0
+    else
+      Result := LongInt(Round(G.Height * HiMetricPerPixel));
+  end
+  else if SameText(Name, 'Type') then
+  begin
+    if G = nil then
+      Result := SmallInt(0)
+    else if G is TIcon then
+      Result := SmallInt(3)
+    else
+      Result := SmallInt(1);
+  end
+  else
+    Result := inherited VBInvoke(Name, CallType, Args);
+end;
+
+function PictureOf(const Pic: Variant; out P: TPicture): Boolean;
+var
+  Obj: IVBPicture;
+begin
+  // Nothing (or Empty) is no picture; any other object not one of ours
+  // is a type mismatch, as VB's Picture takes only pictures.
+  P := nil;
+  Result := False;
+  case VarType(Pic) of
+    varEmpty:
+      Exit;
+    varUnknown, varDispatch:
+      begin
+        if TVarData(Pic).VUnknown = nil then
+          Exit;
+        if IInterface(TVarData(Pic).VUnknown).QueryInterface(IVBPicture,
+          Obj) <> 0 then
+          VBRaiseError(13);
+        P := Obj.Picture;
+        Result := True;
+      end;
+  else
+    VBRaiseError(424);
+  end;
+end;
+
+function VBLoadPicture(const FileName: string; Size: LongInt;
+  ColorDepth: LongInt; X: LongInt; Y: LongInt): Variant;
+var
+  Made: TVBPicture;
+  Held: IVBPicture;
+  Disk: string;
+begin
+  Made := TVBPicture.Create;
+  Held := Made;
+  if FileName <> '' then
+  begin
+    Disk := VBDiskPath(FileName);
+    if not FileExists(Disk) then
+      VBRaiseError(53);
+    try
+      Made.Picture.LoadFromFile(Disk);
+    except
+      // An extension the library has no reader for, or data its reader
+      // refuses: VB's "Invalid picture" either way.
+      VBRaiseError(481);
+    end;
+  end;
+  Result := Held;
+end;
+
+procedure VBSavePicture(const Pic: Variant; const FileName: string);
+var
+  P: TPicture;
+  Bmp: TBitmap;
+begin
+  if VarType(Pic) = varEmpty then
+    VBRaiseError(424);
+  if not PictureOf(Pic, P) or (P.Graphic = nil) or P.Graphic.Empty then
+    VBRaiseError(380);
+  if (P.Graphic is TBitmap) or (P.Graphic is TIcon) then
+    P.Graphic.SaveToFile(VBDiskPath(FileName))
+  else
+  begin
+    Bmp := TBitmap.Create;
+    try
+      Bmp.Assign(P.Graphic);
+      Bmp.SaveToFile(VBDiskPath(FileName));
+    finally
+      Bmp.Free;
+    end;
+  end;
+end;
+
+function VBGetPicture(C: TControl): Variant;
+var
+  Made: TVBPicture;
+  Held: IVBPicture;
+begin
+  Made := TVBPicture.Create;
+  Held := Made;
+  if C is TImage then
+    Made.Picture.Assign(TImage(C).Picture);
+  Result := Held;
+end;
+
+procedure VBSetPicture(C: TControl; const Pic: Variant);
+var
+  P: TPicture;
+begin
+  if not PictureOf(Pic, P) then
+    P := nil;
+  if not (C is TImage) then
+    Exit;
+  if P = nil then
+    TImage(C).Picture.Graphic := nil
+  else
+    TImage(C).Picture.Assign(P);
+end;
+
 { ---- Forms ---- }
 
 var
@@ -963,6 +1175,27 @@ begin
   end
   else
     Form.Show;
+end;
+
+constructor TVBForm.Create(AOwner: TComponent);
+var
+  FormName: string;
+begin
+  try
+    inherited Create(AOwner);
+  except
+    on E: Exception do
+    begin
+      if E is EVBError then
+        raise;
+      // The form's VB name: its class's without the T.
+      FormName := ClassName;
+      if (Length(FormName) > 1) and (FormName[1] = 'T') then
+        Delete(FormName, 1, 1);
+      VBRaiseError(VBLoadErrorNumber(E.Message), '',
+        'Form ' + FormName + ' did not load: ' + E.Message);
+    end;
+  end;
 end;
 
 destructor TVBForm.Destroy;
@@ -1274,6 +1507,12 @@ type
 procedure TVBErrorReporter.Report(Sender: TObject; E: Exception);
 begin
   VBSetErr(E);
+  // Also on stderr where there is one (a GUI program on Windows has none).
+  if IsConsole then
+    try
+      VBWriteRunTimeError;
+    except
+    end;
   DialogMsgBox('Run-time error ''' + IntToStr(Err.Number) + ''':' + vbCrLf +
     vbCrLf + Err.Description, vbCritical, VBProjectName);
   Halt(1);

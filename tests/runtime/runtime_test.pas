@@ -134,6 +134,29 @@ begin
   if D = 0 then
     Exit;
 end;
+{ What the library raises while a form file loads, as its reader words it:
+  no file access error, and its message kept. }
+procedure PropertyRefused;
+begin
+  raise EReadError.Create('Error reading lblA.Zoom: Unknown property: "Zoom"');
+end;
+procedure PropertyDivides;
+begin
+  raise EReadError.Create('Error reading Frame1.Width: Division by zero');
+end;
+procedure ClassMissing;
+begin
+  raise EClassNotFound.Create('Class "TNoSuchControl" not found');
+end;
+procedure StreamBroken;
+begin
+  raise EReadError.Create('Invalid stream format');
+end;
+{ A stream error of no form file is still VB's file access error. }
+procedure StreamFails;
+begin
+  raise EStreamError.Create('Stream read error');
+end;
 
 procedure Conversions;
 begin
@@ -817,6 +840,11 @@ begin
   Trap('1 / 0', FloatDivide);
   Trap('Index out of range', IndexOutOfRange);
   Trap('Variant "abc" to Double', VariantText);
+  Trap('form file: unknown property', PropertyRefused);
+  Trap('form file: a setter divides by zero', PropertyDivides);
+  Trap('form file: unknown class', ClassMissing);
+  Trap('form file: broken', StreamBroken);
+  Trap('stream error', StreamFails);
   Err.Clear;
   P('Err.Number after Clear', Err.Number);
   P('Error(11)', VBError(11));

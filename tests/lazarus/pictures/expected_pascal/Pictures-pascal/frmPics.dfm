@@ -1,0 +1,23 @@
+object frmPics: TfrmPics
+  Left = 100
+  Top = 100
+  ClientWidth = 200
+  ClientHeight = 100
+  Caption = 'Pictures'
+  Position = poDesigned
+  PixelsPerInch = 96
+  TextHeight = 13
+  OnCreate = FormCreate
+  object picShow: TImage
+    Left = 80
+    Top = 8
+    Width = 40
+    Height = 40
+  end
+  object imgDot: TImage
+    Left = 8
+    Top = 8
+    Width = 32
+    Height = 32
+  end
+end
