@@ -14,6 +14,8 @@
 //   form_controls.cc            form units, controls, control arrays
 //   classes.cc                  class modules, objects, late binding
 //   addresses.cc                VarPtr, CopyMemory, byte arrays, records
+// The records, enums and constants every unit sees, written once in the
+// class types unit, are shared_declarations.h's.
 #ifndef QUORLAN_PASCAL_UNIT_WRITER_H_
 #define QUORLAN_PASCAL_UNIT_WRITER_H_
 
