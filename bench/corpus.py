@@ -250,6 +250,10 @@ def convert_one(job):
     row['first_error'] = (build.get('first_error', '') or
                           build.get('reason', '')).replace(scratch + '/', '')
     program = build.get('program', '')
+    if build.get('status') == 'built' and not program:
+        # An ActiveX project's Lazarus package: nothing to start.
+        row['built'] = 'package'
+        return row
     if build.get('status') != 'built' or not program:
         return row
     row['built'] = 'yes'
@@ -291,7 +295,7 @@ def print_table(rows):
     print()
     print('projects: %d, built: %d, windows shown: %d of %d started, '
           'statements: %d, untranslated: %s %%' %
-          (len(rows), sum(r['built'] == 'yes' for r in rows),
+          (len(rows), sum(r['built'] in ('yes', 'package') for r in rows),
            sum(r['window'] == 'yes' for r in guis), len(guis), statements,
            percent(untranslated, statements)))
 

@@ -260,10 +260,11 @@ void ProjectConvert::ShowBuildMessage(const CompilerMessage& m,
 void ProjectConvert::BuildStructuredProgram() {
   // What the driver wrote names the build: the Lazarus project of a form
   // project, else the console program file.
+  // A library project's package is built as its .lpi would be.
   std::string lpi, program_file;
   for (const std::string& path : written_files_) {
     std::string lower = Lower(path);
-    if (lower.ends_with(".lpi")) lpi = path;
+    if (lower.ends_with(".lpi") || lower.ends_with(".lpk")) lpi = path;
     if (lower.ends_with(".dpr")) program_file = path;
   }
   ReportBuild& build = report_.build;

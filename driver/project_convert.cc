@@ -52,6 +52,9 @@ void ProjectConvert::VBPConvert(std::string project_file) {
   line_maps_.clear();
   project_text_.clear();
   unreadable_.clear();
+  project_type_.clear();
+  references_.clear();
+  referenced_entries_.clear();
   chosen_code_page_ = options_.code_page;
   ProjectFile = std::move(project_file);
   if (ProjectFile.empty()) return;
@@ -74,6 +77,9 @@ void ProjectConvert::VBPConvert(std::string project_file) {
     feedback_.LogLine(std::to_string(ModuleList.size()) + " modules.");
     size_t count = FormList.size() + ModuleList.size();
     if (options_.structured) {
+      ReportLibraryReferences();
+      AddReferencedProjects();
+      count = FormList.size() + ModuleList.size();
       ConvertModulesStructured(count);
       AccountForOtherEntries();
       WriteStructuredProgramFile();
@@ -156,6 +162,10 @@ bool ProjectConvert::ReadProjectFile() {
         value = value.substr(1, value.size() - 2);
       }
       (l[0] == 'E' ? exe_name32_ : path32_) = std::string(value);
+    } else if (l.starts_with("Type=")) {
+      project_type_ = std::string(TrimSpaces(l.substr(5)));
+    } else if (l.starts_with("Reference=") || l.starts_with("Object=")) {
+      NoteReference(l, number);
     } else if (l.starts_with("CondComp=")) {
       CondComp = std::string(TrimSpaces(l.substr(9)));
     } else if (l.starts_with("MajorVer=") || l.starts_with("MinorVer=") ||

@@ -192,6 +192,25 @@ class ProjectConvert {
   /// SaveOutput does.
   bool SaveExact(const std::string& path, std::string_view text,
                  std::string* error);
+  /// Keeps a Reference= or Object= line (`number` from 1) of the project
+  /// file for ReportLibraryReferences and AddReferencedProjects.
+  void NoteReference(std::string_view line, size_t number);
+  /// Names, once each, the type libraries and control libraries the
+  /// project references that have no counterpart here: their objects are
+  /// late-bound, and making one raises error 429.
+  void ReportLibraryReferences();
+  /// Reference=*\A: the forms, modules and classes of each VB project the
+  /// project references (and of those it references) are added to the
+  /// lists, as paths from this project's folder, so that they are
+  /// translated with it and its code sees their classes. A project that
+  /// cannot be read is an error; one already added is skipped.
+  void AddReferencedProjects();
+  /// True for a project of Type=OleDll, OleExe or Control: it becomes a
+  /// Lazarus package of its units, not a program.
+  bool IsLibraryProject() const;
+  /// The Lazarus package (.lpk) of a library project: every unit written,
+  /// the runtime units with them. Reports its own failures.
+  void WriteStructuredPackage();
   /// Shows a message with the error icon.
   void ShowError(std::string_view text);
   /// "A general conversion error occured!!" with the failure's description.
@@ -253,6 +272,14 @@ class ProjectConvert {
   // as their bytes stand: where VB made the .exe.
   std::string exe_name32_;
   std::string path32_;
+  // The project file's Type= value ("Exe", "OleDll", "Control"...).
+  std::string project_type_;
+  // Its Reference= and Object= lines, each with its line number.
+  std::vector<std::pair<std::string, size_t>> references_;
+  // Entries added from referenced projects, as ListSources names them
+  // (host paths from the project's folder): their Sub Main does not start
+  // the program.
+  std::set<std::string> referenced_entries_;
   // --structured: the folder the project is written to.
   std::string output_folder_;
   std::set<std::string> made_folders_;  // made or found by SaveStructured

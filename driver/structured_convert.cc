@@ -4,6 +4,7 @@
 // of its own: the units as the sources lie under the project file's folder,
 // the program file, the runtime units and the class interfaces at its top.
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <thread>
@@ -204,6 +205,37 @@ bool SameText(std::string_view a, std::string_view b) {
   return pascal::Lower(a) == pascal::Lower(b);
 }
 
+// Free Pascal 3.2 keeps the names of a unit's object file and of the
+// program's resource list in 255-character strings: under a deep folder
+// they are cut short ("Can't read config file", "Can't create object
+// file"). Longer than this, the compiled units go to a short folder of
+// their own. The longest name is "/lib/aarch64-freebsd/" and a unit's name
+// with ".compiled".
+constexpr size_t kLongestCompiledPath = 255;
+constexpr size_t kCompiledNameRoom = 21 + 9;
+
+// The folder for the compiled units of the project in `output_folder`
+// whose longest unit name is `longest_unit` long: "" (lib/ of the output
+// folder) when their paths fit, else one under the temporary folder named
+// after the output folder, so that two projects never share it.
+std::string CompiledUnitsFolder(std::string_view output_folder,
+                                size_t longest_unit) {
+  if (output_folder.size() + kCompiledNameRoom + longest_unit <=
+      kLongestCompiledPath) {
+    return "";
+  }
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (char c : output_folder) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string name;
+  for (int shift = 60; shift >= 0; shift -= 4)
+    name += kDigits[(hash >> shift) & 15];
+  return "/tmp/quorlan-units/" + name + "/$(TargetCPU)-$(TargetOS)";
+}
+
 // What the structured translator reads, in the order the log shows it.
 std::vector<StructuredSource> ListSources(
     const std::vector<std::string>& forms,
@@ -401,7 +433,8 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
           // folder.
           structured_units_.push_back(
               {entry.unit, entry.folder + entry.unit + ".pas", unit.form_name});
-          if (unit.has_main) structured_main_unit_ = entry.unit;
+          if (unit.has_main && !referenced_entries_.contains(entry.listed))
+            structured_main_unit_ = entry.unit;
         } else {
           ReportGeneralError(error);
         }
@@ -495,6 +528,10 @@ void ProjectConvert::WriteClassTypesUnit(
 }
 
 void ProjectConvert::WriteStructuredProgramFile() {
+  if (IsLibraryProject()) {
+    WriteStructuredPackage();
+    return;
+  }
   // A project whose forms all failed gets the console program: a GUI
   // program without a form would wait for one forever.
   if (std::any_of(
@@ -671,6 +708,11 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   if (!sub_main.empty()) {
     program.main_procedure = sub_main + ".Main";
   }
+  size_t longest_unit = program.program_name.size();
+  for (const forms::ProjectUnit& unit : program.units)
+    longest_unit = std::max(longest_unit, unit.unit_name.size());
+  program.unit_output_folder =
+      CompiledUnitsFolder(output_folder_, longest_unit);
 
   // Each is saved, and its failure reported, on its own.
   std::string error;
@@ -692,6 +734,46 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   for (const auto& [file, text] : files) {
     if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
   }
+}
+
+void ProjectConvert::WriteStructuredPackage() {
+  // An ActiveX project has no program: its classes (and forms) are for
+  // the programs that reference it. Its package holds them with the
+  // runtime they need.
+  forms::LazarusPackage package;
+  package.name = ProgramName(ProjectFile) + "prj";
+  package.needs_lcl = std::any_of(
+      structured_units_.begin(), structured_units_.end(),
+      [](const StructuredUnit& u) { return !u.form_name.empty(); });
+  package.units.push_back(
+      {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""});
+  if (package.needs_lcl) {
+    package.units.push_back(
+        {.unit_name = "VBForms", .file = "VBForms.pas", .form_name = ""});
+  }
+  size_t longest_unit = package.name.size();
+  for (const StructuredUnit& unit : structured_units_) {
+    package.units.push_back({.unit_name = unit.name,
+                             .file = unit.path,
+                             .form_name = unit.form_name});
+    longest_unit = std::max(longest_unit, unit.name.size());
+  }
+  package.unit_output_folder =
+      CompiledUnitsFolder(output_folder_, longest_unit);
+  std::string error;
+  std::vector<std::pair<std::string, std::string>> files = {
+      {output_folder_ + "/" + package.name + ".lpk",
+       WithCrLf(forms::WriteLazarusPackage(package))},
+      {output_folder_ + "/VBRuntime.pas", std::string(VBRuntimeFile())},
+  };
+  if (package.needs_lcl)
+    files.emplace_back(output_folder_ + "/VBForms.pas",
+                       std::string(VBFormsFile()));
+  for (const auto& [file, text] : files) {
+    if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
+  }
+  feedback_.LogLine("A library project: its units make the Lazarus package " +
+                    Shown(files.front().first) + ".");
 }
 
 }  // namespace quorlan

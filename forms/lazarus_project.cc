@@ -1,5 +1,6 @@
 #include "forms/lazarus_project.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -179,9 +180,10 @@ std::string WriteLazarusProject(const GuiProgram& p) {
          Xml(p.target_file.empty() ? p.program_name : p.target_file) + "\"/>\n";
   out += "    </Target>\n";
   out += "    <SearchPaths>\n";
-  out +=
-      "      <UnitOutputDirectory "
-      "Value=\"lib/$(TargetCPU)-$(TargetOS)\"/>\n";
+  out += "      <UnitOutputDirectory Value=\"" +
+         Xml(p.unit_output_folder.empty() ? "lib/$(TargetCPU)-$(TargetOS)"
+                                          : p.unit_output_folder) +
+         "\"/>\n";
   out += "    </SearchPaths>\n";
   out += "    <Parsing>\n";
   out += "      <SyntaxOptions>\n";
@@ -196,6 +198,70 @@ std::string WriteLazarusProject(const GuiProgram& p) {
   out += "      </Options>\n";
   out += "    </Linking>\n";
   out += "  </CompilerOptions>\n";
+  out += "</CONFIG>\n";
+  return out;
+}
+
+std::string WriteLazarusPackage(const LazarusPackage& p) {
+  // Each unit's folder is searched, so that the units find one another.
+  std::vector<std::string> folders;
+  for (const ProjectUnit& u : p.units) {
+    size_t slash = u.file.rfind('/');
+    std::string folder =
+        slash == std::string::npos ? std::string() : u.file.substr(0, slash);
+    if (!folder.empty() &&
+        std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+      folders.push_back(folder);
+    }
+  }
+  std::string paths;
+  for (const std::string& f : folders) paths += (paths.empty() ? "" : ";") + f;
+  std::string out;
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<CONFIG>\n";
+  out += "  <Package Version=\"5\">\n";
+  out += "    <Name Value=\"" + Xml(p.name) + "\"/>\n";
+  out += "    <Type Value=\"RunTimeOnly\"/>\n";
+  out += "    <CompilerOptions>\n";
+  out += "      <Version Value=\"11\"/>\n";
+  out += "      <SearchPaths>\n";
+  if (!paths.empty())
+    out += "        <OtherUnitFiles Value=\"" + Xml(paths) + "\"/>\n";
+  out += "        <UnitOutputDirectory Value=\"" +
+         Xml(p.unit_output_folder.empty() ? "lib/$(TargetCPU)-$(TargetOS)"
+                                          : p.unit_output_folder) +
+         "\"/>\n";
+  out += "      </SearchPaths>\n";
+  out += "      <Parsing>\n";
+  out += "        <SyntaxOptions>\n";
+  out += "          <SyntaxMode Value=\"Delphi\"/>\n";
+  out += "        </SyntaxOptions>\n";
+  out += "      </Parsing>\n";
+  out += "    </CompilerOptions>\n";
+  out += "    <Files Count=\"" + std::to_string(p.units.size()) + "\">\n";
+  for (size_t i = 0; i < p.units.size(); ++i) {
+    const ProjectUnit& u = p.units[i];
+    std::string tag = "Item" + std::to_string(i + 1);
+    out += "      <" + tag + ">\n";
+    out += "        <Filename Value=\"" + Xml(u.file) + "\"/>\n";
+    out += "        <UnitName Value=\"" + Xml(u.unit_name) + "\"/>\n";
+    out += "      </" + tag + ">\n";
+  }
+  out += "    </Files>\n";
+  if (p.needs_lcl) {
+    out += "    <RequiredPkgs Count=\"1\">\n";
+    out += "      <Item1>\n";
+    out += "        <PackageName Value=\"LCL\"/>\n";
+    out += "      </Item1>\n";
+    out += "    </RequiredPkgs>\n";
+  }
+  out += "    <UsageOptions>\n";
+  out += "      <UnitPath Value=\"$(PkgOutDir)\"/>\n";
+  out += "    </UsageOptions>\n";
+  out += "    <PublishOptions>\n";
+  out += "      <Version Value=\"2\"/>\n";
+  out += "    </PublishOptions>\n";
+  out += "  </Package>\n";
   out += "</CONFIG>\n";
   return out;
 }

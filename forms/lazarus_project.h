@@ -42,6 +42,9 @@ struct GuiProgram {
   /// form is showing, so a Sub Main that shows none ends the program.
   /// Empty: the forms are created as above.
   std::string main_procedure;
+  /// Where the compiled units go, relative to the .lpi or absolute; empty:
+  /// lib/$(TargetCPU)-$(TargetOS).
+  std::string unit_output_folder;
 };
 
 /// The text of the program file: a GUI program for both compilers (the
@@ -55,6 +58,25 @@ std::string WriteGuiProgram(const GuiProgram& program);
 /// `target_file` says, compiled units under lib/.
 /// Names are escaped for XML.
 std::string WriteLazarusProject(const GuiProgram& program);
+
+/// A Lazarus package: the units of a VB ActiveX DLL, EXE or control
+/// project, for other projects to use.
+struct LazarusPackage {
+  std::string name;  // "MovieBusinessprj": MovieBusinessprj.lpk
+  /// Its units, files relative to the .lpk; the runtime units among them
+  /// when the caller lists them.
+  std::vector<ProjectUnit> units;
+  /// The LCL is required (a unit has a form, or uses the forms runtime).
+  bool needs_lcl = false;
+  /// As GuiProgram's.
+  std::string unit_output_folder;
+};
+
+/// The text of the .lpk: every unit as a file of the package, its folders
+/// searched, the LCL required when asked, Delphi syntax, compiled units
+/// under lib/ (or `unit_output_folder`). lazbuild writes the package's own
+/// unit when it builds it. Names are escaped for XML.
+std::string WriteLazarusPackage(const LazarusPackage& package);
 
 }  // namespace quorlan::forms
 

@@ -282,17 +282,35 @@ Value UnitWriter::AutoNew(Value v) {
   // Dim x As New Foo: every use of x makes the object when there is none.
   if (!v.type.auto_new || no_auto_ || !v.lvalue) return v;
   const ModuleSymbols* cls = ClassOf(v.type);
-  if (cls == nullptr) return v;
+  if (cls == nullptr) {
+    // A library's class: making it on first use fails as New does.
+    if (v.type.base == VbType::kObject && !v.type.name.empty()) {
+      pre_.push_back("if VarIsEmpty(" + v.text + ") then " + v.text +
+                     " := " + NewLibraryObject(v.type.name).text);
+      v.type.auto_new = false;
+    }
+    return v;
+  }
   used_units_.insert(Lower(cls->name));
   pre_.push_back(ClassType(cls->name) + ".Auto(" + v.text + ")");
   v.type.auto_new = false;
   return v;
 }
 
-Value UnitWriter::NewObject(const vb6::Position& pos, const std::string& name) {
+Value UnitWriter::NewLibraryObject(const std::string& name) {
+  // A class of a type library or control the project references, none of
+  // which has a counterpart here: making one fails at run time as it does
+  // in VB on a machine without the component, and what it was to be
+  // assigned to stays Nothing. The driver names the library once.
+  TypeInfo t = ScalarType(VbType::kObject);
+  t.name = name;
+  return Make("VBCreateObject(" + PascalStringLiteral(name) + ")", t);
+}
+
+Value UnitWriter::NewObject(const vb6::Position& /*pos*/,
+                            const std::string& name) {
   const ModuleSymbols* cls = symbols_.FindClass(name);
-  if (cls == nullptr)
-    return Invalid(pos, "New " + name + ": not a class of the project");
+  if (cls == nullptr) return NewLibraryObject(name);
   used_units_.insert(Lower(cls->name));
   TypeInfo t = ScalarType(VbType::kObject);
   t.name = cls->name;
@@ -840,7 +858,11 @@ std::string UnitWriter::LateDispatch() {
 
 bool UnitWriter::IsLateObject(const TypeInfo& t) const {
   // Only a project with classes has objects the runtime can call by name.
-  return symbols_.has_classes() && !t.IsArray() && !t.is_class &&
+  if (t.IsArray() || t.is_class) return false;
+  // An object of a library with no counterpart here: calls on it raise
+  // VB's errors (91 while it is Nothing) at run time.
+  if (t.base == VbType::kObject && !t.name.empty()) return true;
+  return symbols_.has_classes() &&
          (t.base == VbType::kObject || t.base == VbType::kVariant);
 }
 

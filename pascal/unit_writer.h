@@ -802,6 +802,9 @@ class UnitWriter {
   void FinishPost(const Statement& s, size_t body_mark);
   void WriteEndRelease();
   Value AutoNew(Value v);
+  /// New of a class that is no class of the project: VBCreateObject,
+  /// which raises error 429.
+  Value NewLibraryObject(const std::string& name);
   Value NewObject(const vb6::Position& pos, const std::string& name);
   Value ConvertToClass(const Value& given, const TypeInfo& to);
   Value Hoist(const Value& v);

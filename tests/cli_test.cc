@@ -20,7 +20,7 @@ constexpr char kUsage[] =
     "usage: quorlan [-s|--string-functions]"
     " [--structured [-o|--output DIR] [--build]]\n"
     "               [--proc-table FILE] [-q|--quiet] [--codepage N]\n"
-    "               [--report FILE.json|FILE.html] [--] PROJECT.vbp...\n"
+    "               [--report FILE.json|FILE.html] [--] PROJECT.vbp|GROUP.vbg...\n"
     "       quorlan --help | --version\n";
 
 struct Outcome {
@@ -254,6 +254,31 @@ TEST_F(CliTest, OutputFolderForOneProjectOrEach) {
   EXPECT_NE(two.out.find(" -o../../b/Two/Run Qprj.dpr\n"), std::string::npos)
       << two.out;
   EXPECT_FALSE(fs::exists(dir_ / "a/One/M.pas"));
+}
+
+TEST_F(CliTest, AGroupConvertsEachOfItsProjects) {
+  for (const char* project : {"app", "lib"}) {
+    fs::create_directories(dir_ / project);
+    WriteAll(dir_ / project / "M.bas", "Attribute VB_Name = \"M\"\r\n");
+  }
+  WriteAll(dir_ / "app/App.vbp", "Type=Exe\r\nModule=M; M.bas\r\n");
+  WriteAll(dir_ / "lib/Lib.vbp", "Type=OleDll\r\nModule=M; M.bas\r\n");
+  WriteAll(dir_ / "G.vbg",
+           "VBGROUP 5.0\r\nStartupProject=app\\App.vbp\r\n"
+           "Project=lib\\Lib.vbp\r\n");
+  WriteAll(dir_ / "proc.txt", "");
+  Outcome run = Quorlan("-q --structured --proc-table proc.txt G.vbg");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::exists(dir_ / "app/App-pascal/Appprj.dpr"));
+  EXPECT_TRUE(fs::exists(dir_ / "lib/Lib-pascal/Libprj.lpk"));
+  // With -o, each to a folder named after its project.
+  run = Quorlan("-q --structured --proc-table proc.txt -o out G.vbg");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::exists(dir_ / "out/App/Appprj.dpr"));
+  EXPECT_TRUE(fs::exists(dir_ / "out/Lib/Libprj.lpk"));
+  Outcome missing = Quorlan("-q --structured Gone.vbg");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("Gone.vbg: "), std::string::npos) << missing.err;
 }
 
 // --build with the real fpc. `parts() = Split(...)` is VB's assignment to

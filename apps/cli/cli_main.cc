@@ -22,6 +22,7 @@
 #include "core/version.h"
 #include "driver/code_page.h"
 #include "driver/project_convert.h"
+#include "driver/project_group.h"
 
 namespace {
 
@@ -31,14 +32,15 @@ constexpr char kUsage[] =
     "               [--proc-table FILE]"
     " [-q|--quiet] [--codepage N]\n"
     "               [--report FILE.json|FILE.html]"
-    " [--] PROJECT.vbp...\n"
+    " [--] PROJECT.vbp|GROUP.vbg...\n"
     "       quorlan --help | --version\n";
 
 constexpr char kHelp[] =
     "Converts Visual Basic 5/6 projects to Delphi projects, one after\n"
     "another. The forms and modules that PROJECT.vbp lists become .dfm and\n"
     ".pas files beside them, and PROJECTprj.dpr is written beside the\n"
-    "project file.\n"
+    "project file. A project group (GROUP.vbg) stands for each of its\n"
+    "projects.\n"
     "\n"
     "  -s, --string-functions  add the VB string functions (InStr, Mid, Left,\n"
     "                          Right, Replace, Split) to every form unit\n"
@@ -204,6 +206,24 @@ int main(int argc, char** argv) {
     }
   }
   if (projects.empty()) return Usage();
+  // A project group stands for its projects, each converted on its own.
+  quorlan::RealFileSystem fs;
+  std::vector<std::string> listed = std::move(projects);
+  projects.clear();
+  for (const std::string& project : listed) {
+    if (!quorlan::IsProjectGroup(project)) {
+      projects.push_back(project);
+      continue;
+    }
+    std::vector<std::string> group;
+    std::string error;
+    if (!quorlan::ReadProjectGroup(fs, MakeAbsolute(project), &group,
+                                   &error)) {
+      std::fprintf(stderr, "error: %s\n", error.c_str());
+      return 1;
+    }
+    projects.insert(projects.end(), group.begin(), group.end());
+  }
   if (convert.build && !convert.structured) {
     return UsageError("--build needs --structured");
   }
@@ -244,7 +264,6 @@ int main(int argc, char** argv) {
     std::setvbuf(stderr, stderr_buffer, _IOFBF, sizeof stderr_buffer);
   }
   quorlan::TerminalFeedback feedback(terminal, stdout, stderr);
-  quorlan::RealFileSystem fs;
   quorlan::PosixProcessRunner runner;
   quorlan::ConversionReport report;
   report.engine = convert.structured ? "structured" : "rules";

@@ -359,8 +359,10 @@ TEST(ClassGeneratorTest, ClassesVbWouldRefuseAreReportedNotLooped) {
       "Debug.Print x(1)\nx(1) = 2\nDebug.Print x.OnlyLet(1)\n"
       "x.OnlyLet(1) = 5\nSet y = New Nowhere\nDebug.Print TypeOf x Is "
       "Nowhere");
-  EXPECT_EQ(t.module.untranslated, 5) << t.module.pascal;
+  EXPECT_EQ(t.module.untranslated, 4) << t.module.pascal;
   EXPECT_THAT(t.module.pascal, HasSubstr("// untranslated: Debug.Print x(1)"));
+  // A class of no library here: making one raises 429 at run time.
+  EXPECT_THAT(t.module.pascal, HasSubstr("VBCreateObject('Nowhere')"));
   EXPECT_THAT(t.module.pascal, HasSubstr("x.Let_OnlyLet(1, 5);"));
   EXPECT_GE(t.cls.untranslated, 3) << t.cls.pascal;
   std::string all;

@@ -1,0 +1,17 @@
+﻿program Appprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  ProjectClasses in 'ProjectClasses.pas',
+  Main in 'Main.pas',
+  Describing in '_parent/lib/Describing.pas',
+  Counter in '_parent/lib/Counter.pas';
+
+begin
+  VBProjectName := 'App';
+  VBRunMain(Main.Main);
+end.

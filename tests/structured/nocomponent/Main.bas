@@ -1,0 +1,43 @@
+Attribute VB_Name = "Main"
+Option Explicit
+
+' ADO and the common controls are referenced but not installed here:
+' making one of their objects fails as on a machine without them.
+Private Function Connect() As Long
+    Dim cn As ADODB.Connection
+    On Error GoTo Failed
+    Set cn = New ADODB.Connection
+    cn.Open "Provider=X"
+    Connect = 0
+    Exit Function
+Failed:
+    Connect = Err.Number
+End Function
+
+Sub Main()
+    Dim cn As ADODB.Connection
+    Dim item As MSComctlLib.ListItem
+    Dim other As Object
+    Dim rs As New ADODB.Recordset
+    Debug.Print Connect()
+    On Error Resume Next
+    Set cn = New ADODB.Connection
+    Debug.Print Err.Number; Err.Description
+    ' The Set never happened.
+    Debug.Print cn Is Nothing
+    Err.Clear
+    ' A call on Nothing: 91, not 429.
+    cn.Open "Provider=X"
+    Debug.Print Err.Number
+    Err.Clear
+    ' No such class is registered: 429 in VB too.
+    Set other = CreateObject("NoSuch.Component")
+    Debug.Print Err.Number; other Is Nothing
+    Err.Clear
+    item.Text = "a"
+    Debug.Print Err.Number
+    Err.Clear
+    ' As New makes the object at its first use: that fails as New does.
+    rs.Close
+    Debug.Print Err.Number
+End Sub

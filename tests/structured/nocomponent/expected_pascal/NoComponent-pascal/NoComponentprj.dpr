@@ -1,0 +1,14 @@
+﻿program NoComponentprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  Main in 'Main.pas';
+
+begin
+  VBProjectName := 'NoComponent';
+  VBRunMain(Main.Main);
+end.
