@@ -28,20 +28,23 @@ bool Before(const Symbol* a, const Symbol* b) {
          std::pair(b->pos.line, b->pos.column);
 }
 
-// The symbols of `ms` of one kind, in declaration order.
-std::vector<const Symbol*> OfKind(const ModuleSymbols& ms, SymbolKind kind) {
-  std::vector<const Symbol*> out;
-  for (const auto& [key, s] : ms.symbols)
+// The symbols of `ms` of one kind, in declaration order (mutable ones for
+// a mutable module).
+template <typename Module>
+auto OfKind(Module& ms, SymbolKind kind) {
+  std::vector<decltype(&ms.symbols.begin()->second)> out;
+  for (auto& [key, s] : ms.symbols)
     if (s.kind == kind) out.push_back(&s);
   std::sort(out.begin(), out.end(), Before);
   return out;
 }
 
-std::vector<const Symbol*> EnumMembers(const ModuleSymbols& ms,
-                                       const Symbol& e) {
-  std::vector<const Symbol*> out;
-  for (const Symbol* m : OfKind(ms, SymbolKind::kEnumMember))
-    if (Lower(m->type.name) == Lower(e.name)) out.push_back(m);
+template <typename Module>
+auto EnumMembers(Module& ms, const Symbol& e) {
+  auto out = OfKind(ms, SymbolKind::kEnumMember);
+  std::erase_if(out, [&](const Symbol* m) {
+    return Lower(m->type.name) != Lower(e.name);
+  });
   return out;
 }
 
@@ -108,17 +111,19 @@ void SymbolTable::SettleSharedDeclarations(
     s->shared = true;  // before its fields: a cycle ends here
     for (const FieldInfo& f : s->fields()) {
       if (f.type.base != vb6::VbType::kUserDefined) continue;
-      const Symbol* field_type = Lookup(s->module, f.type.name);
+      auto home = module_index_.find(Lower(s->module));
+      if (home == module_index_.end()) continue;
+      Symbol* field_type =
+          MutableLookupLower(&modules_[home->second], Lower(f.type.name));
       if (field_type && field_type->kind == SymbolKind::kRecord)
-        self(self, const_cast<Symbol*>(field_type), depth + 1);
+        self(self, field_type, depth + 1);
     }
     records.push_back(s);
   };
   for (ModuleSymbols& ms : modules_) {
     bool standard = !ms.is_class && FindForm(ms.name) == nullptr;
-    for (const Symbol* c : OfKind(ms, SymbolKind::kRecord)) {
-      if (standard && c->is_public)
-        add_record(add_record, const_cast<Symbol*>(c), 0);
+    for (Symbol* c : OfKind(ms, SymbolKind::kRecord)) {
+      if (standard && c->is_public) add_record(add_record, c, 0);
     }
     // A public variable or procedure of a private record: the record is
     // named in the unit's interface, and so in others'.
@@ -135,23 +140,23 @@ void SymbolTable::SettleSharedDeclarations(
       needs(s.type);
       for (const ParamInfo& p : s.params) needs(p.type);
     }
-    for (const Symbol* c : OfKind(ms, SymbolKind::kEnum)) {
+    for (Symbol* c : OfKind(ms, SymbolKind::kEnum)) {
       if (!c->is_public || c->shared) continue;
-      std::vector<const Symbol*> members = EnumMembers(ms, *c);
+      std::vector<Symbol*> members = EnumMembers(ms, *c);
       bool free = !members.empty();  // an empty Enum declares nothing
       for (const Symbol* m : members)
         free = free && !taken.count(Lower(m->pascal));
       if (!free) continue;
-      for (const Symbol* m : members) {
+      for (Symbol* m : members) {
         taken.insert(Lower(m->pascal));
-        const_cast<Symbol*>(m)->shared = true;
+        m->shared = true;
       }
-      share(const_cast<Symbol*>(c), &enums);
+      share(c, &enums);
     }
     if (!standard) continue;
-    for (const Symbol* c : OfKind(ms, SymbolKind::kConstant)) {
+    for (Symbol* c : OfKind(ms, SymbolKind::kConstant)) {
       if (!c->is_public || !c->value || !pascal_constant(ms, *c)) continue;
-      if (free_name(*c)) share(const_cast<Symbol*>(c), &constants);
+      if (free_name(*c)) share(c, &constants);
     }
   }
   // A private record that its module names above its Type (VB takes them
@@ -159,7 +164,7 @@ void SymbolTable::SettleSharedDeclarations(
   // they hold) have their names.
   for (ModuleSymbols& ms : modules_) {
     if (ms.is_class || FindForm(ms.name) != nullptr) continue;
-    for (const Symbol* r : OfKind(ms, SymbolKind::kRecord)) {
+    for (Symbol* r : OfKind(ms, SymbolKind::kRecord)) {
       for (const auto& [key, s] : ms.symbols) {
         if (s.pos.line >= r->pos.line) continue;
         bool names = Lower(s.type.name) == Lower(r->name);
@@ -168,7 +173,7 @@ void SymbolTable::SettleSharedDeclarations(
         if (s.kind == SymbolKind::kRecord)
           for (const FieldInfo& f : s.fields())
             names = names || Lower(f.type.name) == Lower(r->name);
-        if (names) add_record(add_record, const_cast<Symbol*>(r), 0);
+        if (names) add_record(add_record, r, 0);
       }
     }
   }
