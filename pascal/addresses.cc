@@ -314,9 +314,12 @@ bool UnitWriter::RecordInOut(bool get, const std::string& file,
   io_pos_ = pos;
   if (v.type.IsArray() && v.type.dynamic && v.type.rank == 1 &&
       (IsNumeric(v.type.base) || v.type.base == VbType::kDate) && v.lvalue) {
+    // An open array parameter's address is that of its first element.
+    std::string data = v.open_array ? "PByte(@" + v.text + ")^"
+                                    : "Pointer(" + v.text + ")^";
     out->push_back(std::string(get ? "VBGetBytes(" : "VBPutBytes(") + file +
-                   ", " + rec + ", Pointer(" + v.text + ")^, System.Length(" +
-                   v.text + ") * SizeOf(" + v.text + "[0]));");
+                   ", " + rec + ", " + data + ", System.Length(" + v.text +
+                   ") * SizeOf(" + v.text + "[0]));");
     return true;
   }
   if (v.type.IsArray() && v.type.dynamic) {

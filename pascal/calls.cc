@@ -1,5 +1,6 @@
 // Calls: the project's procedures (ByRef, Optional, ParamArray), VB's
 // built-in functions (see builtins.h for the table) and call statements.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -25,6 +26,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       Value base = Make(l->pascal, l->type);
       base.lower = l->lower;
       base.lvalue = !l->is_const;
+      base.open_array = l->open_array;
       return AutoNew(Index(base, c.arguments));
     }
     if (fn_.symbol && fn_.lower == Lower(n->name))
@@ -54,6 +56,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
     return Invalid(e.pos, "unknown procedure or array " + n->name);
   }
   if (const auto* m = std::get_if<vb6::MemberExpr>(&c.callee->node)) {
+    if (Value v; VbLibraryMember(*c.callee, *m, &c.arguments, &v)) return v;
     if (m->object) {
       if (const auto* left = std::get_if<vb6::NameExpr>(&m->object->node)) {
         if (!FindLocal(left->name) && !Find(left->name) &&
@@ -74,11 +77,86 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
     if (std::optional<Value> object = LateBase(*m))
       return LateCall(*object, m->name, c.arguments,
                       "vbCallGet or vbCallMethod", nullptr);
+    if (std::optional<Value> object = ImplicitLateBase(*m))
+      return LateCall(*object, m->name, c.arguments,
+                      "vbCallGet or vbCallMethod", nullptr);
   }
   Value base = Expr(*c.callee);
   if (base.type.IsArray() || IsVariantLike(base.type.base))
     return Index(base, c.arguments);
   return Invalid(e.pos, "call of a value that is not an array");
+}
+
+std::optional<Value> UnitWriter::ImplicitLateBase(const vb6::MemberExpr& m) {
+  // Sim.NewFixture(x) where Sim is declared nowhere (VB makes it a
+  // Variant), or Iz.EqualTo(a).Using(x) on what a late call gave: the
+  // member is called late with the arguments, not read and then indexed.
+  if (!m.object || StaticType(*m.object)) return std::nullopt;
+  size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size(),
+         post_mark = post_.size();
+  bool was_failed = failed_;
+  Value base = Expr(*m.object);
+  if (IsLateObject(base.type)) return base;
+  unit_.diagnostics.resize(diag_mark);
+  pre_.resize(pre_mark);
+  post_.resize(post_mark);
+  failed_ = was_failed;
+  return std::nullopt;
+}
+
+bool UnitWriter::IsVbLibrary(const Expression* object) {
+  const auto* n =
+      object != nullptr ? std::get_if<vb6::NameExpr>(&object->node) : nullptr;
+  if (n == nullptr) return false;
+  static constexpr std::string_view kLibraries[] = {"vba", "vb", "vbrun"};
+  std::string lower = Lower(n->name);
+  return std::find(std::begin(kLibraries), std::end(kLibraries), lower) !=
+             std::end(kLibraries) &&
+         FindLocal(n->name) == nullptr && Find(n->name) == nullptr &&
+         symbols_.FindModule(n->name) == nullptr;
+}
+
+bool UnitWriter::VbLibraryMember(const Expression& e, const vb6::MemberExpr& m,
+                                 const std::vector<vb6::Argument>* args,
+                                 Value* out) {
+  if (!IsVbLibrary(m.object.get())) return false;
+  static const std::vector<vb6::Argument> kNone;
+  const std::vector<vb6::Argument>& given = args ? *args : kNone;
+  // VBA.Command$ is VB's own even where the project has a Command$.
+  bool handled = false;
+  Value v = CallSpecialBuiltin(Lower(m.name), given, e.pos, &handled);
+  if (!handled) {
+    if (const Builtin* b = FindBuiltin(m.name)) {
+      v = CallBuiltin(*b, given, e.pos);
+      handled = true;
+    }
+  }
+  if (handled) {
+    if (m.suffix == vb6::TypeSuffix::kString &&
+        v.type.base == VbType::kVariant)
+      v = Convert(v, ScalarType(VbType::kString));
+    *out = v;
+    return true;
+  }
+  // VB.Screen, VBA.Err: the plain name, for the objects the translator
+  // knows (VB.Forms is none: it would become an undeclared Variant).
+  static constexpr std::string_view kObjects[] = {"app", "clipboard", "err",
+                                                  "printer", "screen"};
+  if (std::find(std::begin(kObjects), std::end(kObjects), Lower(m.name)) ==
+      std::end(kObjects))
+    return false;
+  vb6::Expression plain;
+  plain.pos = e.pos;
+  plain.node = vb6::NameExpr{m.name, m.suffix};
+  Value base = Name(plain, std::get<vb6::NameExpr>(plain.node));
+  if (args == nullptr) {
+    *out = base;
+  } else if (base.type.IsArray() || IsVariantLike(base.type.base)) {
+    *out = Index(base, *args);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 Value UnitWriter::CallProcedure(const Symbol& sym,
@@ -209,7 +287,8 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
     if (is_var) {
       if (v.lvalue && PascalType(v.type) == PascalType(p.type)) {
         texts.push_back(v.text);
-      } else if (p.type.IsArray() || v.type.IsArray()) {
+      } else if (p.type.IsArray() ||
+                 (v.type.IsArray() && !VariantHoldsArray(p.type))) {
         Warn(pos, "array argument of another type for " + p.name);
         failed_ = true;
         texts.push_back(v.text);
@@ -299,8 +378,13 @@ Value UnitWriter::CallBuiltin(const Builtin& b,
           texts.push_back(ConvertText(v, ScalarType(VbType::kDouble)));
         break;
       default:  // X
-        if (v.type.base == VbType::kBoolean || v.type.base == VbType::kDate ||
-            v.type.base == VbType::kCurrency)
+        // The runtime takes string arrays and Variants: Join of a
+        // ParamArray or of a Variant() goes as a Variant array.
+        if (v.type.IsArray() && v.type.base == VbType::kVariant)
+          texts.push_back(ArrayAsVariantText(v));
+        else if (v.type.base == VbType::kBoolean ||
+                 v.type.base == VbType::kDate ||
+                 v.type.base == VbType::kCurrency)
           texts.push_back("Variant(" + v.text + ")");
         else
           texts.push_back(v.text);
@@ -493,6 +577,7 @@ void UnitWriter::EmitCall(const Statement& s, const vb6::CallStmt& c) {
     return;
   }
   const vb6::Expression& callee = *c.callee;
+  Value library_call;  // VBA.MsgBox "x"
   if (const auto* n = std::get_if<vb6::NameExpr>(&callee.node)) {
     const Symbol* sym = nullptr;
     if (!FindLocal(n->name)) {
@@ -521,6 +606,10 @@ void UnitWriter::EmitCall(const Statement& s, const vb6::CallStmt& c) {
       failed_ = true;
       return;
     }
+  } else if (const auto* m = std::get_if<vb6::MemberExpr>(&callee.node);
+             m != nullptr && IsVbLibrary(m->object.get()) &&
+             VbLibraryMember(callee, *m, &c.arguments, &library_call)) {
+    text = library_call.text;
   } else if (const auto* m = std::get_if<vb6::MemberExpr>(&callee.node)) {
     const auto* left =
         m->object ? std::get_if<vb6::NameExpr>(&m->object->node) : nullptr;
@@ -576,6 +665,9 @@ void UnitWriter::EmitCall(const Statement& s, const vb6::CallStmt& c) {
     } else if (std::optional<Value> late = LateBase(*m)) {
       text =
           LateCall(*late, m->name, c.arguments, "vbCallMethod", nullptr).text;
+    } else if (std::optional<Value> implicit = ImplicitLateBase(*m)) {
+      text = LateCall(*implicit, m->name, c.arguments, "vbCallMethod", nullptr)
+                 .text;
     } else {
       Warn(s.pos,
            "late-bound call ." + m->name + " (the object's type is not known)");

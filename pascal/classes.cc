@@ -884,6 +884,14 @@ std::optional<Value> UnitWriter::LateBase(const vb6::MemberExpr& m) {
   return std::nullopt;
 }
 
+std::string UnitWriter::LateArgumentText(const Value& v) {
+  // An object of the project's classes (Me, New Foo) goes in the Variant
+  // that holds its interface: the list of a late call takes Variants only.
+  if (ClassOf(v.type) && !v.nothing)
+    return ConvertText(v, ScalarType(VbType::kVariant));
+  return ToVariantText(v);
+}
+
 Value UnitWriter::LateCall(const Value& base, const std::string& name,
                            const std::vector<vb6::Argument>& args,
                            const std::string& call_type,
@@ -895,9 +903,9 @@ Value UnitWriter::LateCall(const Value& base, const std::string& name,
       Warn(a.pos, "named argument " + a.name + " in a late-bound call");
       failed_ = true;
     }
-    list +=
-        (list.empty() ? "" : ", ") +
-        (a.value ? ToVariantText(Expr(*a.value)) : std::string("VBMissing"));
+    list += (list.empty() ? "" : ", ") +
+            (a.value ? LateArgumentText(Expr(*a.value))
+                     : std::string("VBMissing"));
   }
   if (value != nullptr)
     list += (list.empty() ? "" : ", ") + ToVariantText(Expr(*value));

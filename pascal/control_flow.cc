@@ -443,10 +443,21 @@ void UnitWriter::EmitFor(const Statement& s, const vb6::ForStmt& n) {
   }
 }
 
+Value UnitWriter::ForEachCollection(const Expression& collection) {
+  // For Each c In Me, For Each c In Form2: a form is walked as its
+  // Controls.
+  if (std::optional<FormTarget> t = FormObject(collection);
+      t && t->form != nullptr && t->control == nullptr && !t->variable) {
+    EnsureForm(*t);
+    return FormControls(*t);
+  }
+  return Expr(collection);
+}
+
 void UnitWriter::EmitForEach(const Statement& s, const vb6::ForEachStmt& n) {
   if (!n.element || !n.collection) return void(failed_ = true);
   Value element = Expr(*n.element);
-  Value coll = Expr(*n.collection);
+  Value coll = ForEachCollection(*n.collection);
   if (!element.lvalue) return void(failed_ = true);
   std::string index = NewTemp(ScalarType(VbType::kLong));
   std::string low, high, item;

@@ -301,6 +301,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
       l.var_param = p.by_ref && p.assigned;
       l.param_array = p.param_array;
       if (p.type.IsArray() && !p.param_array) l.lower = l.pascal + "__lo";
+      l.open_array =
+          p.param_array || (p.type.IsArray() && !ParamResized(*sym, i));
       NoteType(p.type);
       AddLocal(l);
     }
@@ -494,7 +496,8 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     } else if (rt.base == VbType::kString) {
       init = "  Result := " + (rt.fixed_length ? ZeroValue(rt) : "''") + ";\n" +
              init;
-    } else if (rt.is_class) {
+    } else if (rt.is_class || ZeroValue(rt) == "nil") {
+      // A class, or a form or control of the library (As Form).
       init = "  Result := nil;\n" + init;
     } else if (IsVariantLike(rt.base)) {
       init = "  Result := Unassigned;\n" + init;

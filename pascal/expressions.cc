@@ -132,12 +132,23 @@ std::string UnitWriter::ToVariantText(const Value& v) {
   // Pascal would widen a Single to a Double Variant.
   if (v.type.base == VbType::kSingle && !v.type.IsArray())
     return "VarAsType(" + v.text + ", varSingle)";
-  if (v.type.IsArray()) {
-    if (v.type.base == VbType::kString && v.type.rank == 1)
-      return "VBStrArrayToVar(" + v.text + ")";
-    return v.text;
-  }
+  if (v.type.IsArray()) return ArrayAsVariantText(v);
   return v.text;
+}
+
+std::string UnitWriter::ArrayAsVariantText(const Value& v) {
+  // VB wraps an array given as a Variant in a Variant array of its element
+  // type and bounds: IsArray, UBound and v(i) work on it inside.
+  static constexpr VbType kWrapped[] = {
+      VbType::kByte,   VbType::kInteger,  VbType::kLong,
+      VbType::kSingle, VbType::kDouble,   VbType::kCurrency,
+      VbType::kBoolean, VbType::kString,  VbType::kVariant};
+  const TypeInfo& t = v.type;
+  if (t.rank != 1 || t.is_class || IsPointerSized(t) ||
+      std::find(std::begin(kWrapped), std::end(kWrapped), t.base) ==
+          std::end(kWrapped))
+    return v.text;
+  return "VBArrayToVar(" + v.text + ", " + v.lower + ")";
 }
 
 std::string UnitWriter::IndexText(const Value& v) {
@@ -357,6 +368,7 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
     Value v = Make(l->pascal, l->type);
     v.lower = l->lower;
     v.lvalue = !l->is_const;
+    v.open_array = l->open_array;
     return AutoNew(v);
   }
   if (class_ && Lower(n.name) == "me") {
@@ -476,6 +488,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     return Invalid(e.pos, "late-bound member ." + m.name);
   }
   if (Value form_value; FormValue(e, &form_value)) return form_value;
+  if (Value v; VbLibraryMember(e, m, nullptr, &v)) return v;
   if (const auto* left = std::get_if<vb6::NameExpr>(&m.object->node)) {
     bool shadowed =
         FindLocal(left->name) != nullptr || Find(left->name) != nullptr;
@@ -576,6 +589,16 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
                             " (the object's type is not known)");
 }
 
+bool UnitWriter::WholeArray(const Value& array,
+                            const std::vector<vb6::Argument>& args,
+                            Value* out) {
+  // a() names the whole array (Erase a(), UBound(a()), P a()): VB allows
+  // the empty parentheses wherever the array itself may stand.
+  if (!args.empty() || !array.type.IsArray()) return false;
+  *out = array;
+  return true;
+}
+
 Value UnitWriter::Index(const Value& array,
                         const std::vector<vb6::Argument>& args) {
   if (const ModuleSymbols* cls = ClassOf(array.type)) {
@@ -588,6 +611,7 @@ Value UnitWriter::Index(const Value& array,
                                     "member that takes it");
     return ClassMember(stmt_pos_, array, cls->default_member, args);
   }
+  if (Value whole; WholeArray(array, args, &whole)) return whole;
   std::string text = Paren(array, kPrimary) + "[";
   for (size_t i = 0; i < args.size(); ++i) {
     if (i) text += ", ";

@@ -207,6 +207,45 @@ const FormControlInfo* UnitWriter::TypedControl(const TypeInfo& t) {
   return &typed_controls_.back();
 }
 
+bool UnitWriter::ControlFromVariant(const Value& v, const TypeInfo& to,
+                                    Value* out) {
+  // A Variant or Object holding a form or a control: the component, of
+  // the class wanted (a checked cast, as VB checks it).
+  if (v.type.IsArray() || v.type.is_class || TypedControl(v.type) != nullptr ||
+      !(v.type.base == VbType::kVariant || v.type.base == VbType::kObject))
+    return false;
+  uses_forms_ = true;
+  *out = Make("(VBVariantComponent(" + v.text + ") as " +
+                  std::string(ControlTypeClass(to.name)) + ")",
+              to);
+  return true;
+}
+
+bool UnitWriter::ControlIntoVariant(const Expression& target,
+                                    const Expression& value) {
+  // Set v = Form2 (or Text1) for a Variant or Object v: the object itself.
+  Value t = Expr(target);
+  if (!t.lvalue || t.type.IsArray() || t.type.is_class ||
+      TypedControl(t.type) != nullptr ||
+      !(t.type.base == VbType::kVariant || t.type.base == VbType::kObject))
+    return false;
+  std::string object;
+  if (std::optional<FormTarget> f = FormObject(value)) {
+    if (f->control != nullptr && f->control->is_array) return false;
+    EnsureForm(*f);
+    object = f->text;
+  } else {
+    Value v = Expr(value);
+    if (TypedControl(v.type) == nullptr) return false;
+    object = v.text;
+  }
+  if (failed_) return true;
+  uses_forms_ = true;
+  Flush();
+  Line(t.text + " := VBComponentVariant(" + object + ");");
+  return true;
+}
+
 Value UnitWriter::ControlArgument(const Expression& e, const TypeInfo& param) {
   if (TypedControl(param) == nullptr) return Expr(e);
   // The control itself, not its default property.
@@ -219,6 +258,7 @@ Value UnitWriter::ControlArgument(const Expression& e, const TypeInfo& param) {
   }
   Value v = Expr(e);
   if (v.nothing) return Make("nil", param);
+  if (Value held; ControlFromVariant(v, param, &held)) return held;
   if (TypedControl(v.type) == nullptr)
     return Invalid(e.pos, "a control is needed here");
   return v;
@@ -642,7 +682,9 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
                  sym != nullptr && sym->kind == SymbolKind::kVariable) {
         type = &sym->type;
       }
-      if (type == nullptr || TypedControl(*type) == nullptr) return false;
+      if (type != nullptr && TypedControl(*type) == nullptr)
+        return ControlIntoVariant(target, value);
+      if (type == nullptr) return false;
       Value var = Expr(target);
       Value v = ControlArgument(value, var.type);
       if (failed_) return true;

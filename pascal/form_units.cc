@@ -432,7 +432,7 @@ constexpr MemberRow kMembers[] = {
     {"image", kPicture, "VBGetPicture(%c)", "", kV},
     {"windowstate", kForm, "Ord(%c.WindowState)", "%c.WindowState := TWindowState(%v)", kI},
     // Methods.
-    {"setfocus", kVisual, "", "%c.SetFocus", kN, true},
+    {"setfocus", kVisual, "", "VBSetFocus(%c)", kN, true},
     {"refresh", kVisual, "", "%c.Refresh", kN, true},
     {"move", kVisual, "", "VBMove(%c%A)", kN, true, 1, 4, {kD, kD, kD, kD}},
     {"zorder", kVisual, "", "VBZOrder(%c%A)", kN, true, 0, 1, {kI}},

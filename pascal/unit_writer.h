@@ -80,6 +80,8 @@ struct Value {
   /// is held from index 0, with its lower bound in a companion variable
   /// ("a__lo") when a ReDim gives it one other than 0.
   std::string lower = "0";
+  /// An open array parameter: Pointer(a) is no address of its elements.
+  bool open_array = false;
 };
 
 // The lower bound of a fixed array, "0" for others.
@@ -114,6 +116,13 @@ inline bool IsFloat(VbType t) {
 inline bool IsVariantLike(VbType t) {
   return t == VbType::kVariant || t == VbType::kObject ||
          t == VbType::kDecimal || t == VbType::kNone || t == VbType::kAny;
+}
+
+// A parameter or variable of type `t` takes a whole array as a Variant
+// array (As Variant, not As Object or a class).
+inline bool VariantHoldsArray(const TypeInfo& t) {
+  return !t.IsArray() && !t.is_class &&
+         (t.base == VbType::kVariant || t.base == VbType::kNone);
 }
 
 inline int IntRank(VbType t) {
@@ -192,6 +201,7 @@ struct Local {
   bool is_param = false;
   bool var_param = false;    // passed as var
   bool param_array = false;  // ParamArray: an open array
+  bool open_array = false;   // an array parameter written "array of T"
   bool is_static = false;    // a unit-level variable with a mangled name
   bool is_const = false;
   bool declared = true;     // false: an implicit Variant
@@ -347,6 +357,11 @@ class UnitWriter {
   std::deque<FormControlInfo> typed_controls_;
   const FormControlInfo* TypedControl(const TypeInfo& t);
   Value ControlArgument(const Expression& e, const TypeInfo& param);
+  // A Variant or Object `v` where a control of type `to` is wanted: the
+  // component it holds; false when `v` is of another type.
+  bool ControlFromVariant(const Value& v, const TypeInfo& to, Value* out);
+  // Set v = Form2 for a Variant or Object v; false when it is not that.
+  bool ControlIntoVariant(const Expression& target, const Expression& value);
   bool ConvertControl(const Value& v, const TypeInfo& to, Value* out);
   // c Is Nothing, c Is Text1 for such variables; c = "x" compares the
   // default property.
@@ -494,6 +509,15 @@ class UnitWriter {
   Value CallProcedure(const Symbol& sym, const std::vector<vb6::Argument>& args,
                       const vb6::Position& pos, bool as_statement);
   Value Index(const Value& array, const std::vector<vb6::Argument>& args);
+  // VBA, VB or VBRUN not taken by a name of the project: VB's libraries.
+  bool IsVbLibrary(const Expression* object);
+  // VBA.Len(s), VBA.Now, VB.Screen: a member of VB's libraries is the
+  // plain built-in; `args` null when not called. False for other members.
+  bool VbLibraryMember(const Expression& e, const vb6::MemberExpr& m,
+                       const std::vector<vb6::Argument>* args, Value* out);
+  // a() with no index: the array itself in *out; false for anything else.
+  bool WholeArray(const Value& array, const std::vector<vb6::Argument>& args,
+                  Value* out);
   Value Invalid(const vb6::Position& pos, const std::string& why) {
     Warn(pos, why);
     failed_ = true;
@@ -511,6 +535,8 @@ class UnitWriter {
   std::string ToNumber(const Value& v, int need);  // Boolean -> -Ord
   std::string ToStringText(const Value& v);
   std::string ToVariantText(const Value& v);
+  // An array as a Variant: the runtime's Variant array of its elements.
+  std::string ArrayAsVariantText(const Value& v);
   std::string IndexText(const Value& v);
 
   // ---- statements
@@ -541,6 +567,8 @@ class UnitWriter {
   bool IsCounterUsedElsewhere(const vb6::ForStmt& loop,
                               const std::string& name) const;
   void EmitForEach(const Statement& s, const vb6::ForEachStmt& n);
+  // The collection For Each walks: a form's Controls for a form.
+  Value ForEachCollection(const Expression& collection);
   void EmitDoLoop(const vb6::DoLoopStmt& n);
   void EmitWhile(const vb6::WhileStmt& n);
   // Do and While loops: `condition` is null for a Do without one.
@@ -631,6 +659,10 @@ class UnitWriter {
   const std::string_view* last_used_module_ = nullptr;  // in used_units_
   void NoteType(const TypeInfo& t) {
     if (t.base == VbType::kUserDefined) Find(t.name);
+    // As Form, As TextBox in a module: its unit names the library's class.
+    if (t.base == VbType::kObject && !t.is_class &&
+        !ControlTypeClass(t.name).empty())
+      uses_forms_ = true;
   }
   std::set<std::string> used_units_;  // lower-case module names
   const GeneratorOptions& options_;
@@ -829,11 +861,17 @@ class UnitWriter {
   std::string LateDispatch();
   bool IsLateObject(const TypeInfo& t) const;
   std::optional<Value> LateBase(const vb6::MemberExpr& m);
+  // The object of obj.Member(args) when obj's type is known only once it
+  // is written, and it is a Variant or Object (a name declared nowhere, a
+  // late call's result); nullopt for any other (calls.cc).
+  std::optional<Value> ImplicitLateBase(const vb6::MemberExpr& m);
   Value LateCall(const Value& base, const std::string& name,
                  const std::vector<vb6::Argument>& args,
                  const std::string& call_type, const Expression* value);
   std::string LateArgument(const ParamInfo& p, const std::string& arg,
                            std::string* code);
+  // One argument of a late call as a Variant.
+  std::string LateArgumentText(const Value& v);
   vb6::Position ImplementsPos(const std::string& name) const;
   // ---- pointers, byte strings and record layout (addresses.cc)
   bool PointerBuiltin(std::string_view name,

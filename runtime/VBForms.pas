@@ -100,6 +100,15 @@ function VBFromColor(Color: TColor): LongInt;
 /// A CheckBox's Value: 0 unchecked, 1 checked, 2 grayed.
 function VBCheckValue(C: TCheckBox): SmallInt;
 procedure VBSetCheckValue(C: TCheckBox; Value: SmallInt);
+/// Set V = Form2 (or a control) for a Variant or Object V: the component
+/// held through its interface (Nothing for nil).
+function VBComponentVariant(C: TComponent): Variant;
+/// Set f = V for f As Form (or a control) and a Variant V holding one:
+/// the component, nil for Nothing; error 13 when V holds something else.
+function VBVariantComponent(const V: Variant): TComponent;
+/// SetFocus of any control: a PictureBox (a TImage here) has no window
+/// to take the focus, and keeps it where it is.
+procedure VBSetFocus(C: TControl);
 /// BackColor and ForeColor (the font's colour) of any control, as VB's
 /// numbers, and its Font.
 function VBBackColor(C: TControl): LongInt;
@@ -513,6 +522,35 @@ begin
   else
     Result := vbUnchecked;
   end;
+end;
+
+function VBComponentVariant(C: TComponent): Variant;
+begin
+  if C = nil then
+    Result := Unassigned
+  else
+    Result := IInterface(C);
+end;
+
+function VBVariantComponent(const V: Variant): TComponent;
+var
+  Ref: IInterfaceComponentReference;
+begin
+  Result := nil;
+  if VarIsEmpty(V) then
+    Exit;
+  if ((VarType(V) = varUnknown) or (VarType(V) = varDispatch)) and
+     Supports(IInterface(TVarData(V).VUnknown), IInterfaceComponentReference,
+       Ref) then
+    Result := Ref.GetComponent
+  else
+    VBRaiseError(13);
+end;
+
+procedure VBSetFocus(C: TControl);
+begin
+  if C is TWinControl then
+    TWinControl(C).SetFocus;
 end;
 
 procedure VBSetCheckValue(C: TCheckBox; Value: SmallInt);

@@ -322,28 +322,31 @@ TEST_F(CliBuildTest, ABuiltProgramRuns) {
 
 TEST_F(CliBuildTest, CompileErrorsAreShownAtTheirVbLine) {
   if (!HasFpc()) GTEST_SKIP() << "fpc is not installed";
-  WriteProject("    parts() = Split(\"a b\", \" \")");
+  // VB raises Overflow when it runs; the constant out of a Byte's range
+  // is a compile error of Free Pascal's.
+  WriteProject(
+      "    parts = Split(\"a b\", \" \"): Dim b As Byte: b = -1");
   Outcome run = Quorlan(
       "-q --structured --build --proc-table proc.txt --report r.json P.vbp");
   EXPECT_EQ(run.status, 1);
   std::string unit = ReadAll(dir_ / "P-pascal" / "Words.pas");
-  size_t at = unit.find("parts[] :=");
+  size_t at = unit.find("b := -1");
   ASSERT_NE(at, std::string::npos) << unit;
   std::string line = std::to_string(
       1 + std::count(unit.begin(), unit.begin() + static_cast<long>(at), '\n'));
   const std::string vb = (dir_ / "Words.bas").string();
-  EXPECT_EQ(run.err, vb + ":4:1: error: Illegal expression (P-pascal/Words.pas:" + line +
-                         ":9)\n" + vb +
-                         ":4:1: error: Syntax error, \"]\" expected but "
-                         "\":=\" found (P-pascal/Words.pas:" +
-                         line + ":11)\nDone with errors.\n");
+  const std::string error =
+      "range check error while evaluating constants (-1 must be between 0 "
+      "and 255)";
+  EXPECT_EQ(run.err, vb + ":4:1: error: " + error + " (P-pascal/Words.pas:" +
+                         line + ":8)\nDone with errors.\n");
   WriteAll(dir_ / "check.py", R"(import json
 r = json.load(open('r.json'))
 b = r['projects'][0]['build']
-assert (b['status'], b['tool'], b['errors']) == ('failed', 'fpc', 2), b
-assert b['first_error'] == 'Words.bas:4: Illegal expression', b
+assert (b['status'], b['tool'], b['errors']) == ('failed', 'fpc', 1), b
+assert b['first_error'].startswith('Words.bas:4: range check error'), b
 m = r['entries'][0]['messages']
-assert [(x['line'], x['severity']) for x in m] == [(4, 'error')] * 2, m
+assert [(x['line'], x['severity']) for x in m] == [(4, 'error')], m
 assert r['totals']['build_failed'] == 1, r['totals']
 )");
   std::string command = "cd '" + dir_.string() + "' && python3 check.py";

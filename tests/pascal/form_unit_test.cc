@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "s := frmMain.Text1.SelText;"},
         MemberRow{"TimerInterval", "Timer1.Interval = 100",
                   "frmMain.Timer1.Interval := 100;"},
-        MemberRow{"SetFocus", "Text1.SetFocus", "frmMain.Text1.SetFocus;"},
+        MemberRow{"SetFocus", "Text1.SetFocus", "VBSetFocus(frmMain.Text1);"},
         MemberRow{"MoveWithSomeArguments", "Text1.Move 0, 0, 100",
                   "VBMove(frmMain.Text1, 0, 0, 100);"},
         MemberRow{"ZOrderWithout", "Text1.ZOrder", "VBZOrder(frmMain.Text1);"},

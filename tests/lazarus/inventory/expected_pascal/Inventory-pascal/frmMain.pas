@@ -91,7 +91,7 @@ begin
   end;
   ShowStock();
   frmMain.txtName.Text := '';
-  frmMain.txtName.SetFocus;
+  VBSetFocus(frmMain.txtName);
 end;
 
 // ListIndex counts from 0, the stock from 1.

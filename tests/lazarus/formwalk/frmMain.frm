@@ -1,0 +1,75 @@
+VERSION 5.00
+Begin VB.Form frmMain 
+   BorderStyle     =   1  'Fixed Single
+   Caption         =   "Walk Main"
+   ClientHeight    =   1500
+   ClientLeft      =   1500
+   ClientTop       =   1500
+   ClientWidth     =   3600
+   ScaleHeight     =   1500
+   ScaleWidth      =   3600
+   StartUpPosition =   0  'Manual
+   Begin VB.PictureBox picBox 
+      Height          =   495
+      Left            =   1800
+      ScaleHeight     =   435
+      ScaleWidth      =   1395
+      TabIndex        =   1
+      Top             =   120
+      Width           =   1455
+   End
+   Begin VB.CommandButton cmdGo 
+      Caption         =   "Go"
+      Height          =   375
+      Left            =   120
+      TabIndex        =   0
+      Top             =   120
+      Width           =   1500
+   End
+   Begin VB.Label lblInfo 
+      Caption         =   "Walks the controls"
+      Height          =   255
+      Left            =   120
+      TabIndex        =   2
+      Top             =   960
+      Width           =   3000
+   End
+End
+Attribute VB_Name = "frmMain"
+Attribute VB_GlobalNameSpace = False
+Attribute VB_Creatable = False
+Attribute VB_PredeclaredId = True
+Attribute VB_Exposed = False
+Option Explicit
+
+Private Sub PrintCaption(ByVal f As Integer, ByVal frm As Form)
+    Print #f, frm.Caption
+End Sub
+
+' For Each over a form walks its Controls; SetFocus reaches a control of
+' another form and a PictureBox.
+Private Sub cmdGo_Click()
+    Dim c As Control, n As Integer, m As Integer, f As Integer
+    For Each c In Me
+        n = n + 1
+    Next
+    frmOther.Show
+    For Each c In frmOther
+        m = m + 1
+    Next
+    frmOther.txtName.SetFocus
+    picBox.SetFocus
+    f = FreeFile
+    Open App.Path & "/walk.txt" For Output As #f
+    Print #f, "main"; n; "other"; m
+    ' A form held by a Variant or an Object comes back as a form.
+    Dim v As Variant, g As Form, o As Object
+    Set v = frmOther
+    Set g = v
+    Print #f, g.Caption
+    Set o = Me
+    PrintCaption f, o
+    Close #f
+    Unload frmOther
+    Unload Me
+End Sub

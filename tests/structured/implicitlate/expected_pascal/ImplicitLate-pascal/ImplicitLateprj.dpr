@@ -1,0 +1,16 @@
+﻿program ImplicitLateprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  ProjectClasses in 'ProjectClasses.pas',
+  ImplicitLate in 'ImplicitLate.pas',
+  Counter in 'Counter.pas';
+
+begin
+  VBProjectName := 'ImplicitLate';
+  VBRunMain(ImplicitLate.Main);
+end.
