@@ -19,6 +19,7 @@
 #include "base/text.h"
 #include "pascal/declares.h"
 #include "pascal/pascal_names.h"
+#include "pascal/shared_declarations.h"
 #include "pascal/unit_writer.h"
 #include "vb6/tree_walk.h"
 
@@ -33,6 +34,7 @@ std::vector<std::string> InterfaceMembers(const ModuleSymbols& cls) {
     auto it = cls.symbols.find(key);
     if (it == cls.symbols.end() || !it->second.member_public) continue;
     const Symbol& s = it->second;
+    if (s.type.base == VbType::kUserDefined) continue;
     if (s.kind == SymbolKind::kVariable) {
       if (s.type.IsArray()) continue;  // VB has no public arrays in classes
       std::string type = PascalType(s.type);
@@ -760,9 +762,13 @@ std::string UnitWriter::LateDispatch() {
   SaveAndRestore<std::vector<std::string>> pre(pre_, {});
   SaveAndRestore<bool> failed(failed_, false);
   std::string cases;
+  // A record does not travel in a Variant: VB's late binding cannot pass
+  // one either.
   auto usable = [](const std::vector<ParamInfo>& params) {
     for (const ParamInfo& p : params)
-      if (p.param_array || p.type.IsArray()) return false;
+      if (p.param_array || p.type.IsArray() ||
+          p.type.base == VbType::kUserDefined)
+        return false;
     return true;
   };
   auto result_of = [&](const std::string& call, const TypeInfo& t) {
@@ -834,8 +840,9 @@ std::string UnitWriter::LateDispatch() {
     std::string upper = s.name;
     for (char& c : upper)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    cases += "  if _Name = " + PascalStringLiteral(upper) + " then\n  begin\n" +
-             code + "    Exit;\n  end;\n";
+    cases += "  if _Name = " +
+             PascalStringLiteral(DecodeCodePage(upper, options_.code_page)) +
+             " then\n  begin\n" + code + "    Exit;\n  end;\n";
   }
   std::string vars = "  _Name: string;\n";
   for (const auto& t : fn_.temps)
@@ -902,9 +909,10 @@ Value UnitWriter::LateCall(const Value& base, const std::string& name,
   }
   if (value != nullptr)
     list += (list.empty() ? "" : ", ") + ToVariantText(Expr(*value));
-  std::string text = "VBLate(" + ToVariantText(base) + ", " +
-                     PascalStringLiteral(name) + ", " + call_type + ", [" +
-                     list + "])";
+  std::string text =
+      "VBLate(" + ToVariantText(base) + ", " +
+      PascalStringLiteral(DecodeCodePage(name, options_.code_page)) + ", " +
+      call_type + ", [" + list + "])";
   if (value != nullptr || call_type == "vbCallMethod")
     return Scalar(text, VbType::kNone);
   // The result may be an object: held by a Variant of ours.
@@ -1174,25 +1182,73 @@ using internal::InterfaceType;
 using internal::MemberParams;
 using vb6::VbType;
 
+namespace {
+
+// True when a public member, parameter or event parameter of a class is of
+// a control type (As ComboBox, As Control).
+bool NamesControlType(const SymbolTable& symbols) {
+  auto control = [](const TypeInfo& t) {
+    return t.base == VbType::kObject && !t.is_class &&
+           !ControlTypeClass(t.name).empty();
+  };
+  auto any = [&](const Symbol& s) {
+    if (control(s.type)) return true;
+    for (const auto* list : {&s.params, &s.let_params(), &s.set_params()})
+      for (const ParamInfo& p : *list)
+        if (control(p.type)) return true;
+    return false;
+  };
+  for (const ModuleSymbols& m : symbols.modules()) {
+    if (!m.is_class) continue;
+    for (const auto& [key, s] : m.symbols)
+      if (s.member_public && any(s)) return true;
+    for (const auto& [key, e] : m.events)
+      if (any(e)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 GeneratedUnit GenerateClassTypes(const SymbolTable& symbols,
                                  const GeneratorOptions& options) {
   GeneratedUnit unit;
   unit.unit_name = options.class_types_unit;
-  if (!symbols.has_classes()) return unit;
+  if (!symbols.has_classes() && !symbols.has_shared()) return unit;
   std::vector<const ModuleSymbols*> classes;
   for (const ModuleSymbols& m : symbols.modules())
     if (m.is_class) classes.push_back(&m);
   std::string out = "\xEF\xBB\xBF{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n";
+  // The records are laid out as VB lays out a user-defined type.
+  if (symbols.has_shared()) out += "{$A4}\n";
   out += "unit " + options.class_types_unit + ";\n\n";
   out += "// The interfaces of the project's classes: every object is held\n";
-  out += "// through one, reference counted.\n\ninterface\n\nuses\n";
-  out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;";
-  out += "\n\ntype\n";
+  out += "// through one, reference counted.\n";
+  if (symbols.has_shared()) {
+    out += "// Before them the public records, enums and constants of the\n";
+    out += "// modules, which every unit sees.\n";
+  }
+  out += "\ninterface\n\nuses\n";
+  out += "  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, ";
+  // A member As ComboBox names the library's class: only then the
+  // library's units, as a console project has none.
+  if (NamesControlType(symbols))
+    out += "Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, ";
+  out += "VBRuntime;\n\n";
+  out += internal::SharedConstantsText(symbols, options);
+  std::string records = internal::SharedTypesText(symbols);
+  if (classes.empty() && records.empty()) {
+    out += "implementation\n\nend.\n";
+    unit.pascal = std::move(out);
+    return unit;
+  }
+  out += "type\n";
   for (const ModuleSymbols* c : classes)
     out += "  " + InterfaceType(c->name) + " = interface;\n";
   for (const ModuleSymbols* c : classes)
     out += "  TVBArrayOf" + InterfaceType(c->name) + " = array of " +
            InterfaceType(c->name) + ";\n";
+  out += records;
   for (const ModuleSymbols* c : classes) {
     for (const std::string& key : c->event_order) {
       const Symbol& e = c->events.at(key);
@@ -1208,14 +1264,18 @@ GeneratedUnit GenerateClassTypes(const SymbolTable& symbols,
     for (const std::string& line : InterfaceMembers(*c))
       out += "    " + line + "\n";
     out += "  end;\n";
-    // Records of the modules cannot be named here: their units use this
-    // one.
+    // Records of the modules are named here when they are shared; others
+    // cannot be: their units use this one.
+    auto unshared = [&](const TypeInfo& t) {
+      if (t.base != VbType::kUserDefined) return false;
+      const Symbol* r = symbols.Lookup(c->name, t.name);
+      return r == nullptr || !r->shared;
+    };
     for (const std::string& key : c->member_order) {
       const Symbol& s = c->symbols.at(key);
-      bool record = s.member_public && s.type.base == VbType::kUserDefined;
+      bool record = s.member_public && unshared(s.type);
       for (const ParamInfo& p : s.params)
-        record =
-            record || (s.member_public && p.type.base == VbType::kUserDefined);
+        record = record || (s.member_public && unshared(p.type));
       if (record) {
         vb6::Diagnostic d;
         d.line = s.pos.line;
@@ -1228,7 +1288,7 @@ GeneratedUnit GenerateClassTypes(const SymbolTable& symbols,
     }
   }
   out += "\nimplementation\n\nend.\n";
-  unit.pascal = std::move(out);
+  unit.pascal = AsciiNames(out);
   return unit;
 }
 

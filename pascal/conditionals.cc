@@ -342,6 +342,9 @@ std::string ConditionalConstants(const vb6::Module& module,
 
   std::string out = "const\n";
   out += "  // VB's conditional compilation constants, for the {$IF}s below\n";
+  // #If 0 names no constant: a const section with nothing under it does
+  // not compile.
+  bool any_constant = false;
   // Predefined and undefined names: those VB6 has no #Const for.
   for (const auto& [key, value] : used) {
     if (defined.count(key)) continue;
@@ -357,6 +360,7 @@ std::string ConditionalConstants(const vb6::Module& module,
               ": False here, as in VB6");
     }
     out += "  VBCC_" + name + " = " + (win32 ? "True" : "False") + ";\n";
+    any_constant = true;
   }
   // The #Consts, each under the branches around it.
   GuardPath current;
@@ -396,7 +400,9 @@ std::string ConditionalConstants(const vb6::Module& module,
     GuardTransition(map, guard, &current, &directives);
     out += directives;
     out += "  VBCC_" + c.name + " = " + value + ";\n";
+    any_constant = true;
   }
+  if (!any_constant) return "";
   GuardTransition(map, {}, &current, &out);
   return out + "\n";
 }

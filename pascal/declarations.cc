@@ -14,6 +14,7 @@
 #include "pascal/declares.h"
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
+#include "pascal/shared_declarations.h"
 #include "pascal/unit_writer.h"
 #include "vb6/tree_walk.h"
 
@@ -71,6 +72,12 @@ void UnitWriter::AddLocalDecl(const vb6::Declaration& decl) {
       TypeInfo t;
       std::string value = ConstantValue(item, &t);
       l.type = t;
+      if (!IsConstantText(value)) {
+        l.is_const = false;
+        l.initial = value;
+        AddLocal(l);
+        continue;
+      }
       AddLocal(l);
       fn_.local_consts.push_back(l.pascal + " = " + value + ";");
     }
@@ -127,6 +134,11 @@ std::string UnitWriter::ConstantValue(const vb6::TypeRef& as,
                                                        : VbType::kLong);
       return std::to_string(*n);
     }
+  }
+  // 2 ^ 3 is a Double, and Pascal has no constant power.
+  if (auto d = EvaluatePower(symbols_, module_.name, *value)) {
+    if (!typed) *type = ScalarType(VbType::kDouble);
+    if (!typed || IsFloat(type->base)) return PowerText(*d);
   }
   if (typed && IsNumeric(type->base) && IsNumeric(v.type.base)) return v.text;
   if (typed && type->base != v.type.base) {
@@ -448,6 +460,10 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
     }
     NoteType(l.type);
     vars += "  " + l.pascal + ": " + PascalType(l.type) + ";\n";
+    if (!l.initial.empty()) {
+      init += "  " + l.pascal + " := " + l.initial + ";\n";
+      continue;
+    }
     if (l.lower.ends_with("__lo")) {
       vars += "  " + l.lower + ": LongInt;\n";
       init += "  " + l.lower + " := 0;\n";
@@ -538,7 +554,8 @@ bool UnitWriter::NeedsInitialValue(const Local& l) const {
 void UnitWriter::NoteInterfaceType(const TypeInfo& t) {
   if (t.base != VbType::kUserDefined) return;
   const Symbol* s = FindRecord(t.name);
-  if (s && Lower(s->module) != Lower(module_.name))
+  // A shared record is the class types unit's, which every unit uses.
+  if (s && !s->shared && Lower(s->module) != Lower(module_.name))
     interface_units_.insert(std::string(s->module));
 }
 
@@ -550,6 +567,35 @@ std::string UnitWriter::GlobalLower(const Symbol& s,
   if (s.type.rank == 1 && symbols_.HasLowerBoundReDim(Lower(s.name)))
     return prefix + PascalName(s.name) + "__lo";
   return "0";
+}
+
+void UnitWriter::WriteSharedAlias(const Symbol& s) {
+  const std::string& unit = options_.class_types_unit;
+  if (s.kind == SymbolKind::kRecord) {
+    // Nothing: types are never written qualified, and an alias here would
+    // come after a variable of the module that names the record above its
+    // Type (VB takes them in any order).
+  } else if (s.kind == SymbolKind::kConstant) {
+    Line("const");
+    Line("  " + s.pascal + " = " + unit + "." + s.pascal + ";");
+  } else if (s.kind == SymbolKind::kEnum) {
+    Line("const");
+    Line("  // Enum " + s.name);
+    for (const auto& [key, m] : own_->symbols) {
+      if (m.kind == SymbolKind::kEnumMember && m.shared &&
+          Lower(m.type.name) == Lower(s.name))
+        Line("  " + m.pascal + " = " + unit + "." + m.pascal + ";");
+    }
+  }
+}
+
+void UnitWriter::WriteConstantVariable(const Symbol& s,
+                                       const std::string& value,
+                                       const TypeInfo& type) {
+  NoteType(type);
+  Line("var");
+  Line("  " + s.pascal + ": " + PascalType(type) + ";");
+  initialization_ += "  " + s.pascal + " := " + value + ";\n";
 }
 
 bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {
@@ -614,12 +660,14 @@ void UnitWriter::WriteModuleDeclaration(const vb6::Declaration& decl) {
       [&](const auto& n) {
         using N = std::decay_t<decltype(n)>;
         if constexpr (std::is_same_v<N, vb6::VariableDecl>) {
-          Line("var");
+          bool in_var = false;  // no var section with nothing under it
           for (const vb6::Variable& v : n.variables) {
             const Symbol* s = symbols_.LookupIn(module_.name, v.name);
             if (!s || s->pos.line != v.pos.line ||
                 s->kind != SymbolKind::kVariable)
               continue;
+            if (!in_var) Line("var");
+            in_var = true;
             is_public = s->is_public;
             NoteType(s->type);
             if (is_public) NoteInterfaceType(s->type);
@@ -633,19 +681,35 @@ void UnitWriter::WriteModuleDeclaration(const vb6::Declaration& decl) {
               initialization_ += FixedStringsInit(s->pascal, s->type);
           }
         } else if constexpr (std::is_same_v<N, vb6::ConstDecl>) {
-          Line("const");
+          bool in_const = false;
           for (const vb6::ConstItem& item : n.items) {
             const Symbol* s = symbols_.LookupIn(module_.name, item.name);
             if (!s || s->kind != SymbolKind::kConstant) continue;
             is_public = s->is_public;
+            if (s->shared) {
+              WriteSharedAlias(*s);
+              in_const = false;
+              continue;
+            }
             TypeInfo t;
             std::string value = ConstantValue(item, &t);
+            if (!IsConstantText(value)) {
+              WriteConstantVariable(*s, value, t);
+              in_const = false;
+              continue;
+            }
+            if (!in_const) Line("const");
+            in_const = true;
             Line("  " + s->pascal + " = " + value + ";");
           }
         } else if constexpr (std::is_same_v<N, vb6::TypeDecl>) {
           const Symbol* s = symbols_.LookupRecordIn(module_.name, n.name);
           if (!s || s->kind != SymbolKind::kRecord) return;
           is_public = s->is_public;
+          if (s->shared) {
+            WriteSharedAlias(*s);
+            return;
+          }
           Line("type");
           Line("  " + s->pascal + " = record");
           for (const FieldInfo& f : s->fields()) {
@@ -659,11 +723,19 @@ void UnitWriter::WriteModuleDeclaration(const vb6::Declaration& decl) {
           const Symbol* s = symbols_.LookupIn(module_.name, n.name);
           if (!s || s->kind != SymbolKind::kEnum) return;
           is_public = s->is_public;
-          Line("const");
-          Line("  // Enum " + s->name);
+          if (s->shared) {
+            WriteSharedAlias(*s);
+            return;
+          }
+          bool in_const = false;  // an Enum without members has none
           for (const vb6::EnumMember& m : n.members) {
             const Symbol* ms = symbols_.LookupIn(module_.name, m.name);
             if (!ms || ms->kind != SymbolKind::kEnumMember) continue;
+            if (!in_const) {
+              Line("const");
+              Line("  // Enum " + s->name);
+            }
+            in_const = true;
             Line("  " + PascalName(ms->name) + " = " +
                  std::to_string(ms->enum_value) + ";");
           }
@@ -684,7 +756,6 @@ void UnitWriter::WriteModuleDeclaration(const vb6::Declaration& decl) {
       },
       decl.node);
   FlushComments(decl.pos.line, true);
-  if (body_ == "var\n" || body_ == "const\n") body_.clear();
   // The class's fields may be of its records: they come before it.
   if (class_ && std::holds_alternative<vb6::TypeDecl>(decl.node))
     is_public = true;

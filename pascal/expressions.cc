@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "pascal/builtins.h"
 #include "pascal/pointers.h"
+#include "pascal/shared_declarations.h"
 #include "pascal/unit_writer.h"
 
 namespace quorlan::pascal::internal {
@@ -360,6 +361,10 @@ Value UnitWriter::Expr(const Expression& e) {
 
 Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (Local* l = FindLocal(n.name)) {
+    // A Const of a value Pascal has no constant for is a variable: one
+    // built from it takes its value, and is one too.
+    if (inline_constants_ > 0 && !l->initial.empty())
+      return Make("(" + l->initial + ")", l->type);
     Value v = Make(l->pascal, l->type);
     v.lower = l->lower;
     v.lvalue = !l->is_const;
@@ -390,7 +395,7 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
         // A constant of another unit inside a constant: Pascal's interface
         // cannot see that unit, so its value is written out.
         if (inline_constants_ > 0 && inline_constants_ < 16 && s->value &&
-            Lower(s->module) != Lower(module_.name)) {
+            (share_constants_ || Lower(s->module) != Lower(module_.name))) {
           ++inline_constants_;
           Value v = Expr(*s->value);
           --inline_constants_;
@@ -398,8 +403,21 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
           v.prec = kPrimary;
           return v;
         }
+        if (inline_constants_ > 0 && inline_constants_ < 16 && s->value) {
+          // Of this module: named, unless it is written as a variable.
+          ++inline_constants_;
+          Value v = Expr(*s->value);
+          --inline_constants_;
+          if (!IsConstantText(v.text)) {
+            v.text = Paren(v, kPrimary);
+            v.prec = kPrimary;
+            return v;
+          }
+        }
         return Make(s->pascal, s->type);
       case SymbolKind::kEnumMember:
+        if (share_constants_ && !s->shared)
+          return Scalar(std::to_string(s->enum_value), VbType::kLong);
         return Make(s->pascal, ScalarType(VbType::kLong));
       case SymbolKind::kProcedure:
         return CallProcedure(*s, {}, e.pos, false);
@@ -500,6 +518,10 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
           }
           return Make(unit + "." + s->pascal, s->type);
         case SymbolKind::kEnumMember:
+          if (share_constants_)
+            return s->shared
+                       ? Make(s->pascal, ScalarType(VbType::kLong))
+                       : Scalar(std::to_string(s->enum_value), VbType::kLong);
           return Make(unit + "." + s->pascal, ScalarType(VbType::kLong));
         case SymbolKind::kProcedure:
           return CallProcedure(*s, {}, e.pos, false);

@@ -11,8 +11,9 @@ namespace {
 
 // Reserved words of FPC in Delphi mode and of Delphi, lower case and sorted
 // for binary search. Directives such as "name" or "index" are left out:
-// both compilers accept them as identifiers.
-constexpr std::array<std::string_view, 70> kReserved = {
+// both compilers accept them as identifiers; the visibility words that
+// open a section in a record or class (a field named Protected) are in.
+constexpr std::array<std::string_view, 73> kReserved = {
     "absolute",
     "and",
     "array",
@@ -61,6 +62,8 @@ constexpr std::array<std::string_view, 70> kReserved = {
     "procedure",
     "program",
     "property",
+    "protected",
+    "published",
     "raise",
     "record",
     "reintroduce",
@@ -70,6 +73,7 @@ constexpr std::array<std::string_view, 70> kReserved = {
     "set",
     "shl",
     "shr",
+    "strict",
     "string",
     "then",
     "threadvar",
@@ -167,11 +171,68 @@ std::string PascalIdentifier(std::string_view name) {
       "varvariant"};
   if (name.size() <= 16 && kRenamed.count(Lower(name)))
     return std::string(name) + "_";
+  // A bracketed VB name ([Win8.1], [Two Words]) may hold what no Pascal
+  // name can: each such character becomes _. (Letters of the code page
+  // are AsciiNames'.)
+  auto odd = [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != '_' &&
+           !(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') &&
+           !(c >= 'A' && c <= 'Z');
+  };
+  if (std::any_of(name.begin(), name.end(), odd)) {
+    std::string out(name);
+    for (char& c : out)
+      if (odd(c)) c = '_';
+    if (!out.empty() && out[0] >= '0' && out[0] <= '9') out = "_" + out;
+    return out;
+  }
   return EscapeIdentifier(name);
 }
 
 std::string RecordPascalName(std::string_view name) {
   return PascalIdentifier("T" + std::string(name));
+}
+
+std::string AsciiNames(std::string_view pascal) {
+  static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  size_t start = pascal.starts_with(kBom) ? kBom.size() : 0;
+  size_t i = start;
+  // Most units have no such name: nothing is copied for them.
+  for (; i < pascal.size(); ++i)
+    if (static_cast<unsigned char>(pascal[i]) >= 0x80) break;
+  if (i == pascal.size()) return std::string(pascal);
+  std::string out(pascal.substr(0, start));
+  out.reserve(pascal.size() + 16);
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (i = start; i < pascal.size(); ++i) {
+    char c = pascal[i];
+    std::string_view rest = pascal.substr(i);
+    size_t end = std::string_view::npos;
+    if (c == '\'') {
+      end = pascal.find('\'', i + 1);
+    } else if (rest.starts_with("//")) {
+      end = pascal.find('\n', i);
+    } else if (c == '{') {
+      end = pascal.find('}', i);
+    } else if (rest.starts_with("(*")) {
+      end = pascal.find("*)", i + 2);
+      if (end != std::string_view::npos) ++end;
+    } else if (static_cast<unsigned char>(c) >= 0x80) {
+      unsigned char b = static_cast<unsigned char>(c);
+      out += '_';
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+      continue;
+    } else {
+      out += c;
+      continue;
+    }
+    // A literal or a comment, as it is.
+    if (end == std::string_view::npos) end = pascal.size() - 1;
+    out.append(pascal.substr(i, end - i + 1));
+    i = end;
+  }
+  return out;
 }
 
 vb6::VbType TypeOfSuffix(vb6::TypeSuffix suffix) {

@@ -28,6 +28,13 @@ std::string PascalIdentifier(std::string_view name);
 /// Pascal has one name space, VB lets a variable take its type's name.
 std::string RecordPascalName(std::string_view name);
 
+/// Pascal text with every byte of a non-ASCII VB name (VB takes the
+/// letters of the code page in names: Traço) outside string literals and
+/// comments written as _XX, its hex code (Tra_E7o): Pascal's names are
+/// ASCII. The same bytes give the same name in every unit. A leading
+/// byte-order mark is kept.
+std::string AsciiNames(std::string_view pascal);
+
 /// The VB type a suffix gives (% Integer, & Long, ...); kNone for none.
 vb6::VbType TypeOfSuffix(vb6::TypeSuffix suffix);
 

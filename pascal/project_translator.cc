@@ -14,6 +14,7 @@
 #include "pascal/form_units.h"
 #include "pascal/generator.h"
 #include "pascal/pascal_names.h"
+#include "pascal/shared_declarations.h"
 #include "pascal/unit_writer.h"
 #include "vb6/tree_walk.h"
 
@@ -98,6 +99,7 @@ void SettleConstantTypes(SymbolTable& symbols,
   const ModuleSymbols* current = nullptr;
   vb6::Module scratch;
   std::optional<internal::UnitWriter> writer;
+  symbols.ResolveLaterTypes();
   symbols.SettleConstantTypes(
       [&](const ModuleSymbols& module, const Symbol& constant) {
         if (current != &module) {
@@ -110,6 +112,21 @@ void SettleConstantTypes(SymbolTable& symbols,
           writer.emplace(scratch, "", symbols, options);
         }
         return writer->ValueTypeOfConstant(constant);
+      });
+  current = nullptr;
+  symbols.SettleSharedDeclarations(
+      [&](const ModuleSymbols& module, const Symbol& constant) {
+        if (current != &module) {
+          current = &module;
+          writer.reset();
+          scratch = vb6::Module();
+          scratch.name = module.name;
+          scratch.kind = vb6::ModuleKind::kBas;
+          writer.emplace(scratch, "", symbols, options);
+        }
+        TypeInfo type;
+        return internal::IsConstantText(
+            writer->SharedConstantValue(constant, &type));
       });
 }
 

@@ -162,6 +162,9 @@ struct Symbol {
   /// A Const without As or suffix: its type is its value's, settled once
   /// every module is added (SettleConstantTypes).
   bool typed_by_value = false;
+  /// Written once in the class types unit, which every unit uses (see
+  /// SymbolTable::SettleSharedDeclarations); the module's unit names it.
+  bool shared = false;
   int64_t enum_value = 0;
   CopiedPtr<SymbolParts> parts;
 
@@ -353,6 +356,25 @@ class SymbolTable {
       const std::function<TypeInfo(const ModuleSymbols&, const Symbol&)>&
           type_of);
 
+  /// Gives the records and enums of modules added after the one that names
+  /// them their kinds: until then As Corner was taken for a library
+  /// object. Run once every module is added, before SettleConstantTypes
+  /// (shared_declarations.cc).
+  void ResolveLaterTypes();
+  /// Chooses the declarations that are written once, in the class types
+  /// unit, so that no unit needs another in its interface: public records
+  /// of standard modules with the records they need, public enums, and the
+  /// public constants of standard modules whose value `pascal_constant`
+  /// says Pascal takes in a const section. A name already taken there
+  /// stays in its module. Run after SettleConstantTypes, before the units
+  /// are written (shared_declarations.cc).
+  void SettleSharedDeclarations(
+      const std::function<bool(const ModuleSymbols&, const Symbol&)>&
+          pascal_constant);
+  /// The shared declarations in the order they are written: records
+  /// (each after those it needs), enums, constants.
+  const std::vector<const Symbol*>& shared() const { return shared_; }
+  bool has_shared() const { return !shared_.empty(); }
   /// Records a form (its module is added with AddModule). A second form
   /// of the same name is ignored.
   void AddForm(FormInfo form);
@@ -393,6 +415,7 @@ class SymbolTable {
   std::set<std::string> lower_redims_;
   std::map<std::string, FormInfo> forms_;  // by lower-case name
   bool has_classes_ = false;
+  std::vector<const Symbol*> shared_;
   /// Class modules: the member and event parts of AddModule.
   void AddClassMembers(const vb6::Module& module, ModuleSymbols* ms);
   /// A Private Type of a standard module that its public variables and

@@ -226,7 +226,8 @@ GeneratedUnit UnitWriter::Run() {
   if (lcl) out += "Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, ";
   out += "VBRuntime";
   if (lcl) out += ", VBForms";
-  if (symbols_.has_classes()) out += ", " + options_.class_types_unit;
+  if (symbols_.has_classes() || symbols_.has_shared())
+    out += ", " + options_.class_types_unit;
   for (const std::string& u : interface_units_)
     out += ", " + symbols_.UnitName(u);
   out += ";\n\n" + conditional_constants + form_interface + interface_;
@@ -259,7 +260,7 @@ GeneratedUnit UnitWriter::Run() {
   out += form_methods;
   if (!initialization_.empty()) out += "initialization\n" + initialization_;
   out += "end.\n";
-  unit_.pascal = TakeLineMarks(out, &unit_.vb_lines);
+  unit_.pascal = TakeLineMarks(AsciiNames(out), &unit_.vb_lines);
   return std::move(unit_);
 }
 

@@ -14,6 +14,8 @@
 //   form_controls.cc            form units, controls, control arrays
 //   classes.cc                  class modules, objects, late binding
 //   addresses.cc                VarPtr, CopyMemory, byte arrays, records
+// The records, enums and constants every unit sees, written once in the
+// class types unit, are shared_declarations.h's.
 #ifndef QUORLAN_PASCAL_UNIT_WRITER_H_
 #define QUORLAN_PASCAL_UNIT_WRITER_H_
 
@@ -205,6 +207,8 @@ struct Local {
   bool is_const = false;
   bool declared = true;     // false: an implicit Variant
   std::string lower = "0";  // arrays: see Value::lower
+  /// A Const whose value is no Pascal constant: a variable set to it first.
+  std::string initial;
 };
 
 struct LoopFrame {
@@ -259,6 +263,15 @@ class UnitWriter {
     TypeInfo t;
     ConstantValue(vb6::TypeRef{}, vb6::TypeSuffix::kNone, constant.value, &t);
     return t;
+  }
+
+  /// The value of a shared constant (Symbol::shared) as the class types
+  /// unit declares it: other constants written out, enum members not
+  /// shared as numbers, as that unit uses no module's unit.
+  std::string SharedConstantValue(const Symbol& constant, TypeInfo* type) {
+    SaveAndRestore<bool> scope(share_constants_, true);
+    return ConstantValue(vb6::TypeRef{}, vb6::TypeSuffix::kNone, constant.value,
+                         type);
   }
 
   /// Makes the unit a form unit: `model` is the form's description, `info`
@@ -655,6 +668,7 @@ class UnitWriter {
   const SymbolTable& symbols_;
   const ModuleSymbols* own_ = nullptr;  // this module's symbols
   int inline_constants_ = 0;            // > 0 while writing a Const's value
+  bool share_constants_ = false;        // see SharedConstantValue
   int default_depth_ = 0;               // defaults being written out
   // Looks a name up from this module; a symbol of another module puts
   // that module in the units this one uses.
@@ -821,6 +835,13 @@ class UnitWriter {
   // ---- declarations (declarations.cc)
   std::set<std::string> interface_units_;  // units the interface needs
   void NoteInterfaceType(const TypeInfo& t);
+  // A shared record, enum or constant: its name again in this unit, as an
+  // alias of the class types unit's (shared_declarations.h).
+  void WriteSharedAlias(const Symbol& s);
+  // A Const whose value Pascal does not take in a const section: a
+  // variable set in the unit's initialization.
+  void WriteConstantVariable(const Symbol& s, const std::string& value,
+                             const TypeInfo& type);
   std::string GlobalLower(const Symbol& s, const std::string& prefix);
   bool ParamResized(const Symbol& proc, size_t index) const;
   std::set<std::string> writes_;  // names the procedure writes

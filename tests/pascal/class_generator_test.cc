@@ -240,6 +240,14 @@ const ClassRow kClassRows[] = {
      .module_body = "Dim v As Variant\nSet v = x\nSet y = v",
      .in_module = {"VBSetVariantObject(v, x);",
                    "VBSetQueryVariant(y, v, IFoo);"}},
+    // The interfaces name the library's class: their unit uses the
+    // library's units then, and only then (a console project has none).
+    {.name = "a member of a control type brings the library's units",
+     .class_code = "Public Sub Fill(ByVal c As ComboBox)\nEnd Sub",
+     .in_interface = {"StdCtrls", "TComboBox"}},
+    {.name = "members of VB's types need no library unit",
+     .class_code = "Public Sub Fill(ByVal c As Long)\nEnd Sub",
+     .nowhere = {"StdCtrls"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Members, ClassMemberTest,

@@ -43,7 +43,18 @@ class CompileRunTest : public ::testing::Test {
   // and runs. Every module must translate without untranslated parts.
   RunResult Run(const std::vector<SourceModule>& modules) {
     RunResult result;
-    std::vector<GeneratedUnit> units = TranslateModules(modules, {});
+    // The two passes as the driver runs them, and the class types unit,
+    // which holds the modules' public records and constants.
+    ProjectTranslator translator;
+    for (const SourceModule& m : modules)
+      AddParsed(&translator, ParseForSymbols(m, translator.options()), m);
+    translator.SettleSymbols();
+    std::vector<GeneratedUnit> units;
+    for (const SourceModule& m : modules)
+      units.push_back(TranslateSource(translator, m));
+    GeneratedUnit types =
+        GenerateClassTypes(translator.symbols(), translator.options());
+    if (!types.pascal.empty()) units.push_back(std::move(types));
     ProgramOptions program;
     program.project_name = "Test";
     for (const GeneratedUnit& unit : units) {

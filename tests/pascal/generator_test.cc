@@ -194,12 +194,13 @@ TEST(GeneratorTest, NamesResolveAcrossModules) {
   EXPECT_THAT(units[0].pascal, HasSubstr("procedure Add(n: LongInt);"));
   // A refers to nothing of B: only used units are listed.
   EXPECT_THAT(units[0].pascal, Not(HasSubstr("uses\n  B;")));
-  // B's interface needs A for the record type; A is then left out of the
-  // implementation's uses.
-  EXPECT_THAT(units[1].pascal,
-              HasSubstr("DateUtils, VBRuntime, A;\n\nvar\n  P: TPair;"));
-  // A's constant is written out: B's interface cannot see unit A's.
-  EXPECT_THAT(units[1].pascal, HasSubstr("Tag2 = ('a' + 'b') + '!';"));
+  // A's record and the constants are the class types unit's: B's
+  // interface needs no A, and names them as A does.
+  EXPECT_THAT(
+      units[1].pascal,
+      HasSubstr("DateUtils, VBRuntime, ProjectClasses;\n\nvar\n  P: TPair;"));
+  EXPECT_THAT(units[0].pascal, Not(HasSubstr("TPair = record")));
+  EXPECT_THAT(units[1].pascal, HasSubstr("  Tag2 = ProjectClasses.Tag2;\n"));
   EXPECT_THAT(units[1].pascal, HasSubstr("  Add(2);"));
   EXPECT_THAT(units[1].pascal, HasSubstr("  A.Add(P.X);"));
   EXPECT_THAT(units[1].pascal, HasSubstr("[A.Total + Total]"));

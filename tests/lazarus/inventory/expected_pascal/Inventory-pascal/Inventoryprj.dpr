@@ -7,6 +7,7 @@ uses
   Forms,
   VBRuntime in 'VBRuntime.pas',
   VBForms in 'VBForms.pas',
+  ProjectClasses in 'ProjectClasses.pas',
   frmMain in 'frmMain.pas' {frmMain},
   frmAbout in 'frmAbout.pas' {frmAbout},
   modStock in 'modStock.pas',

@@ -7,7 +7,7 @@ unit Platform;
 interface
 
 uses
-  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
 
 const
   // VB's conditional compilation constants, for the {$IF}s below
@@ -15,13 +15,7 @@ const
 
 {$IF VBCC_Win32}
 const
-  kBits = 32;
-type
-  TTInfo = record
-    Name: string;
-    Bits: SmallInt;
-  end;
-  TVBArrayOfTInfo = array of TTInfo;
+  kBits = ProjectClasses.kBits;
 {$IFNDEF MSWINDOWS}
 function getpid: LongInt; cdecl;
 {$ELSE}

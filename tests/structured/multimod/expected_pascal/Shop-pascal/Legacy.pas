@@ -7,7 +7,7 @@ unit Legacy;
 interface
 
 uses
-  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
 
 function Twice(n: LongInt): LongInt;
 function Accumulate(n: LongInt): LongInt;

@@ -7,23 +7,16 @@ unit Stock;
 interface
 
 uses
-  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
 
 const
   // Enum PackUnit
-  Piece = 1;
-  Box = 10;
-  Pallet = 11;
+  Box = ProjectClasses.Box;
+  Pallet = ProjectClasses.Pallet;
+  Piece = ProjectClasses.Piece;
 // 11
-type
-  TItem = record
-    Name: string;
-    Qty: LongInt;
-    &Unit: LongInt;
-  end;
-  TVBArrayOfItem = array of TItem;
 const
-  MaxItems = 10;
+  MaxItems = ProjectClasses.MaxItems;
 var
   ItemCount: LongInt;
 var

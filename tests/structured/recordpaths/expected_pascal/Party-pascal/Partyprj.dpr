@@ -6,6 +6,7 @@ uses
   {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
   SysUtils,
   VBRuntime in 'VBRuntime.pas',
+  ProjectClasses in 'ProjectClasses.pas',
   World in 'World.pas',
   Party in 'Party.pas';
 

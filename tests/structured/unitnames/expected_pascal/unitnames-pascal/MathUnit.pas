@@ -7,7 +7,7 @@ unit MathUnit;
 interface
 
 uses
-  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
 
 function Half(x: Double): Double;
 

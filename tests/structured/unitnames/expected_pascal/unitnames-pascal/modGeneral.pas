@@ -7,10 +7,10 @@ unit modGeneral;
 interface
 
 uses
-  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
 
 const
-  Answer = 42;
+  Answer = ProjectClasses.Answer;
 function Twice(n: SmallInt): SmallInt;
 
 implementation

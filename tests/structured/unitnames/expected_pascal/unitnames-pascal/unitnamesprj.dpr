@@ -6,6 +6,7 @@ uses
   {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
   SysUtils,
   VBRuntime in 'VBRuntime.pas',
+  ProjectClasses in 'ProjectClasses.pas',
   modMain in 'Code/modMain.pas',
   DialogsUnit in 'DialogsUnit.pas',
   modGeneral in 'modGeneral.pas',

@@ -7,10 +7,10 @@ unit modUtil;
 interface
 
 uses
-  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
 
 const
-  MAX_NAME = 40;
+  MAX_NAME = ProjectClasses.MAX_NAME;
 // longest article name
 function PadName(const s: string; n: SmallInt): string;
 function Describe(Count: LongInt): string;

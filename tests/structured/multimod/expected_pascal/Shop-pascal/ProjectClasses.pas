@@ -1,0 +1,32 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$A4}
+unit ProjectClasses;
+
+// The interfaces of the project's classes: every object is held
+// through one, reference counted.
+// Before them the public records, enums and constants of the
+// modules, which every unit sees.
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+
+const
+  // Enum PackUnit of Stock
+  Piece = 1;
+  Box = 10;
+  Pallet = 11;
+  MaxItems = 10;
+
+type
+  TItem = record
+    Name: string;
+    Qty: LongInt;
+    &Unit: LongInt;
+  end;
+  TVBArrayOfItem = array of TItem;
+
+implementation
+
+end.
