@@ -202,7 +202,9 @@ def convert_one(job):
     folder, rel, args = job['folder'], job['rel'], job['args']
     repo = rel.split(os.sep)[0]
     slug = re.sub(r'[^A-Za-z0-9_.-]+', '_', rel)
-    scratch = os.path.join(args.work, slug)
+    # A short folder per project: the repositories' own paths are long, and
+    # fpc 3.2 cuts a resource file's name at 255 characters.
+    scratch = os.path.join(args.work, '%02d' % job['index'])
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
     # The whole repository: entries may reach outside the .vbp's folder.
@@ -257,6 +259,8 @@ def convert_one(job):
     if build.get('status') != 'built' or not program:
         return row
     row['built'] = 'yes'
+    if args.no_start:
+        return row
     if not os.path.isabs(program):
         program = os.path.join(scratch, program)
     if row['tool'] == 'lazbuild':
@@ -320,6 +324,12 @@ def main():
                         help='seconds a built program has to show a window '
                         '(a console program: to end)')
     parser.add_argument('--json', help='also write the rows to this file')
+    parser.add_argument('--no-start', action='store_true',
+                        help='build only: start no program')
+    parser.add_argument('--expect-built', metavar='FILE',
+                        help='a list of .vbp paths (one a line, # comments) '
+                        'that must build: exit status 1 naming those that '
+                        'no longer do')
     args = parser.parse_args()
     folder = os.path.abspath(args.folder)
     if not os.path.isdir(folder):
@@ -344,7 +354,8 @@ def main():
                                       args.only in rel):
                     continue
                 projects.append(rel)
-    jobs = [{'folder': folder, 'rel': rel, 'args': args} for rel in projects]
+    jobs = [{'folder': folder, 'rel': rel, 'args': args, 'index': i}
+            for i, rel in enumerate(projects)]
     with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
         rows = list(pool.map(convert_one, jobs))
     print_table(rows)
@@ -353,6 +364,31 @@ def main():
     if args.json:
         with open(args.json, 'w') as f:
             json.dump(rows, f, indent=1)
+    if args.expect_built:
+        sys.exit(check_built(rows, args.expect_built))
+
+
+def check_built(rows, listing):
+    """What built before still builds: 1 when a listed project no longer
+    does (or is no longer found), 0 otherwise."""
+    with open(listing) as f:
+        expected = [line.strip() for line in f
+                    if line.strip() and not line.startswith('#')]
+    built = {row['project'] for row in rows
+             if row.get('built') in ('yes', 'package')}
+    found = {row['project'] for row in rows}
+    lost = [p for p in expected if p not in built]
+    for p in lost:
+        why = 'not found' if p not in found else next(
+            (row.get('first_error') or row.get('note') or 'failed')
+            for row in rows if row['project'] == p)
+        print('corpus.py: %s built before and does not now: %s' % (p, why),
+              file=sys.stderr)
+    new = sorted(built - set(expected))
+    if new:
+        print('corpus.py: built now and not listed in %s (add them): %s' %
+              (listing, ', '.join(new)), file=sys.stderr)
+    return 1 if lost else 0
 
 
 if __name__ == '__main__':
