@@ -80,7 +80,7 @@ class WriteCollector {
   void Args(const std::vector<vb6::Argument>& args) {
     for (const vb6::Argument& a : args) {
       if (!a.value) continue;
-      std::string r = RootName(a.value.get());
+      std::string r = Root(a.value.get());
       if (!r.empty() && !std::holds_alternative<vb6::ParenExpr>(a.value->node))
         out_->insert(r);
     }
@@ -112,7 +112,7 @@ class WriteCollector {
   }
 
   void Target(const Expression* e) {
-    out_->insert(RootName(e));
+    out_->insert(Root(e));
     // Indexes of the target may call functions too.
     if (e != nullptr) {
       if (const auto* c = std::get_if<vb6::CallExpr>(&e->node)) {
@@ -169,7 +169,11 @@ class WriteCollector {
             Block(n.body);
           } else if constexpr (std::is_same_v<N, vb6::WithStmt>) {
             Expr(n.object.get());
+            // `.Count = 1` inside `With c` writes c (a ByRef record
+            // parameter so written is no const parameter).
+            with_roots_.push_back(Root(n.object.get()));
             Block(n.body);
+            with_roots_.pop_back();
           } else if constexpr (std::is_same_v<N, vb6::ReDimStmt>) {
             for (const auto& i : n.items) Target(i.target.get());
           } else if constexpr (std::is_same_v<N, vb6::EraseStmt>) {
@@ -196,8 +200,27 @@ class WriteCollector {
   }
 
  private:
+  // The variable `e` names, or for `.Member` inside a With block the
+  // With's variable.
+  std::string Root(const Expression* e) const {
+    std::string root = RootName(e);
+    if (!root.empty() || with_roots_.empty()) return root;
+    while (e != nullptr) {
+      if (const auto* c = std::get_if<vb6::CallExpr>(&e->node)) {
+        e = c->callee.get();
+      } else if (const auto* m = std::get_if<vb6::MemberExpr>(&e->node)) {
+        if (!m->object) return with_roots_.back();
+        e = m->object.get();
+      } else {
+        break;
+      }
+    }
+    return root;
+  }
+
   bool skip_builtins_;
   std::set<std::string>* out_;
+  std::vector<std::string> with_roots_;  // innermost last
 };
 
 }  // namespace
