@@ -138,6 +138,12 @@ start_display() {
 start_app() {
   local start=$EPOCHREALTIME program=$1 title=$2
   shift 2
+  # On a loaded machine the server has once gone between two runs of the
+  # program (an empty log, no message): a new one then, said in the log.
+  if ! "$XDOTOOL" getmouselocation >/dev/null 2>&1; then
+    echo "display $DISPLAY takes no connections: a new one"
+    start_display
+  fi
   (cd "$scratch" && exec "./$program" "$@") >"$scratch/app.log" 2>&1 &
   app_pid=$!
   # GTK 2 under Xvfb takes some seconds to show the first window.
