@@ -119,10 +119,9 @@ bool IsRuntimeUnit(std::string_view path) {
   return base == "vbruntime.pas" || base == "vbforms.pas";
 }
 
-}  // namespace
-
-std::vector<CompilerMessage> ParseCompilerMessages(std::string_view output) {
-  std::vector<CompilerMessage> messages;
+// Calls `f` with each line of a tool's output, without its line end.
+template <typename F>
+void ForEachLine(std::string_view output, F f) {
   size_t start = 0;
   while (start < output.size()) {
     size_t end = output.find('\n', start);
@@ -130,6 +129,15 @@ std::vector<CompilerMessage> ParseCompilerMessages(std::string_view output) {
     std::string_view line = output.substr(start, end - start);
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    f(line);
+  }
+}
+
+}  // namespace
+
+std::vector<CompilerMessage> ParseCompilerMessages(std::string_view output) {
+  std::vector<CompilerMessage> messages;
+  ForEachLine(output, [&](std::string_view line) {
     CompilerMessage m;
     std::string_view rest = line;
     if (!ParsePlace(line, &m, &rest)) m = CompilerMessage();
@@ -142,35 +150,29 @@ std::vector<CompilerMessage> ParseCompilerMessages(std::string_view output) {
         break;
       }
     }
-    if (!known || m.severity == Severity::kNote) continue;
+    if (!known || m.severity == Severity::kNote) return;
     rest = WithoutNumber(rest);
     if (std::any_of(std::begin(kEchoes), std::end(kEchoes),
                     [&](std::string_view echo) {
                       return rest.find(echo) != std::string_view::npos;
                     })) {
-      continue;
+      return;
     }
     m.text = std::string(rest);
     messages.push_back(std::move(m));
-  }
+  });
   return messages;
 }
 
 std::string LinkedProgram(std::string_view output, std::string_view folder) {
   constexpr std::string_view kLinking = "Linking ";
   std::string found;
-  size_t start = 0;
-  while (start < output.size()) {
-    size_t end = output.find('\n', start);
-    if (end == std::string_view::npos) end = output.size();
-    std::string_view line = output.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  ForEachLine(output, [&](std::string_view line) {
     line = WithoutNumber(line);
     if (line.starts_with(kLinking) && line.size() > kLinking.size()) {
       found = Absolute(line.substr(kLinking.size()), folder);
     }
-  }
+  });
   return found;
 }
 
