@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "forms/common_controls.h"
 #include "forms/lcl_form_writer.h"
 
 namespace quorlan::forms {
@@ -98,6 +99,8 @@ std::optional<EventMapping> MapVbEvent(const Control& control,
     }
     return std::nullopt;
   }
+  if (FindCommonControl(control) != nullptr)
+    return MapCommonControlEvent(control, vb_event);
   std::string_view cls = PascalControlClass(control, FormDialect::kLazarus);
   if (cls == "TTimer") {
     if (EqualsIgnoringAsciiCase(vb_event, "Timer")) {

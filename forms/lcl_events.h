@@ -27,6 +27,9 @@ enum class HandlerKind {
 struct EventMapping {
   std::string_view pascal_event;  // "OnClick"
   HandlerKind kind;
+  /// For an event whose VB procedure takes the item it is about
+  /// (NodeClick's Node): the Pascal text that gives it, after Sender's.
+  std::string_view argument = "";
 };
 
 /// The event property that VB's `vb_event` of `control` becomes ("Click"

@@ -11,6 +11,7 @@
 
 #include "base/charset.h"
 #include "base/text.h"
+#include "forms/common_controls.h"
 
 namespace quorlan::forms {
 namespace {
@@ -130,7 +131,8 @@ std::string Hex8(uint32_t v) {
 bool IsWindowed(std::string_view pascal_class) {
   return pascal_class != "TLabel" && pascal_class != "TImage" &&
          pascal_class != "TShape" && pascal_class != "TTimer" &&
-         pascal_class != "TMenuItem";
+         pascal_class != "TMenuItem" && pascal_class != "TImageList" &&
+         pascal_class != "TVBCommonDialog";
 }
 
 // A VB menu shortcut as written in a .frm (^S, +{F1}, %{BKSP}) as the
@@ -485,7 +487,8 @@ class Writer {
            ComponentName(c) + ": a diagonal Line has no counterpart: skipped");
       return;
     }
-    if (!EqualsIgnoringAsciiCase(c.library, "VB") || cls == "TPanel") {
+    if ((!EqualsIgnoringAsciiCase(c.library, "VB") || cls == "TPanel") &&
+        FindCommonControl(c) == nullptr) {
       if (!IsClass(c, "PictureBox")) {
         Warn(c.line, ComponentName(c) + ": " + c.library + "." + c.class_name +
                          " has no counterpart: written as a TPanel");
@@ -495,10 +498,12 @@ class Writer {
     Out(depth, "object " + name + ": " + std::string(cls));
     int d = depth + 1;
     std::vector<std::string_view> consumed;
+    const CommonControl* common = FindCommonControl(c);
+    bool non_visual = common != nullptr && common->non_visual;
 
     if (IsClass(c, "Line")) {
       Line(c, d);
-    } else if (cls == "TTimer") {
+    } else if (cls == "TTimer" || non_visual) {
       // Design-time place only; a timer has no size.
       Pos(d, "Left", Twips(c, "Left"));
       Pos(d, "Top", Twips(c, "Top"));
@@ -529,7 +534,13 @@ class Writer {
          (cls == "TCheckBox" || cls == "TRadioButton" || cls == "TComboBox"))) {
       Out(d, "AutoSize = False");
     }
-    if (cls == "TButton") {
+    if (common != nullptr) {
+      // forms/common_controls.cc writes the mapped library controls.
+      QuoteProperty quote = [this](const Property& p) { return Text(p); };
+      for (const std::string& line :
+           CommonControlProperties(c, *common, quote, &file_.diagnostics))
+        Out(d, line);
+    } else if (cls == "TButton") {
       if (c.Flag("Default", false)) Out(d, "Default = True");
       if (c.Flag("Cancel", false)) Out(d, "Cancel = True");
     } else if (cls == "TLabel") {
@@ -613,7 +624,7 @@ class Writer {
         Out(d, "BorderStyle = bsSingle");
       }
     }
-    if (cls != "TShape" && cls != "TTimer" && cls != "TImage") {
+    if (cls != "TShape" && cls != "TTimer" && cls != "TImage" && !non_visual) {
       Colors(c, d, cls == "TLabel");
       Font(c, d, true);
     }
@@ -763,6 +774,8 @@ void CollectComponents(const Control& parent, FormDialect dialect,
 }  // namespace
 
 std::string_view PascalControlClass(const Control& c, FormDialect) {
+  if (const CommonControl* common = FindCommonControl(c))
+    return common->pascal_class;
   if (!EqualsIgnoringAsciiCase(c.library, "VB")) return "TPanel";
   struct Row {
     std::string_view vb;
@@ -882,6 +895,11 @@ std::vector<std::string> FormControlUnits(const FormModel& model,
   if (std_ctrls) units.push_back("StdCtrls");
   if (ext_ctrls) units.push_back("ExtCtrls");
   if (menus) units.push_back("Menus");
+  std::vector<std::string> classes;
+  for (const FormComponent& c : FormComponents(model, dialect))
+    classes.push_back(c.pascal_class);
+  for (std::string& unit : CommonControlUnits(classes))
+    units.push_back(std::move(unit));
   return units;
 }
 

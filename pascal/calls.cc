@@ -101,7 +101,8 @@ std::optional<Value> UnitWriter::ImplicitLateBase(const vb6::MemberExpr& m) {
          post_mark = post_.size();
   bool was_failed = failed_;
   Value base = Expr(*m.object);
-  if (IsLateObject(base.type)) return base;
+  if (IsLateObject(base.type) || fn_.late_results.count(base.text))
+    return base;
   unit_.diagnostics.resize(diag_mark);
   pre_.resize(pre_mark);
   post_.resize(post_mark);

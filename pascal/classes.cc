@@ -502,6 +502,8 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
     std::optional<Value> base = ClassBase(*m);
     if (!base) {
       std::optional<Value> late = LateBase(*m);
+      // ListView1.ListItems(1).Text = v: an object only the value shows.
+      if (!late) late = ImplicitLateBase(*m);
       if (!late) return false;
       // obj.Name(args) = value on an object of unknown class.
       const std::vector<vb6::Argument> none;
@@ -919,6 +921,7 @@ Value UnitWriter::LateCall(const Value& base, const std::string& name,
   std::string temp = NewTemp(ScalarType(VbType::kVariant));
   pre_.push_back(temp + " := " + text);
   post_.push_back(temp + " := Unassigned");
+  fn_.late_results.insert(temp);
   return Make(temp, ScalarType(VbType::kVariant));
 }
 

@@ -483,7 +483,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
         }
       }
     }
-    if (IsLateObject(base.type))
+    if (IsLateObject(base.type) || fn_.late_results.count(base.text))
       return LateCall(base, m.name, {}, "vbCallGet", nullptr);
     return Invalid(e.pos, "late-bound member ." + m.name);
   }
@@ -583,7 +583,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       return Invalid(e.pos, "Type " + rec->name + " has no member " + m.name);
     }
   }
-  if (IsLateObject(base.type))
+  if (IsLateObject(base.type) || fn_.late_results.count(base.text))
     return LateCall(base, m.name, {}, "vbCallGet", nullptr);
   return Invalid(e.pos, "late-bound member ." + m.name +
                             " (the object's type is not known)");

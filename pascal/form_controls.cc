@@ -235,8 +235,19 @@ bool UnitWriter::ControlIntoVariant(const Expression& target,
     EnsureForm(*f);
     object = f->text;
   } else {
+    // Tried, then undone: what the value's translation wrote before it
+    // (a late call's temporary) is written again by the Set itself.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size(),
+           post_mark = post_.size();
+    bool was_failed = failed_;
     Value v = Expr(value);
-    if (TypedControl(v.type) == nullptr) return false;
+    if (TypedControl(v.type) == nullptr) {
+      unit_.diagnostics.resize(diag_mark);
+      pre_.resize(pre_mark);
+      post_.resize(post_mark);
+      failed_ = was_failed;
+      return false;
+    }
     object = v.text;
   }
   if (failed_) return true;
@@ -480,6 +491,8 @@ std::optional<Value> UnitWriter::FormMemberRead(
   std::string a = FormArgs(*m, args, pos, &ok);
   if (!ok) return Scalar("Unassigned", VbType::kVariant);
   Value v = Scalar(FillMember(m->read, t.text, "", a), m->type);
+  // A library control's collection or item: code on it is late-bound.
+  if (!m->object_class.empty()) v.type.name = m->object_class;
   v.lvalue = false;  // a property: ByRef passes a copy, as in VB
   return v;
 }

@@ -786,6 +786,9 @@ class UnitWriter {
     std::set<std::string> labels;
     std::vector<LoopFrame> loops;
     std::vector<Value> with_objects;  // the objects of the open With blocks
+    // Temporaries holding what a late call gave: a member of one is late
+    // too (n.Child.Text), in a project with or without classes.
+    std::set<std::string> late_results;
     int temp_counter = 0;
     bool resume_next = false;  // under On Error Resume Next
     ErrorScheme scheme;

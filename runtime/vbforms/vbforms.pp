@@ -11,7 +11,8 @@ interface
 
 uses
   SysUtils, Classes, Types, Math, TypInfo, Variants, Controls, Forms,
-  Graphics, StdCtrls, ExtCtrls, Dialogs, Clipbrd, VBRuntime;
+  Graphics, StdCtrls, ExtCtrls, Dialogs, Clipbrd, ComCtrls, Grids, FileCtrl,
+  ImgList, VBRuntime;
 
 const
   /// The form files place controls at 96 dots an inch, 15 twips a pixel,
@@ -50,6 +51,7 @@ const
 {$I controlarraysh.inc}
 {$I picturesh.inc}
 {$I formsh.inc}
+{$I commoncontrolsh.inc}
 implementation
 
 type
@@ -64,6 +66,7 @@ type
 {$I pictures.inc}
 {$I forms.inc}
 {$I dialogs.inc}
+{$I commoncontrols.inc}
 initialization
   VBMsgBoxHook := DialogMsgBox;
   VBInputBoxHook := DialogInputBox;
@@ -81,4 +84,5 @@ finalization
   GProgramEnd.Free;
   FreeAndNil(GTags);
   FreeAndNil(GLoaded);
+  FreeCommonControlExtras;
 end.

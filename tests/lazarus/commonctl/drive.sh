@@ -1,0 +1,88 @@
+# Form_Load wrote what the controls hold. ListItems.Add 1 puts zero.txt
+# first; a key given twice is 35602; a missing key (35601) leaves the
+# statement that raised it whole under Resume Next; TextMatrix is (row,
+# col) and the grid's Text the cell at Row, Col; a tab, node or item
+# counts from 1; FullPath joins the texts with a backslash.
+loaded=$(cat <<'END'
+progress 50 of 200
+slider 5 to 20
+tabs 3 Third 3 First
+nodes 4 2 Fruit\Pear Apple fruit
+duplicate key 35602
+missing key 35601
+items 3 zero.txt 12 Size 2
+item 1 z zero.txt
+item 2 a alpha.txt
+item 3 b beta.txt
+grid 4x3 2,1 fixed 1 1
+panels 2 Ready / Items: 3
+images 0
+dialog Pick a file True
+END
+)
+expect_file "$scratch/events.txt" "$loaded"
+# The window at its place and size (ClientLeft/Top 1500, 7200 x 5400
+# twips), once the widget set has laid it out.
+for _ in $(seq 100); do
+  window=$(find_window "Common Controls") || exit 1
+  "$XDOTOOL" getwindowgeometry "$window" | grep -q "Geometry: 480x360" && break
+  sleep 0.2
+done
+expect_geometry 100,100 480x360
+sleep 1
+screenshot loaded
+
+# sldLevel (120, 600 twips; 3000 x 450): its thumb at 5 of 20 is near
+# pixel 65, 68. Right moves it one step (SmallChange): Change runs.
+"$XDOTOOL" mousemove --window "$window" 65 68 click 1
+sleep 0.3
+"$XDOTOOL" key Right
+expect_file "$scratch/events.txt" "$loaded
+slider now 6 progress 60"
+# The second tab of tabPages (3360, 120 twips), then the node Apple of
+# tvwKinds (its third row).
+"$XDOTOOL" mousemove --window "$window" 295 22 click 1
+"$XDOTOOL" mousemove --window "$window" 66 130 click 1
+clicked="$loaded
+slider now 6 progress 60
+tab 2 Second
+node Apple apple"
+expect_file "$scratch/events.txt" "$clicked"
+
+# cmdOpen (5400, 3600 twips) shows the Open dialog in the program's
+# folder; Escape cancels it, which CancelError turns into error 32755.
+"$XDOTOOL" mousemove --window "$window" 409 252 click 1
+dialog=$(find_window "Pick a file") || exit 1
+sleep 1
+screenshot dialog
+"$XDOTOOL" windowfocus --sync "$dialog"
+"$XDOTOOL" key Escape
+expect_no_window "Pick a file"
+expect_file "$scratch/events.txt" "$clicked
+open cancelled 32755 True"
+
+# Again, and a file named in the dialog's location bar: FileTitle is its
+# name, FilterIndex the first filter's.
+echo data >"$scratch/data.txt"
+"$XDOTOOL" mousemove --window "$window" 409 252 click 1
+dialog=$(find_window "Pick a file") || exit 1
+sleep 1
+"$XDOTOOL" windowfocus --sync "$dialog"
+"$XDOTOOL" key ctrl+l
+sleep 1
+"$XDOTOOL" type --delay 50 "$scratch/data.txt"
+sleep 0.5
+"$XDOTOOL" key Return
+expect_no_window "Pick a file"
+expect_file "$scratch/events.txt" "$clicked
+open cancelled 32755 True
+open data.txt 1"
+sleep 0.5
+screenshot opened
+
+close_window "$window"
+expect_exit
+expect_file "$scratch/events.txt" "$clicked
+open cancelled 32755 True
+open data.txt 1
+bye"

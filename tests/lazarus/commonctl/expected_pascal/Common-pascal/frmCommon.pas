@@ -1,0 +1,534 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit frmCommon;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, ComCtrls, ImgList, Grids, VBRuntime, VBForms;
+
+type
+  TfrmCommon = class(TVBForm)
+    dlgFile: TVBCommonDialog;
+    imlIcons: TImageList;
+    cmdOpen: TButton;
+    prgDone: TProgressBar;
+    sldLevel: TTrackBar;
+    tabPages: TTabControl;
+    tvwKinds: TTreeView;
+    lvwFiles: TListView;
+    grdCells: TStringGrid;
+    rtfNote: TMemo;
+    sbrInfo: TStatusBar;
+    procedure FormCreate(Sender: TObject);
+    procedure sldLevelChange(Sender: TObject);
+    procedure tabPagesChange(Sender: TObject);
+    procedure tvwKindsSelectionChanged(Sender: TObject);
+    procedure cmdOpenClick(Sender: TObject);
+    procedure FormClose(Sender: TObject; var CloseAction: TCloseAction);
+  end;
+
+var
+  frmCommon: TfrmCommon;
+
+/// The form, made on first use.
+function frmCommon__Form: TfrmCommon;
+
+
+implementation
+
+{$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}
+
+procedure Note(const Text: string); forward;
+procedure Form_Load; forward;
+procedure sldLevel_Change; forward;
+procedure tabPages_Click; forward;
+procedure tvwKinds_NodeClick(const Node: Variant); forward;
+procedure cmdOpen_Click; forward;
+procedure Form_Unload(Cancel: SmallInt); forward;
+
+// What the program sees of its controls, one line each, into events.txt.
+procedure Note(const Text: string);
+var
+  f: SmallInt;
+begin
+  f := VBFreeFile;
+  VBOpen(f, VBAppPath + '\events.txt', vbModeAppend);
+  VBPrintFile(f, [Text], '');
+  VBClose([f]);
+end;
+
+procedure Form_Load;
+label
+  _X;
+var
+  n: Variant;
+  itm: Variant;
+  r: LongInt;
+  c: LongInt;
+  _t1: Variant;
+  _t2: Variant;
+  _t3: Variant;
+  _t4: Variant;
+  _t5: Variant;
+  _t6: Variant;
+  _t7: Variant;
+  _t8: Variant;
+  _t9: Variant;
+  _t10: Variant;
+  _t11: Variant;
+  _t12: Variant;
+  _t13: Variant;
+  _t14: Variant;
+  _t15: Variant;
+  _t16: Variant;
+  _t17: Variant;
+  _t18: Variant;
+  _t19: Variant;
+  _t20: Variant;
+  _t21: Variant;
+  _t22: LongInt;
+  _t23: Variant;
+  _t24: Variant;
+  _t25: LongInt;
+  _t26: Boolean;
+  _t27: Variant;
+  _t28: Variant;
+  _t29: Variant;
+  _t30: LongInt;
+  _t31: Boolean;
+  _t32: LongInt;
+  _t33: Boolean;
+  _t34: Variant;
+  _t35: Variant;
+  _t36: Variant;
+  _t37: Variant;
+  _t38: Variant;
+  _eh: TVBErrScope;
+begin
+  r := 0;
+  c := 0;
+  VBErrInit(_eh);
+  try
+    frmCommon.prgDone.Position := 50;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 1) then raise;
+  end;
+  try
+    Note('progress ' + VBCStr(frmCommon.prgDone.Position) + ' of ' + VBCStr(frmCommon.prgDone.Max));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 2) then raise;
+  end;
+  try
+    Note('slider ' + VBCStr(frmCommon.sldLevel.Position) + ' to ' + VBCStr(frmCommon.sldLevel.Max));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 3) then raise;
+  end;
+  // Tabs: two from the form, one added; they count from 1.
+  try
+    VBLate(VBTabs(frmCommon.tabPages), 'Add', vbCallMethod, [VBMissing, 'third', 'Third']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 4) then raise;
+  end;
+  try
+    try
+      _t1 := VBLate(VBTabs(frmCommon.tabPages), 'Count', vbCallGet, []);
+      _t2 := VBLate(VBTabs(frmCommon.tabPages, SmallInt(3)), 'Caption', vbCallGet, []);
+      _t3 := VBLate(VBTabs(frmCommon.tabPages, 'third'), 'Index', vbCallGet, []);
+      _t4 := VBLate(VBSelectedTab(frmCommon.tabPages), 'Caption', vbCallGet, []);
+      Note('tabs ' + VBConcatText(_t1) + ' ' + VBConcatText(_t2) + ' ' + VBConcatText(_t3) + ' ' + VBConcatText(_t4));
+    finally
+      _t1 := Unassigned;
+      _t2 := Unassigned;
+      _t3 := Unassigned;
+      _t4 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 5) then raise;
+  end;
+  // A tree: a root with two children, and a second root before it.
+  try
+    try
+      _t6 := VBLate(VBNodes(frmCommon.tvwKinds), 'Add', vbCallGet or vbCallMethod, [VBMissing, VBMissing, 'fruit', 'Fruit']);
+      n := _t6;
+    finally
+      _t6 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 6) then raise;
+  end;
+  try
+    VBLate(VBNodes(frmCommon.tvwKinds), 'Add', vbCallMethod, ['fruit', tvwChild, 'apple', 'Apple']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 7) then raise;
+  end;
+  try
+    VBLate(VBNodes(frmCommon.tvwKinds), 'Add', vbCallMethod, [n, tvwChild, 'pear', 'Pear']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 8) then raise;
+  end;
+  try
+    VBLate(VBNodes(frmCommon.tvwKinds), 'Add', vbCallMethod, ['fruit', tvwFirst, 'nuts', 'Nuts']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 9) then raise;
+  end;
+  try
+    VBLate(n, 'Expanded', vbCallLet, [True]);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 10) then raise;
+  end;
+  try
+    try
+      _t7 := VBLate(VBNodes(frmCommon.tvwKinds), 'Count', vbCallGet, []);
+      _t8 := VBLate(n, 'Children', vbCallGet, []);
+      _t9 := VBLate(VBNodes(frmCommon.tvwKinds, 'pear'), 'FullPath', vbCallGet, []);
+      _t10 := VBLate(n, 'Child', vbCallGet, []);
+      _t11 := VBLate(_t10, 'Text', vbCallGet, []);
+      _t12 := VBLate(VBNodes(frmCommon.tvwKinds, 'apple'), 'Parent', vbCallGet, []);
+      _t13 := VBLate(_t12, 'Key', vbCallGet, []);
+      Note('nodes ' + VBConcatText(_t7) + ' ' + VBConcatText(_t8) + ' ' + VBConcatText(_t9) + ' ' + VBConcatText(_t11) + ' ' + VBConcatText(_t13));
+    finally
+      _t7 := Unassigned;
+      _t8 := Unassigned;
+      _t9 := Unassigned;
+      _t10 := Unassigned;
+      _t11 := Unassigned;
+      _t12 := Unassigned;
+      _t13 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 11) then raise;
+  end;
+  // A report: items with a sub-item each; a key given twice is 35602.
+  try
+    try
+      _t15 := VBLate(VBListItems(frmCommon.lvwFiles), 'Add', vbCallGet or vbCallMethod, [VBMissing, 'a', 'alpha.txt']);
+      itm := _t15;
+    finally
+      _t15 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 12) then raise;
+  end;
+  try
+    VBLate(itm, 'SubItems', vbCallLet, [SmallInt(1), '12']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 13) then raise;
+  end;
+  try
+    VBLate(VBListItems(frmCommon.lvwFiles), 'Add', vbCallMethod, [VBMissing, 'b', 'beta.txt']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 14) then raise;
+  end;
+  try
+    VBLate(VBListItems(frmCommon.lvwFiles, 'b'), 'SubItems', vbCallLet, [SmallInt(1), '345']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 15) then raise;
+  end;
+  try
+    VBLate(VBListItems(frmCommon.lvwFiles), 'Add', vbCallMethod, [SmallInt(1), 'z', 'zero.txt']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 16) then raise;
+  end;
+  VBOnError(_eh, -1);
+  try
+    VBLate(VBListItems(frmCommon.lvwFiles), 'Add', vbCallMethod, [VBMissing, 'a', 'again']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 17) then raise;
+  end;
+  try
+    Note('duplicate key ' + VBCStr(Err.Number));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 18) then raise;
+  end;
+  try
+    Err.Clear;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 19) then raise;
+  end;
+  // The statement that raised is left whole, as Resume Next does.
+  try
+    try
+      _t16 := VBLate(VBListItems(frmCommon.lvwFiles, 'nope'), 'Text', vbCallGet, []);
+      Note('missing key ' + VBConcatText(_t16));
+    finally
+      _t16 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 20) then raise;
+  end;
+  try
+    Note('missing key ' + VBCStr(Err.Number));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 21) then raise;
+  end;
+  VBOnError(_eh, 0);
+  try
+    try
+      _t17 := VBLate(VBListItems(frmCommon.lvwFiles), 'Count', vbCallGet, []);
+      _t18 := VBLate(VBListItems(frmCommon.lvwFiles, SmallInt(1)), 'Text', vbCallGet, []);
+      _t19 := VBLate(VBListItems(frmCommon.lvwFiles, SmallInt(2)), 'SubItems', vbCallGet or vbCallMethod, [SmallInt(1)]);
+      _t20 := VBLate(VBColumnHeaders(frmCommon.lvwFiles, SmallInt(2)), 'Text', vbCallGet, []);
+      _t21 := VBLate(VBColumnHeaders(frmCommon.lvwFiles), 'Count', vbCallGet, []);
+      Note('items ' + VBConcatText(_t17) + ' ' + VBConcatText(_t18) + ' ' + VBConcatText(_t19) + ' ' + VBConcatText(_t20) + ' ' + VBConcatText(_t21));
+    finally
+      _t17 := Unassigned;
+      _t18 := Unassigned;
+      _t19 := Unassigned;
+      _t20 := Unassigned;
+      _t21 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 22) then raise;
+  end;
+  try
+    _t23 := VBListItems(frmCommon.lvwFiles);
+    _t22 := 1;
+    _t25 := VBCLng(VBLate(_t23, 'Count', vbCallGet, []));
+    _t26 := True;
+  except
+    on E: Exception do
+    begin
+      if not VBTrap(E, _eh, 23) then raise;
+      _t26 := False;
+    end;
+  end;
+  while _t26 and (_t22 <= _t25) do
+  begin
+    try
+      _t24 := VBLate(_t23, 'Item', vbCallGet, [_t22]); itm := _t24; _t24 := Unassigned;
+    except
+      on E: Exception do if not VBTrap(E, _eh, 24) then raise;
+    end;
+    try
+      try
+        _t27 := VBLate(itm, 'Index', vbCallGet, []);
+        _t28 := VBLate(itm, 'Key', vbCallGet, []);
+        _t29 := VBLate(itm, 'Text', vbCallGet, []);
+        Note('item ' + VBConcatText(_t27) + ' ' + VBConcatText(_t28) + ' ' + VBConcatText(_t29));
+      finally
+        _t27 := Unassigned;
+        _t28 := Unassigned;
+        _t29 := Unassigned;
+      end;
+    except
+      on E: Exception do if not VBTrap(E, _eh, 25) then raise;
+    end;
+    _t22 := _t22 + 1;
+  end;
+  _t23 := Unassigned;
+  // The grid: row 0 and column 0 are fixed; TextMatrix is (row, col).
+  try
+    _t30 := frmCommon.grdCells.RowCount - 1;
+    r := 0;
+    _t31 := True;
+  except
+    on E: Exception do
+    begin
+      if not VBTrap(E, _eh, 26) then raise;
+      _t31 := False;
+    end;
+  end;
+  while _t31 and (r <= _t30) do
+  begin
+    try
+      _t32 := frmCommon.grdCells.ColCount - 1;
+      c := 0;
+      _t33 := True;
+    except
+      on E: Exception do
+      begin
+        if not VBTrap(E, _eh, 27) then raise;
+        _t33 := False;
+      end;
+    end;
+    while _t33 and (c <= _t32) do
+    begin
+      try
+        VBSetGridCell(frmCommon.grdCells, r, c, VBCStr(r) + ',' + VBCStr(c));
+      except
+        on E: Exception do if not VBTrap(E, _eh, 28) then raise;
+      end;
+      c := c + 1;
+    end;
+    r := r + 1;
+  end;
+  try
+    frmCommon.grdCells.Row := 2;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 29) then raise;
+  end;
+  try
+    frmCommon.grdCells.Col := 1;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 30) then raise;
+  end;
+  try
+    Note('grid ' + VBCStr(frmCommon.grdCells.RowCount) + 'x' + VBCStr(frmCommon.grdCells.ColCount) + ' ' + VBGridCell(frmCommon.grdCells, frmCommon.grdCells.Row, frmCommon.grdCells.Col) + ' fixed ' + VBCStr(frmCommon.grdCells.FixedRows) + ' ' + VBCStr(frmCommon.grdCells.FixedCols));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 31) then raise;
+  end;
+  try
+    frmCommon.rtfNote.Text := 'Notes here';
+  except
+    on E: Exception do if not VBTrap(E, _eh, 32) then raise;
+  end;
+  try
+    try
+      _t34 := VBLate(VBListItems(frmCommon.lvwFiles), 'Count', vbCallGet, []);
+      VBLate(VBPanels(frmCommon.sbrInfo, SmallInt(2)), 'Text', vbCallLet, ['Items: ' + VBConcatText(_t34)]);
+    finally
+      _t34 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 33) then raise;
+  end;
+  try
+    try
+      _t35 := VBLate(VBPanels(frmCommon.sbrInfo), 'Count', vbCallGet, []);
+      _t36 := VBLate(VBPanels(frmCommon.sbrInfo, SmallInt(1)), 'Text', vbCallGet, []);
+      _t37 := VBLate(VBPanels(frmCommon.sbrInfo, SmallInt(2)), 'Text', vbCallGet, []);
+      Note('panels ' + VBConcatText(_t35) + ' ' + VBConcatText(_t36) + ' / ' + VBConcatText(_t37));
+    finally
+      _t35 := Unassigned;
+      _t36 := Unassigned;
+      _t37 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 34) then raise;
+  end;
+  try
+    try
+      _t38 := VBLate(VBListImages(frmCommon.imlIcons), 'Count', vbCallGet, []);
+      Note('images ' + VBConcatText(_t38));
+    finally
+      _t38 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 35) then raise;
+  end;
+  try
+    Note('dialog ' + frmCommon.dlgFile.DialogTitle + ' ' + VBCStr(frmCommon.dlgFile.CancelError));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 36) then raise;
+  end;
+  goto _X;
+_X:
+  VBErrLeave(_eh);
+end;
+
+procedure sldLevel_Change;
+begin
+  frmCommon.prgDone.Position := frmCommon.sldLevel.Position * 10;
+  Note('slider now ' + VBCStr(frmCommon.sldLevel.Position) + ' progress ' + VBCStr(frmCommon.prgDone.Position));
+end;
+
+procedure tabPages_Click;
+var
+  _t1: Variant;
+  _t2: Variant;
+begin
+  try
+    _t1 := VBLate(VBSelectedTab(frmCommon.tabPages), 'Index', vbCallGet, []);
+    _t2 := VBLate(VBSelectedTab(frmCommon.tabPages), 'Caption', vbCallGet, []);
+    Note('tab ' + VBConcatText(_t1) + ' ' + VBConcatText(_t2));
+  finally
+    _t1 := Unassigned;
+    _t2 := Unassigned;
+  end;
+end;
+
+procedure tvwKinds_NodeClick(const Node: Variant);
+var
+  _t1: Variant;
+  _t2: Variant;
+begin
+  try
+    _t1 := VBLate(Node, 'Text', vbCallGet, []);
+    _t2 := VBLate(Node, 'Key', vbCallGet, []);
+    Note('node ' + VBConcatText(_t1) + ' ' + VBConcatText(_t2));
+  finally
+    _t1 := Unassigned;
+    _t2 := Unassigned;
+  end;
+end;
+
+procedure cmdOpen_Click;
+label
+  L_Cancelled;
+begin
+  Err.Clear;
+  try
+    frmCommon.dlgFile.FileName := '';
+    frmCommon.dlgFile.InitDir := VBAppPath;
+    frmCommon.dlgFile.Flags := cdlOFNFileMustExist;
+    frmCommon.dlgFile.ShowOpen;
+    Note('open ' + frmCommon.dlgFile.FileTitle + ' ' + VBCStr(frmCommon.dlgFile.FilterIndex));
+    VBLate(VBPanels(frmCommon.sbrInfo, SmallInt(1)), 'Text', vbCallLet, [frmCommon.dlgFile.FileTitle]);
+  except
+    on E: Exception do
+    begin
+      VBSetErr(E);
+      try
+        Note('open cancelled ' + VBCStr(Err.Number) + ' ' + VBCStr(Err.Number = cdlCancel));
+      finally
+        Err.Clear;
+      end;
+    end;
+  end;
+end;
+
+procedure Form_Unload(Cancel: SmallInt);
+begin
+  Note('bye');
+end;
+
+
+procedure TfrmCommon.FormCreate(Sender: TObject);
+begin
+  frmCommon := Self;
+  Form_Load;
+end;
+
+procedure TfrmCommon.sldLevelChange(Sender: TObject);
+begin
+  sldLevel_Change;
+end;
+
+procedure TfrmCommon.tabPagesChange(Sender: TObject);
+begin
+  tabPages_Click;
+end;
+
+procedure TfrmCommon.tvwKindsSelectionChanged(Sender: TObject);
+var
+  P1: Variant;
+begin
+  P1 := VBTreeNodeOf(Sender);
+  tvwKinds_NodeClick(P1);
+end;
+
+procedure TfrmCommon.cmdOpenClick(Sender: TObject);
+begin
+  cmdOpen_Click;
+end;
+
+procedure TfrmCommon.FormClose(Sender: TObject; var CloseAction: TCloseAction);
+var
+  P1: SmallInt;
+begin
+  P1 := 0;
+  Form_Unload(P1);
+  if P1 <> 0 then CloseAction := caNone;
+end;
+
+function frmCommon__Form: TfrmCommon;
+begin
+  if frmCommon = nil then
+    Application.CreateForm(TfrmCommon, frmCommon);
+  Result := frmCommon;
+end;
+
+end.
