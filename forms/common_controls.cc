@@ -169,6 +169,14 @@ void Toolbar(Out& o) {
 void ImageList(Out& o) {
   o.Number("Width", o.c.Integer("ImageWidth", 16));
   o.Number("Height", o.c.Integer("ImageHeight", 16));
+  int n = NestedCount(o.c, "Images", "ListImage", "NumListImages",
+                      {"Picture", "Key"});
+  if (n > 0) {
+    o.warnings->push_back({o.c.line, Severity::kWarning,
+                           ComponentName(o.c) + ": the " + std::to_string(n) +
+                               " pictures of the image list are not carried "
+                               "over"});
+  }
 }
 
 void TreeView(Out& o) {
@@ -288,8 +296,7 @@ const Row kRows[] = {
     {{kComctl, "TabStrip", "TTabControl", "ComCtrls"}, TabStrip},
     {{kComctl, "StatusBar", "TStatusBar", "ComCtrls"}, StatusBar},
     {{kComctl, "Toolbar", "TToolBar", "ComCtrls"}, Toolbar},
-    {{kComctl, "ImageList", "TImageList", "ImgList", true,
-      "its pictures are not carried over"}, ImageList},
+    {{kComctl, "ImageList", "TImageList", "ImgList", true}, ImageList},
     {{kComctl, "TreeView", "TTreeView", "ComCtrls"}, TreeView},
     {{kComctl, "ListView", "TListView", "ComCtrls"}, ListView},
     {{"RichTextLib", "RichTextBox", "TMemo", "StdCtrls", false,

@@ -179,7 +179,8 @@ TEST(LclFormWriterTest, MapsControlClasses) {
       {"Begin VB.Line X\nX1 = 0\nX2 = 900\nY1 = 0\nY2 = 60\nEnd\n", ""},
       {"Begin VB.Menu X\nEnd\n", "TMenuItem"},
       {"Begin VB.DriveListBox X\nEnd\n", "TPanel"},
-      {"Begin MSComctlLib.TreeView X\nEnd\n", "TPanel"},
+      {"Begin MSComctlLib.TreeView X\nEnd\n", "TTreeView"},
+      {"Begin MSCommLib.MSComm X\nEnd\n", "TPanel"},
   };
   for (const Case& c : cases) {
     FormModel m = Read(FormWith(c.description));
