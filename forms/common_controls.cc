@@ -129,7 +129,7 @@ void TabStrip(Out& o) {
 }
 
 void StatusBar(Out& o) {
-  Align(o, 2);
+  Align(o, 0);
   // The library's status bar shows its SimpleText unless told to show
   // panels; VB's Style 0 shows panels, 1 the simple text.
   bool simple = o.c.Integer("Style", 0) == 1;
@@ -153,16 +153,31 @@ void StatusBar(Out& o) {
   }
 }
 
+// VBForms' TVBToolbar makes its buttons from ButtonData, one a line: key,
+// caption, VB's Style and tool tip, separated by tabs. A button shows its
+// caption, else its tool tip or key (the image list's pictures are not
+// carried over).
 void Toolbar(Out& o) {
-  Align(o, 1);
+  Align(o, 0);
   o.Add("ShowCaptions = True");
   int n = NestedCount(o.c, "Buttons", "Button", "NumButtons",
-                      {"Caption", "Key", "Style"});
-  if (n > 0) {
-    o.warnings->push_back(
-        {o.c.line, Severity::kWarning,
-         ComponentName(o.c) + ": the toolbar's " + std::to_string(n) +
-             " buttons are not carried over"});
+                      {"Caption", "Key", "Style", "Object.ToolTipText"});
+  if (n == 0) return;
+  auto text = [&](int i, std::string_view field) -> std::string {
+    const Property* p = Nested(o.c, "Buttons", "Button", i, field);
+    if (p == nullptr || p->value.kind != PropertyValue::Kind::kString)
+      return "''";
+    return o.quote(*p);
+  };
+  o.Add("ButtonData.Strings = (");
+  for (int i = 1; i <= n; ++i) {
+    const Property* style = Nested(o.c, "Buttons", "Button", i, "Style");
+    int64_t s = style != nullptr && style->value.integer
+                    ? *style->value.integer
+                    : 0;
+    o.Add("  " + text(i, "Key") + "#9" + text(i, "Caption") + "#9'" +
+          std::to_string(s) + "'#9" + text(i, "Object.ToolTipText") +
+          (i == n ? ")" : ""));
   }
 }
 
@@ -295,7 +310,7 @@ const Row kRows[] = {
     {{kComctl2, "UpDown", "TUpDown", "ComCtrls"}, UpDown},
     {{kComctl, "TabStrip", "TTabControl", "ComCtrls"}, TabStrip},
     {{kComctl, "StatusBar", "TStatusBar", "ComCtrls"}, StatusBar},
-    {{kComctl, "Toolbar", "TToolBar", "ComCtrls"}, Toolbar},
+    {{kComctl, "Toolbar", "TVBToolbar", ""}, Toolbar},
     {{kComctl, "ImageList", "TImageList", "ImgList", true}, ImageList},
     {{kComctl, "TreeView", "TTreeView", "ComCtrls"}, TreeView},
     {{kComctl, "ListView", "TListView", "ComCtrls"}, ListView},
@@ -342,6 +357,8 @@ constexpr EventRow kEvents[] = {
     {"Slider", "Scroll", {"OnChange", HandlerKind::kNotify}},
     {"Slider", "Click", {"OnClick", HandlerKind::kNotify}},
     {"TabStrip", "Click", {"OnChange", HandlerKind::kNotify}},
+    // An arrow clicked has changed the value: VB's Change.
+    {"UpDown", "Change", {"OnClick", HandlerKind::kUpDown}},
     // NodeClick(Node) when the selected node changes; the node is passed.
     {"TreeView", "NodeClick", {"OnSelectionChanged", HandlerKind::kNotify, "VBTreeNodeOf(Sender)"}},
     {"TreeView", "Click", {"OnClick", HandlerKind::kNotify}},
@@ -350,6 +367,7 @@ constexpr EventRow kEvents[] = {
     {"ListView", "Click", {"OnClick", HandlerKind::kNotify}},
     {"ListView", "DblClick", {"OnDblClick", HandlerKind::kNotify}},
     {"StatusBar", "Click", {"OnClick", HandlerKind::kNotify}},
+    {"Toolbar", "ButtonClick", {"OnButtonClick", HandlerKind::kNotify, "VBToolButtonOf(Sender)"}},
     {"RichTextBox", "Change", {"OnChange", HandlerKind::kNotify}},
     {"RichTextBox", "Click", {"OnClick", HandlerKind::kNotify}},
     {"RichTextBox", "DblClick", {"OnDblClick", HandlerKind::kNotify}},

@@ -160,6 +160,8 @@ std::string_view HandlerParameters(HandlerKind kind) {
     case HandlerKind::kScroll:
       return "(Sender: TObject; ScrollCode: TScrollCode; "
              "var ScrollPos: Integer)";
+    case HandlerKind::kUpDown:
+      return "(Sender: TObject; Button: TUDBtnType)";
   }
   return "(Sender: TObject)";
 }

@@ -22,6 +22,7 @@ enum class HandlerKind {
   kCloseQuery,  // (Sender: TObject; var CanClose: Boolean)
   kClose,       // (Sender: TObject; var CloseAction: TCloseAction)
   kScroll,      // (Sender: TObject; ScrollCode: TScrollCode; var ScrollPos)
+  kUpDown,      // (Sender: TObject; Button: TUDBtnType)
 };
 
 struct EventMapping {

@@ -57,6 +57,7 @@ constexpr Row kRows[] = {
     // Style 0 shows the panels, 1 the simple text.
     {"statusbar", "style", "Ord(%c.SimplePanel)", "%c.SimplePanel := %v = 1", kI},
     {"statusbar", "panels", "VBPanels(%c%A)", "", kO, false, 0, 1, {kV}, "Panels"},
+    {"toolbar", "buttons", "VBToolButtons(%c%A)", "", kO, false, 0, 1, {kV}, "Buttons"},
     {"imagelist", "listimages", "VBListImages(%c%A)", "", kO, false, 0, 1, {kV}, "ListImages"},
     {"imagelist", "imagewidth", "%c.Width", "%c.Width := %v", kI},
     {"imagelist", "imageheight", "%c.Height", "%c.Height := %v", kI},

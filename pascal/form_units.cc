@@ -69,6 +69,7 @@ EventShape ShapeOf(HandlerKind kind) {
   switch (kind) {
     case HandlerKind::kNotify:
     case HandlerKind::kScroll:
+    case HandlerKind::kUpDown:
       break;
     case HandlerKind::kKeyPress:
       // KeyAscii = 0 in VB swallows the key, as Key := #0 does.

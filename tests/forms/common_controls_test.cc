@@ -170,10 +170,6 @@ TEST(CommonControlsTest, WhatDoesNotCarryOverIsSaid) {
       {"Begin RichTextLib.RichTextBox X\nEnd\n",
        "X: RichTextLib.RichTextBox is a TMemo here: its text keeps no "
        "formatting"},
-      {"Begin MSComctlLib.Toolbar X\n"
-       "BeginProperty Buttons {66833FE8-8583-11D1-B16A-00C0F0283628}\n"
-       "NumButtons = 3\nEndProperty\nEnd\n",
-       "X: the toolbar's 3 buttons are not carried over"},
       {"Begin MSComctlLib.ImageList X\nEnd\n", ""},
       {"Begin MSCommLib.MSComm X\nEnd\n",
        "X: MSCommLib.MSComm has no counterpart: written as a TPanel"},

@@ -18,6 +18,8 @@ grid 4x3 2,1 fixed 1 1
 panels 2 Ready / Items: 3
 images 0
 dialog Pick a file True
+buttons 3 Save Save it new
+updown 3 to 10
 END
 )
 expect_file "$scratch/events.txt" "$loaded"
@@ -43,10 +45,16 @@ slider now 6 progress 60"
 # tvwKinds (its third row).
 "$XDOTOOL" mousemove --window "$window" 295 22 click 1
 "$XDOTOOL" mousemove --window "$window" 66 130 click 1
+# The toolbar's Save (3360, 3480 twips; its third button, after New and a
+# separator) and the UpDown's upper arrow (120, 4260 twips).
+"$XDOTOOL" mousemove --window "$window" 292 244 click 1
+"$XDOTOOL" mousemove --window "$window" 16 290 click 1
 clicked="$loaded
 slider now 6 progress 60
 tab 2 Second
-node Apple apple"
+node Apple apple
+button 3 save
+updown now 4"
 expect_file "$scratch/events.txt" "$clicked"
 
 # cmdOpen (5400, 3600 twips) shows the Open dialog in the program's
@@ -79,6 +87,18 @@ open cancelled 32755 True
 open data.txt 1"
 sleep 0.5
 screenshot opened
+# prgDone (120, 120 twips; 3000 wide) at 60 of 200 is filled to 60 of its
+# 200 pixels: its fill at pixel 20 of the window, not at 100 nor 180.
+if [ -f "$scratch/opened.png" ]; then
+  pixel() {
+    convert "$scratch/opened.png" -format "%[pixel:p{$1}]" info:
+  }
+  filled=$(pixel 120,118)
+  [ "$filled" != "$(pixel 200,118)" ] ||
+    fail "the progress bar is not filled at 20: $filled"
+  [ "$(pixel 200,118)" = "$(pixel 280,118)" ] ||
+    fail "the progress bar is filled past 60 of its 200 pixels"
+fi
 
 close_window "$window"
 expect_exit

@@ -3,6 +3,7 @@ Object = "{831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0"; "MSCOMCTL.OCX"
 Object = "{F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.2#0"; "comdlg32.ocx"
 Object = "{5E9E78A0-531B-11CF-91F6-C2863C385E30}#1.0#0"; "MSFLXGRD.OCX"
 Object = "{3B7C8863-D78F-101B-B9B5-04021C009402}#1.2#0"; "RICHTX32.OCX"
+Object = "{86CF1D34-0C5F-11D2-A9FC-0000F8754DA1}#2.0#0"; "MSCOMCT2.OCX"
 Begin VB.Form frmCommon
    Caption         =   "Common Controls"
    ClientHeight    =   5400
@@ -142,6 +143,44 @@ Begin VB.Form frmCommon
       _ExtentY        =   1588
       _Version        =   393217
    End
+   Begin MSComctlLib.Toolbar tbrMain
+      Height          =   420
+      Left            =   3360
+      TabIndex        =   9
+      Top             =   3480
+      Width           =   1900
+      _ExtentX        =   3351
+      _ExtentY        =   741
+      ButtonWidth     =   609
+      ButtonHeight    =   582
+      _Version        =   393216
+      BeginProperty Buttons {66833FE8-8583-11D1-B16A-00C0F0283628}
+         NumButtons      =   3
+         BeginProperty Button1 {66833FEA-8583-11D1-B16A-00C0F0283628}
+            Key             =   "new"
+            Object.ToolTipText     =   "New"
+         EndProperty
+         BeginProperty Button2 {66833FEA-8583-11D1-B16A-00C0F0283628}
+            Style           =   3
+         EndProperty
+         BeginProperty Button3 {66833FEA-8583-11D1-B16A-00C0F0283628}
+            Caption         =   "Save"
+            Key             =   "save"
+         EndProperty
+      EndProperty
+   End
+   Begin MSComCtl2.UpDown updCount
+      Height          =   420
+      Left            =   120
+      TabIndex        =   10
+      Top             =   4260
+      Width           =   255
+      _ExtentX        =   450
+      _ExtentY        =   741
+      _Version        =   393216
+      Value           =   3
+      Max             =   10
+   End
    Begin MSComctlLib.StatusBar sbrInfo
       Align           =   2  'Align Bottom
       Height          =   375
@@ -237,11 +276,23 @@ Private Sub Form_Load()
         sbrInfo.Panels(2).Text
     Note "images " & imlIcons.ListImages.Count
     Note "dialog " & dlgFile.DialogTitle & " " & dlgFile.CancelError
+    tbrMain.Buttons("save").ToolTipText = "Save it"
+    Note "buttons " & tbrMain.Buttons.Count & " " & tbrMain.Buttons(3).Caption & _
+        " " & tbrMain.Buttons(3).ToolTipText & " " & tbrMain.Buttons(1).Key
+    Note "updown " & updCount.Value & " to " & updCount.Max
 End Sub
 
 Private Sub sldLevel_Change()
     prgDone.Value = sldLevel.Value * 10
     Note "slider now " & sldLevel.Value & " progress " & prgDone.Value
+End Sub
+
+Private Sub tbrMain_ButtonClick(ByVal Button As MSComctlLib.Button)
+    Note "button " & Button.Index & " " & Button.Key
+End Sub
+
+Private Sub updCount_Change()
+    Note "updown now " & updCount.Value
 End Sub
 
 Private Sub tabPages_Click()

@@ -114,6 +114,32 @@ object frmCommon: TfrmCommon
     Height = 60
     TabOrder = 7
   end
+  object tbrMain: TVBToolbar
+    Left = 224
+    Top = 232
+    Width = 127
+    Height = 28
+    TabOrder = 9
+    Align = alNone
+    ShowCaptions = True
+    ButtonData.Strings = (
+      'new'#9''#9'0'#9'New'
+      ''#9''#9'3'#9''
+      'save'#9'Save'#9'0'#9'')
+    OnButtonClick = tbrMainButtonClick
+  end
+  object updCount: TUpDown
+    Left = 8
+    Top = 284
+    Width = 17
+    Height = 28
+    TabOrder = 10
+    Min = 0
+    Max = 10
+    Position = 3
+    Increment = 1
+    OnClick = updCountClick
+  end
   object sbrInfo: TStatusBar
     Left = 0
     Top = 335

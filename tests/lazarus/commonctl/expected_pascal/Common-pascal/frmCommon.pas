@@ -21,9 +21,13 @@ type
     lvwFiles: TListView;
     grdCells: TStringGrid;
     rtfNote: TMemo;
+    tbrMain: TVBToolbar;
+    updCount: TUpDown;
     sbrInfo: TStatusBar;
     procedure FormCreate(Sender: TObject);
     procedure sldLevelChange(Sender: TObject);
+    procedure tbrMainButtonClick(Sender: TObject);
+    procedure updCountClick(Sender: TObject; Button: TUDBtnType);
     procedure tabPagesChange(Sender: TObject);
     procedure tvwKindsSelectionChanged(Sender: TObject);
     procedure cmdOpenClick(Sender: TObject);
@@ -44,6 +48,8 @@ implementation
 procedure Note(const Text: string); forward;
 procedure Form_Load; forward;
 procedure sldLevel_Change; forward;
+procedure tbrMain_ButtonClick(const Button: Variant); forward;
+procedure updCount_Change; forward;
 procedure tabPages_Click; forward;
 procedure tvwKinds_NodeClick(const Node: Variant); forward;
 procedure cmdOpen_Click; forward;
@@ -106,6 +112,10 @@ var
   _t36: Variant;
   _t37: Variant;
   _t38: Variant;
+  _t39: Variant;
+  _t40: Variant;
+  _t41: Variant;
+  _t42: Variant;
   _eh: TVBErrScope;
 begin
   r := 0;
@@ -414,6 +424,32 @@ begin
   except
     on E: Exception do if not VBTrap(E, _eh, 36) then raise;
   end;
+  try
+    VBLate(VBToolButtons(frmCommon.tbrMain, 'save'), 'ToolTipText', vbCallLet, ['Save it']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 37) then raise;
+  end;
+  try
+    try
+      _t39 := VBLate(VBToolButtons(frmCommon.tbrMain), 'Count', vbCallGet, []);
+      _t40 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(3)), 'Caption', vbCallGet, []);
+      _t41 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(3)), 'ToolTipText', vbCallGet, []);
+      _t42 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(1)), 'Key', vbCallGet, []);
+      Note('buttons ' + VBConcatText(_t39) + ' ' + VBConcatText(_t40) + ' ' + VBConcatText(_t41) + ' ' + VBConcatText(_t42));
+    finally
+      _t39 := Unassigned;
+      _t40 := Unassigned;
+      _t41 := Unassigned;
+      _t42 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 38) then raise;
+  end;
+  try
+    Note('updown ' + VBCStr(frmCommon.updCount.Position) + ' to ' + VBCStr(frmCommon.updCount.Max));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 39) then raise;
+  end;
   goto _X;
 _X:
   VBErrLeave(_eh);
@@ -423,6 +459,26 @@ procedure sldLevel_Change;
 begin
   frmCommon.prgDone.Position := frmCommon.sldLevel.Position * 10;
   Note('slider now ' + VBCStr(frmCommon.sldLevel.Position) + ' progress ' + VBCStr(frmCommon.prgDone.Position));
+end;
+
+procedure tbrMain_ButtonClick(const Button: Variant);
+var
+  _t1: Variant;
+  _t2: Variant;
+begin
+  try
+    _t1 := VBLate(Button, 'Index', vbCallGet, []);
+    _t2 := VBLate(Button, 'Key', vbCallGet, []);
+    Note('button ' + VBConcatText(_t1) + ' ' + VBConcatText(_t2));
+  finally
+    _t1 := Unassigned;
+    _t2 := Unassigned;
+  end;
+end;
+
+procedure updCount_Change;
+begin
+  Note('updown now ' + VBCStr(frmCommon.updCount.Position));
 end;
 
 procedure tabPages_Click;
@@ -495,6 +551,19 @@ end;
 procedure TfrmCommon.sldLevelChange(Sender: TObject);
 begin
   sldLevel_Change;
+end;
+
+procedure TfrmCommon.tbrMainButtonClick(Sender: TObject);
+var
+  P1: Variant;
+begin
+  P1 := VBToolButtonOf(Sender);
+  tbrMain_ButtonClick(P1);
+end;
+
+procedure TfrmCommon.updCountClick(Sender: TObject; Button: TUDBtnType);
+begin
+  updCount_Change;
 end;
 
 procedure TfrmCommon.tabPagesChange(Sender: TObject);
