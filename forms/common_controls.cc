@@ -295,6 +295,9 @@ void FlexGrid(Out& o) {
         "goHorzLine, goRangeSelect, goSmoothScroll]");
 }
 
+// The folder and drive lists fill themselves when the program runs.
+void NoProperties(Out&) {}
+
 struct Row {
   CommonControl control;
   void (*write)(Out&);
@@ -319,6 +322,8 @@ const Row kRows[] = {
       "TextRTF)"}, RichTextBox},
     {{"MSComDlg", "CommonDialog", "TVBCommonDialog", "", true}, CommonDialog},
     {{"VB", "FileListBox", "TFileListBox", "FileCtrl"}, FileListBox},
+    {{"VB", "DirListBox", "TVBDirListBox", ""}, NoProperties},
+    {{"VB", "DriveListBox", "TVBDriveListBox", ""}, NoProperties},
     {{"MSFlexGridLib", "MSFlexGrid", "TStringGrid", "Grids"}, FlexGrid},
     // clang-format on
 };
@@ -372,6 +377,10 @@ constexpr EventRow kEvents[] = {
     {"RichTextBox", "Click", {"OnClick", HandlerKind::kNotify}},
     {"RichTextBox", "DblClick", {"OnDblClick", HandlerKind::kNotify}},
     {"FileListBox", "Click", {"OnClick", HandlerKind::kNotify}},
+    // VB's Change of a folder or drive list: its Path or Drive changed.
+    {"DirListBox", "Change", {"OnPathChange", HandlerKind::kNotify}},
+    {"DirListBox", "Click", {"OnClick", HandlerKind::kNotify}},
+    {"DriveListBox", "Change", {"OnDriveChange", HandlerKind::kNotify}},
     {"FileListBox", "DblClick", {"OnDblClick", HandlerKind::kNotify}},
     {"MSFlexGrid", "Click", {"OnClick", HandlerKind::kNotify}},
     {"MSFlexGrid", "DblClick", {"OnDblClick", HandlerKind::kNotify}},

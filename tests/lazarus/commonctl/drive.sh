@@ -20,6 +20,7 @@ images 0
 dialog Pick a file True
 buttons 3 Save Save it new
 updown 3 to 10
+folders 2 alpha 1 notes.txt
 END
 )
 expect_file "$scratch/events.txt" "$loaded"

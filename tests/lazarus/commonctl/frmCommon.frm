@@ -181,6 +181,21 @@ Begin VB.Form frmCommon
       Value           =   3
       Max             =   10
    End
+   Begin VB.DirListBox dirTree
+      Height          =   780
+      Left            =   600
+      TabIndex        =   11
+      Top             =   4230
+      Width           =   1300
+   End
+   Begin VB.FileListBox filTree
+      Height          =   780
+      Left            =   2000
+      Pattern         =   "*.txt"
+      TabIndex        =   12
+      Top             =   4230
+      Width           =   1300
+   End
    Begin MSComctlLib.StatusBar sbrInfo
       Align           =   2  'Align Bottom
       Height          =   375
@@ -224,6 +239,7 @@ Private Sub Form_Load()
     Dim n As Node
     Dim itm As ListItem
     Dim r As Long, c As Long
+    Dim f As Integer
     prgDone.Value = 50
     Note "progress " & prgDone.Value & " of " & prgDone.Max
     Note "slider " & sldLevel.Value & " to " & sldLevel.Max
@@ -280,6 +296,17 @@ Private Sub Form_Load()
     Note "buttons " & tbrMain.Buttons.Count & " " & tbrMain.Buttons(3).Caption & _
         " " & tbrMain.Buttons(3).ToolTipText & " " & tbrMain.Buttons(1).Key
     Note "updown " & updCount.Value & " to " & updCount.Max
+    ' A folder with two folders and a text file: the folder list shows
+    ' the folders, its Change sets the file list's Path.
+    MkDir App.Path & "\tree"
+    MkDir App.Path & "\tree\beta"
+    MkDir App.Path & "\tree\alpha"
+    f = FreeFile
+    Open App.Path & "\tree\notes.txt" For Output As #f
+    Close #f
+    dirTree.Path = App.Path & "\tree"
+    Note "folders " & dirTree.ListCount & " " & Mid$(dirTree.List(0), Len(dirTree.List(-1)) + 2) & _
+        " " & filTree.ListCount & " " & filTree.List(0)
 End Sub
 
 Private Sub sldLevel_Change()
@@ -293,6 +320,10 @@ End Sub
 
 Private Sub updCount_Change()
     Note "updown now " & updCount.Value
+End Sub
+
+Private Sub dirTree_Change()
+    filTree.Path = dirTree.Path
 End Sub
 
 Private Sub tabPages_Click()

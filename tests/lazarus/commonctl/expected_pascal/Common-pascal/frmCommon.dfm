@@ -140,6 +140,22 @@ object frmCommon: TfrmCommon
     Increment = 1
     OnClick = updCountClick
   end
+  object dirTree: TVBDirListBox
+    Left = 40
+    Top = 282
+    Width = 87
+    Height = 52
+    TabOrder = 11
+    OnPathChange = dirTreePathChange
+  end
+  object filTree: TFileListBox
+    Left = 133
+    Top = 282
+    Width = 87
+    Height = 52
+    TabOrder = 12
+    Mask = '*.txt'
+  end
   object sbrInfo: TStatusBar
     Left = 0
     Top = 335

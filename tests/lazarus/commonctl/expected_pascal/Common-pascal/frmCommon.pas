@@ -7,7 +7,7 @@ unit frmCommon;
 interface
 
 uses
-  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, ComCtrls, ImgList, Grids, VBRuntime, VBForms;
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, ComCtrls, ImgList, FileCtrl, Grids, VBRuntime, VBForms;
 
 type
   TfrmCommon = class(TVBForm)
@@ -23,11 +23,14 @@ type
     rtfNote: TMemo;
     tbrMain: TVBToolbar;
     updCount: TUpDown;
+    dirTree: TVBDirListBox;
+    filTree: TFileListBox;
     sbrInfo: TStatusBar;
     procedure FormCreate(Sender: TObject);
     procedure sldLevelChange(Sender: TObject);
     procedure tbrMainButtonClick(Sender: TObject);
     procedure updCountClick(Sender: TObject; Button: TUDBtnType);
+    procedure dirTreePathChange(Sender: TObject);
     procedure tabPagesChange(Sender: TObject);
     procedure tvwKindsSelectionChanged(Sender: TObject);
     procedure cmdOpenClick(Sender: TObject);
@@ -50,6 +53,7 @@ procedure Form_Load; forward;
 procedure sldLevel_Change; forward;
 procedure tbrMain_ButtonClick(const Button: Variant); forward;
 procedure updCount_Change; forward;
+procedure dirTree_Change; forward;
 procedure tabPages_Click; forward;
 procedure tvwKinds_NodeClick(const Node: Variant); forward;
 procedure cmdOpen_Click; forward;
@@ -74,6 +78,7 @@ var
   itm: Variant;
   r: LongInt;
   c: LongInt;
+  f: SmallInt;
   _t1: Variant;
   _t2: Variant;
   _t3: Variant;
@@ -120,6 +125,7 @@ var
 begin
   r := 0;
   c := 0;
+  f := 0;
   VBErrInit(_eh);
   try
     frmCommon.prgDone.Position := 50;
@@ -450,6 +456,48 @@ begin
   except
     on E: Exception do if not VBTrap(E, _eh, 39) then raise;
   end;
+  // A folder with two folders and a text file: the folder list shows
+  // the folders, its Change sets the file list's Path.
+  try
+    VBMkDir(VBAppPath + '\tree');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 40) then raise;
+  end;
+  try
+    VBMkDir(VBAppPath + '\tree\beta');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 41) then raise;
+  end;
+  try
+    VBMkDir(VBAppPath + '\tree\alpha');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 42) then raise;
+  end;
+  try
+    f := VBFreeFile;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 43) then raise;
+  end;
+  try
+    VBOpen(f, VBAppPath + '\tree\notes.txt', vbModeOutput);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 44) then raise;
+  end;
+  try
+    VBClose([f]);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 45) then raise;
+  end;
+  try
+    frmCommon.dirTree.Path := VBAppPath + '\tree';
+  except
+    on E: Exception do if not VBTrap(E, _eh, 46) then raise;
+  end;
+  try
+    Note('folders ' + VBCStr(frmCommon.dirTree.Items.Count) + ' ' + VBMid(frmCommon.dirTree.VBList(0), VBLen(frmCommon.dirTree.VBList(-1)) + 2) + ' ' + VBCStr(frmCommon.filTree.Items.Count) + ' ' + VBListItem(frmCommon.filTree.Items, 0));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 47) then raise;
+  end;
   goto _X;
 _X:
   VBErrLeave(_eh);
@@ -479,6 +527,11 @@ end;
 procedure updCount_Change;
 begin
   Note('updown now ' + VBCStr(frmCommon.updCount.Position));
+end;
+
+procedure dirTree_Change;
+begin
+  VBSetFilePath(frmCommon.filTree, frmCommon.dirTree.Path);
 end;
 
 procedure tabPages_Click;
@@ -564,6 +617,11 @@ end;
 procedure TfrmCommon.updCountClick(Sender: TObject; Button: TUDBtnType);
 begin
   updCount_Change;
+end;
+
+procedure TfrmCommon.dirTreePathChange(Sender: TObject);
+begin
+  dirTree_Change;
 end;
 
 procedure TfrmCommon.tabPagesChange(Sender: TObject);
