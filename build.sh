@@ -64,14 +64,14 @@ case "$mode" in
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     install_missing "$(clang_runtime)"
     install_missing --no-install-recommends "${lazarus_packages[@]}"
-    build build -DQUORLAN_TESTS=ON
+    build build -DQUORLAN_TESTS=ON -DQUORLAN_WERROR=ON
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
-    build build-sanitize -DQUORLAN_SANITIZE=ON
+    build build-sanitize -DQUORLAN_SANITIZE=ON -DQUORLAN_WERROR=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
     # The passes of the structured translation run on threads: under
     # ThreadSanitizer too (without the desktop program, whose Qt is not
     # built for it).
-    build build-tsan -DQUORLAN_TSAN=ON -DQUORLAN_GUI=OFF
+    build build-tsan -DQUORLAN_TSAN=ON -DQUORLAN_GUI=OFF -DQUORLAN_WERROR=ON
     (cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs")
     fuzz/run.sh 60
     ;;
