@@ -194,6 +194,11 @@ void ImageList(Out& o) {
   }
 }
 
+void ImageCombo(Out& o) {
+  o.Add("AutoSize = False");
+  o.TextOf("Text", "Text");
+}
+
 void TreeView(Out& o) {
   const Control& c = o.c;
   // VB's LabelEdit 0 lets the user edit a node's text, 1 only code.
@@ -316,6 +321,8 @@ const Row kRows[] = {
     {{kComctl, "Toolbar", "TVBToolbar", ""}, Toolbar},
     {{kComctl, "ImageList", "TImageList", "ImgList", true}, ImageList},
     {{kComctl, "TreeView", "TTreeView", "ComCtrls"}, TreeView},
+    {{kComctl, "ImageCombo", "TComboBox", "StdCtrls", false,
+      "its pictures are not carried over"}, ImageCombo},
     {{kComctl, "ListView", "TListView", "ComCtrls"}, ListView},
     {{"RichTextLib", "RichTextBox", "TMemo", "StdCtrls", false,
       "its text keeps no formatting (fonts and colours of a selection, "
@@ -372,6 +379,10 @@ constexpr EventRow kEvents[] = {
     {"ListView", "Click", {"OnClick", HandlerKind::kNotify}},
     {"ListView", "DblClick", {"OnDblClick", HandlerKind::kNotify}},
     {"StatusBar", "Click", {"OnClick", HandlerKind::kNotify}},
+    // An item chosen, as a ComboBox's Click.
+    {"ImageCombo", "Click", {"OnSelect", HandlerKind::kNotify}},
+    {"ImageCombo", "Change", {"OnChange", HandlerKind::kNotify}},
+    {"ImageCombo", "DropDown", {"OnDropDown", HandlerKind::kNotify}},
     {"Toolbar", "ButtonClick", {"OnButtonClick", HandlerKind::kNotify, "VBToolButtonOf(Sender)"}},
     {"RichTextBox", "Change", {"OnChange", HandlerKind::kNotify}},
     {"RichTextBox", "Click", {"OnClick", HandlerKind::kNotify}},

@@ -61,6 +61,13 @@ constexpr Row kRows[] = {
     {"imagelist", "listimages", "VBListImages(%c%A)", "", kO, false, 0, 1, {kV}, "ListImages"},
     {"imagelist", "imagewidth", "%c.Width", "%c.Width := %v", kI},
     {"imagelist", "imageheight", "%c.Height", "%c.Height := %v", kI},
+    {"imagecombo", "text", "%c.Text", "%c.Text := %v", kS},
+    {"imagecombo", "comboitems", "VBComboItems(%c%A)", "", kO, false, 0, 1, {kV}, "ComboItems"},
+    {"imagecombo", "selecteditem", "VBComboSelected(%c)", "VBSetComboSelected(%c, %v)", kO, false, 0, 0, {}, "ComboItem"},
+    {"imagecombo", "selstart", "%c.SelStart", "%c.SelStart := %v", kL},
+    {"imagecombo", "sellength", "%c.SelLength", "%c.SelLength := %v", kL},
+    {"imagecombo", "seltext", "%c.SelText", "%c.SelText := %v", kS},
+    {"imagecombo", "locked", "%c.ReadOnly", "%c.ReadOnly := %v", kB},
     {"treeview", "nodes", "VBNodes(%c%A)", "", kO, false, 0, 1, {kV}, "Nodes"},
     {"treeview", "selecteditem", "VBTreeSelected(%c)", "VBSetTreeSelected(%c, %v)", kO, false, 0, 0, {}, "Node"},
     {"treeview", "hideselection", "%c.HideSelection", "%c.HideSelection := %v", kB},
@@ -183,7 +190,7 @@ std::string_view CommonControlDefaultMember(std::string_view vb_class) {
   std::string lower = Lower(vb_class);
   if (lower == "progressbar" || lower == "slider" || lower == "updown")
     return "Value";
-  if (lower == "richtextbox") return "Text";
+  if (lower == "richtextbox" || lower == "imagecombo") return "Text";
   if (lower == "commondialog") return "";
   if (lower == "statusbar") return "SimpleText";
   if (lower == "msflexgrid") return "Text";

@@ -20,6 +20,8 @@ images 0
 dialog Pick a file True
 buttons 3 Save Save it new
 updown 3 to 10
+combo pick one 2 2 alpha
+combo now gamma g
 folders 2 alpha 1 notes.txt
 END
 )

@@ -196,6 +196,17 @@ Begin VB.Form frmCommon
       Top             =   4230
       Width           =   1300
    End
+   Begin MSComctlLib.ImageCombo cboSites
+      Height          =   315
+      Left            =   3360
+      TabIndex        =   13
+      Top             =   4300
+      Width           =   1800
+      _ExtentX        =   3175
+      _ExtentY        =   556
+      _Version        =   393216
+      Text            =   "pick one"
+   End
    Begin MSComctlLib.StatusBar sbrInfo
       Align           =   2  'Align Bottom
       Height          =   375
@@ -305,6 +316,12 @@ Private Sub Form_Load()
     Open App.Path & "\tree\notes.txt" For Output As #f
     Close #f
     dirTree.Path = App.Path & "\tree"
+    cboSites.ComboItems.Add , "g", "gamma"
+    cboSites.ComboItems.Add 1, "a", "alpha"
+    Note "combo " & cboSites.Text & " " & cboSites.ComboItems.Count & " " & _
+        cboSites.ComboItems("g").Index & " " & cboSites.ComboItems(1).Text
+    Set cboSites.SelectedItem = cboSites.ComboItems("g")
+    Note "combo now " & cboSites.Text & " " & cboSites.SelectedItem.Key
     Note "folders " & dirTree.ListCount & " " & Mid$(dirTree.List(0), Len(dirTree.List(-1)) + 2) & _
         " " & filTree.ListCount & " " & filTree.List(0)
 End Sub

@@ -156,6 +156,15 @@ object frmCommon: TfrmCommon
     TabOrder = 12
     Mask = '*.txt'
   end
+  object cboSites: TComboBox
+    Left = 224
+    Top = 287
+    Width = 120
+    Height = 21
+    TabOrder = 13
+    AutoSize = False
+    Text = 'pick one'
+  end
   object sbrInfo: TStatusBar
     Left = 0
     Top = 335

@@ -25,6 +25,7 @@ type
     updCount: TUpDown;
     dirTree: TVBDirListBox;
     filTree: TFileListBox;
+    cboSites: TComboBox;
     sbrInfo: TStatusBar;
     procedure FormCreate(Sender: TObject);
     procedure sldLevelChange(Sender: TObject);
@@ -121,6 +122,10 @@ var
   _t40: Variant;
   _t41: Variant;
   _t42: Variant;
+  _t43: Variant;
+  _t44: Variant;
+  _t45: Variant;
+  _t46: Variant;
   _eh: TVBErrScope;
 begin
   r := 0;
@@ -494,9 +499,48 @@ begin
     on E: Exception do if not VBTrap(E, _eh, 46) then raise;
   end;
   try
-    Note('folders ' + VBCStr(frmCommon.dirTree.Items.Count) + ' ' + VBMid(frmCommon.dirTree.VBList(0), VBLen(frmCommon.dirTree.VBList(-1)) + 2) + ' ' + VBCStr(frmCommon.filTree.Items.Count) + ' ' + VBListItem(frmCommon.filTree.Items, 0));
+    VBLate(VBComboItems(frmCommon.cboSites), 'Add', vbCallMethod, [VBMissing, 'g', 'gamma']);
   except
     on E: Exception do if not VBTrap(E, _eh, 47) then raise;
+  end;
+  try
+    VBLate(VBComboItems(frmCommon.cboSites), 'Add', vbCallMethod, [SmallInt(1), 'a', 'alpha']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 48) then raise;
+  end;
+  try
+    try
+      _t43 := VBLate(VBComboItems(frmCommon.cboSites), 'Count', vbCallGet, []);
+      _t44 := VBLate(VBComboItems(frmCommon.cboSites, 'g'), 'Index', vbCallGet, []);
+      _t45 := VBLate(VBComboItems(frmCommon.cboSites, SmallInt(1)), 'Text', vbCallGet, []);
+      Note('combo ' + frmCommon.cboSites.Text + ' ' + VBConcatText(_t43) + ' ' + VBConcatText(_t44) + ' ' + VBConcatText(_t45));
+    finally
+      _t43 := Unassigned;
+      _t44 := Unassigned;
+      _t45 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 49) then raise;
+  end;
+  try
+    VBSetComboSelected(frmCommon.cboSites, VBComboItems(frmCommon.cboSites, 'g'));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 50) then raise;
+  end;
+  try
+    try
+      _t46 := VBLate(VBComboSelected(frmCommon.cboSites), 'Key', vbCallGet, []);
+      Note('combo now ' + frmCommon.cboSites.Text + ' ' + VBConcatText(_t46));
+    finally
+      _t46 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 51) then raise;
+  end;
+  try
+    Note('folders ' + VBCStr(frmCommon.dirTree.Items.Count) + ' ' + VBMid(frmCommon.dirTree.VBList(0), VBLen(frmCommon.dirTree.VBList(-1)) + 2) + ' ' + VBCStr(frmCommon.filTree.Items.Count) + ' ' + VBListItem(frmCommon.filTree.Items, 0));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 52) then raise;
   end;
   goto _X;
 _X:
