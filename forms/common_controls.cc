@@ -128,6 +128,52 @@ void TabStrip(Out& o) {
   o.Add("TabIndex = 0");
 }
 
+// VB's SSTab holds the controls of every tab; the .frm says which tab
+// each is on (Tab(0).Control(1) = "Text1") and moves those of the other
+// tabs 75000 twips to the left. VBForms' TVBSSTab takes them back and
+// shows a tab's controls when it is chosen.
+void SSTab(Out& o) {
+  const Control& c = o.c;
+  int64_t tabs = std::clamp<int64_t>(c.Integer("Tabs", 3), 0, 1000);
+  if (tabs > 0) {
+    o.Add("Tabs.Strings = (");
+    for (int64_t i = 0; i < tabs; ++i) {
+      const Property* p = c.Find("TabCaption(" + std::to_string(i) + ")");
+      std::string text =
+          p != nullptr && p->value.kind == PropertyValue::Kind::kString
+              ? o.quote(*p)
+              : "'Tab " + std::to_string(i) + "'";
+      o.Add("  " + text + (i + 1 == tabs ? ")" : ""));
+    }
+  }
+  std::vector<std::string> owned;
+  for (int64_t i = 0; i < tabs; ++i) {
+    std::string tab = "Tab(" + std::to_string(i) + ")";
+    int64_t n = std::clamp<int64_t>(c.Integer(tab + ".ControlCount", 0), 0,
+                                    1000);
+    for (int64_t k = 0; k < n; ++k) {
+      const Property* p =
+          c.Find(tab + ".Control(" + std::to_string(k) + ")");
+      if (p == nullptr || p->value.kind != PropertyValue::Kind::kString)
+        continue;
+      // "Text1", or "Option1(2)" for an array member: its component name.
+      std::string name = p->value.text;
+      size_t paren = name.find('(');
+      if (paren != std::string::npos && name.back() == ')')
+        name = name.substr(0, paren) + "_" +
+               name.substr(paren + 1, name.size() - paren - 2);
+      owned.push_back("'" + std::to_string(i) + "=" + name + "'");
+    }
+  }
+  if (!owned.empty()) {
+    o.Add("TabControls.Strings = (");
+    for (size_t i = 0; i < owned.size(); ++i)
+      o.Add("  " + owned[i] + (i + 1 == owned.size() ? ")" : ""));
+  }
+  int64_t current = c.Integer("Tab", 0);
+  if (current > 0 && current < tabs) o.Number("TabIndex", current);
+}
+
 void StatusBar(Out& o) {
   Align(o, 0);
   // The library's status bar shows its SimpleText unless told to show
@@ -317,6 +363,7 @@ const Row kRows[] = {
     {{kComctl, "Slider", "TTrackBar", "ComCtrls"}, Slider},
     {{kComctl2, "UpDown", "TUpDown", "ComCtrls"}, UpDown},
     {{kComctl, "TabStrip", "TTabControl", "ComCtrls"}, TabStrip},
+    {{"TabDlg", "SSTab", "TVBSSTab", ""}, SSTab},
     {{kComctl, "StatusBar", "TStatusBar", "ComCtrls"}, StatusBar},
     {{kComctl, "Toolbar", "TVBToolbar", ""}, Toolbar},
     {{kComctl, "ImageList", "TImageList", "ImgList", true}, ImageList},
@@ -369,6 +416,8 @@ constexpr EventRow kEvents[] = {
     {"Slider", "Scroll", {"OnChange", HandlerKind::kNotify}},
     {"Slider", "Click", {"OnClick", HandlerKind::kNotify}},
     {"TabStrip", "Click", {"OnChange", HandlerKind::kNotify}},
+    // Click(PreviousTab): the tab that was shown before.
+    {"SSTab", "Click", {"OnChange", HandlerKind::kNotify, "VBPreviousTab(Sender)"}},
     // An arrow clicked has changed the value: VB's Change.
     {"UpDown", "Change", {"OnClick", HandlerKind::kUpDown}},
     // NodeClick(Node) when the selected node changes; the node is passed.

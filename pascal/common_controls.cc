@@ -53,6 +53,11 @@ constexpr Row kRows[] = {
     {"updown", "wrap", "%c.Wrap", "%c.Wrap := %v", kB},
     {"tabstrip", "tabs", "VBTabs(%c%A)", "", kO, false, 0, 1, {kV}, "Tabs"},
     {"tabstrip", "selecteditem", "VBSelectedTab(%c)", "VBSetSelectedTab(%c, %v)", kO, false, 0, 0, {}, "Tab"},
+    // An SSTab's tabs count from 0.
+    {"sstab", "tab", "%c.TabIndex", "%c.TabIndex := %v", kI},
+    {"sstab", "tabs", "%c.Tabs.Count", "VBSetTabCount(%c, %v)", kI},
+    {"sstab", "caption", "VBTabCaption(%c, %c.TabIndex)", "VBSetTabCaption(%c, %c.TabIndex, %v)", kS},
+    {"sstab", "tabcaption", "VBTabCaption(%c, %a)", "VBSetTabCaption(%c, %a, %v)", kS, false, 1, 1, {kI}},
     {"statusbar", "simpletext", "%c.SimpleText", "%c.SimpleText := %v", kS},
     // Style 0 shows the panels, 1 the simple text.
     {"statusbar", "style", "Ord(%c.SimplePanel)", "%c.SimplePanel := %v = 1", kI},

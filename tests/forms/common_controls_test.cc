@@ -51,6 +51,7 @@ TEST(CommonControlsTest, EachLibraryControlHasItsClassAndUnit) {
       {"MSComctlLib", "ImageCombo", "TComboBox", "StdCtrls"},
       {"MSComctlLib", "Toolbar", "TVBToolbar", ""},
       {"VB", "DirListBox", "TVBDirListBox", ""},
+      {"TabDlg", "SSTab", "TVBSSTab", ""},
       {"MSComDlg", "CommonDialog", "TVBCommonDialog", ""},
       {"RichTextLib", "RichTextBox", "TMemo", "StdCtrls"},
       {"MSFlexGridLib", "MSFlexGrid", "TStringGrid", "Grids"},
@@ -132,6 +133,14 @@ TEST(CommonControlsTest, CollectionsStoredAsNestedPropertiesCarryOver) {
        "Begin MSComctlLib.ProgressBar X\nValue = 30\nEnd\n"
        "Begin MSComctlLib.Slider Y\nEnd\n",
        {"    Min = 0", "    Max = 100", "    Position = 30"}},
+      {"an SSTab's tabs and the controls on each, an array member by its "
+       "component name",
+       "Begin TabDlg.SSTab X\nTabs = 2\nTab = 1\nTabCaption(0) = \"One\"\n"
+       "Tab(0).Control(0) = \"Label1\"\nTab(0).Control(1) = \"Opt(2)\"\n"
+       "Tab(0).ControlCount = 2\nTab(1).ControlCount = 0\nEnd\n",
+       {"    Tabs.Strings = (", "      'One'", "      'Tab 1')",
+        "    TabControls.Strings = (", "      '0=Label1'", "      '0=Opt_2')",
+        "    TabIndex = 1"}},
       {"the dialog's design-time settings",
        "Begin MSComDlg.CommonDialog X\nLeft = 150\nTop = 300\n"
        "_ExtentX = 847\nCancelError = -1\nFilter = \"Text|*.txt\"\n"

@@ -22,18 +22,19 @@ buttons 3 Save Save it new
 updown 3 to 10
 combo pick one 2 2 alpha
 combo now gamma g
+sstab 2 0 One True False
 folders 2 alpha 1 notes.txt
 END
 )
 expect_file "$scratch/events.txt" "$loaded"
-# The window at its place and size (ClientLeft/Top 1500, 7200 x 5400
-# twips), once the widget set has laid it out.
+# The window at its place and size (ClientLeft 1500, ClientTop 0, 7200 x
+# 7000 twips), once the widget set has laid it out.
 for _ in $(seq 100); do
   window=$(find_window "Common Controls") || exit 1
-  "$XDOTOOL" getwindowgeometry "$window" | grep -q "Geometry: 480x360" && break
+  "$XDOTOOL" getwindowgeometry "$window" | grep -q "Geometry: 480x467" && break
   sleep 0.2
 done
-expect_geometry 100,100 480x360
+expect_geometry 100,0 480x467
 sleep 1
 screenshot loaded
 
@@ -52,12 +53,17 @@ slider now 6 progress 60"
 # separator) and the UpDown's upper arrow (120, 4260 twips).
 "$XDOTOOL" mousemove --window "$window" 292 244 click 1
 "$XDOTOOL" mousemove --window "$window" 16 290 click 1
+# The SSTab's second tab (120, 5040 twips): its text box shows, the label
+# of the first tab hides; PreviousTab is the first (0). The text box,
+# 75000 twips to the left in the .frm as VB keeps it, is back at 240.
+"$XDOTOOL" mousemove --window "$window" 75 346 click 1
 clicked="$loaded
 slider now 6 progress 60
 tab 2 Second
 node Apple apple
 button 3 save
-updown now 4"
+updown now 4
+sstab from 0 to 1 Two False True 240"
 expect_file "$scratch/events.txt" "$clicked"
 
 # cmdOpen (5400, 3600 twips) shows the Open dialog in the program's
@@ -96,10 +102,10 @@ if [ -f "$scratch/opened.png" ]; then
   pixel() {
     convert "$scratch/opened.png" -format "%[pixel:p{$1}]" info:
   }
-  filled=$(pixel 120,118)
-  [ "$filled" != "$(pixel 200,118)" ] ||
+  filled=$(pixel 120,18)
+  [ "$filled" != "$(pixel 200,18)" ] ||
     fail "the progress bar is not filled at 20: $filled"
-  [ "$(pixel 200,118)" = "$(pixel 280,118)" ] ||
+  [ "$(pixel 200,18)" = "$(pixel 280,18)" ] ||
     fail "the progress bar is filled past 60 of its 200 pixels"
 fi
 

@@ -4,11 +4,12 @@ Object = "{F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.2#0"; "comdlg32.ocx"
 Object = "{5E9E78A0-531B-11CF-91F6-C2863C385E30}#1.0#0"; "MSFLXGRD.OCX"
 Object = "{3B7C8863-D78F-101B-B9B5-04021C009402}#1.2#0"; "RICHTX32.OCX"
 Object = "{86CF1D34-0C5F-11D2-A9FC-0000F8754DA1}#2.0#0"; "MSCOMCT2.OCX"
+Object = "{BDC217C8-ED16-11CD-956C-0000C04E4C0A}#1.1#0"; "TABCTL32.OCX"
 Begin VB.Form frmCommon
    Caption         =   "Common Controls"
-   ClientHeight    =   5400
+   ClientHeight    =   7000
    ClientLeft      =   1500
-   ClientTop       =   1500
+   ClientTop       =   0
    ClientWidth     =   7200
    Begin MSComDlg.CommonDialog dlgFile
       Left            =   6600
@@ -207,6 +208,42 @@ Begin VB.Form frmCommon
       _Version        =   393216
       Text            =   "pick one"
    End
+   Begin TabDlg.SSTab tabBook
+      Height          =   1500
+      Left            =   120
+      TabIndex        =   14
+      Top             =   5040
+      Width           =   4500
+      _ExtentX        =   7938
+      _ExtentY        =   2646
+      _Version        =   393216
+      Tabs            =   2
+      TabHeight       =   520
+      TabCaption(0)   =   "One"
+      Tab(0).ControlEnabled=   -1  'True
+      Tab(0).Control(0)=   "lblOne"
+      Tab(0).ControlCount=   1
+      TabCaption(1)   =   "Two"
+      Tab(1).ControlEnabled=   0   'False
+      Tab(1).Control(0)=   "txtTwo"
+      Tab(1).ControlCount=   1
+      Begin VB.TextBox txtTwo
+         Height          =   375
+         Left            =   -74760
+         TabIndex        =   16
+         Text            =   "second"
+         Top             =   600
+         Width           =   1500
+      End
+      Begin VB.Label lblOne
+         Caption         =   "first page"
+         Height          =   375
+         Left            =   240
+         TabIndex        =   15
+         Top             =   600
+         Width           =   1500
+      End
+   End
    Begin MSComctlLib.StatusBar sbrInfo
       Align           =   2  'Align Bottom
       Height          =   375
@@ -322,6 +359,8 @@ Private Sub Form_Load()
         cboSites.ComboItems("g").Index & " " & cboSites.ComboItems(1).Text
     Set cboSites.SelectedItem = cboSites.ComboItems("g")
     Note "combo now " & cboSites.Text & " " & cboSites.SelectedItem.Key
+    Note "sstab " & tabBook.Tabs & " " & tabBook.Tab & " " & tabBook.Caption & _
+        " " & lblOne.Visible & " " & txtTwo.Visible
     Note "folders " & dirTree.ListCount & " " & Mid$(dirTree.List(0), Len(dirTree.List(-1)) + 2) & _
         " " & filTree.ListCount & " " & filTree.List(0)
 End Sub
@@ -341,6 +380,12 @@ End Sub
 
 Private Sub dirTree_Change()
     filTree.Path = dirTree.Path
+End Sub
+
+Private Sub tabBook_Click(PreviousTab As Integer)
+    Note "sstab from " & PreviousTab & " to " & tabBook.Tab & " " & _
+        tabBook.TabCaption(tabBook.Tab) & " " & lblOne.Visible & " " & _
+        txtTwo.Visible & " " & txtTwo.Left
 End Sub
 
 Private Sub tabPages_Click()

@@ -1,8 +1,8 @@
 object frmCommon: TfrmCommon
   Left = 100
-  Top = 100
+  Top = 0
   ClientWidth = 480
-  ClientHeight = 360
+  ClientHeight = 467
   Caption = 'Common Controls'
   Position = poDesigned
   PixelsPerInch = 96
@@ -164,6 +164,37 @@ object frmCommon: TfrmCommon
     TabOrder = 13
     AutoSize = False
     Text = 'pick one'
+  end
+  object tabBook: TVBSSTab
+    Left = 8
+    Top = 336
+    Width = 300
+    Height = 100
+    TabOrder = 14
+    Tabs.Strings = (
+      'One'
+      'Two')
+    TabControls.Strings = (
+      '0=lblOne'
+      '1=txtTwo')
+    OnChange = tabBookChange
+    object txtTwo: TEdit
+      Left = -4984
+      Top = 40
+      Width = 100
+      Height = 25
+      TabOrder = 0
+      AutoSize = False
+      Text = 'second'
+    end
+    object lblOne: TLabel
+      Left = 16
+      Top = 40
+      Width = 100
+      Height = 25
+      Caption = 'first page'
+      AutoSize = False
+    end
   end
   object sbrInfo: TStatusBar
     Left = 0

@@ -26,12 +26,16 @@ type
     dirTree: TVBDirListBox;
     filTree: TFileListBox;
     cboSites: TComboBox;
+    tabBook: TVBSSTab;
+    txtTwo: TEdit;
+    lblOne: TLabel;
     sbrInfo: TStatusBar;
     procedure FormCreate(Sender: TObject);
     procedure sldLevelChange(Sender: TObject);
     procedure tbrMainButtonClick(Sender: TObject);
     procedure updCountClick(Sender: TObject; Button: TUDBtnType);
     procedure dirTreePathChange(Sender: TObject);
+    procedure tabBookChange(Sender: TObject);
     procedure tabPagesChange(Sender: TObject);
     procedure tvwKindsSelectionChanged(Sender: TObject);
     procedure cmdOpenClick(Sender: TObject);
@@ -55,6 +59,7 @@ procedure sldLevel_Change; forward;
 procedure tbrMain_ButtonClick(const Button: Variant); forward;
 procedure updCount_Change; forward;
 procedure dirTree_Change; forward;
+procedure tabBook_Click(PreviousTab: SmallInt); forward;
 procedure tabPages_Click; forward;
 procedure tvwKinds_NodeClick(const Node: Variant); forward;
 procedure cmdOpen_Click; forward;
@@ -538,9 +543,14 @@ begin
     on E: Exception do if not VBTrap(E, _eh, 51) then raise;
   end;
   try
-    Note('folders ' + VBCStr(frmCommon.dirTree.Items.Count) + ' ' + VBMid(frmCommon.dirTree.VBList(0), VBLen(frmCommon.dirTree.VBList(-1)) + 2) + ' ' + VBCStr(frmCommon.filTree.Items.Count) + ' ' + VBListItem(frmCommon.filTree.Items, 0));
+    Note('sstab ' + VBCStr(frmCommon.tabBook.Tabs.Count) + ' ' + VBCStr(frmCommon.tabBook.TabIndex) + ' ' + VBTabCaption(frmCommon.tabBook, frmCommon.tabBook.TabIndex) + ' ' + VBCStr(frmCommon.lblOne.Visible) + ' ' + VBCStr(frmCommon.txtTwo.Visible));
   except
     on E: Exception do if not VBTrap(E, _eh, 52) then raise;
+  end;
+  try
+    Note('folders ' + VBCStr(frmCommon.dirTree.Items.Count) + ' ' + VBMid(frmCommon.dirTree.VBList(0), VBLen(frmCommon.dirTree.VBList(-1)) + 2) + ' ' + VBCStr(frmCommon.filTree.Items.Count) + ' ' + VBListItem(frmCommon.filTree.Items, 0));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 53) then raise;
   end;
   goto _X;
 _X:
@@ -576,6 +586,11 @@ end;
 procedure dirTree_Change;
 begin
   VBSetFilePath(frmCommon.filTree, frmCommon.dirTree.Path);
+end;
+
+procedure tabBook_Click(PreviousTab: SmallInt);
+begin
+  Note('sstab from ' + VBCStr(PreviousTab) + ' to ' + VBCStr(frmCommon.tabBook.TabIndex) + ' ' + VBTabCaption(frmCommon.tabBook, frmCommon.tabBook.TabIndex) + ' ' + VBCStr(frmCommon.lblOne.Visible) + ' ' + VBCStr(frmCommon.txtTwo.Visible) + ' ' + VBCStr(VarAsType(VBGetLeft(frmCommon.txtTwo), varSingle)));
 end;
 
 procedure tabPages_Click;
@@ -666,6 +681,14 @@ end;
 procedure TfrmCommon.dirTreePathChange(Sender: TObject);
 begin
   dirTree_Change;
+end;
+
+procedure TfrmCommon.tabBookChange(Sender: TObject);
+var
+  P1: SmallInt;
+begin
+  P1 := VBPreviousTab(Sender);
+  tabBook_Click(P1);
 end;
 
 procedure TfrmCommon.tabPagesChange(Sender: TObject);
