@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/project_convert.h"
+#include "forms/common_controls.h"
 #include "pascal/pascal_names.h"
 
 namespace quorlan {
@@ -103,10 +104,17 @@ void ProjectConvert::ReportLibraryReferences() {
                                       ? value
                                       : value.substr(semicolon + 1)));
       if (!named.insert(pascal::Lower(file)).second) continue;
-      text = "control library " + DecodeProjectText(file) +
-             " has no counterpart here: its controls become the nearest "
-             "LCL controls or panels, its objects are late-bound, and "
-             "making one raises error 429";
+      if (forms::IsMappedControlLibrary(file)) {
+        text = "control library " + DecodeProjectText(file) +
+               ": its controls become the library's counterparts (a panel "
+               "where there is none), its other objects are late-bound, "
+               "and making one raises error 429";
+      } else {
+        text = "control library " + DecodeProjectText(file) +
+               " has no counterpart here: its controls become the nearest "
+               "LCL controls or panels, its objects are late-bound, and "
+               "making one raises error 429";
+      }
     } else {
       continue;
     }

@@ -500,6 +500,16 @@ std::optional<EventMapping> MapCommonControlEvent(const Control& control,
   return std::nullopt;
 }
 
+bool IsMappedControlLibrary(std::string_view ocx) {
+  static constexpr std::string_view kFiles[] = {
+      "MSCOMCTL.OCX", "COMCTL32.OCX", "MSCOMCT2.OCX", "COMCT232.OCX",
+      "COMDLG32.OCX", "RICHTX32.OCX", "MSFLXGRD.OCX", "TABCTL32.OCX"};
+  for (std::string_view f : kFiles) {
+    if (EqualsIgnoringAsciiCase(f, ocx)) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> CommonControlUnits(
     const std::vector<std::string>& pascal_classes) {
   std::vector<std::string> units;

@@ -54,6 +54,10 @@ std::vector<std::string> CommonControlProperties(
 std::optional<EventMapping> MapCommonControlEvent(const Control& control,
                                                   std::string_view vb_event);
 
+/// True when the controls of the control library file `ocx` (as a .vbp's
+/// Object= line names it: "MSCOMCTL.OCX", any case) have rows here.
+bool IsMappedControlLibrary(std::string_view ocx);
+
 /// The units a form unit needs for these Pascal classes, each once, in the
 /// table's order ("ComCtrls", "Grids"...); empty when none is mapped.
 std::vector<std::string> CommonControlUnits(
