@@ -17,6 +17,7 @@ item 3 b beta.txt
 grid 4x3 2,1 fixed 1 1
 panels 2 Ready / Items: 3
 images 0
+images now 1 423
 dialog Pick a file True
 buttons 3 Save Save it new
 updown 3 to 10

@@ -339,6 +339,10 @@ Private Sub Form_Load()
     Note "panels " & sbrInfo.Panels.Count & " " & sbrInfo.Panels(1).Text & " / " & _
         sbrInfo.Panels(2).Text
     Note "images " & imlIcons.ListImages.Count
+    ' A picture added is drawn at the list's 16 x 16 pixels (HiMetric).
+    imlIcons.ListImages.Add , "dot", LoadPicture(App.Path & "\dot.bmp")
+    Note "images now " & imlIcons.ListImages.Count & " " & _
+        imlIcons.ListImages(1).Picture.Width
     Note "dialog " & dlgFile.DialogTitle & " " & dlgFile.CancelError
     tbrMain.Buttons("save").ToolTipText = "Save it"
     Note "buttons " & tbrMain.Buttons.Count & " " & tbrMain.Buttons(3).Caption & _

@@ -131,6 +131,9 @@ var
   _t44: Variant;
   _t45: Variant;
   _t46: Variant;
+  _t47: Variant;
+  _t48: Variant;
+  _t49: Variant;
   _eh: TVBErrScope;
 begin
   r := 0;
@@ -435,122 +438,142 @@ begin
   except
     on E: Exception do if not VBTrap(E, _eh, 35) then raise;
   end;
+  // A picture added is drawn at the list's 16 x 16 pixels (HiMetric).
   try
-    Note('dialog ' + frmCommon.dlgFile.DialogTitle + ' ' + VBCStr(frmCommon.dlgFile.CancelError));
+    VBLate(VBListImages(frmCommon.imlIcons), 'Add', vbCallMethod, [VBMissing, 'dot', VBLoadPicture(VBAppPath + '\dot.bmp')]);
   except
     on E: Exception do if not VBTrap(E, _eh, 36) then raise;
   end;
   try
-    VBLate(VBToolButtons(frmCommon.tbrMain, 'save'), 'ToolTipText', vbCallLet, ['Save it']);
-  except
-    on E: Exception do if not VBTrap(E, _eh, 37) then raise;
-  end;
-  try
     try
-      _t39 := VBLate(VBToolButtons(frmCommon.tbrMain), 'Count', vbCallGet, []);
-      _t40 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(3)), 'Caption', vbCallGet, []);
-      _t41 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(3)), 'ToolTipText', vbCallGet, []);
-      _t42 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(1)), 'Key', vbCallGet, []);
-      Note('buttons ' + VBConcatText(_t39) + ' ' + VBConcatText(_t40) + ' ' + VBConcatText(_t41) + ' ' + VBConcatText(_t42));
+      _t39 := VBLate(VBListImages(frmCommon.imlIcons), 'Count', vbCallGet, []);
+      _t40 := VBLate(VBListImages(frmCommon.imlIcons, SmallInt(1)), 'Picture', vbCallGet, []);
+      _t41 := VBLate(_t40, 'Width', vbCallGet, []);
+      Note('images now ' + VBConcatText(_t39) + ' ' + VBConcatText(_t41));
     finally
       _t39 := Unassigned;
       _t40 := Unassigned;
       _t41 := Unassigned;
-      _t42 := Unassigned;
     end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 37) then raise;
+  end;
+  try
+    Note('dialog ' + frmCommon.dlgFile.DialogTitle + ' ' + VBCStr(frmCommon.dlgFile.CancelError));
   except
     on E: Exception do if not VBTrap(E, _eh, 38) then raise;
   end;
   try
-    Note('updown ' + VBCStr(frmCommon.updCount.Position) + ' to ' + VBCStr(frmCommon.updCount.Max));
+    VBLate(VBToolButtons(frmCommon.tbrMain, 'save'), 'ToolTipText', vbCallLet, ['Save it']);
   except
     on E: Exception do if not VBTrap(E, _eh, 39) then raise;
+  end;
+  try
+    try
+      _t42 := VBLate(VBToolButtons(frmCommon.tbrMain), 'Count', vbCallGet, []);
+      _t43 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(3)), 'Caption', vbCallGet, []);
+      _t44 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(3)), 'ToolTipText', vbCallGet, []);
+      _t45 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(1)), 'Key', vbCallGet, []);
+      Note('buttons ' + VBConcatText(_t42) + ' ' + VBConcatText(_t43) + ' ' + VBConcatText(_t44) + ' ' + VBConcatText(_t45));
+    finally
+      _t42 := Unassigned;
+      _t43 := Unassigned;
+      _t44 := Unassigned;
+      _t45 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 40) then raise;
+  end;
+  try
+    Note('updown ' + VBCStr(frmCommon.updCount.Position) + ' to ' + VBCStr(frmCommon.updCount.Max));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 41) then raise;
   end;
   // A folder with two folders and a text file: the folder list shows
   // the folders, its Change sets the file list's Path.
   try
     VBMkDir(VBAppPath + '\tree');
   except
-    on E: Exception do if not VBTrap(E, _eh, 40) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 42) then raise;
   end;
   try
     VBMkDir(VBAppPath + '\tree\beta');
   except
-    on E: Exception do if not VBTrap(E, _eh, 41) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 43) then raise;
   end;
   try
     VBMkDir(VBAppPath + '\tree\alpha');
   except
-    on E: Exception do if not VBTrap(E, _eh, 42) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 44) then raise;
   end;
   try
     f := VBFreeFile;
   except
-    on E: Exception do if not VBTrap(E, _eh, 43) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 45) then raise;
   end;
   try
     VBOpen(f, VBAppPath + '\tree\notes.txt', vbModeOutput);
   except
-    on E: Exception do if not VBTrap(E, _eh, 44) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 46) then raise;
   end;
   try
     VBClose([f]);
   except
-    on E: Exception do if not VBTrap(E, _eh, 45) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 47) then raise;
   end;
   try
     frmCommon.dirTree.Path := VBAppPath + '\tree';
   except
-    on E: Exception do if not VBTrap(E, _eh, 46) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 48) then raise;
   end;
   try
     VBLate(VBComboItems(frmCommon.cboSites), 'Add', vbCallMethod, [VBMissing, 'g', 'gamma']);
   except
-    on E: Exception do if not VBTrap(E, _eh, 47) then raise;
-  end;
-  try
-    VBLate(VBComboItems(frmCommon.cboSites), 'Add', vbCallMethod, [SmallInt(1), 'a', 'alpha']);
-  except
-    on E: Exception do if not VBTrap(E, _eh, 48) then raise;
-  end;
-  try
-    try
-      _t43 := VBLate(VBComboItems(frmCommon.cboSites), 'Count', vbCallGet, []);
-      _t44 := VBLate(VBComboItems(frmCommon.cboSites, 'g'), 'Index', vbCallGet, []);
-      _t45 := VBLate(VBComboItems(frmCommon.cboSites, SmallInt(1)), 'Text', vbCallGet, []);
-      Note('combo ' + frmCommon.cboSites.Text + ' ' + VBConcatText(_t43) + ' ' + VBConcatText(_t44) + ' ' + VBConcatText(_t45));
-    finally
-      _t43 := Unassigned;
-      _t44 := Unassigned;
-      _t45 := Unassigned;
-    end;
-  except
     on E: Exception do if not VBTrap(E, _eh, 49) then raise;
   end;
   try
-    VBSetComboSelected(frmCommon.cboSites, VBComboItems(frmCommon.cboSites, 'g'));
+    VBLate(VBComboItems(frmCommon.cboSites), 'Add', vbCallMethod, [SmallInt(1), 'a', 'alpha']);
   except
     on E: Exception do if not VBTrap(E, _eh, 50) then raise;
   end;
   try
     try
-      _t46 := VBLate(VBComboSelected(frmCommon.cboSites), 'Key', vbCallGet, []);
-      Note('combo now ' + frmCommon.cboSites.Text + ' ' + VBConcatText(_t46));
+      _t46 := VBLate(VBComboItems(frmCommon.cboSites), 'Count', vbCallGet, []);
+      _t47 := VBLate(VBComboItems(frmCommon.cboSites, 'g'), 'Index', vbCallGet, []);
+      _t48 := VBLate(VBComboItems(frmCommon.cboSites, SmallInt(1)), 'Text', vbCallGet, []);
+      Note('combo ' + frmCommon.cboSites.Text + ' ' + VBConcatText(_t46) + ' ' + VBConcatText(_t47) + ' ' + VBConcatText(_t48));
     finally
       _t46 := Unassigned;
+      _t47 := Unassigned;
+      _t48 := Unassigned;
     end;
   except
     on E: Exception do if not VBTrap(E, _eh, 51) then raise;
   end;
   try
-    Note('sstab ' + VBCStr(frmCommon.tabBook.Tabs.Count) + ' ' + VBCStr(frmCommon.tabBook.TabIndex) + ' ' + VBTabCaption(frmCommon.tabBook, frmCommon.tabBook.TabIndex) + ' ' + VBCStr(frmCommon.lblOne.Visible) + ' ' + VBCStr(frmCommon.txtTwo.Visible));
+    VBSetComboSelected(frmCommon.cboSites, VBComboItems(frmCommon.cboSites, 'g'));
   except
     on E: Exception do if not VBTrap(E, _eh, 52) then raise;
   end;
   try
-    Note('folders ' + VBCStr(frmCommon.dirTree.Items.Count) + ' ' + VBMid(frmCommon.dirTree.VBList(0), VBLen(frmCommon.dirTree.VBList(-1)) + 2) + ' ' + VBCStr(frmCommon.filTree.Items.Count) + ' ' + VBListItem(frmCommon.filTree.Items, 0));
+    try
+      _t49 := VBLate(VBComboSelected(frmCommon.cboSites), 'Key', vbCallGet, []);
+      Note('combo now ' + frmCommon.cboSites.Text + ' ' + VBConcatText(_t49));
+    finally
+      _t49 := Unassigned;
+    end;
   except
     on E: Exception do if not VBTrap(E, _eh, 53) then raise;
+  end;
+  try
+    Note('sstab ' + VBCStr(frmCommon.tabBook.Tabs.Count) + ' ' + VBCStr(frmCommon.tabBook.TabIndex) + ' ' + VBTabCaption(frmCommon.tabBook, frmCommon.tabBook.TabIndex) + ' ' + VBCStr(frmCommon.lblOne.Visible) + ' ' + VBCStr(frmCommon.txtTwo.Visible));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 54) then raise;
+  end;
+  try
+    Note('folders ' + VBCStr(frmCommon.dirTree.Items.Count) + ' ' + VBMid(frmCommon.dirTree.VBList(0), VBLen(frmCommon.dirTree.VBList(-1)) + 2) + ' ' + VBCStr(frmCommon.filTree.Items.Count) + ' ' + VBListItem(frmCommon.filTree.Items, 0));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 55) then raise;
   end;
   goto _X;
 _X:
