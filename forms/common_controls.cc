@@ -426,6 +426,7 @@ constexpr EventRow kEvents[] = {
     {"TreeView", "DblClick", {"OnDblClick", HandlerKind::kNotify}},
     {"ListView", "ItemClick", {"OnClick", HandlerKind::kNotify, "VBListItemOf(Sender)"}},
     {"ListView", "Click", {"OnClick", HandlerKind::kNotify}},
+    {"ListView", "ColumnClick", {"OnColumnClick", HandlerKind::kColumnClick, "VBColumnHeaderOf(Column)"}},
     {"ListView", "DblClick", {"OnDblClick", HandlerKind::kNotify}},
     {"StatusBar", "Click", {"OnClick", HandlerKind::kNotify}},
     // An item chosen, as a ComboBox's Click.

@@ -162,6 +162,8 @@ std::string_view HandlerParameters(HandlerKind kind) {
              "var ScrollPos: Integer)";
     case HandlerKind::kUpDown:
       return "(Sender: TObject; Button: TUDBtnType)";
+    case HandlerKind::kColumnClick:
+      return "(Sender: TObject; Column: TListColumn)";
   }
   return "(Sender: TObject)";
 }

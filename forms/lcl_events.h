@@ -23,6 +23,7 @@ enum class HandlerKind {
   kClose,       // (Sender: TObject; var CloseAction: TCloseAction)
   kScroll,      // (Sender: TObject; ScrollCode: TScrollCode; var ScrollPos)
   kUpDown,      // (Sender: TObject; Button: TUDBtnType)
+  kColumnClick,  // (Sender: TObject; Column: TListColumn)
 };
 
 struct EventMapping {

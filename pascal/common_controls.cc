@@ -82,6 +82,10 @@ constexpr Row kRows[] = {
     // VB's View numbers are TViewStyle's order: icons, small icons, list,
     // report.
     {"listview", "view", "Ord(%c.ViewStyle)", "%c.ViewStyle := TViewStyle(%v)", kI},
+    // Sorted by SortKey (0 the text, n sub-item n), SortOrder 0 up, 1 down.
+    {"listview", "sorted", "VBListSorted(%c)", "VBSetListSorted(%c, %v)", kB},
+    {"listview", "sortkey", "VBListSortKey(%c)", "VBSetListSortKey(%c, %v)", kI},
+    {"listview", "sortorder", "VBListSortOrder(%c)", "VBSetListSortOrder(%c, %v)", kI},
     {"listview", "gridlines", "%c.GridLines", "%c.GridLines := %v", kB},
     {"listview", "fullrowselect", "%c.RowSelect", "%c.RowSelect := %v", kB},
     {"listview", "multiselect", "%c.MultiSelect", "%c.MultiSelect := %v", kB},

@@ -70,6 +70,7 @@ EventShape ShapeOf(HandlerKind kind) {
     case HandlerKind::kNotify:
     case HandlerKind::kScroll:
     case HandlerKind::kUpDown:
+    case HandlerKind::kColumnClick:
       break;
     case HandlerKind::kKeyPress:
       // KeyAscii = 0 in VB swallows the key, as Key := #0 does.

@@ -217,6 +217,8 @@ TEST(CommonControlsTest, EventsOfTheMappedControls) {
       {"MSComctlLib", "ListView", "ItemClick", "OnClick",
        "VBListItemOf(Sender)"},
       {"MSComctlLib", "ListView", "KeyPress", "OnKeyPress", ""},
+      {"MSComctlLib", "ListView", "ColumnClick", "OnColumnClick",
+       "VBColumnHeaderOf(Column)"},
       {"MSComctlLib", "Toolbar", "ButtonClick", "OnButtonClick",
        "VBToolButtonOf(Sender)"},
       {"MSComctlLib", "ImageCombo", "Click", "OnSelect", ""},

@@ -14,6 +14,7 @@ items 3 zero.txt 12 Size 2
 item 1 z zero.txt
 item 2 a alpha.txt
 item 3 b beta.txt
+sorted beta.txt 3 1
 grid 4x3 2,1 fixed 1 1
 panels 2 Ready / Items: 3
 images 0
@@ -58,13 +59,17 @@ slider now 6 progress 60"
 # of the first tab hides; PreviousTab is the first (0). The text box,
 # 75000 twips to the left in the .frm as VB keeps it, is back at 240.
 "$XDOTOOL" mousemove --window "$window" 75 346 click 1
+# lvwFiles' Size header (3360 + 2400 twips): sorted up by the sub-item,
+# the empty one first.
+"$XDOTOOL" mousemove --window "$window" 405 70 click 1
 clicked="$loaded
 slider now 6 progress 60
 tab 2 Second
 node Apple apple
 button 3 save
 updown now 4
-sstab from 0 to 1 Two False True 240"
+sstab from 0 to 1 Two False True 240
+column Size first zero.txt"
 expect_file "$scratch/events.txt" "$clicked"
 
 # cmdOpen (5400, 3600 twips) shows the Open dialog in the program's

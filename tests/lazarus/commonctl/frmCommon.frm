@@ -324,6 +324,12 @@ Private Sub Form_Load()
     For Each itm In lvwFiles.ListItems
         Note "item " & itm.Index & " " & itm.Key & " " & itm.Text
     Next
+    ' Sorted by the sub-item, down: the item held follows its place.
+    Set itm = lvwFiles.ListItems("z")
+    lvwFiles.SortKey = 1
+    lvwFiles.SortOrder = lvwDescending
+    lvwFiles.Sorted = True
+    Note "sorted " & lvwFiles.ListItems(1).Text & " " & itm.Index & " " & lvwFiles.SortKey
     ' The grid: row 0 and column 0 are fixed; TextMatrix is (row, col).
     For r = 0 To grdCells.Rows - 1
         For c = 0 To grdCells.Cols - 1
@@ -390,6 +396,12 @@ Private Sub tabBook_Click(PreviousTab As Integer)
     Note "sstab from " & PreviousTab & " to " & tabBook.Tab & " " & _
         tabBook.TabCaption(tabBook.Tab) & " " & lblOne.Visible & " " & _
         txtTwo.Visible & " " & txtTwo.Left
+End Sub
+
+Private Sub lvwFiles_ColumnClick(ByVal ColumnHeader As MSComctlLib.ColumnHeader)
+    lvwFiles.SortKey = ColumnHeader.Index - 1
+    lvwFiles.SortOrder = lvwAscending
+    Note "column " & ColumnHeader.Text & " first " & lvwFiles.ListItems(1).Text
 End Sub
 
 Private Sub tabPages_Click()

@@ -93,6 +93,7 @@ object frmCommon: TfrmCommon
         Caption = 'Size'
         Width = 67
       end>
+    OnColumnClick = lvwFilesColumnClick
   end
   object grdCells: TStringGrid
     Left = 8

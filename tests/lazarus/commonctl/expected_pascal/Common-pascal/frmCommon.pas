@@ -36,6 +36,7 @@ type
     procedure updCountClick(Sender: TObject; Button: TUDBtnType);
     procedure dirTreePathChange(Sender: TObject);
     procedure tabBookChange(Sender: TObject);
+    procedure lvwFilesColumnClick(Sender: TObject; Column: TListColumn);
     procedure tabPagesChange(Sender: TObject);
     procedure tvwKindsSelectionChanged(Sender: TObject);
     procedure cmdOpenClick(Sender: TObject);
@@ -60,6 +61,7 @@ procedure tbrMain_ButtonClick(const Button: Variant); forward;
 procedure updCount_Change; forward;
 procedure dirTree_Change; forward;
 procedure tabBook_Click(PreviousTab: SmallInt); forward;
+procedure lvwFiles_ColumnClick(const ColumnHeader: Variant); forward;
 procedure tabPages_Click; forward;
 procedure tvwKinds_NodeClick(const Node: Variant); forward;
 procedure cmdOpen_Click; forward;
@@ -114,12 +116,12 @@ var
   _t27: Variant;
   _t28: Variant;
   _t29: Variant;
-  _t30: LongInt;
-  _t31: Boolean;
+  _t30: Variant;
+  _t31: Variant;
   _t32: LongInt;
   _t33: Boolean;
-  _t34: Variant;
-  _t35: Variant;
+  _t34: LongInt;
+  _t35: Boolean;
   _t36: Variant;
   _t37: Variant;
   _t38: Variant;
@@ -134,6 +136,8 @@ var
   _t47: Variant;
   _t48: Variant;
   _t49: Variant;
+  _t50: Variant;
+  _t51: Variant;
   _eh: TVBErrScope;
 begin
   r := 0;
@@ -348,37 +352,70 @@ begin
     _t22 := _t22 + 1;
   end;
   _t23 := Unassigned;
+  // Sorted by the sub-item, down: the item held follows its place.
+  try
+    itm := VBListItems(frmCommon.lvwFiles, 'z');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 26) then raise;
+  end;
+  try
+    VBSetListSortKey(frmCommon.lvwFiles, 1);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 27) then raise;
+  end;
+  try
+    VBSetListSortOrder(frmCommon.lvwFiles, lvwDescending);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 28) then raise;
+  end;
+  try
+    VBSetListSorted(frmCommon.lvwFiles, True);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 29) then raise;
+  end;
+  try
+    try
+      _t30 := VBLate(VBListItems(frmCommon.lvwFiles, SmallInt(1)), 'Text', vbCallGet, []);
+      _t31 := VBLate(itm, 'Index', vbCallGet, []);
+      Note('sorted ' + VBConcatText(_t30) + ' ' + VBConcatText(_t31) + ' ' + VBCStr(VBListSortKey(frmCommon.lvwFiles)));
+    finally
+      _t30 := Unassigned;
+      _t31 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 30) then raise;
+  end;
   // The grid: row 0 and column 0 are fixed; TextMatrix is (row, col).
   try
-    _t30 := frmCommon.grdCells.RowCount - 1;
+    _t32 := frmCommon.grdCells.RowCount - 1;
     r := 0;
-    _t31 := True;
+    _t33 := True;
   except
     on E: Exception do
     begin
-      if not VBTrap(E, _eh, 26) then raise;
-      _t31 := False;
+      if not VBTrap(E, _eh, 31) then raise;
+      _t33 := False;
     end;
   end;
-  while _t31 and (r <= _t30) do
+  while _t33 and (r <= _t32) do
   begin
     try
-      _t32 := frmCommon.grdCells.ColCount - 1;
+      _t34 := frmCommon.grdCells.ColCount - 1;
       c := 0;
-      _t33 := True;
+      _t35 := True;
     except
       on E: Exception do
       begin
-        if not VBTrap(E, _eh, 27) then raise;
-        _t33 := False;
+        if not VBTrap(E, _eh, 32) then raise;
+        _t35 := False;
       end;
     end;
-    while _t33 and (c <= _t32) do
+    while _t35 and (c <= _t34) do
     begin
       try
         VBSetGridCell(frmCommon.grdCells, r, c, VBCStr(r) + ',' + VBCStr(c));
       except
-        on E: Exception do if not VBTrap(E, _eh, 28) then raise;
+        on E: Exception do if not VBTrap(E, _eh, 33) then raise;
       end;
       c := c + 1;
     end;
@@ -387,193 +424,193 @@ begin
   try
     frmCommon.grdCells.Row := 2;
   except
-    on E: Exception do if not VBTrap(E, _eh, 29) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 34) then raise;
   end;
   try
     frmCommon.grdCells.Col := 1;
   except
-    on E: Exception do if not VBTrap(E, _eh, 30) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 35) then raise;
   end;
   try
     Note('grid ' + VBCStr(frmCommon.grdCells.RowCount) + 'x' + VBCStr(frmCommon.grdCells.ColCount) + ' ' + VBGridCell(frmCommon.grdCells, frmCommon.grdCells.Row, frmCommon.grdCells.Col) + ' fixed ' + VBCStr(frmCommon.grdCells.FixedRows) + ' ' + VBCStr(frmCommon.grdCells.FixedCols));
   except
-    on E: Exception do if not VBTrap(E, _eh, 31) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 36) then raise;
   end;
   try
     frmCommon.rtfNote.Text := 'Notes here';
   except
-    on E: Exception do if not VBTrap(E, _eh, 32) then raise;
-  end;
-  try
-    try
-      _t34 := VBLate(VBListItems(frmCommon.lvwFiles), 'Count', vbCallGet, []);
-      VBLate(VBPanels(frmCommon.sbrInfo, SmallInt(2)), 'Text', vbCallLet, ['Items: ' + VBConcatText(_t34)]);
-    finally
-      _t34 := Unassigned;
-    end;
-  except
-    on E: Exception do if not VBTrap(E, _eh, 33) then raise;
-  end;
-  try
-    try
-      _t35 := VBLate(VBPanels(frmCommon.sbrInfo), 'Count', vbCallGet, []);
-      _t36 := VBLate(VBPanels(frmCommon.sbrInfo, SmallInt(1)), 'Text', vbCallGet, []);
-      _t37 := VBLate(VBPanels(frmCommon.sbrInfo, SmallInt(2)), 'Text', vbCallGet, []);
-      Note('panels ' + VBConcatText(_t35) + ' ' + VBConcatText(_t36) + ' / ' + VBConcatText(_t37));
-    finally
-      _t35 := Unassigned;
-      _t36 := Unassigned;
-      _t37 := Unassigned;
-    end;
-  except
-    on E: Exception do if not VBTrap(E, _eh, 34) then raise;
-  end;
-  try
-    try
-      _t38 := VBLate(VBListImages(frmCommon.imlIcons), 'Count', vbCallGet, []);
-      Note('images ' + VBConcatText(_t38));
-    finally
-      _t38 := Unassigned;
-    end;
-  except
-    on E: Exception do if not VBTrap(E, _eh, 35) then raise;
-  end;
-  // A picture added is drawn at the list's 16 x 16 pixels (HiMetric).
-  try
-    VBLate(VBListImages(frmCommon.imlIcons), 'Add', vbCallMethod, [VBMissing, 'dot', VBLoadPicture(VBAppPath + '\dot.bmp')]);
-  except
-    on E: Exception do if not VBTrap(E, _eh, 36) then raise;
-  end;
-  try
-    try
-      _t39 := VBLate(VBListImages(frmCommon.imlIcons), 'Count', vbCallGet, []);
-      _t40 := VBLate(VBListImages(frmCommon.imlIcons, SmallInt(1)), 'Picture', vbCallGet, []);
-      _t41 := VBLate(_t40, 'Width', vbCallGet, []);
-      Note('images now ' + VBConcatText(_t39) + ' ' + VBConcatText(_t41));
-    finally
-      _t39 := Unassigned;
-      _t40 := Unassigned;
-      _t41 := Unassigned;
-    end;
-  except
     on E: Exception do if not VBTrap(E, _eh, 37) then raise;
   end;
   try
-    Note('dialog ' + frmCommon.dlgFile.DialogTitle + ' ' + VBCStr(frmCommon.dlgFile.CancelError));
+    try
+      _t36 := VBLate(VBListItems(frmCommon.lvwFiles), 'Count', vbCallGet, []);
+      VBLate(VBPanels(frmCommon.sbrInfo, SmallInt(2)), 'Text', vbCallLet, ['Items: ' + VBConcatText(_t36)]);
+    finally
+      _t36 := Unassigned;
+    end;
   except
     on E: Exception do if not VBTrap(E, _eh, 38) then raise;
   end;
   try
-    VBLate(VBToolButtons(frmCommon.tbrMain, 'save'), 'ToolTipText', vbCallLet, ['Save it']);
+    try
+      _t37 := VBLate(VBPanels(frmCommon.sbrInfo), 'Count', vbCallGet, []);
+      _t38 := VBLate(VBPanels(frmCommon.sbrInfo, SmallInt(1)), 'Text', vbCallGet, []);
+      _t39 := VBLate(VBPanels(frmCommon.sbrInfo, SmallInt(2)), 'Text', vbCallGet, []);
+      Note('panels ' + VBConcatText(_t37) + ' ' + VBConcatText(_t38) + ' / ' + VBConcatText(_t39));
+    finally
+      _t37 := Unassigned;
+      _t38 := Unassigned;
+      _t39 := Unassigned;
+    end;
   except
     on E: Exception do if not VBTrap(E, _eh, 39) then raise;
   end;
   try
     try
-      _t42 := VBLate(VBToolButtons(frmCommon.tbrMain), 'Count', vbCallGet, []);
-      _t43 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(3)), 'Caption', vbCallGet, []);
-      _t44 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(3)), 'ToolTipText', vbCallGet, []);
-      _t45 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(1)), 'Key', vbCallGet, []);
-      Note('buttons ' + VBConcatText(_t42) + ' ' + VBConcatText(_t43) + ' ' + VBConcatText(_t44) + ' ' + VBConcatText(_t45));
+      _t40 := VBLate(VBListImages(frmCommon.imlIcons), 'Count', vbCallGet, []);
+      Note('images ' + VBConcatText(_t40));
     finally
-      _t42 := Unassigned;
-      _t43 := Unassigned;
-      _t44 := Unassigned;
-      _t45 := Unassigned;
+      _t40 := Unassigned;
     end;
   except
     on E: Exception do if not VBTrap(E, _eh, 40) then raise;
   end;
+  // A picture added is drawn at the list's 16 x 16 pixels (HiMetric).
+  try
+    VBLate(VBListImages(frmCommon.imlIcons), 'Add', vbCallMethod, [VBMissing, 'dot', VBLoadPicture(VBAppPath + '\dot.bmp')]);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 41) then raise;
+  end;
+  try
+    try
+      _t41 := VBLate(VBListImages(frmCommon.imlIcons), 'Count', vbCallGet, []);
+      _t42 := VBLate(VBListImages(frmCommon.imlIcons, SmallInt(1)), 'Picture', vbCallGet, []);
+      _t43 := VBLate(_t42, 'Width', vbCallGet, []);
+      Note('images now ' + VBConcatText(_t41) + ' ' + VBConcatText(_t43));
+    finally
+      _t41 := Unassigned;
+      _t42 := Unassigned;
+      _t43 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 42) then raise;
+  end;
+  try
+    Note('dialog ' + frmCommon.dlgFile.DialogTitle + ' ' + VBCStr(frmCommon.dlgFile.CancelError));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 43) then raise;
+  end;
+  try
+    VBLate(VBToolButtons(frmCommon.tbrMain, 'save'), 'ToolTipText', vbCallLet, ['Save it']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 44) then raise;
+  end;
+  try
+    try
+      _t44 := VBLate(VBToolButtons(frmCommon.tbrMain), 'Count', vbCallGet, []);
+      _t45 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(3)), 'Caption', vbCallGet, []);
+      _t46 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(3)), 'ToolTipText', vbCallGet, []);
+      _t47 := VBLate(VBToolButtons(frmCommon.tbrMain, SmallInt(1)), 'Key', vbCallGet, []);
+      Note('buttons ' + VBConcatText(_t44) + ' ' + VBConcatText(_t45) + ' ' + VBConcatText(_t46) + ' ' + VBConcatText(_t47));
+    finally
+      _t44 := Unassigned;
+      _t45 := Unassigned;
+      _t46 := Unassigned;
+      _t47 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 45) then raise;
+  end;
   try
     Note('updown ' + VBCStr(frmCommon.updCount.Position) + ' to ' + VBCStr(frmCommon.updCount.Max));
   except
-    on E: Exception do if not VBTrap(E, _eh, 41) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 46) then raise;
   end;
   // A folder with two folders and a text file: the folder list shows
   // the folders, its Change sets the file list's Path.
   try
     VBMkDir(VBAppPath + '\tree');
   except
-    on E: Exception do if not VBTrap(E, _eh, 42) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 47) then raise;
   end;
   try
     VBMkDir(VBAppPath + '\tree\beta');
   except
-    on E: Exception do if not VBTrap(E, _eh, 43) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 48) then raise;
   end;
   try
     VBMkDir(VBAppPath + '\tree\alpha');
   except
-    on E: Exception do if not VBTrap(E, _eh, 44) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 49) then raise;
   end;
   try
     f := VBFreeFile;
   except
-    on E: Exception do if not VBTrap(E, _eh, 45) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 50) then raise;
   end;
   try
     VBOpen(f, VBAppPath + '\tree\notes.txt', vbModeOutput);
   except
-    on E: Exception do if not VBTrap(E, _eh, 46) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 51) then raise;
   end;
   try
     VBClose([f]);
   except
-    on E: Exception do if not VBTrap(E, _eh, 47) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 52) then raise;
   end;
   try
     frmCommon.dirTree.Path := VBAppPath + '\tree';
   except
-    on E: Exception do if not VBTrap(E, _eh, 48) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 53) then raise;
   end;
   try
     VBLate(VBComboItems(frmCommon.cboSites), 'Add', vbCallMethod, [VBMissing, 'g', 'gamma']);
   except
-    on E: Exception do if not VBTrap(E, _eh, 49) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 54) then raise;
   end;
   try
     VBLate(VBComboItems(frmCommon.cboSites), 'Add', vbCallMethod, [SmallInt(1), 'a', 'alpha']);
   except
-    on E: Exception do if not VBTrap(E, _eh, 50) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 55) then raise;
   end;
   try
     try
-      _t46 := VBLate(VBComboItems(frmCommon.cboSites), 'Count', vbCallGet, []);
-      _t47 := VBLate(VBComboItems(frmCommon.cboSites, 'g'), 'Index', vbCallGet, []);
-      _t48 := VBLate(VBComboItems(frmCommon.cboSites, SmallInt(1)), 'Text', vbCallGet, []);
-      Note('combo ' + frmCommon.cboSites.Text + ' ' + VBConcatText(_t46) + ' ' + VBConcatText(_t47) + ' ' + VBConcatText(_t48));
+      _t48 := VBLate(VBComboItems(frmCommon.cboSites), 'Count', vbCallGet, []);
+      _t49 := VBLate(VBComboItems(frmCommon.cboSites, 'g'), 'Index', vbCallGet, []);
+      _t50 := VBLate(VBComboItems(frmCommon.cboSites, SmallInt(1)), 'Text', vbCallGet, []);
+      Note('combo ' + frmCommon.cboSites.Text + ' ' + VBConcatText(_t48) + ' ' + VBConcatText(_t49) + ' ' + VBConcatText(_t50));
     finally
-      _t46 := Unassigned;
-      _t47 := Unassigned;
       _t48 := Unassigned;
+      _t49 := Unassigned;
+      _t50 := Unassigned;
     end;
   except
-    on E: Exception do if not VBTrap(E, _eh, 51) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 56) then raise;
   end;
   try
     VBSetComboSelected(frmCommon.cboSites, VBComboItems(frmCommon.cboSites, 'g'));
   except
-    on E: Exception do if not VBTrap(E, _eh, 52) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 57) then raise;
   end;
   try
     try
-      _t49 := VBLate(VBComboSelected(frmCommon.cboSites), 'Key', vbCallGet, []);
-      Note('combo now ' + frmCommon.cboSites.Text + ' ' + VBConcatText(_t49));
+      _t51 := VBLate(VBComboSelected(frmCommon.cboSites), 'Key', vbCallGet, []);
+      Note('combo now ' + frmCommon.cboSites.Text + ' ' + VBConcatText(_t51));
     finally
-      _t49 := Unassigned;
+      _t51 := Unassigned;
     end;
   except
-    on E: Exception do if not VBTrap(E, _eh, 53) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 58) then raise;
   end;
   try
     Note('sstab ' + VBCStr(frmCommon.tabBook.Tabs.Count) + ' ' + VBCStr(frmCommon.tabBook.TabIndex) + ' ' + VBTabCaption(frmCommon.tabBook, frmCommon.tabBook.TabIndex) + ' ' + VBCStr(frmCommon.lblOne.Visible) + ' ' + VBCStr(frmCommon.txtTwo.Visible));
   except
-    on E: Exception do if not VBTrap(E, _eh, 54) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 59) then raise;
   end;
   try
     Note('folders ' + VBCStr(frmCommon.dirTree.Items.Count) + ' ' + VBMid(frmCommon.dirTree.VBList(0), VBLen(frmCommon.dirTree.VBList(-1)) + 2) + ' ' + VBCStr(frmCommon.filTree.Items.Count) + ' ' + VBListItem(frmCommon.filTree.Items, 0));
   except
-    on E: Exception do if not VBTrap(E, _eh, 55) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 60) then raise;
   end;
   goto _X;
 _X:
@@ -614,6 +651,29 @@ end;
 procedure tabBook_Click(PreviousTab: SmallInt);
 begin
   Note('sstab from ' + VBCStr(PreviousTab) + ' to ' + VBCStr(frmCommon.tabBook.TabIndex) + ' ' + VBTabCaption(frmCommon.tabBook, frmCommon.tabBook.TabIndex) + ' ' + VBCStr(frmCommon.lblOne.Visible) + ' ' + VBCStr(frmCommon.txtTwo.Visible) + ' ' + VBCStr(VarAsType(VBGetLeft(frmCommon.txtTwo), varSingle)));
+end;
+
+procedure lvwFiles_ColumnClick(const ColumnHeader: Variant);
+var
+  _t1: Variant;
+  _t2: Variant;
+  _t3: Variant;
+begin
+  try
+    _t1 := VBLate(ColumnHeader, 'Index', vbCallGet, []);
+    VBSetListSortKey(frmCommon.lvwFiles, VBCInt(VBVarSub(_t1, SmallInt(1))));
+  finally
+    _t1 := Unassigned;
+  end;
+  VBSetListSortOrder(frmCommon.lvwFiles, lvwAscending);
+  try
+    _t2 := VBLate(ColumnHeader, 'Text', vbCallGet, []);
+    _t3 := VBLate(VBListItems(frmCommon.lvwFiles, SmallInt(1)), 'Text', vbCallGet, []);
+    Note('column ' + VBConcatText(_t2) + ' first ' + VBConcatText(_t3));
+  finally
+    _t2 := Unassigned;
+    _t3 := Unassigned;
+  end;
 end;
 
 procedure tabPages_Click;
@@ -712,6 +772,14 @@ var
 begin
   P1 := VBPreviousTab(Sender);
   tabBook_Click(P1);
+end;
+
+procedure TfrmCommon.lvwFilesColumnClick(Sender: TObject; Column: TListColumn);
+var
+  P1: Variant;
+begin
+  P1 := VBColumnHeaderOf(Column);
+  lvwFiles_ColumnClick(P1);
 end;
 
 procedure TfrmCommon.tabPagesChange(Sender: TObject);
