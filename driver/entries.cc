@@ -224,7 +224,9 @@ void ProjectConvert::NoteTranslation(size_t statements, size_t untranslated,
 void ProjectConvert::AccountForOtherEntries() {
   for (const OtherEntry& other : OtherList) {
     // The structured translator converts the classes with the modules.
-    if (options_.structured && other.kind == "class") continue;
+    if (options_.structured &&
+        (other.kind == "class" || other.kind == "usercontrol"))
+      continue;
     std::string path = ProjectFolder + "/" + ToHostPath(other.path);
     ReportEntry& entry = BeginEntry(other.kind, path);
     entry.status = EntryStatus::kSkipped;

@@ -278,6 +278,20 @@ std::vector<StructuredSource> ListSources(
     e.logged = std::string(GetFileName(class_paths.cfilename));
     e.folder = OutputSubfolder(other.path);
   }
+  // The user controls after the classes: each is a class whose constituent
+  // controls load from its own form file, its .frx being the .ctx.
+  for (const ProjectConvert::OtherEntry& other : others) {
+    if (other.kind != "usercontrol") continue;
+    ModulePaths paths = ModulePathsFor(other.path, folder);
+    StructuredSource& e = entries.emplace_back();
+    e.kind = pascal::ModuleKind::kUserControl;
+    e.kind_name = "usercontrol";
+    e.listed = ToHostPath(other.path);
+    e.source = paths.source;
+    e.logged = std::string(GetFileName(paths.cfilename));
+    e.folder = OutputSubfolder(other.path);
+    e.frx = Rebased(paths.source, ".ctx");
+  }
   return entries;
 }
 
@@ -423,7 +437,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         }
         bool saved = SaveStructured(entry.output, unit.pascal, &error);
         // A form's unit loads its form file: without one it does not build.
-        if (saved && !unit.form_name.empty()) {
+        if (saved && (!unit.form_name.empty() || unit.user_control)) {
           saved = SaveStructured(entry.lfm, unit.lfm, &error) &&
                   SaveStructured(entry.dfm, unit.dfm, &error);
         }
@@ -465,7 +479,8 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
       translator->SetUnitName(vb_names[i], e.unit);
     std::string base = output_folder_ + "/" + e.folder + e.unit;
     e.output = base + ".pas";
-    if (e.kind == pascal::ModuleKind::kForm) {
+    if (e.kind == pascal::ModuleKind::kForm ||
+        e.kind == pascal::ModuleKind::kUserControl) {
       e.lfm = base + ".lfm";
       e.dfm = base + ".dfm";
     }
