@@ -254,6 +254,7 @@ class ProjectConvert {
     std::string name;       // the unit's name
     std::string path;       // from the project folder
     std::string form_name;  // the form the unit declares, "" for none
+    bool user_control = false;  // a user control's unit (it needs the LCL)
   };
   std::vector<StructuredUnit> structured_units_;
   std::string structured_main_unit_;

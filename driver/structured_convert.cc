@@ -445,8 +445,9 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
           NoteLineMap(entry.output, source.path, unit);
           // The program file names each unit by its path from the output
           // folder.
-          structured_units_.push_back(
-              {entry.unit, entry.folder + entry.unit + ".pas", unit.form_name});
+          structured_units_.push_back({entry.unit,
+                                       entry.folder + entry.unit + ".pas",
+                                       unit.form_name, unit.user_control});
           if (unit.has_main && !referenced_entries_.contains(entry.listed))
             structured_main_unit_ = entry.unit;
         } else {
@@ -468,8 +469,31 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
           std::string(StripExtension(GetFileName((*entries)[i].source)));
     }
   }
-  const std::vector<pascal::UnitNameChoice> choices = pascal::ChooseUnitNames(
-      vb_names, {ProgramName(ProjectFile) + "prj", "ProjectClasses"});
+  // A public variable of a standard module named as a class or user
+  // control (Public Toolbar As Toolbar) would hide the unit of that name
+  // in every unit that uses both: the unit takes another name.
+  std::vector<std::string> taken = {ProgramName(ProjectFile) + "prj",
+                                    "ProjectClasses"};
+  std::set<std::string> variables;
+  for (const pascal::ModuleSymbols& m : translator->symbols().modules()) {
+    if (m.is_class) continue;
+    for (const auto& [key, symbol] : m.symbols)
+      if (symbol.kind == pascal::SymbolKind::kVariable && symbol.is_public)
+        variables.insert(key);
+  }
+  std::set<std::string> hidden;
+  for (const std::string& name : vb_names) {
+    const pascal::ModuleSymbols* m = translator->symbols().FindModule(name);
+    if (m != nullptr && m->is_class && variables.count(pascal::Lower(name))) {
+      taken.push_back(name);
+      hidden.insert(pascal::Lower(name));
+    }
+  }
+  std::vector<pascal::UnitNameChoice> choices =
+      pascal::ChooseUnitNames(vb_names, taken);
+  for (size_t i = 0; i < choices.size(); ++i)
+    if (hidden.count(pascal::Lower(vb_names[i])))
+      choices[i].reason = "the name of a public variable";
   std::set<std::string> named;  // the table has the first of a VB name
   for (size_t i = 0; i < choices.size(); ++i) {
     StructuredSource& e = (*entries)[i];
@@ -759,7 +783,9 @@ void ProjectConvert::WriteStructuredPackage() {
   package.name = ProgramName(ProjectFile) + "prj";
   package.needs_lcl = std::any_of(
       structured_units_.begin(), structured_units_.end(),
-      [](const StructuredUnit& u) { return !u.form_name.empty(); });
+      [](const StructuredUnit& u) {
+        return !u.form_name.empty() || u.user_control;
+      });
   package.units.push_back(
       {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""});
   if (package.needs_lcl) {

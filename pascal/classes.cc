@@ -145,6 +145,17 @@ std::string MemberParams(const std::vector<ParamInfo>& params) {
   return text.empty() ? "" : "(" + text + ")";
 }
 
+std::string MemberArgs(const std::vector<ParamInfo>& params) {
+  std::string text;
+  for (const ParamInfo& p : params) {
+    if (!text.empty()) text += ", ";
+    std::string name = PascalName(p.name);
+    text += name;
+    if (!p.param_array && p.type.IsArray()) text += ", " + name + "__lo";
+  }
+  return text;
+}
+
 // "function Get_Name: string;", with `owner` ("TFoo.") before the name.
 std::string MemberHeader(const std::string& owner, const std::string& name,
                          const std::vector<ParamInfo>& params,
@@ -1085,9 +1096,7 @@ void UnitWriter::WriteClass() {
     std::string et = EventType(cls.name, e.name);
     std::string list = "FEvent_" + e.name;
     fields += "    " + list + ": " + et + "List;\n";
-    std::string args;
-    for (const ParamInfo& p : e.params)
-      args += (args.empty() ? "" : ", ") + PascalName(p.name);
+    std::string args = MemberArgs(e.params);
     std::string raise = MemberHeader("", e.pascal, e.params, nullptr);
     privates += "    " + raise + "\n";
     std::string call = "  for _I := 0 to High(_Handlers) do\n    _Handlers[_I](" +

@@ -169,9 +169,7 @@ void UnitWriter::WriteFormWithEvents(const std::string& form_class,
       std::string method = "Handle_" + s.name + "_" + e.name;
       std::string params = MemberParams(e.params);
       declarations->push_back("procedure " + method + params + ";");
-      std::string args;
-      for (const ParamInfo& p : e.params)
-        args += (args.empty() ? "" : ", ") + PascalName(p.name);
+      std::string args = MemberArgs(e.params);
       *methods += "\nprocedure " + form_class + "." + method + params +
                   ";\nbegin\n  " + h->second.pascal +
                   (args.empty() ? "" : "(" + args + ")") + ";\nend;\n";
@@ -238,8 +236,19 @@ bool UnitWriter::ControlIntoVariant(const Expression& target,
     EnsureForm(*f);
     object = f->text;
   } else {
+    // Not a control: what the look wrote is dropped, so that the value is
+    // not worked out twice when the assignment is written after all.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size(),
+           post_mark = post_.size();
+    bool was_failed = failed_;
     Value v = Expr(value);
-    if (TypedControl(v.type) == nullptr) return false;
+    if (TypedControl(v.type) == nullptr) {
+      unit_.diagnostics.resize(diag_mark);
+      pre_.resize(pre_mark);
+      post_.resize(post_mark);
+      failed_ = was_failed;
+      return false;
+    }
     object = v.text;
   }
   if (failed_) return true;
@@ -689,6 +698,10 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
       } else if (const Symbol* sym = Find(n->name);
                  sym != nullptr && sym->kind == SymbolKind::kVariable) {
         type = &sym->type;
+      } else if (fn_.symbol && fn_.symbol->is_function &&
+                 fn_.lower == Lower(n->name)) {
+        // Set FindForm = Forms(i) in a Function As Form: its result.
+        type = &fn_.symbol->type;
       }
       if (type != nullptr && TypedControl(*type) == nullptr)
         return ControlIntoVariant(target, value);

@@ -178,6 +178,10 @@ inline std::string EventType(std::string_view cls, std::string_view event) {
 // one signature whatever their bodies do: ByRef is var, ByVal a value.
 std::string MemberParams(const std::vector<ParamInfo>& params);
 
+// The arguments that pass a member's parameters on, by name, as
+// MemberParams declares them (an array with its lower bound).
+std::string MemberArgs(const std::vector<ParamInfo>& params);
+
 // "function Get_Name: string;", with `owner` ("TFoo.") before the name.
 std::string MemberHeader(const std::string& owner, const std::string& name,
                          const std::vector<ParamInfo>& params,

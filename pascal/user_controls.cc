@@ -528,8 +528,8 @@ std::string UnitWriter::UserControlEventHandlers(
         body = "  _Index := VBEventSender.Tag;\n";
         args = "_Index";
       }
-      for (const ParamInfo& p : e.params)
-        args += (args.empty() ? "" : ", ") + PascalName(p.name);
+      std::string passed = MemberArgs(e.params);
+      if (!passed.empty()) args += (args.empty() ? "" : ", ") + passed;
       *methods += "\nprocedure " + form_class + "." + method + params +
                   ";\n" + vars + "begin\n" + body + "  " + h->pascal +
                   (args.empty() ? "" : "(" + args + ")") + ";\nend;\n";

@@ -275,11 +275,9 @@ begin
   VBOnError(_eh, 0);
   try
     try
-      _t5 := VBLate(PropBag, 'ReadProperty', vbCallGet or vbCallMethod, ['Picture', Unassigned]);
       _t6 := VBLate(PropBag, 'ReadProperty', vbCallGet or vbCallMethod, ['Picture', Unassigned]);
       mPicture := _t6;
     finally
-      _t5 := Unassigned;
       _t6 := Unassigned;
     end;
   except
