@@ -447,7 +447,8 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
           // folder.
           structured_units_.push_back({entry.unit,
                                        entry.folder + entry.unit + ".pas",
-                                       unit.form_name, unit.user_control});
+                                       unit.form_name,
+                                       unit.user_control ? vb_names[i] : ""});
           if (unit.has_main && !referenced_entries_.contains(entry.listed))
             structured_main_unit_ = entry.unit;
         } else {
@@ -784,7 +785,7 @@ void ProjectConvert::WriteStructuredPackage() {
   package.needs_lcl = std::any_of(
       structured_units_.begin(), structured_units_.end(),
       [](const StructuredUnit& u) {
-        return !u.form_name.empty() || u.user_control;
+        return !u.form_name.empty() || !u.user_control.empty();
       });
   package.units.push_back(
       {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""});
@@ -814,6 +815,63 @@ void ProjectConvert::WriteStructuredPackage() {
     if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
   }
   feedback_.LogLine("A library project: its units make the Lazarus package " +
+                    Shown(files.front().first) + ".");
+}
+
+}  // namespace quorlan
+
+namespace quorlan {
+
+void ProjectConvert::WriteUserControlPackage() {
+  std::vector<const StructuredUnit*> controls;
+  for (const StructuredUnit& unit : structured_units_)
+    if (!unit.user_control.empty()) controls.push_back(&unit);
+  if (controls.empty()) return;
+  // The designer makes the controls of the project's forms: the package
+  // holds every unit they may use, and a unit that registers them.
+  const std::string name = ProgramName(ProjectFile);
+  forms::LazarusPackage package;
+  package.name = name + "controls";
+  package.register_unit = name + "register";
+  package.needs_lcl = true;
+  package.units.push_back(
+      {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""});
+  package.units.push_back(
+      {.unit_name = "VBForms", .file = "VBForms.pas", .form_name = ""});
+  size_t longest_unit = package.name.size();
+  for (const StructuredUnit& unit : structured_units_) {
+    if (!unit.form_name.empty()) continue;
+    package.units.push_back(
+        {.unit_name = unit.name, .file = unit.path, .form_name = ""});
+    longest_unit = std::max(longest_unit, unit.name.size());
+  }
+  package.units.push_back({.unit_name = package.register_unit,
+                           .file = package.register_unit + ".pas",
+                           .form_name = ""});
+  package.unit_output_folder =
+      CompiledUnitsFolder(output_folder_, longest_unit);
+  std::string uses, classes;
+  for (const StructuredUnit* c : controls) {
+    uses += ", " + c->name;
+    classes += std::string(classes.empty() ? "" : ", ") + "T" + c->user_control;
+  }
+  std::string reg =
+      "{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n"
+      "unit " + package.register_unit + ";\n\n"
+      "// The project's user controls on the designer's palette.\n\n"
+      "interface\n\nprocedure Register;\n\nimplementation\n\n"
+      "uses\n  Classes" + uses + ";\n\n"
+      "procedure Register;\nbegin\n  RegisterComponents('" + name + "', [" +
+      classes + "]);\nend;\n\nend.\n";
+  std::string error;
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {output_folder_ + "/" + package.name + ".lpk",
+       WithCrLf(forms::WriteLazarusPackage(package))},
+      {output_folder_ + "/" + package.register_unit + ".pas", WithCrLf(reg)},
+  };
+  for (const auto& [file, text] : files)
+    if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
+  feedback_.LogLine("The user controls for the Lazarus designer: the package " +
                     Shown(files.front().first) + ".");
 }
 
