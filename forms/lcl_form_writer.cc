@@ -277,9 +277,13 @@ class Writer {
     return std::move(file_);
   }
 
-  void UserControlBag(const Control& c, int d) {
+  void UserControlBag(const Control& c, int d,
+                      std::vector<std::string_view>& consumed) {
     std::string bag;
-    for (const UserControlProperty& p : UserControlProperties(c)) {
+    for (const UserControlProperty& p : UserControlProperties(c, options_.frx)) {
+      if (p.kind == 'P') {
+        if (const Property* found = c.Find(p.name)) consumed.push_back(found->name);
+      }
       std::string value = p.text;
       if (p.kind == 'S') {
         bool ok = true;
@@ -560,7 +564,7 @@ class Writer {
     }
     if (!c.user_control_class.empty()) {
       // What the form saved for it reaches its ReadProperties.
-      UserControlBag(c, d);
+      UserControlBag(c, d, consumed);
       Events(c, d, false);
       FrxWarnings(c, consumed);
       if (!c.children.empty()) Children(c, d);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,13 +43,51 @@ TEST(UserControlFilesTest, SavedPropertiesReachTheBag) {
       {"Mode", 'O', "{4F2B}"},
   };
   std::vector<UserControlProperty> got =
-      UserControlProperties(r.model.form.children.at(0));
+      UserControlProperties(r.model.form.children.at(0), "");
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].name, expected[i].name);
     EXPECT_EQ(got[i].kind, expected[i].kind) << got[i].name;
     EXPECT_EQ(got[i].text, expected[i].text) << got[i].name;
   }
+}
+
+// A picture in the .frx: its size, "lt\0\0", the image's size and the
+// image; anything else there is none.
+TEST(UserControlFilesTest, PicturesAreReadFromTheFrx) {
+  const std::string image = "BM\x01\x02";
+  const std::string good = std::string("\x0C\0\0\0lt\0\0\x04\0\0\0", 12) + image;
+  struct Case {
+    std::string frx;
+    uint32_t offset;
+    bool found;
+  };
+  const Case cases[] = {
+      {good, 0, true},
+      {"xx" + good, 2, true},
+      {good, 1, false},                                    // not at a picture
+      {good.substr(0, 14), 0, false},                      // cut short
+      {std::string("\x0C\0\0\0lx\0\0\x04\0\0\0", 12) + image, 0, false},
+      {std::string("\x0D\0\0\0lt\0\0\x04\0\0\0", 12) + image, 0, false},
+      {"", 0, false},
+  };
+  for (const Case& c : cases) {
+    std::optional<std::string> got = FrxPicture(c.frx, c.offset);
+    EXPECT_EQ(got.has_value(), c.found) << c.frx.size() << " " << c.offset;
+    if (got) {
+      EXPECT_EQ(*got, image);
+    }
+  }
+  FormReadResult r = ReadFormDescription(
+      "VERSION 5.00\nBegin VB.Form F\n   Begin Proj.Gauge Gauge1\n"
+      "      Picture = \"F.frx\":0002\n      Icon = \"F.frx\":0001\n"
+      "   End\nEnd\n");
+  std::vector<UserControlProperty> got =
+      UserControlProperties(r.model.form.children.at(0), "xx" + good);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].name, "Picture");
+  EXPECT_EQ(got[0].kind, 'P');
+  EXPECT_EQ(got[0].text, "424D0102");
 }
 
 // An instance of a project's user control is written as its class, with

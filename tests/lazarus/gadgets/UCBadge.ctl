@@ -69,6 +69,11 @@ Public Property Get HasPicture() As Boolean
     HasPicture = Not mPicture Is Nothing
 End Property
 
+' The picture's width in HiMetric, as VB's Picture objects give it.
+Public Property Get PictureWidth() As Long
+    If Not mPicture Is Nothing Then PictureWidth = mPicture.Width
+End Property
+
 Private Sub UserControl_Initialize()
     LogLine "badge initialize"
 End Sub

@@ -4,6 +4,8 @@ expect_geometry 100,100 400x200
 # Each badge is made, reads what the form saved for it (UCBadge3's
 # Colour "red" is no Long: error 13, trapped; UCBadge2 saved nothing and
 # gets the defaults) and is sized, one after another, before Form_Load.
+# UCBadge1's Picture comes from frmMain.frx: 4 pixels wide, 106 HiMetric
+# (4 * 2540 / 96, rounded as VB's Long gives it).
 loaded="badge initialize
 badge readproperties UCBadge3
 UCBadge3 Colour: error 13
@@ -19,6 +21,7 @@ UCBadge1: Saved FF00 1
 UCBadge2: Badge FFFF 0
 UCBadge3: Wrong FFFF
 UCEdit1: hello
+pictures: True 106 False
 TypeOf UCEdit1 Is UCEdit: True"
 expect_file "$scratch/log.txt" "$loaded"
 

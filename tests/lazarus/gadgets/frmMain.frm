@@ -48,6 +48,7 @@ Begin VB.Form frmMain
       _ExtentX        =   2646
       _ExtentY        =   661
       Caption         =   "Saved"
+      Picture         =   "frmMain.frx":0000
       Colour          =   65280
       Style           =   1
    End
@@ -183,6 +184,7 @@ Private Sub Form_Load()
     LogLine "UCBadge2: " & UCBadge2.Caption & " " & Hex(UCBadge2.Colour) & " " & UCBadge2.Style
     LogLine "UCBadge3: " & UCBadge3.Caption & " " & Hex(UCBadge3.Colour)
     LogLine "UCEdit1: " & UCEdit1.Text
+    LogLine "pictures: " & UCBadge1.HasPicture & " " & UCBadge1.PictureWidth & " " & UCBadge2.HasPicture
     LogLine "TypeOf UCEdit1 Is UCEdit: " & (TypeOf UCEdit1 Is UCEdit)
     UCSwatch1(3).Lit = True
 End Sub

@@ -60,6 +60,8 @@ type
     property Style: LongInt read Get_Style write Let_Style;
     function Get_HasPicture: Boolean;
     property HasPicture: Boolean read Get_HasPicture;
+    function Get_PictureWidth: LongInt;
+    property PictureWidth: LongInt read Get_PictureWidth;
   end;
 
 implementation

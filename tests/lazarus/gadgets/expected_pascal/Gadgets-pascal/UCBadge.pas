@@ -48,6 +48,7 @@ type
     function Get_Style: LongInt;
     procedure Let_Style(NewStyle: LongInt);
     function Get_HasPicture: Boolean;
+    function Get_PictureWidth: LongInt;
   end;
 
 
@@ -110,6 +111,11 @@ begin
   if _Name = 'HASPICTURE' then
   begin
     Result := Get_HasPicture;
+    Exit;
+  end;
+  if _Name = 'PICTUREWIDTH' then
+  begin
+    Result := Get_PictureWidth;
     Exit;
   end;
   Result := inherited VBInvoke(Name, CallType, Args);
@@ -189,6 +195,23 @@ end;
 function TUCBadge.Get_HasPicture: Boolean;
 begin
   Result := not VarIsEmpty(mPicture);
+end;
+
+// The picture's width in HiMetric, as VB's Picture objects give it.
+function TUCBadge.Get_PictureWidth: LongInt;
+var
+  _t1: Variant;
+begin
+  Result := 0;
+  if not VarIsEmpty(mPicture) then
+  begin
+    try
+      _t1 := VBLate(mPicture, 'Width', vbCallGet, []);
+      Result := VBCLng(_t1);
+    finally
+      _t1 := Unassigned;
+    end;
+  end;
 end;
 
 procedure TUCBadge.UserControl_Initialize;

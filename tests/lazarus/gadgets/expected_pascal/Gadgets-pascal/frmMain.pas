@@ -59,6 +59,7 @@ begin
   LogLine('UCBadge2: ' + (frmMain.UCBadge2 as IUCBadge).Caption + ' ' + VBHex((frmMain.UCBadge2 as IUCBadge).Colour) + ' ' + VBCStr((frmMain.UCBadge2 as IUCBadge).Style));
   LogLine('UCBadge3: ' + (frmMain.UCBadge3 as IUCBadge).Caption + ' ' + VBHex((frmMain.UCBadge3 as IUCBadge).Colour));
   LogLine('UCEdit1: ' + (frmMain.UCEdit1 as IUCEdit).Text);
+  LogLine('pictures: ' + VBCStr((frmMain.UCBadge1 as IUCBadge).HasPicture) + ' ' + VBCStr((frmMain.UCBadge1 as IUCBadge).PictureWidth) + ' ' + VBCStr((frmMain.UCBadge2 as IUCBadge).HasPicture));
   LogLine('TypeOf UCEdit1 Is UCEdit: ' + VBCStr((frmMain.UCEdit1 is TUCEdit)));
   (TUCSwatch(VBControlItem(frmMain, 'UCSwatch1', 3)) as IUCSwatch).Lit := True;
 end;
