@@ -470,9 +470,10 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
           std::string(StripExtension(GetFileName((*entries)[i].source)));
     }
   }
-  // A public variable of a standard module named as a class or user
-  // control (Public Toolbar As Toolbar) would hide the unit of that name
-  // in every unit that uses both: the unit takes another name.
+  // A public variable of a standard module named as a user control
+  // (Public Toolbar As Toolbar) is hidden by the unit of that name inside
+  // the unit itself, which sets it (Set Toolbar = Me): the unit takes
+  // another name.
   std::vector<std::string> taken = {ProgramName(ProjectFile) + "prj",
                                     "ProjectClasses"};
   std::set<std::string> variables;
@@ -485,7 +486,8 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
   std::set<std::string> hidden;
   for (const std::string& name : vb_names) {
     const pascal::ModuleSymbols* m = translator->symbols().FindModule(name);
-    if (m != nullptr && m->is_class && variables.count(pascal::Lower(name))) {
+    if (m != nullptr && m->is_user_control &&
+        variables.count(pascal::Lower(name))) {
       taken.push_back(name);
       hidden.insert(pascal::Lower(name));
     }

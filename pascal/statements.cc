@@ -327,7 +327,7 @@ void UnitWriter::Assign(const Statement& s, const Expression& target,
     failed_ = true;
     return;
   }
-  if (v.open_array && t.type.IsArray() &&
+  if (v.open_array && !t.open_array && t.type.IsArray() &&
       t.type.dynamic && t.type.rank == 1) {
     // An array parameter of a class member is an open array, which Pascal
     // does not assign to a dynamic one: its elements are copied.
