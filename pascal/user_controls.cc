@@ -72,6 +72,14 @@ GeneratedUnit GenerateUserControlUnit(const vb6::Module& module,
   if (!module.name.empty()) form.model.form.name = module.name;
   MarkUserControlInstances(symbols, &form.model.form);
   FormInfo info = FormInfoOf(form.model, module.name);
+  // A user control placed inside this one is one of its fields too.
+  for (FormControlInfo& c : info.controls) {
+    if (const ModuleSymbols* uc = symbols.FindUserControl(c.vb_class)) {
+      c.user_control = true;
+      c.pascal_class = "T" + uc->name;
+      c.vb_class = uc->name;
+    }
+  }
   internal::UnitWriter writer(module, source.text, symbols, options);
   writer.SetForm(&form.model, &info);
   writer.SetUserControl();
@@ -189,9 +197,17 @@ UnitWriter::UserControlParts UnitWriter::WriteUserControlParts() {
   UserControlParts parts;
   const std::string type = ClassType(own_->name);
   for (const forms::FormComponent& c :
-       forms::FormComponents(*form_model_, forms::FormDialect::kLazarus))
+       forms::FormComponents(*form_model_, forms::FormDialect::kLazarus)) {
     parts.published += "    " + EscapeIdentifier(c.name) + ": " +
                        c.pascal_class + ";\n";
+  }
+  // The events of user controls inside this one are advised when it is
+  // made, as a form advises its own.
+  std::vector<std::string> handlers;
+  parts.create += UserControlEventHandlers(type, &handlers, &parts.methods);
+  if (!parts.create.empty() && parts.create[0] == '\n')
+    parts.create = parts.create.substr(1) + "\n";
+  for (const std::string& h : handlers) parts.overrides += "    " + h + "\n";
   for (const vb6::Procedure& proc : module_.procedures) {
     const Symbol* sym = symbols_.LookupIn(module_.name, proc.name);
     if (sym == nullptr || sym->kind != SymbolKind::kProcedure ||
@@ -251,6 +267,7 @@ UnitWriter::UserControlParts UnitWriter::WriteUserControlParts() {
       parts.methods += b;
       continue;
     }
+    if (IsUserControlEvent(proc.name)) continue;
     // A constituent control's event: a published method that the control
     // file binds, calling the VB procedure as a form's does.
     FormHandlerInput in;

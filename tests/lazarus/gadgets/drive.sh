@@ -68,6 +68,12 @@ expect_pixel clicked 239 79 0000FF
 "$XDOTOOL" type --delay 50 "ab"
 sleep 0.3
 
+# UCLabelled1 (120, 2400 twips: 8, 160 pixels) holds a UCEdit 64 pixels
+# in: the keys typed there come back upper case in its title.
+"$XDOTOOL" mousemove --window "$window" 92 172 click 1
+"$XDOTOOL" type --delay 50 "xy"
+sleep 0.3
+
 # cmdDone (4440, 2400 twips: 296, 160 pixels, 89 x 25) sets the default
 # property, counts the swatches among the form's Controls and unloads the
 # form; each badge's Terminate runs as it goes.
@@ -76,6 +82,7 @@ expect_file "$scratch/log.txt" "$loaded
 UCSwatch1(5) at 150,300: True
 UCEdit1 now: done / Text: done
 swatches: 10
+labelled: XY
 badge terminate
 badge terminate
 badge terminate"

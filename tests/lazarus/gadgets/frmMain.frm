@@ -11,6 +11,15 @@ Begin VB.Form frmMain
    ScaleHeight     =   3000
    ScaleWidth      =   6000
    StartUpPosition =   0  'Manual
+   Begin Gadgets.UCLabelled UCLabelled1 
+      Height          =   375
+      Left            =   120
+      TabIndex        =   16
+      Top             =   2400
+      Width           =   3000
+      _ExtentX        =   5292
+      _ExtentY        =   661
+   End
    Begin VB.CommandButton cmdDone 
       Caption         =   "&Done"
       Height          =   375
@@ -200,6 +209,11 @@ Private Sub UCSwatch1_Click(Index As Integer, X As Single, Y As Single)
     LogLine "UCSwatch1(" & Index & ") at " & X & "," & Y & ": " & UCSwatch1(Index).Lit
 End Sub
 
+' The text typed into UCLabelled1's UCEdit, made upper case on its way.
+Private Sub UCLabelled1_Changed(NewText As String)
+    NewText = UCase$(NewText)
+End Sub
+
 Private Sub cmdDone_Click()
     Dim c As Control, swatches As Integer
     UCEdit1 = "done"
@@ -208,5 +222,6 @@ Private Sub cmdDone_Click()
         If TypeOf c Is UCSwatch Then swatches = swatches + 1
     Next
     LogLine "swatches: " & swatches
+    LogLine "labelled: " & UCLabelled1.Title
     Unload Me
 End Sub

@@ -12,7 +12,8 @@ uses
   modLog in 'modLog.pas',
   UCEdit in 'UCEdit.pas',
   UCSwatch in 'UCSwatch.pas',
-  UCBadge in 'UCBadge.pas';
+  UCBadge in 'UCBadge.pas',
+  UCLabelled in 'UCLabelled.pas';
 
 {$IFNDEF FPC}{$R *.res}{$ENDIF}
 

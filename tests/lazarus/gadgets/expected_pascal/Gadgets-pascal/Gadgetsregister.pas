@@ -10,11 +10,11 @@ procedure Register;
 implementation
 
 uses
-  Classes, UCEdit, UCSwatch, UCBadge;
+  Classes, UCEdit, UCSwatch, UCBadge, UCLabelled;
 
 procedure Register;
 begin
-  RegisterComponents('Gadgets', [TUCEdit, TUCSwatch, TUCBadge]);
+  RegisterComponents('Gadgets', [TUCEdit, TUCSwatch, TUCBadge, TUCLabelled]);
 end;
 
 end.

@@ -21,13 +21,17 @@ type
   IUCEdit = interface;
   IUCSwatch = interface;
   IUCBadge = interface;
+  IUCLabelled = interface;
   TVBArrayOfIUCEdit = array of IUCEdit;
   TVBArrayOfIUCSwatch = array of IUCSwatch;
   TVBArrayOfIUCBadge = array of IUCBadge;
+  TVBArrayOfIUCLabelled = array of IUCLabelled;
   TUCEditChangeEvent = procedure of object;
   TUCEditChangeEventList = array of TUCEditChangeEvent;
   TUCSwatchClickEvent = procedure(var X: Single; var Y: Single) of object;
   TUCSwatchClickEventList = array of TUCSwatchClickEvent;
+  TUCLabelledChangedEvent = procedure(var NewText: string) of object;
+  TUCLabelledChangedEventList = array of TUCLabelledChangedEvent;
 
   IUCEdit = interface
     ['{1D7FAF0E-DBCE-4A4F-A4CA-73E41A561D49}']
@@ -62,6 +66,14 @@ type
     property HasPicture: Boolean read Get_HasPicture;
     function Get_PictureWidth: LongInt;
     property PictureWidth: LongInt read Get_PictureWidth;
+  end;
+
+  IUCLabelled = interface
+    ['{63A1CB02-93DC-4D5C-A922-7F97B4CAE54A}']
+    function Get_Title: string;
+    property Title: string read Get_Title;
+    procedure Advise_Changed(const Handler: TUCLabelledChangedEvent);
+    procedure Unadvise_Changed(const Handler: TUCLabelledChangedEvent);
   end;
 
 implementation

@@ -10,6 +10,13 @@ object frmMain: TfrmMain
   PixelsPerInch = 96
   TextHeight = 13
   OnCreate = FormCreate
+  object UCLabelled1: TUCLabelled
+    Left = 8
+    Top = 160
+    Width = 200
+    Height = 25
+    TabOrder = 15
+  end
   object cmdDone: TButton
     Left = 296
     Top = 160

@@ -7,10 +7,11 @@ unit frmMain;
 interface
 
 uses
-  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, VBRuntime, VBForms, ProjectClasses, UCBadge, UCEdit, UCSwatch;
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, VBRuntime, VBForms, ProjectClasses, UCBadge, UCEdit, UCLabelled, UCSwatch;
 
 type
   TfrmMain = class(TVBForm)
+    UCLabelled1: TUCLabelled;
     cmdDone: TButton;
     UCBadge3: TUCBadge;
     UCBadge2: TUCBadge;
@@ -27,6 +28,7 @@ type
     UCSwatch1_0: TUCSwatch;
     UCEdit1: TUCEdit;
     lblInfo: TLabel;
+    procedure Handle_UCLabelled1_Changed(var NewText: string);
     procedure Handle_UCSwatch1_Click(var X: Single; var Y: Single);
     procedure Handle_UCEdit1_Change;
     procedure FormCreate(Sender: TObject);
@@ -50,6 +52,7 @@ uses
 procedure Form_Load; forward;
 procedure UCEdit1_Change; forward;
 procedure UCSwatch1_Click(Index: SmallInt; X: Single; Y: Single); forward;
+procedure UCLabelled1_Changed(var NewText: string); forward;
 procedure cmdDone_Click; forward;
 
 procedure Form_Load;
@@ -77,6 +80,12 @@ begin
   LogLine('UCSwatch1(' + VBCStr(Index) + ') at ' + VBCStr(VarAsType(X, varSingle)) + ',' + VBCStr(VarAsType(Y, varSingle)) + ': ' + VBCStr((TUCSwatch(VBControlItem(frmMain, 'UCSwatch1', Index)) as IUCSwatch).Lit));
 end;
 
+// The text typed into UCLabelled1's UCEdit, made upper case on its way.
+procedure UCLabelled1_Changed(var NewText: string);
+begin
+  NewText := VBUCase(NewText);
+end;
+
 procedure cmdDone_Click;
 var
   c: TControl;
@@ -95,9 +104,15 @@ begin
       swatches := VBCInt(swatches + 1);
   end;
   LogLine('swatches: ' + VBCStr(swatches));
+  LogLine('labelled: ' + (frmMain.UCLabelled1 as IUCLabelled).Title);
   VBUnloadForm(frmMain);
 end;
 
+
+procedure TfrmMain.Handle_UCLabelled1_Changed(var NewText: string);
+begin
+  UCLabelled1_Changed(NewText);
+end;
 
 procedure TfrmMain.Handle_UCSwatch1_Click(var X: Single; var Y: Single);
 var
@@ -115,6 +130,7 @@ end;
 procedure TfrmMain.FormCreate(Sender: TObject);
 begin
   frmMain := Self;
+  UCLabelled1.Advise_Changed(Handle_UCLabelled1_Changed);
   UCSwatch1_9.Advise_Click(Handle_UCSwatch1_Click);
   UCSwatch1_8.Advise_Click(Handle_UCSwatch1_Click);
   UCSwatch1_7.Advise_Click(Handle_UCSwatch1_Click);
