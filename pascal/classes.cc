@@ -552,9 +552,10 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
           AssignMember(s.pos, me, n->name, args, value, is_set);
           return true;
         }
-        if (sym.kind == SymbolKind::kVariable && sym.with_events && !args) {
+        if (sym.kind == SymbolKind::kVariable && sym.with_events && !args &&
+            ClassOf(sym.type) != nullptr) {
           // Setting a WithEvents variable moves its handlers to the new
-          // object.
+          // object (one of a library's class has none here).
           Value v = ConvertToClass(Expr(value), sym.type);
           if (failed_) return true;
           Flush();
