@@ -434,6 +434,8 @@ class UnitWriter {
                                           bool* indexed) const;
   // That instance as an object of its class (through its interface).
   std::optional<Value> UserControlInstance(const Expression& e);
+  // Inside With on an instance: the instance, else nullopt.
+  std::optional<Value> UserControlWith() const;
   // Hooks of FormName/FormValue, FormAssign, FormCallStatement and
   // TypeOfControl: Extender and Ambient inside a user control, members
   // of instances, PropertyChanged, TypeOf x Is Foo.

@@ -343,6 +343,14 @@ std::optional<Value> UnitWriter::UserControlInstance(const Expression& e) {
   return Make("(" + t->text + " as " + InterfaceType(cls->name) + ")", type);
 }
 
+std::optional<Value> UnitWriter::UserControlWith() const {
+  std::optional<FormTarget> t = WithTarget();
+  if (!t || t->control == nullptr || !t->control->user_control ||
+      fn_.with_objects.empty() || ClassOf(fn_.with_objects.back().type) == nullptr)
+    return std::nullopt;
+  return fn_.with_objects.back();
+}
+
 bool UnitWriter::UserControlValue(const Expression& e, Value* out) {
   const vb6::MemberExpr* m = std::get_if<vb6::MemberExpr>(&e.node);
   const std::vector<vb6::Argument>* args = nullptr;
@@ -351,6 +359,13 @@ bool UnitWriter::UserControlValue(const Expression& e, Value* out) {
       call != nullptr && call->callee) {
     m = std::get_if<vb6::MemberExpr>(&call->callee->node);
     args = &call->arguments;
+  }
+  if (m != nullptr && !m->object && !IsExtenderMember(m->name)) {
+    // .Member inside With on an instance.
+    if (std::optional<Value> base = UserControlWith()) {
+      *out = ClassMember(e.pos, *base, m->name, args ? *args : kNone);
+      return true;
+    }
   }
   if (m != nullptr && m->object) {
     // Extender and Ambient, inside the user control.
@@ -420,7 +435,13 @@ bool UnitWriter::UserControlAssign(const Expression& target,
   const Expression* head = &target;
   const std::vector<vb6::Argument>* args = nullptr;
   if (const auto* m = std::get_if<vb6::MemberExpr>(&target.node)) {
-    if (!m->object || IsExtenderMember(m->name)) return false;
+    if (IsExtenderMember(m->name)) return false;
+    if (!m->object) {
+      std::optional<Value> base = UserControlWith();
+      if (!base) return false;
+      AssignMember(target.pos, *base, m->name, args, value, is_set);
+      return true;
+    }
     std::optional<Value> base = UserControlInstance(*m->object);
     if (!base) return false;
     AssignMember(target.pos, *base, m->name, args, value, is_set);
@@ -459,8 +480,9 @@ bool UnitWriter::UserControlCall(const Statement& s, const vb6::CallStmt& c,
     return true;
   }
   const auto* m = std::get_if<vb6::MemberExpr>(&callee.node);
-  if (m == nullptr || !m->object || IsExtenderMember(m->name)) return false;
-  std::optional<Value> base = UserControlInstance(*m->object);
+  if (m == nullptr || IsExtenderMember(m->name)) return false;
+  std::optional<Value> base =
+      m->object ? UserControlInstance(*m->object) : UserControlWith();
   if (!base) return false;
   *text = ClassMember(s.pos, *base, m->name, c.arguments).text;
   return true;

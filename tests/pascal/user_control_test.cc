@@ -115,6 +115,13 @@ TEST(UserControlTest, FormCodeReachesInstancesTyped) {
       {"Dial1(1).Value = 2",
        "VBControlItem(frmMain, 'Dial1', 1)) as IGauge).Value := 2;"},
       {"b = TypeOf Gauge1 Is Gauge", "b := (frmMain.Gauge1 is TGauge);"},
+      {"With Gauge1\n    .Value = 4\n  End With",
+       "(frmMain.Gauge1 as IGauge).Value := 4;"},
+      {"With Gauge1\n    .Left = 60\n  End With",
+       "VBSetLeft(frmMain.Gauge1, 60);"},
+      {"With Gauge1\n    .Reset\n    n = .Value\n  End With",
+       "(frmMain.Gauge1 as IGauge).Reset();\n  n := (frmMain.Gauge1 as "
+       "IGauge).Value;"},
   };
   for (const Row& row : rows) {
     std::vector<GeneratedUnit> units = Translate(
