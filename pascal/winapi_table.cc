@@ -93,6 +93,7 @@ constexpr ApiRow kRows[] = {
     {"gdi32", "getpixel", "VBApiGetPixel", kF, "NNN"},
     {"gdi32", "setpixel", "VBApiSetPixel", kF, "NNNN"},
     {"gdi32", "setpixelv", "VBApiSetPixelV", kF, "NNNN"},
+    {"user32", "loadimagea", "VBApiLoadImageA", kF, "NPNNNN"},
     // Windows: an hWnd is the library's handle of the form or control.
     {"user32", "getdc", "VBApiGetDC", kF, "N"},
     {"user32", "releasedc", "VBApiReleaseDC", kF, "NN"},

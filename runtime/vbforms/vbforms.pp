@@ -53,6 +53,12 @@ const
 {$I winapih.inc}
 implementation
 
+{$IFDEF FPC}{$IFNDEF MSWINDOWS}
+{ The Windows API functions off Windows are the library's. }
+uses
+  LCLIntf, LCLType, InterfaceBase;
+{$ENDIF}{$ENDIF}
+
 type
   // The control that Print draws on (TVBPrintArea, below).
   TVBPrintAreaBase = class(TGraphicControl);
