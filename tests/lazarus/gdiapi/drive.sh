@@ -2,23 +2,25 @@
 # The client area is 320 x 240 pixels (4800 x 3600 twips); the list's
 # texts are found ignoring case, from after the index given, wrapping
 # round; three lines in the text box.
-wait_for_file "$scratch/gdi.txt"
-sleep 1
-text=$(tr -d '\r' <"$scratch/gdi.txt")
-origin=$(echo "$text" | sed -n 's/^origin *\(-\?[0-9]*\) *\(-\?[0-9]*\) *$/\1 \2/p')
-[ -n "$origin" ] || fail "gdi.txt names no origin: $text"
-expected=$(cat <<END
-hDC:True
+expect_file "$scratch/gdi.txt" "hDC:True
+TextOut: 1 
+DrawText:True
 GetPixel: 30201 FF
 client: 320  240 
 screen:True
-origin$(echo "$text" | sed -n 's/^origin//p')
+keys: 0  0 
+cursor:-1  0 
 find: 1  2  0  3 -1 
 items: 24 
-lines: 3 
-END
-)
-[ "$text" = "$expected" ] || fail "gdi.txt holds '$text', expected '$expected'"
+lines: 3 "
+# A timer, once the form shows, wrote where its client area is.
+wait_for_file "$scratch/where.txt"
+sleep 0.5
+where=$(tr -d '\r' <"$scratch/where.txt")
+origin=$(echo "$where" | sed -n 's/^origin *\(-\?[0-9]*\) *\(-\?[0-9]*\) *$/\1 \2/p')
+[ -n "$origin" ] || fail "where.txt names no origin: $where"
+[ "$(echo "$where" | sed 1d)" = "back: 0  0 
+window:TrueTrue" ] || fail "where.txt holds '$where'"
 
 # The picture box is at (10, 10) in the client area: each shape's colour
 # where it was drawn, in a screenshot.

@@ -28,6 +28,12 @@ Begin VB.Form frmGdi
       Top             =   150
       Width           =   1650
    End
+   Begin VB.Timer tmrShown 
+      Enabled         =   0   'False
+      Interval        =   300
+      Left            =   0
+      Top             =   0
+   End
    Begin VB.TextBox txtLines 
       Height          =   1200
       Left            =   3000
@@ -79,6 +85,15 @@ Private Declare Function GetPixel Lib "gdi32" (ByVal hdc As Long, ByVal x As Lon
 Private Declare Function GetClientRect Lib "user32" (ByVal hwnd As Long, lpRect As RECT) As Long
 Private Declare Function ClientToScreen Lib "user32" (ByVal hwnd As Long, lpPoint As POINTAPI) As Long
 Private Declare Function GetSystemMetrics Lib "user32" (ByVal nIndex As Long) As Long
+Private Declare Function TextOut Lib "gdi32" Alias "TextOutA" (ByVal hdc As Long, ByVal x As Long, ByVal y As Long, ByVal lpString As String, ByVal nCount As Long) As Long
+Private Declare Function DrawText Lib "user32" Alias "DrawTextA" (ByVal hdc As Long, ByVal lpStr As String, ByVal nCount As Long, lpRect As RECT, ByVal wFormat As Long) As Long
+Private Declare Function SetTextColor Lib "gdi32" (ByVal hdc As Long, ByVal crColor As Long) As Long
+Private Declare Function SetBkMode Lib "gdi32" (ByVal hdc As Long, ByVal nBkMode As Long) As Long
+Private Declare Function GetWindowRect Lib "user32" (ByVal hwnd As Long, lpRect As RECT) As Long
+Private Declare Function ScreenToClient Lib "user32" (ByVal hwnd As Long, lpPoint As POINTAPI) As Long
+Private Declare Function GetKeyState Lib "user32" (ByVal nVirtKey As Long) As Integer
+Private Declare Function GetAsyncKeyState Lib "user32" (ByVal vKey As Long) As Integer
+Private Declare Function ShowCursor Lib "user32" (ByVal bShow As Long) As Long
 Private Declare Function SendMessage Lib "user32" Alias "SendMessageA" (ByVal hwnd As Long, ByVal wMsg As Long, ByVal wParam As Long, lParam As Any) As Long
 
 Private Const SRCCOPY = &HCC0020
@@ -102,7 +117,7 @@ End Sub
 Private Sub Form_Load()
     Dim f As Integer, dc As Long, brush As Long, r As RECT
     Dim oldBrush As Long, oldPen As Long, mem As Long, bmp As Long, oldBmp As Long
-    Dim pts(2) As POINTAPI, pt As POINTAPI, i As Integer
+    Dim pts(2) As POINTAPI, i As Integer
     f = FreeFile
     Open App.Path & "\gdi.txt" For Output As #f
     ' The picture drawn on is made at the first hDC, of the BackColor.
@@ -144,15 +159,21 @@ Private Sub Form_Load()
     SelectObject mem, oldBmp
     DeleteObject bmp
     DeleteDC mem
+    ' Text, transparent, below the shapes (its pixels are not checked).
+    SetTextColor dc, RGB(0, 0, 0)
+    SetBkMode dc, 1
+    Print #f, "TextOut:"; TextOut(dc, 150, 70, "Text", 4)
+    SetRect r, 150, 90, 180, 120
+    Print #f, "DrawText:"; DrawText(dc, "Text", -1, r, 0) > 0
     ' A pixel written and read back.
     SetPixel dc, 5, 5, RGB(1, 2, 3)
     Print #f, "GetPixel: "; Hex(GetPixel(dc, 5, 5)); " "; Hex(GetPixel(dc, 30, 30))
     GetClientRect Me.hwnd, r
     Print #f, "client:"; r.Right - r.Left; r.Bottom - r.Top
     Print #f, "screen:"; GetSystemMetrics(SM_CXSCREEN) = Screen.Width \ Screen.TwipsPerPixelX
-    ' Where the form's client area is on the screen: the test looks there.
-    ClientToScreen Me.hwnd, pt
-    Print #f, "origin"; pt.x; pt.y
+    ' No key is down; the cursor's display count goes below 0 and back.
+    Print #f, "keys:"; GetKeyState(vbKeyShift) And &H8000; GetAsyncKeyState(vbKeyA) And &H8000
+    Print #f, "cursor:"; ShowCursor(0); ShowCursor(1)
     lstItems.AddItem "apple"
     lstItems.AddItem "banana"
     lstItems.AddItem "blueberry"
@@ -167,5 +188,25 @@ Private Sub Form_Load()
     Print #f, "items:"; lstItems.ListCount
     txtLines.Text = "one" & vbCrLf & "two" & vbCrLf & "three"
     Print #f, "lines:"; SendMessage(txtLines.hwnd, EM_GETLINECOUNT, 0, ByVal 0&)
+    Close #f
+End Sub
+
+Private Sub Form_Activate()
+    tmrShown.Enabled = True
+End Sub
+
+' Once the form shows: where its client area is on the screen (the test
+' looks there), and back.
+Private Sub tmrShown_Timer()
+    Dim f As Integer, pt As POINTAPI, r As RECT
+    tmrShown.Enabled = False
+    f = FreeFile
+    Open App.Path & "\where.txt" For Output As #f
+    ClientToScreen Me.hwnd, pt
+    Print #f, "origin"; pt.x; pt.y
+    ScreenToClient Me.hwnd, pt
+    Print #f, "back:"; pt.x; pt.y
+    GetWindowRect Me.hwnd, r
+    Print #f, "window:"; r.Right - r.Left >= 320; r.Bottom - r.Top >= 240
     Close #f
 End Sub

@@ -9,6 +9,7 @@ object frmGdi: TfrmGdi
   PixelsPerInch = 96
   TextHeight = 13
   OnCreate = FormCreate
+  OnActivate = FormActivate
   object picCanvas: TImage
     Left = 10
     Top = 10
@@ -21,6 +22,13 @@ object frmGdi: TfrmGdi
     Width = 110
     Height = 80
     TabOrder = 0
+  end
+  object tmrShown: TTimer
+    Left = 0
+    Top = 0
+    Enabled = False
+    Interval = 300
+    OnTimer = tmrShownTimer
   end
   object txtLines: TMemo
     Left = 200

@@ -13,8 +13,11 @@ type
   TfrmGdi = class(TVBForm)
     picCanvas: TImage;
     lstItems: TListBox;
+    tmrShown: TTimer;
     txtLines: TMemo;
     procedure FormCreate(Sender: TObject);
+    procedure FormActivate(Sender: TObject);
+    procedure tmrShownTimer(Sender: TObject);
   end;
 
 var
@@ -62,6 +65,8 @@ const
 procedure Solid(dc: LongInt; colour: LongInt; var oldBrush: LongInt; var oldPen: LongInt); forward;
 procedure Restore(dc: LongInt; oldBrush: LongInt; oldPen: LongInt); forward;
 procedure Form_Load; forward;
+procedure Form_Activate; forward;
+procedure tmrShown_Timer; forward;
 
 {$IFDEF MSWINDOWS}
 function CreateSolidBrush(crColor: LongInt): LongInt; stdcall; external 'gdi32.dll' name 'CreateSolidBrush';
@@ -253,6 +258,119 @@ end;
 {$ENDIF}
 
 {$IFDEF MSWINDOWS}
+function TextOut_API(hdc: NativeInt; x: LongInt; y: LongInt; lpString: PAnsiChar; nCount: LongInt): LongInt; stdcall; external 'gdi32.dll' name 'TextOutA';
+{$ENDIF}
+
+function TextOut(hdc: NativeInt; x: LongInt; y: LongInt; var lpString: string; nCount: LongInt): LongInt;
+var
+  lpString_A: AnsiString;
+  lpString_P: PAnsiChar;
+begin
+  if @lpString = @VBNullStringArg then
+    lpString_P := nil
+  else
+  begin
+    lpString_A := AnsiString(lpString);
+    lpString_P := PAnsiChar(lpString_A);
+  end;
+{$IFDEF MSWINDOWS}
+  Result := TextOut_API(hdc, x, y, lpString_P, nCount);
+{$ELSE}
+  Result := LongInt(VBApiTextOutA(hdc, NativeInt(x), NativeInt(y), Pointer(lpString_P), NativeInt(nCount)));
+{$ENDIF}
+  if lpString_P <> nil then
+    lpString := string(lpString_A);
+end;
+
+{$IFDEF MSWINDOWS}
+function DrawText_API(hdc: NativeInt; lpStr: PAnsiChar; nCount: LongInt; var lpRect: TRECT; wFormat: LongInt): LongInt; stdcall; external 'user32.dll' name 'DrawTextA';
+{$ENDIF}
+
+function DrawText(hdc: NativeInt; var lpStr: string; nCount: LongInt; var lpRect: TRECT; wFormat: LongInt): LongInt;
+var
+  lpStr_A: AnsiString;
+  lpStr_P: PAnsiChar;
+begin
+  if @lpStr = @VBNullStringArg then
+    lpStr_P := nil
+  else
+  begin
+    lpStr_A := AnsiString(lpStr);
+    lpStr_P := PAnsiChar(lpStr_A);
+  end;
+{$IFDEF MSWINDOWS}
+  Result := DrawText_API(hdc, lpStr_P, nCount, lpRect, wFormat);
+{$ELSE}
+  Result := LongInt(VBApiDrawTextA(hdc, Pointer(lpStr_P), NativeInt(nCount), @lpRect, NativeInt(wFormat)));
+{$ENDIF}
+  if lpStr_P <> nil then
+    lpStr := string(lpStr_A);
+end;
+
+{$IFDEF MSWINDOWS}
+function SetTextColor(hdc: NativeInt; crColor: LongInt): LongInt; stdcall; external 'gdi32.dll' name 'SetTextColor';
+{$ELSE}
+function SetTextColor(hdc: NativeInt; crColor: LongInt): LongInt;
+begin
+  Result := LongInt(VBApiSetTextColor(hdc, NativeInt(crColor)));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function SetBkMode(hdc: NativeInt; nBkMode: LongInt): LongInt; stdcall; external 'gdi32.dll' name 'SetBkMode';
+{$ELSE}
+function SetBkMode(hdc: NativeInt; nBkMode: LongInt): LongInt;
+begin
+  Result := LongInt(VBApiSetBkMode(hdc, NativeInt(nBkMode)));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function GetWindowRect(hwnd: NativeInt; var lpRect: TRECT): LongInt; stdcall; external 'user32.dll' name 'GetWindowRect';
+{$ELSE}
+function GetWindowRect(hwnd: NativeInt; var lpRect: TRECT): LongInt;
+begin
+  Result := LongInt(VBApiGetWindowRect(hwnd, @lpRect));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function ScreenToClient(hwnd: NativeInt; var lpPoint: TPOINTAPI): LongInt; stdcall; external 'user32.dll' name 'ScreenToClient';
+{$ELSE}
+function ScreenToClient(hwnd: NativeInt; var lpPoint: TPOINTAPI): LongInt;
+begin
+  Result := LongInt(VBApiScreenToClient(hwnd, @lpPoint));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function GetKeyState(nVirtKey: LongInt): SmallInt; stdcall; external 'user32.dll' name 'GetKeyState';
+{$ELSE}
+function GetKeyState(nVirtKey: LongInt): SmallInt;
+begin
+  Result := SmallInt(VBApiGetKeyState(NativeInt(nVirtKey)));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function GetAsyncKeyState(vKey: LongInt): SmallInt; stdcall; external 'user32.dll' name 'GetAsyncKeyState';
+{$ELSE}
+function GetAsyncKeyState(vKey: LongInt): SmallInt;
+begin
+  Result := SmallInt(VBApiGetAsyncKeyState(NativeInt(vKey)));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function ShowCursor(bShow: LongInt): LongInt; stdcall; external 'user32.dll' name 'ShowCursor';
+{$ELSE}
+function ShowCursor(bShow: LongInt): LongInt;
+begin
+  Result := LongInt(VBApiShowCursor(NativeInt(bShow)));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
 function SendMessage(hwnd: NativeInt; wMsg: LongInt; wParam: LongInt; var lParam): LongInt; stdcall; external 'user32.dll' name 'SendMessageA';
 {$ELSE}
 function SendMessage(hwnd: NativeInt; wMsg: LongInt; wParam: LongInt; var lParam): LongInt;
@@ -285,14 +403,14 @@ var
   bmp: LongInt;
   oldBmp: LongInt;
   pts: array[0..2] of TPOINTAPI;
-  pt: TPOINTAPI;
   i: SmallInt;
+  _t1: string;
+  _t2: string;
 begin
   FillChar(r, SizeOf(r), 0);
   oldBrush := 0;
   oldPen := 0;
   FillChar(pts, SizeOf(pts), 0);
-  FillChar(pt, SizeOf(pt), 0);
   f := VBFreeFile;
   VBOpen(f, VBAppPath + '\gdi.txt', vbModeOutput);
   // The picture drawn on is made at the first hDC, of the BackColor.
@@ -337,15 +455,23 @@ begin
   SelectObject(mem, oldBmp);
   DeleteObject(bmp);
   DeleteDC(mem);
+  // Text, transparent, below the shapes (its pixels are not checked).
+  SetTextColor(dc, VBRGB(0, 0, 0));
+  SetBkMode(dc, 1);
+  _t1 := 'Text';
+  VBPrintFile(f, ['TextOut:', TextOut(dc, 150, 70, _t1, 4)], ';');
+  SetRect(r, 150, 90, 180, 120);
+  _t2 := 'Text';
+  VBPrintFile(f, ['DrawText:', DrawText(dc, _t2, -1, r, 0) > 0], ';');
   // A pixel written and read back.
   SetPixel(dc, 5, 5, VBRGB(1, 2, 3));
   VBPrintFile(f, ['GetPixel: ', VBHex(GetPixel(dc, 5, 5)), ' ', VBHex(GetPixel(dc, 30, 30))], ';;;');
   GetClientRect(VBhWnd(frmGdi), r);
   VBPrintFile(f, ['client:', r.Right - r.Left, r.Bottom - r.Top], ';;');
   VBPrintFile(f, ['screen:', GetSystemMetrics(SM_CXSCREEN) = VBIntDiv(VBScreenWidth, VBTwipsPerPixel)], ';');
-  // Where the form's client area is on the screen: the test looks there.
-  ClientToScreen(VBhWnd(frmGdi), pt);
-  VBPrintFile(f, ['origin', pt.x, pt.y], ';;');
+  // No key is down; the cursor's display count goes below 0 and back.
+  VBPrintFile(f, ['keys:', GetKeyState(vbKeyShift) and -32768, GetAsyncKeyState(vbKeyA) and -32768], ';;');
+  VBPrintFile(f, ['cursor:', ShowCursor(0), ShowCursor(1)], ';;');
   VBAddItem(frmGdi.lstItems.Items, 'apple');
   VBAddItem(frmGdi.lstItems.Items, 'banana');
   VBAddItem(frmGdi.lstItems.Items, 'blueberry');
@@ -362,11 +488,48 @@ begin
   VBClose([f]);
 end;
 
+procedure Form_Activate;
+begin
+  frmGdi.tmrShown.Enabled := True;
+end;
+
+// Once the form shows: where its client area is on the screen (the test
+// looks there), and back.
+procedure tmrShown_Timer;
+var
+  f: SmallInt;
+  pt: TPOINTAPI;
+  r: TRECT;
+begin
+  FillChar(pt, SizeOf(pt), 0);
+  FillChar(r, SizeOf(r), 0);
+  frmGdi.tmrShown.Enabled := False;
+  f := VBFreeFile;
+  VBOpen(f, VBAppPath + '\where.txt', vbModeOutput);
+  ClientToScreen(VBhWnd(frmGdi), pt);
+  VBPrintFile(f, ['origin', pt.x, pt.y], ';;');
+  ScreenToClient(VBhWnd(frmGdi), pt);
+  VBPrintFile(f, ['back:', pt.x, pt.y], ';;');
+  GetWindowRect(VBhWnd(frmGdi), r);
+  VBPrintFile(f, ['window:', r.Right - r.Left >= 320, r.Bottom - r.Top >= 240], ';;');
+  VBClose([f]);
+end;
+
 
 procedure TfrmGdi.FormCreate(Sender: TObject);
 begin
   frmGdi := Self;
   Form_Load;
+end;
+
+procedure TfrmGdi.FormActivate(Sender: TObject);
+begin
+  Form_Activate;
+end;
+
+procedure TfrmGdi.tmrShownTimer(Sender: TObject);
+begin
+  tmrShown_Timer;
 end;
 
 function frmGdi__Form: TfrmGdi;
