@@ -62,6 +62,7 @@ constexpr ApiRow kRows[] = {
     // The user and the machine.
     {"advapi32", "getusernamea", "VBApiGetUserNameA", kR, "PP"},
     {"kernel32", "getcomputernamea", "VBApiGetComputerNameA", kR, "PP"},
+    {"kernel32", "getenvironmentvariablea", "VBApiGetEnvironmentVariableA", kR, "PPN"},
     // Programs and sounds.
     {"shell32", "shellexecutea", "VBApiShellExecuteA", kR, "NPPPPN"},
     {"winmm", "playsound", "VBApiPlaySoundA", kR, "PNN"},

@@ -47,6 +47,7 @@ Private Declare Function GetPrivateProfileString Lib "kernel32" Alias "GetPrivat
 Private Declare Function GetPrivateProfileInt Lib "kernel32" Alias "GetPrivateProfileIntA" (ByVal lpApplicationName As String, ByVal lpKeyName As String, ByVal nDefault As Long, ByVal lpFileName As String) As Long
 Private Declare Function WritePrivateProfileString Lib "kernel32" Alias "WritePrivateProfileStringA" (ByVal lpApplicationName As String, ByVal lpKeyName As Any, ByVal lpString As Any, ByVal lpFileName As String) As Long
 Private Declare Function GetUserName Lib "advapi32.dll" Alias "GetUserNameA" (ByVal lpBuffer As String, nSize As Long) As Long
+Private Declare Function GetEnvironmentVariable Lib "kernel32" Alias "GetEnvironmentVariableA" (ByVal lpName As String, ByVal lpBuffer As String, ByVal nSize As Long) As Long
 Private Declare Function GetComputerName Lib "kernel32" Alias "GetComputerNameA" (ByVal lpBuffer As String, nSize As Long) As Long
 
 Sub Main()
@@ -165,4 +166,10 @@ Sub UserAndMachine()
     n = Len(buffer)
     ' ... and GetComputerName's without it.
     Debug.Print "computer:"; GetComputerName(buffer, n); n = InStr(buffer, vbNullChar) - 1; n > 0
+    ' The value's length; too small a buffer gives the size it needs.
+    buffer = Space$(256)
+    n = GetEnvironmentVariable("HOME", buffer, Len(buffer))
+    Debug.Print "HOME:"; n = Len(Environ("HOME")); Left$(buffer, n) = Environ("HOME")
+    Debug.Print "small:"; GetEnvironmentVariable("HOME", buffer, 1) = n + 1
+    Debug.Print "unset:"; GetEnvironmentVariable("QUORLAN_NOT_SET_ANYWHERE", buffer, Len(buffer))
 End Sub

@@ -446,6 +446,42 @@ begin
 end;
 
 {$IFDEF MSWINDOWS}
+function GetEnvironmentVariable_API(lpName: PAnsiChar; lpBuffer: PAnsiChar; nSize: LongInt): LongInt; stdcall; external 'kernel32.dll' name 'GetEnvironmentVariableA';
+{$ENDIF}
+
+function GetEnvironmentVariable(var lpName: string; var lpBuffer: string; nSize: LongInt): LongInt;
+var
+  lpName_A: AnsiString;
+  lpName_P: PAnsiChar;
+  lpBuffer_A: AnsiString;
+  lpBuffer_P: PAnsiChar;
+begin
+  if @lpName = @VBNullStringArg then
+    lpName_P := nil
+  else
+  begin
+    lpName_A := AnsiString(lpName);
+    lpName_P := PAnsiChar(lpName_A);
+  end;
+  if @lpBuffer = @VBNullStringArg then
+    lpBuffer_P := nil
+  else
+  begin
+    lpBuffer_A := AnsiString(lpBuffer);
+    lpBuffer_P := PAnsiChar(lpBuffer_A);
+  end;
+{$IFDEF MSWINDOWS}
+  Result := GetEnvironmentVariable_API(lpName_P, lpBuffer_P, nSize);
+{$ELSE}
+  Result := LongInt(VBApiGetEnvironmentVariableA(Pointer(lpName_P), Pointer(lpBuffer_P), NativeInt(nSize)));
+{$ENDIF}
+  if lpName_P <> nil then
+    lpName := string(lpName_A);
+  if lpBuffer_P <> nil then
+    lpBuffer := string(lpBuffer_A);
+end;
+
+{$IFDEF MSWINDOWS}
 function GetComputerName_API(lpBuffer: PAnsiChar; var nSize: LongInt): LongInt; stdcall; external 'kernel32.dll' name 'GetComputerNameA';
 {$ENDIF}
 
@@ -665,6 +701,9 @@ procedure UserAndMachine;
 var
   buffer: string;
   n: LongInt;
+  _t1: string;
+  _t2: string;
+  _t3: string;
 begin
   buffer := VBSpace(256);
   n := VBLen(buffer);
@@ -676,6 +715,15 @@ begin
   n := VBLen(buffer);
   // ... and GetComputerName's without it.
   VBDebugPrint(['computer:', GetComputerName(buffer, n), n = VBInStr(buffer, vbNullChar) - 1, n > 0], ';;;');
+  // The value's length; too small a buffer gives the size it needs.
+  buffer := VBSpace(256);
+  _t1 := 'HOME';
+  n := GetEnvironmentVariable(_t1, buffer, VBLen(buffer));
+  VBDebugPrint(['HOME:', n = VBLen(VBEnviron('HOME')), VBLeft(buffer, n) = VBEnviron('HOME')], ';;');
+  _t2 := 'HOME';
+  VBDebugPrint(['small:', GetEnvironmentVariable(_t2, buffer, 1) = n + 1], ';');
+  _t3 := 'QUORLAN_NOT_SET_ANYWHERE';
+  VBDebugPrint(['unset:', GetEnvironmentVariable(_t3, buffer, VBLen(buffer))], ';');
 end;
 
 end.
