@@ -48,6 +48,10 @@ Private Declare Function GetPrivateProfileInt Lib "kernel32" Alias "GetPrivatePr
 Private Declare Function WritePrivateProfileString Lib "kernel32" Alias "WritePrivateProfileStringA" (ByVal lpApplicationName As String, ByVal lpKeyName As Any, ByVal lpString As Any, ByVal lpFileName As String) As Long
 Private Declare Function GetUserName Lib "advapi32.dll" Alias "GetUserNameA" (ByVal lpBuffer As String, nSize As Long) As Long
 Private Declare Function GetEnvironmentVariable Lib "kernel32" Alias "GetEnvironmentVariableA" (ByVal lpName As String, ByVal lpBuffer As String, ByVal nSize As Long) As Long
+Private Declare Function ShellExecute Lib "shell32.dll" Alias "ShellExecuteA" (ByVal hwnd As Long, ByVal lpOperation As String, ByVal lpFile As String, ByVal lpParameters As String, ByVal lpDirectory As String, ByVal nShowCmd As Long) As Long
+Private Declare Function PlaySound Lib "winmm.dll" Alias "PlaySoundA" (ByVal lpszName As String, ByVal hModule As Long, ByVal dwFlags As Long) As Long
+Private Declare Function sndPlaySound Lib "winmm.dll" Alias "sndPlaySoundA" (ByVal lpszSoundName As String, ByVal uFlags As Long) As Long
+Private Declare Sub InitCommonControls Lib "comctl32.dll" ()
 Private Declare Function GetComputerName Lib "kernel32" Alias "GetComputerNameA" (ByVal lpBuffer As String, nSize As Long) As Long
 
 Sub Main()
@@ -56,6 +60,17 @@ Sub Main()
     Rectangles
     IniFiles
     UserAndMachine
+    ProgramsAndSounds
+End Sub
+
+Sub ProgramsAndSounds()
+    Const SND_ASYNC = &H1, SND_NODEFAULT = &H2, SND_ALIAS = &H10000, SND_FILENAME = &H20000
+    InitCommonControls
+    ' Above 32 is success: 2 is a file not found, 31 no program for the verb.
+    Debug.Print "ShellExecute:"; ShellExecute(0, "open", App.Path & "\missing.txt", vbNullString, vbNullString, 1); ShellExecute(0, "print", App.Path & "\WinApi.bas", vbNullString, vbNullString, 1)
+    ' No such file, and a sound alias (no system sounds here), play nothing;
+    ' a null name stops what plays.
+    Debug.Print "PlaySound:"; PlaySound(App.Path & "\missing.wav", 0, SND_FILENAME Or SND_NODEFAULT); PlaySound("SystemExclamation", 0, SND_ALIAS Or SND_ASYNC); PlaySound(vbNullString, 0, 0); sndPlaySound(App.Path & "\missing.wav", SND_ASYNC Or SND_NODEFAULT)
 End Sub
 
 Sub Times()

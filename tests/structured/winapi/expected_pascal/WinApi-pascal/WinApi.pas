@@ -10,6 +10,7 @@ uses
   SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
 
 procedure Main;
+procedure ProgramsAndSounds;
 procedure Times;
 procedure Memory;
 procedure PrintRect(const title: string; const r: TRECT);
@@ -482,6 +483,123 @@ begin
 end;
 
 {$IFDEF MSWINDOWS}
+function ShellExecute_API(hwnd: NativeInt; lpOperation: PAnsiChar; lpFile: PAnsiChar; lpParameters: PAnsiChar; lpDirectory: PAnsiChar; nShowCmd: LongInt): LongInt; stdcall; external 'shell32.dll' name 'ShellExecuteA';
+{$ENDIF}
+
+function ShellExecute(hwnd: NativeInt; var lpOperation: string; var lpFile: string; var lpParameters: string; var lpDirectory: string; nShowCmd: LongInt): LongInt;
+var
+  lpOperation_A: AnsiString;
+  lpOperation_P: PAnsiChar;
+  lpFile_A: AnsiString;
+  lpFile_P: PAnsiChar;
+  lpParameters_A: AnsiString;
+  lpParameters_P: PAnsiChar;
+  lpDirectory_A: AnsiString;
+  lpDirectory_P: PAnsiChar;
+begin
+  if @lpOperation = @VBNullStringArg then
+    lpOperation_P := nil
+  else
+  begin
+    lpOperation_A := AnsiString(lpOperation);
+    lpOperation_P := PAnsiChar(lpOperation_A);
+  end;
+  if @lpFile = @VBNullStringArg then
+    lpFile_P := nil
+  else
+  begin
+    lpFile_A := AnsiString(lpFile);
+    lpFile_P := PAnsiChar(lpFile_A);
+  end;
+  if @lpParameters = @VBNullStringArg then
+    lpParameters_P := nil
+  else
+  begin
+    lpParameters_A := AnsiString(lpParameters);
+    lpParameters_P := PAnsiChar(lpParameters_A);
+  end;
+  if @lpDirectory = @VBNullStringArg then
+    lpDirectory_P := nil
+  else
+  begin
+    lpDirectory_A := AnsiString(lpDirectory);
+    lpDirectory_P := PAnsiChar(lpDirectory_A);
+  end;
+{$IFDEF MSWINDOWS}
+  Result := ShellExecute_API(hwnd, lpOperation_P, lpFile_P, lpParameters_P, lpDirectory_P, nShowCmd);
+{$ELSE}
+  Result := LongInt(VBApiShellExecuteA(hwnd, Pointer(lpOperation_P), Pointer(lpFile_P), Pointer(lpParameters_P), Pointer(lpDirectory_P), NativeInt(nShowCmd)));
+{$ENDIF}
+  if lpOperation_P <> nil then
+    lpOperation := string(lpOperation_A);
+  if lpFile_P <> nil then
+    lpFile := string(lpFile_A);
+  if lpParameters_P <> nil then
+    lpParameters := string(lpParameters_A);
+  if lpDirectory_P <> nil then
+    lpDirectory := string(lpDirectory_A);
+end;
+
+{$IFDEF MSWINDOWS}
+function PlaySound_API(lpszName: PAnsiChar; hModule: NativeInt; dwFlags: LongInt): LongInt; stdcall; external 'winmm.dll' name 'PlaySoundA';
+{$ENDIF}
+
+function PlaySound(var lpszName: string; hModule: NativeInt; dwFlags: LongInt): LongInt;
+var
+  lpszName_A: AnsiString;
+  lpszName_P: PAnsiChar;
+begin
+  if @lpszName = @VBNullStringArg then
+    lpszName_P := nil
+  else
+  begin
+    lpszName_A := AnsiString(lpszName);
+    lpszName_P := PAnsiChar(lpszName_A);
+  end;
+{$IFDEF MSWINDOWS}
+  Result := PlaySound_API(lpszName_P, hModule, dwFlags);
+{$ELSE}
+  Result := LongInt(VBApiPlaySoundA(Pointer(lpszName_P), hModule, NativeInt(dwFlags)));
+{$ENDIF}
+  if lpszName_P <> nil then
+    lpszName := string(lpszName_A);
+end;
+
+{$IFDEF MSWINDOWS}
+function sndPlaySound_API(lpszSoundName: PAnsiChar; uFlags: LongInt): LongInt; stdcall; external 'winmm.dll' name 'sndPlaySoundA';
+{$ENDIF}
+
+function sndPlaySound(var lpszSoundName: string; uFlags: LongInt): LongInt;
+var
+  lpszSoundName_A: AnsiString;
+  lpszSoundName_P: PAnsiChar;
+begin
+  if @lpszSoundName = @VBNullStringArg then
+    lpszSoundName_P := nil
+  else
+  begin
+    lpszSoundName_A := AnsiString(lpszSoundName);
+    lpszSoundName_P := PAnsiChar(lpszSoundName_A);
+  end;
+{$IFDEF MSWINDOWS}
+  Result := sndPlaySound_API(lpszSoundName_P, uFlags);
+{$ELSE}
+  Result := LongInt(VBApisndPlaySoundA(Pointer(lpszSoundName_P), NativeInt(uFlags)));
+{$ENDIF}
+  if lpszSoundName_P <> nil then
+    lpszSoundName := string(lpszSoundName_A);
+end;
+
+{$IFDEF MSWINDOWS}
+procedure InitCommonControls; stdcall; external 'comctl32.dll' name 'InitCommonControls';
+{$ELSE}
+procedure InitCommonControls;
+begin
+  VBApiInitCommonControls;
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
 function GetComputerName_API(lpBuffer: PAnsiChar; var nSize: LongInt): LongInt; stdcall; external 'kernel32.dll' name 'GetComputerNameA';
 {$ENDIF}
 
@@ -513,6 +631,37 @@ begin
   Rectangles();
   IniFiles();
   UserAndMachine();
+  ProgramsAndSounds();
+end;
+
+procedure ProgramsAndSounds;
+const
+  SND_ASYNC = 1;
+  SND_NODEFAULT = 2;
+  SND_ALIAS = 65536;
+  SND_FILENAME = 131072;
+var
+  _t1: string;
+  _t2: string;
+  _t3: string;
+  _t4: string;
+  _t5: string;
+  _t6: string;
+  _t7: string;
+begin
+  InitCommonControls();
+  // Above 32 is success: 2 is a file not found, 31 no program for the verb.
+  _t1 := 'open';
+  _t2 := VBAppPath + '\missing.txt';
+  _t3 := 'print';
+  _t4 := VBAppPath + '\WinApi.bas';
+  VBDebugPrint(['ShellExecute:', ShellExecute(0, _t1, _t2, VBNullStringArg, VBNullStringArg, 1), ShellExecute(0, _t3, _t4, VBNullStringArg, VBNullStringArg, 1)], ';;');
+  // No such file, and a sound alias (no system sounds here), play nothing;
+  // a null name stops what plays.
+  _t5 := VBAppPath + '\missing.wav';
+  _t6 := 'SystemExclamation';
+  _t7 := VBAppPath + '\missing.wav';
+  VBDebugPrint(['PlaySound:', PlaySound(_t5, 0, SND_FILENAME or SND_NODEFAULT), PlaySound(_t6, 0, SND_ALIAS or SND_ASYNC), PlaySound(VBNullStringArg, 0, 0), sndPlaySound(_t7, SND_ASYNC or SND_NODEFAULT)], ';;;;');
 end;
 
 procedure Times;
