@@ -264,8 +264,8 @@ void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
                   " takes off Windows; its calls raise error 453 there");
   }
   if (compiled) {
-    unit_.api_functions.push_back({LibraryFileName(sig.lib), sig.entry,
-                                   code.mapped ? sig.routine : ""});
+    unit_.api_functions.push_back(
+        {LibraryFileName(sig.lib), sig.entry, code.mapped ? sig.routine : ""});
   }
   interface_ += code.interface_text;
   procedures_ += code.implementation;

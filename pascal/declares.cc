@@ -175,7 +175,8 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
       wrapper_params.push_back("const " + p.name + ": Variant");
       temps += "  " + p.name + "_A: AnsiString;\n";
       arguments += "VBAnyValue(" + p.name + ", " + p.name + "_A)";
-      given.push_back({K::kValue, "VBAnyValue(" + p.name + ", " + p.name + "_A)"});
+      given.push_back(
+          {K::kValue, "VBAnyValue(" + p.name + ", " + p.name + "_A)"});
     } else if (p.base == vb6::VbType::kAny) {
       external_params.push_back("var " + p.name);
       wrapper_params.push_back("var " + p.name);
@@ -246,15 +247,14 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
   if (!temps.empty()) temps = "var\n" + temps;
   if (code.mapped) {
     // The same copies on every system; the API or the routine between.
-    code.implementation = bound + external + "{$ENDIF}\n\n" + header +
-                          "\n" + temps + "begin\n" + before + bound + call +
+    code.implementation = bound + external + "{$ENDIF}\n\n" + header + "\n" +
+                          temps + "begin\n" + before + bound + call +
                           "{$ELSE}\n" + routine_call + "{$ENDIF}\n" + after +
                           "end;\n\n";
   } else {
-    code.implementation = bound + external + "{$ENDIF}\n\n" + header +
-                          "\n" + bound + temps + "begin\n" + before + call +
-                          after + "end;\n{$ELSE}\n" + not_found +
-                          "{$ENDIF}\n\n";
+    code.implementation = bound + external + "{$ENDIF}\n\n" + header + "\n" +
+                          bound + temps + "begin\n" + before + call + after +
+                          "end;\n{$ELSE}\n" + not_found + "{$ENDIF}\n\n";
   }
   if (is_public) code.interface_text = header + "\n";
   return code;
