@@ -20,7 +20,8 @@ where=$(tr -d '\r' <"$scratch/where.txt")
 origin=$(echo "$where" | sed -n 's/^origin *\(-\?[0-9]*\) *\(-\?[0-9]*\) *$/\1 \2/p')
 [ -n "$origin" ] || fail "where.txt names no origin: $where"
 [ "$(echo "$where" | sed 1d)" = "back: 0  0 
-window:TrueTrue" ] || fail "where.txt holds '$where'"
+window:TrueTrue
+top: 10 " ] || fail "where.txt holds '$where'"
 
 # The picture box is at (10, 10) in the client area: each shape's colour
 # where it was drawn, in a screenshot.

@@ -103,6 +103,7 @@ Private Const LB_FINDSTRING = &H18F
 Private Const LB_FINDSTRINGEXACT = &H1A2
 Private Const EM_GETLINECOUNT = &HBA
 Private Const WM_SETREDRAW = &HB
+Private Const LB_SETTOPINDEX = &H197
 
 Private Sub Solid(ByVal dc As Long, ByVal colour As Long, ByRef oldBrush As Long, ByRef oldPen As Long)
     oldBrush = SelectObject(dc, CreateSolidBrush(colour))
@@ -208,5 +209,7 @@ Private Sub tmrShown_Timer()
     Print #f, "back:"; pt.x; pt.y
     GetWindowRect Me.hwnd, r
     Print #f, "window:"; r.Right - r.Left >= 320; r.Bottom - r.Top >= 240
+    SendMessage lstItems.hwnd, LB_SETTOPINDEX, 10, ByVal 0&
+    Print #f, "top:"; lstItems.TopIndex
     Close #f
 End Sub

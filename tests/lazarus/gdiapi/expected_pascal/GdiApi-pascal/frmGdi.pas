@@ -61,6 +61,8 @@ const
   EM_GETLINECOUNT = 186;
 const
   WM_SETREDRAW = 11;
+const
+  LB_SETTOPINDEX = 407;
 
 procedure Solid(dc: LongInt; colour: LongInt; var oldBrush: LongInt; var oldPen: LongInt); forward;
 procedure Restore(dc: LongInt; oldBrush: LongInt; oldPen: LongInt); forward;
@@ -512,6 +514,8 @@ begin
   VBPrintFile(f, ['back:', pt.x, pt.y], ';;');
   GetWindowRect(VBhWnd(frmGdi), r);
   VBPrintFile(f, ['window:', r.Right - r.Left >= 320, r.Bottom - r.Top >= 240], ';;');
+  SendMessage(VBhWnd(frmGdi.lstItems), LB_SETTOPINDEX, 10, PByte(VBAnyPointer(LongInt(0)))^);
+  VBPrintFile(f, ['top:', frmGdi.lstItems.TopIndex], ';');
   VBClose([f]);
 end;
 
