@@ -63,6 +63,7 @@ constexpr ApiRow kRows[] = {
     {"advapi32", "getusernamea", "VBApiGetUserNameA", kR, "PP"},
     {"kernel32", "getcomputernamea", "VBApiGetComputerNameA", kR, "PP"},
     {"kernel32", "getenvironmentvariablea", "VBApiGetEnvironmentVariableA", kR, "PPN"},
+    {"kernel32", "getcurrentprocessid", "VBApiGetCurrentProcessId", kR, ""},
     // Programs and sounds.
     {"shell32", "shellexecutea", "VBApiShellExecuteA", kR, "NPPPPN"},
     {"winmm", "playsound", "VBApiPlaySoundA", kR, "PNN"},

@@ -52,6 +52,8 @@ Private Declare Function ShellExecute Lib "shell32.dll" Alias "ShellExecuteA" (B
 Private Declare Function PlaySound Lib "winmm.dll" Alias "PlaySoundA" (ByVal lpszName As String, ByVal hModule As Long, ByVal dwFlags As Long) As Long
 Private Declare Function sndPlaySound Lib "winmm.dll" Alias "sndPlaySoundA" (ByVal lpszSoundName As String, ByVal uFlags As Long) As Long
 Private Declare Sub InitCommonControls Lib "comctl32.dll" ()
+Private Declare Function GetCurrentProcessId Lib "kernel32" () As Long
+Private Declare Function getpid Lib "libc.so.6" () As Long
 Private Declare Function GetComputerName Lib "kernel32" Alias "GetComputerNameA" (ByVal lpBuffer As String, nSize As Long) As Long
 
 Sub Main()
@@ -187,4 +189,5 @@ Sub UserAndMachine()
     Debug.Print "HOME:"; n = Len(Environ("HOME")); Left$(buffer, n) = Environ("HOME")
     Debug.Print "small:"; GetEnvironmentVariable("HOME", buffer, 1) = n + 1
     Debug.Print "unset:"; GetEnvironmentVariable("QUORLAN_NOT_SET_ANYWHERE", buffer, Len(buffer))
+    Debug.Print "process:"; GetCurrentProcessId() = getpid()
 End Sub

@@ -600,6 +600,25 @@ end;
 {$ENDIF}
 
 {$IFDEF MSWINDOWS}
+function GetCurrentProcessId: LongInt; stdcall; external 'kernel32.dll' name 'GetCurrentProcessId';
+{$ELSE}
+function GetCurrentProcessId: LongInt;
+begin
+  Result := LongInt(VBApiGetCurrentProcessId);
+end;
+{$ENDIF}
+
+{$IFNDEF MSWINDOWS}
+function getpid: LongInt; cdecl; external 'libc.so.6' name 'getpid';
+{$ELSE}
+function getpid: LongInt;
+begin
+  VBRaiseError(453);
+  Result := Default(LongInt);
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
 function GetComputerName_API(lpBuffer: PAnsiChar; var nSize: LongInt): LongInt; stdcall; external 'kernel32.dll' name 'GetComputerNameA';
 {$ENDIF}
 
@@ -873,6 +892,7 @@ begin
   VBDebugPrint(['small:', GetEnvironmentVariable(_t2, buffer, 1) = n + 1], ';');
   _t3 := 'QUORLAN_NOT_SET_ANYWHERE';
   VBDebugPrint(['unset:', GetEnvironmentVariable(_t3, buffer, VBLen(buffer))], ';');
+  VBDebugPrint(['process:', GetCurrentProcessId() = getpid()], ';');
 end;
 
 end.
