@@ -433,7 +433,8 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
                         static_cast<size_t>(unit.untranslated), source.text, 0);
         if (entry_ != nullptr) {
           for (const pascal::ApiFunction& api : unit.api_functions)
-            entry_->api_functions.push_back({api.library, api.name});
+            entry_->api_functions.push_back(
+                {api.library, api.name, api.routine});
         }
         bool saved = SaveStructured(entry.output, unit.pascal, &error);
         // A form's unit loads its form file: without one it does not build.

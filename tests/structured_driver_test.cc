@@ -420,16 +420,23 @@ TEST_F(StructuredDriverTest, TheReportListsTheApiFunctionsVb6Compiles) {
   EXPECT_EQ(apis[0].name, "GetTickCount");
   EXPECT_EQ(apis[1].library, "kernel32.dll");
   EXPECT_EQ(apis[1].name, "GetWindowsDirectoryA");
+  // GetTickCount has a body on Linux; GetWindowsDirectory raises 453 there.
+  EXPECT_EQ(apis[0].routine, "VBApiGetTickCount");
+  EXPECT_EQ(apis[1].routine, "");
 
   ConversionReport report;
   report.projects.push_back(report_);
   std::string json = ReportJson(report);
   EXPECT_NE(json.find("\"api_functions\": [{\"library\": \"kernel32.dll\", "
-                      "\"name\": \"GetTickCount\"}, {"),
+                      "\"name\": \"GetTickCount\", \"linux\": "
+                      "\"VBApiGetTickCount\"}, {\"library\": "
+                      "\"kernel32.dll\", \"name\": "
+                      "\"GetWindowsDirectoryA\"}]"),
             std::string::npos)
       << json;
   EXPECT_NE(ReportHtml(report).find("API functions: GetTickCount "
-                                    "(kernel32.dll), GetWindowsDirectoryA "
+                                    "(kernel32.dll, VBApiGetTickCount on "
+                                    "Linux), GetWindowsDirectoryA "
                                     "(kernel32.dll)"),
             std::string::npos);
 }

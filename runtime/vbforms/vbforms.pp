@@ -51,7 +51,14 @@ const
 {$I picturesh.inc}
 {$I formsh.inc}
 {$I usercontrolh.inc}
+{$I winapih.inc}
 implementation
+
+{$IFDEF FPC}{$IFNDEF MSWINDOWS}
+{ The Windows API functions off Windows are the library's. }
+uses
+  LCLIntf, LCLType, InterfaceBase;
+{$ENDIF}{$ENDIF}
 
 type
   // The control that Print draws on (TVBPrintArea, below).
@@ -65,6 +72,7 @@ type
 {$I pictures.inc}
 {$I forms.inc}
 {$I usercontrol.inc}
+{$I winapi.inc}
 {$I dialogs.inc}
 initialization
   VBMsgBoxHook := DialogMsgBox;
