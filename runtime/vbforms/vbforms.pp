@@ -51,8 +51,16 @@ const
 {$I controlarraysh.inc}
 {$I picturesh.inc}
 {$I formsh.inc}
+{$I usercontrolh.inc}
+{$I winapih.inc}
 {$I commoncontrolsh.inc}
 implementation
+
+{$IFDEF FPC}{$IFNDEF MSWINDOWS}
+{ The Windows API functions off Windows are the library's. }
+uses
+  LCLIntf, LCLType, InterfaceBase;
+{$ENDIF}{$ENDIF}
 
 type
   // The control that Print draws on (TVBPrintArea, below).
@@ -65,6 +73,8 @@ type
 {$I controlarrays.inc}
 {$I pictures.inc}
 {$I forms.inc}
+{$I usercontrol.inc}
+{$I winapi.inc}
 {$I dialogs.inc}
 {$I commoncontrols.inc}
 initialization
