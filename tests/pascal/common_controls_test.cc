@@ -46,7 +46,7 @@ TEST(CommonControlMembersTest, MembersOfTheLibraryControls) {
       {"CommonDialog", "TVBCommonDialog", "Tag", "VBGetTag(%c)",
        "VBSetTag(%c, %v)", ""},
       // Members VB's controls have that are not mapped.
-      {"ListView", "TListView", "SortKey", nullptr, nullptr, ""},
+      {"ListView", "TListView", "HitTest", nullptr, nullptr, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.vb_class) + "." + c.member);
