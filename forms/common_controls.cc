@@ -54,8 +54,8 @@ const Property* Nested(const Control& c, std::string_view group,
 
 // How many members the collection has: its count property, else the
 // members found one after another.
-int NestedCount(const Control& c, std::string_view group,
-                std::string_view item, std::string_view count,
+int NestedCount(const Control& c, std::string_view group, std::string_view item,
+                std::string_view count,
                 std::initializer_list<std::string_view> fields) {
   int64_t n = c.Integer(std::string(group) + "." + std::string(count), -1);
   if (n >= 0) return static_cast<int>(std::min<int64_t>(n, 1000));
@@ -119,10 +119,10 @@ void TabStrip(Out& o) {
   o.Add("Tabs.Strings = (");
   for (int i = 1; i <= n; ++i) {
     const Property* p = Nested(o.c, "Tabs", "Tab", i, "Caption");
-    std::string text = p != nullptr && p->value.kind ==
-                                           PropertyValue::Kind::kString
-                           ? o.quote(*p)
-                           : "''";
+    std::string text =
+        p != nullptr && p->value.kind == PropertyValue::Kind::kString
+            ? o.quote(*p)
+            : "''";
     o.Add("  " + text + (i == n ? ")" : ""));
   }
   o.Add("TabIndex = 0");
@@ -149,11 +149,10 @@ void SSTab(Out& o) {
   std::vector<std::string> owned;
   for (int64_t i = 0; i < tabs; ++i) {
     std::string tab = "Tab(" + std::to_string(i) + ")";
-    int64_t n = std::clamp<int64_t>(c.Integer(tab + ".ControlCount", 0), 0,
-                                    1000);
+    int64_t n =
+        std::clamp<int64_t>(c.Integer(tab + ".ControlCount", 0), 0, 1000);
     for (int64_t k = 0; k < n; ++k) {
-      const Property* p =
-          c.Find(tab + ".Control(" + std::to_string(k) + ")");
+      const Property* p = c.Find(tab + ".Control(" + std::to_string(k) + ")");
       if (p == nullptr || p->value.kind != PropertyValue::Kind::kString)
         continue;
       // "Text1", or "Option1(2)" for an array member: its component name.
@@ -218,9 +217,8 @@ void Toolbar(Out& o) {
   o.Add("ButtonData.Strings = (");
   for (int i = 1; i <= n; ++i) {
     const Property* style = Nested(o.c, "Buttons", "Button", i, "Style");
-    int64_t s = style != nullptr && style->value.integer
-                    ? *style->value.integer
-                    : 0;
+    int64_t s =
+        style != nullptr && style->value.integer ? *style->value.integer : 0;
     o.Add("  " + text(i, "Key") + "#9" + text(i, "Caption") + "#9'" +
           std::to_string(s) + "'#9" + text(i, "Object.ToolTipText") +
           (i == n ? ")" : ""));
@@ -254,10 +252,11 @@ void TreeView(Out& o) {
   // lines are drawn from Style 4 on (and 2, 3 as tree lines alone).
   int64_t style = c.Integer("Style", 7);
   if (style < 2) o.Add("ShowLines = False");
-  if (style == 0 || style == 2 || style == 4)
-    o.Add("ShowButtons = False");
-  if (c.Integer("LineStyle", 0) == 1) o.Add("ShowRoot = True");
-  else if (c.Find("LineStyle") != nullptr) o.Add("ShowRoot = False");
+  if (style == 0 || style == 2 || style == 4) o.Add("ShowButtons = False");
+  if (c.Integer("LineStyle", 0) == 1)
+    o.Add("ShowRoot = True");
+  else if (c.Find("LineStyle") != nullptr)
+    o.Add("ShowRoot = False");
 }
 
 void ListView(Out& o) {
@@ -279,13 +278,14 @@ void ListView(Out& o) {
   o.Add("Columns = <");
   for (int i = 1; i <= n; ++i) {
     o.Add("  item");
-    const Property* text = Nested(c, "ColumnHeaders", "ColumnHeader", i, "Text");
+    const Property* text =
+        Nested(c, "ColumnHeaders", "ColumnHeader", i, "Text");
     if (text != nullptr && text->value.kind == PropertyValue::Kind::kString)
       o.Add("    Caption = " + o.quote(*text));
     const Property* width =
         Nested(c, "ColumnHeaders", "ColumnHeader", i, "Object.Width");
-    o.Add("    Width = " + std::to_string(TwipsToPixels(
-                               width ? width->value.number : 1440)));
+    o.Add("    Width = " +
+          std::to_string(TwipsToPixels(width ? width->value.number : 1440)));
     const Property* align =
         Nested(c, "ColumnHeaders", "ColumnHeader", i, "Alignment");
     if (align != nullptr && align->value.integer == 1)
@@ -308,7 +308,8 @@ void RichTextBox(Out& o) {
   int64_t bars = c.Integer("ScrollBars", 0);
   if (bars > 0 && bars <= 3) o.Add(std::string("ScrollBars = ") + kBars[bars]);
   if (c.Flag("Locked", false)) o.Add("ReadOnly = True");
-  if (c.Integer("MaxLength", 0) > 0) o.Number("MaxLength", c.Integer("MaxLength", 0));
+  if (c.Integer("MaxLength", 0) > 0)
+    o.Number("MaxLength", c.Integer("MaxLength", 0));
 }
 
 void CommonDialog(Out& o) {
@@ -342,8 +343,9 @@ void FlexGrid(Out& o) {
                                             std::max<int64_t>(cols - 1, 0)));
   // VB's cells are 16 pixels high and 64 wide at its default font.
   o.Number("DefaultRowHeight", 16);
-  o.Add("Options = [goFixedVertLine, goFixedHorzLine, goVertLine, "
-        "goHorzLine, goRangeSelect, goSmoothScroll]");
+  o.Add(
+      "Options = [goFixedVertLine, goFixedHorzLine, goVertLine, "
+      "goHorzLine, goRangeSelect, goSmoothScroll]");
 }
 
 // The folder and drive lists fill themselves when the program runs.
@@ -480,10 +482,10 @@ std::vector<std::string> CommonControlProperties(
   }
   if (!row.warning.empty()) {
     warnings->push_back({control.line, Severity::kWarning,
-                         ComponentName(control) + ": " + control.library +
-                             "." + control.class_name + " is a " +
-                             std::string(row.pascal_class) + " here: " +
-                             std::string(row.warning)});
+                         ComponentName(control) + ": " + control.library + "." +
+                             control.class_name + " is a " +
+                             std::string(row.pascal_class) +
+                             " here: " + std::string(row.warning)});
   }
   return std::move(out.lines);
 }

@@ -19,11 +19,11 @@ namespace quorlan::forms {
 
 /// One mapped control.
 struct CommonControl {
-  std::string_view libraries;  // space-separated: "MSComctlLib ComctlLib"
-  std::string_view vb_class;   // "ProgressBar"
+  std::string_view libraries;     // space-separated: "MSComctlLib ComctlLib"
+  std::string_view vb_class;      // "ProgressBar"
   std::string_view pascal_class;  // "TProgressBar"
-  std::string_view unit;       // the unit that declares it; "" for VBForms
-  bool non_visual = false;     // a component with no window (no size)
+  std::string_view unit;          // the unit that declares it; "" for VBForms
+  bool non_visual = false;        // a component with no window (no size)
   /// Said once for each such control: what does not carry over.
   std::string_view warning = "";
 };

@@ -162,8 +162,7 @@ constexpr Row kRows[] = {
 CommonMemberLookup MapCommonControlMember(std::string_view vb_class,
                                           std::string_view member,
                                           ControlMember* out) {
-  const forms::CommonControl* control =
-      forms::FindCommonControlClass(vb_class);
+  const forms::CommonControl* control = forms::FindCommonControlClass(vb_class);
   if (control == nullptr) return CommonMemberLookup::kNotCommon;
   static const std::unordered_multimap<std::string, const Row*>* const kByKey =
       [] {
@@ -208,19 +207,47 @@ std::string_view CommonControlDefaultMember(std::string_view vb_class) {
 
 bool FindCommonControlConstant(std::string_view name, std::string* pascal) {
   // VBForms declares them with VB's names and values.
-  static constexpr std::string_view kNames[] = {
-      "lvwIcon", "lvwSmallIcon", "lvwList", "lvwReport", "lvwColumnLeft",
-      "lvwColumnRight", "lvwColumnCenter", "lvwAscending", "lvwDescending",
-      "tvwFirst", "tvwLast", "tvwNext", "tvwPrevious", "tvwChild",
-      "sbrNormal", "sbrSimple", "cdlCancel", "cdlOFNReadOnly",
-      "cdlOFNOverwritePrompt", "cdlOFNHideReadOnly", "cdlOFNNoChangeDir",
-      "cdlOFNShowHelp", "cdlOFNNoValidate", "cdlOFNAllowMultiselect",
-      "cdlOFNExtensionDifferent", "cdlOFNPathMustExist",
-      "cdlOFNFileMustExist", "cdlOFNCreatePrompt", "cdlOFNShareAware",
-      "cdlOFNNoReadOnlyReturn", "cdlOFNExplorer", "cdlOFNNoDereferenceLinks",
-      "cdlOFNLongNames", "cdlCCRGBInit", "cdlCCFullOpen",
-      "cdlCCPreventFullOpen", "cdlCFScreenFonts", "cdlCFPrinterFonts",
-      "cdlCFBoth", "cdlCFEffects", "cdlCFForceFontExist"};
+  static constexpr std::string_view kNames[] = {"lvwIcon",
+                                                "lvwSmallIcon",
+                                                "lvwList",
+                                                "lvwReport",
+                                                "lvwColumnLeft",
+                                                "lvwColumnRight",
+                                                "lvwColumnCenter",
+                                                "lvwAscending",
+                                                "lvwDescending",
+                                                "tvwFirst",
+                                                "tvwLast",
+                                                "tvwNext",
+                                                "tvwPrevious",
+                                                "tvwChild",
+                                                "sbrNormal",
+                                                "sbrSimple",
+                                                "cdlCancel",
+                                                "cdlOFNReadOnly",
+                                                "cdlOFNOverwritePrompt",
+                                                "cdlOFNHideReadOnly",
+                                                "cdlOFNNoChangeDir",
+                                                "cdlOFNShowHelp",
+                                                "cdlOFNNoValidate",
+                                                "cdlOFNAllowMultiselect",
+                                                "cdlOFNExtensionDifferent",
+                                                "cdlOFNPathMustExist",
+                                                "cdlOFNFileMustExist",
+                                                "cdlOFNCreatePrompt",
+                                                "cdlOFNShareAware",
+                                                "cdlOFNNoReadOnlyReturn",
+                                                "cdlOFNExplorer",
+                                                "cdlOFNNoDereferenceLinks",
+                                                "cdlOFNLongNames",
+                                                "cdlCCRGBInit",
+                                                "cdlCCFullOpen",
+                                                "cdlCCPreventFullOpen",
+                                                "cdlCFScreenFonts",
+                                                "cdlCFPrinterFonts",
+                                                "cdlCFBoth",
+                                                "cdlCFEffects",
+                                                "cdlCFForceFontExist"};
   static const std::unordered_map<std::string, std::string_view>* const
       kByLower = [] {
         auto* map = new std::unordered_map<std::string, std::string_view>;

@@ -108,11 +108,11 @@ TEST(CommonControlsTest, CollectionsStoredAsNestedPropertiesCarryOver) {
        "Text = \"Name\"\nObject.Width = 1500\nEndProperty\n"
        "BeginProperty ColumnHeader(2) {BDD1F052-858B-11D1-B16A-00C0F0283628}\n"
        "Alignment = 1\nText = \"Size\"\nEndProperty\nEndProperty\nEnd\n",
-       {"    ViewStyle = vsReport", "    RowSelect = True",
-        "    Columns = <", "      item", "        Caption = 'Name'",
-        "        Width = 100", "      end", "      item",
-        "        Caption = 'Size'", "        Width = 96",
-        "        Alignment = taRightJustify", "      end>"}},
+       {"    ViewStyle = vsReport", "    RowSelect = True", "    Columns = <",
+        "      item", "        Caption = 'Name'", "        Width = 100",
+        "      end", "      item", "        Caption = 'Size'",
+        "        Width = 96", "        Alignment = taRightJustify",
+        "      end>"}},
       {"panels: Text, else TextSave; the simple text hidden",
        "Begin MSComctlLib.StatusBar X\nAlign = 2\n"
        "BeginProperty Panels {8E3867A5-8586-11D1-B16A-00C0F0283628}\n"
