@@ -526,8 +526,11 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
     std::optional<Value> base = ClassBase(*m);
     if (!base) {
       std::optional<Value> late = LateBase(*m);
-      // ListView1.ListItems(1).Text = v: an object only the value shows.
-      if (!late) late = ImplicitLateBase(*m);
+      // ListView1.ListItems(1).Text = v: an object only the value of the
+      // chain before it shows (a name alone is no such chain).
+      if (!late && m->object &&
+          !std::holds_alternative<vb6::NameExpr>(m->object->node))
+        late = ImplicitLateBase(*m);
       if (!late) return false;
       // obj.Name(args) = value on an object of unknown class.
       const std::vector<vb6::Argument> none;
