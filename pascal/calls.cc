@@ -456,7 +456,8 @@ Value UnitWriter::ArrayBound(const std::vector<vb6::Argument>& args, bool upper,
   // bound unused: High is VB's UBound, and the bound is the ReDims' own.
   const auto* member = std::get_if<vb6::MemberExpr>(&args[0].value->node);
   if (dim == 1 && lower == "0" && member != nullptr) {
-    std::optional<int64_t> field = symbols_.FieldReDimLower(Lower(member->name));
+    std::optional<int64_t> field =
+        symbols_.FieldReDimLower(Lower(member->name));
     if (field && *field > 0) lower = std::to_string(*field);
   }
   const bool shifted = lower != "0" && a.lower == lower;

@@ -483,9 +483,9 @@ std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
         facts.single_redims.emplace_back(
             RootName(item.target.get()),
             lower != nullptr ? CloneExpression(*lower) : nullptr);
-        if (const auto* m = item.target
-                                ? std::get_if<vb6::MemberExpr>(&item.target->node)
-                                : nullptr)
+        if (const auto* m =
+                item.target ? std::get_if<vb6::MemberExpr>(&item.target->node)
+                            : nullptr)
           facts.field_redims.emplace_back(
               Lower(m->name),
               lower != nullptr ? CloneExpression(*lower) : nullptr);
