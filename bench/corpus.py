@@ -123,9 +123,9 @@ def visible_windows(pid, env):
     return windows
 
 
-def run_gui(program, scratch, shot, title, seconds):
+def run_gui_once(program, scratch, shot, title, seconds):
     """Starts a GUI program until it shows a window (at most `seconds`):
-    (a form was shown, run-time error)."""
+    (a form was shown, or what instead; run-time error)."""
     xvfb, display = start_display(scratch)
     if xvfb is None:
         return '-', 'Xvfb did not start'
@@ -191,16 +191,6 @@ def run_gui(program, scratch, shot, title, seconds):
                         error = "message box '%s', exit status 1" % title
                 except subprocess.TimeoutExpired:
                     pass
-        if not shown:
-            # What the program shows instead of a form: its own message
-            # box (a plugin's "cannot be run alone"), or nothing.
-            own = [w[1] for w in windows if w[2] and w[1] != title]
-            if own:
-                note = "message box '%s'" % own[-1]
-            elif app.poll() == 0:
-                note = 'ended at once, status 0'
-            else:
-                note = ''
         status = app.poll()
         if status is None:
             kill_group(app)
@@ -209,10 +199,32 @@ def run_gui(program, scratch, shot, title, seconds):
                 error = error_in(f.read().decode('utf-8', 'replace'))
             if not error and status != 0:
                 error = 'ended with status %d' % status
+        if not shown and not error:
+            # What the program shows instead of a form: its own message
+            # box (a plugin's "cannot be run alone"), or nothing.
+            own = [w[1] for w in windows if w[2] and w[1] != title]
+            if own:
+                note = "message box '%s'" % own[-1]
+            elif status == 0:
+                note = 'ended at once, status 0'
     finally:
         kill_group(xvfb)
     window = 'yes' if shown else 'no: ' + note if note else 'no'
     return window, (error or '-')
+
+
+def run_gui(program, scratch, shot, title, seconds):
+    """run_gui_once, again once when the program found no display (under
+    load an Xvfb has gone between its start and the program's)."""
+    result = run_gui_once(program, scratch, shot, title, seconds)
+    try:
+        with open(os.path.join(scratch, 'app.log'), 'rb') as f:
+            lost = b'cannot open display' in f.read()
+    except OSError:
+        lost = False
+    if lost:
+        result = run_gui_once(program, scratch, shot, title, seconds)
+    return result
 
 
 def run_console(program, scratch, seconds):
