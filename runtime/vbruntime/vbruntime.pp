@@ -62,6 +62,11 @@ implementation
 uses
   BaseUnix;
 {$ENDIF}{$ENDIF}
+{$IFNDEF FPC}{$IFDEF MSWINDOWS}
+{ Environ(N) reads the process's environment block. }
+uses
+  Windows;
+{$ENDIF}{$ENDIF}
 
 {$I base.inc}
 {$I errors.inc}
@@ -83,14 +88,21 @@ initialization
 {$IFDEF FPC}
   GInvariant := DefaultFormatSettings;
 {$ELSE}
-  GetLocaleFormatSettings(1033, GInvariant);
+  // Delphi: docwiki.embarcadero.com/Libraries/Athens/en/System.SysUtils.TFormatSettings.Create
+  GInvariant := TFormatSettings.Create('en-US');
 {$ENDIF}
   GInvariant.DecimalSeparator := '.';
   GInvariant.ThousandSeparator := ',';
-{$IFDEF FPC}
-  SetTextCodePage(Output, CP_UTF8);
-  SetTextCodePage(ErrOutput, CP_UTF8);
-  SetTextCodePage(Input, CP_UTF8);
+  MarkClosedConsole;
+  // Delphi: docwiki.embarcadero.com/Libraries/Athens/en/System.SetTextCodePage
+  SetTextCodePage(Output, Utf8CodePage);
+  SetTextCodePage(ErrOutput, Utf8CodePage);
+  SetTextCodePage(Input, Utf8CodePage);
+{$IFNDEF FPC}
+  // VB raises 11 and 6 for 1 / 0 and overflow, where Delphi 12 masks them.
+  // Delphi: docwiki.embarcadero.com/RADStudio/Athens/en/Floating_Point_Operation_Exception_Masks
+  SetExceptionMask(GetExceptionMask - [exInvalidOp, exZeroDivide,
+    exOverflow]);
 {$ENDIF}
 
 finalization
