@@ -688,7 +688,10 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   program.target_file =
       exe_folder.empty() ? exe_name : exe_folder + "/" + exe_name;
   program.units = {
-      {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""},
+      {.unit_name = "VBRuntime",
+       .file = "VBRuntime.pas",
+       .form_name = "",
+       .before_widget_set = true},
       {.unit_name = "VBForms", .file = "VBForms.pas", .form_name = ""},
   };
   for (const StructuredUnit& unit : structured_units_) {
