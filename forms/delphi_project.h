@@ -16,6 +16,7 @@ namespace quorlan::forms {
 
 /// The unit scope names a VCL application's project gets, so that SysUtils
 /// finds System.SysUtils and Forms Vcl.Forms.
+// Delphi: docwiki.embarcadero.com/RADStudio/en/Unit_Scope_Names
 inline constexpr std::string_view kDelphiUnitScopes =
     "System;Xml;Data;Datasnap;Web;Soap;Vcl;Vcl.Imaging;Winapi;System.Win";
 

@@ -8,17 +8,17 @@ unit Windows;
 interface
 
 // learn.microsoft.com/windows/win32/api/processenv/nf-processenv-getenvironmentstringsw
-function GetEnvironmentStrings: PWideChar; stdcall;
-function FreeEnvironmentStrings(Block: PWideChar): LongBool; stdcall;
+function GetEnvironmentStringsW: PWideChar; stdcall;
+function FreeEnvironmentStringsW(Block: PWideChar): LongBool; stdcall;
 
 implementation
 
-function GetEnvironmentStrings: PWideChar; stdcall;
+function GetEnvironmentStringsW: PWideChar; stdcall;
 begin
   Result := nil;
 end;
 
-function FreeEnvironmentStrings(Block: PWideChar): LongBool; stdcall;
+function FreeEnvironmentStringsW(Block: PWideChar): LongBool; stdcall;
 begin
   Result := Block <> nil;
 end;
