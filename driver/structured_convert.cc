@@ -4,8 +4,8 @@
 // of its own: the units as the sources lie under the project file's folder,
 // the program file, the runtime units and the class interfaces at its top.
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <thread>
@@ -797,8 +797,7 @@ void ProjectConvert::WriteDelphiFiles(const std::string& path) {
   std::string program(GetFileName(path));
   program.resize(program.size() - 4);
   resources.version.strings.emplace_back("InternalName", program);
-  resources.version.strings.emplace_back("OriginalFilename",
-                                         program + ".exe");
+  resources.version.strings.emplace_back("OriginalFilename", program + ".exe");
   resources.version.strings.emplace_back("ProductVersion", version);
   resources.manifest = forms::ApplicationManifest(VbProjectName());
 

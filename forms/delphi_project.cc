@@ -46,8 +46,11 @@ std::string Utf16z(std::string_view utf8) {
   while (i < utf8.size()) {
     auto b = static_cast<unsigned char>(utf8[i]);
     uint32_t c = 0xFFFD;
-    size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3
-                          : (b >> 3) == 30 ? 4 : 0;
+    size_t n = b < 0x80         ? 1
+               : (b >> 5) == 6  ? 2
+               : (b >> 4) == 14 ? 3
+               : (b >> 3) == 30 ? 4
+                                : 0;
     if (n == 1) {
       c = b;
     } else if (n > 1 && i + n <= utf8.size()) {
@@ -146,19 +149,18 @@ std::string VersionResource(const VersionInfo& v) {
   for (const auto& [name, value] : v.strings) {
     if (value.empty()) continue;
     std::string text = Utf16z(value);
-    strings.push_back(VersionBlock(name, text,
-                                   static_cast<uint16_t>(text.size() / 2),
-                                   true, {}));
+    strings.push_back(VersionBlock(
+        name, text, static_cast<uint16_t>(text.size() / 2), true, {}));
   }
-  std::string string_info = VersionBlock(
-      "StringFileInfo", "", 0, true,
-      {VersionBlock("040904B0", "", 0, true, strings)});
+  std::string string_info =
+      VersionBlock("StringFileInfo", "", 0, true,
+                   {VersionBlock("040904B0", "", 0, true, strings)});
   std::string translation;
   Word(&translation, kEnglishUs);
   Word(&translation, kUnicodeCodePage);
-  std::string var_info = VersionBlock(
-      "VarFileInfo", "", 0, true,
-      {VersionBlock("Translation", translation, 4, false, {})});
+  std::string var_info =
+      VersionBlock("VarFileInfo", "", 0, true,
+                   {VersionBlock("Translation", translation, 4, false, {})});
   return VersionBlock("VS_VERSION_INFO", fixed,
                       static_cast<uint16_t>(fixed.size()), false,
                       {string_info, var_info});
@@ -213,23 +215,27 @@ std::string ApplicationManifest(std::string_view program_name) {
   if (name.empty()) name = "Project1";
   std::string out;
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
-  out += "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" "
-         "manifestVersion=\"1.0\">\n";
+  out +=
+      "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" "
+      "manifestVersion=\"1.0\">\n";
   out += "  <assemblyIdentity type=\"win32\" name=\"" + name +
          "\" version=\"1.0.0.0\" processorArchitecture=\"*\"/>\n";
   out += "  <dependency>\n    <dependentAssembly>\n";
-  out += "      <assemblyIdentity type=\"win32\" "
-         "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\" "
-         "publicKeyToken=\"6595b64144ccf1df\" language=\"*\" "
-         "processorArchitecture=\"*\"/>\n";
+  out +=
+      "      <assemblyIdentity type=\"win32\" "
+      "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\" "
+      "publicKeyToken=\"6595b64144ccf1df\" language=\"*\" "
+      "processorArchitecture=\"*\"/>\n";
   out += "    </dependentAssembly>\n  </dependency>\n";
   out += "  <trustInfo xmlns=\"urn:schemas-microsoft-com:asm.v3\">\n";
   out += "    <security>\n      <requestedPrivileges>\n";
-  out += "        <requestedExecutionLevel level=\"asInvoker\" "
-         "uiAccess=\"false\"/>\n";
+  out +=
+      "        <requestedExecutionLevel level=\"asInvoker\" "
+      "uiAccess=\"false\"/>\n";
   out += "      </requestedPrivileges>\n    </security>\n  </trustInfo>\n";
-  out += "  <compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\">"
-         "\n    <application>\n";
+  out +=
+      "  <compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\">"
+      "\n    <application>\n";
   // Windows 7, 8, 8.1 and 10/11.
   for (const char* id : {"35138b9a-5d96-4fbd-8e2d-a2440225f93a",
                          "4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38",
@@ -242,8 +248,9 @@ std::string ApplicationManifest(std::string_view program_name) {
   // whole window on other screens rather than the program.
   out += "  <application xmlns=\"urn:schemas-microsoft-com:asm.v3\">\n";
   out += "    <windowsSettings>\n";
-  out += "      <dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/"
-         "WindowsSettings\">false</dpiAware>\n";
+  out +=
+      "      <dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/"
+      "WindowsSettings\">false</dpiAware>\n";
   out += "    </windowsSettings>\n  </application>\n";
   out += "</assembly>\n";
   return out;

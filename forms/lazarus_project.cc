@@ -73,10 +73,9 @@ std::string WriteGuiProgram(const GuiProgram& p) {
     if (!u.form_name.empty()) text += " {" + u.form_name + "}";
     return text;
   };
-  bool any_early = std::any_of(p.units.begin(), p.units.end(),
-                               [](const ProjectUnit& u) {
-                                 return u.before_widget_set;
-                               });
+  bool any_early =
+      std::any_of(p.units.begin(), p.units.end(),
+                  [](const ProjectUnit& u) { return u.before_widget_set; });
   if (any_early) {
     out += "  {$IFDEF FPC}{$IFDEF UNIX}cthreads, cwstring,{$ENDIF}{$ENDIF}\n";
     for (const ProjectUnit& u : p.units) {

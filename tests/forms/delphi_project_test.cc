@@ -167,12 +167,12 @@ TEST(DelphiProjectTest, ResourceFileHoldsIconVersionAndManifest) {
     uint16_t language;
   };
   const Want want[] = {
-      {"#0", "#0", 0},             // the empty entry every .res begins with
-      {"#3", "#1", 0x0409},        // RT_ICON, the first image
-      {"#3", "#2", 0x0409},        // and the second
-      {"#14", "MAINICON", 0x0409}, // RT_GROUP_ICON: Application.Icon's
-      {"#16", "#1", 0x0409},       // RT_VERSION
-      {"#24", "#1", 0x0409},       // RT_MANIFEST for the process
+      {"#0", "#0", 0},              // the empty entry every .res begins with
+      {"#3", "#1", 0x0409},         // RT_ICON, the first image
+      {"#3", "#2", 0x0409},         // and the second
+      {"#14", "MAINICON", 0x0409},  // RT_GROUP_ICON: Application.Icon's
+      {"#16", "#1", 0x0409},        // RT_VERSION
+      {"#24", "#1", 0x0409},        // RT_MANIFEST for the process
   };
   for (size_t i = 0; i < entries.size(); ++i) {
     SCOPED_TRACE(i);
@@ -201,8 +201,8 @@ TEST(DelphiProjectTest, ResourceFileHoldsIconVersionAndManifest) {
   const std::string& fixed = v["VS_VERSION_INFO"];
   ASSERT_EQ(fixed.size(), 52u);
   EXPECT_EQ(D(fixed, 0), 0xFEEF04BDu);
-  EXPECT_EQ(D(fixed, 8), 0x00020001u);  // file version 2.1
-  EXPECT_EQ(D(fixed, 12), 7u);          // .0.7
+  EXPECT_EQ(D(fixed, 8), 0x00020001u);   // file version 2.1
+  EXPECT_EQ(D(fixed, 12), 7u);           // .0.7
   EXPECT_EQ(D(fixed, 16), 0x00020001u);  // product version
   EXPECT_EQ(D(fixed, 36), 1u);           // an application
   EXPECT_EQ(v["VS_VERSION_INFO/StringFileInfo/040904B0/CompanyName"],
@@ -274,10 +274,10 @@ TEST(DelphiProjectTest, FrxIconReadsTheIconProperty) {
   } const cases[] = {
       {frx, 16, true},
       {blob(ico, lt), 0, true},
-      {frx, 0, false},                      // a picture, no icon file
+      {frx, 0, false},  // a picture, no icon file
       {blob(ico, std::string_view("XX\0\0", 4)), 0, false},  // no header
-      {blob(ico, lt).substr(0, 30), 0, false},  // cut short
-      {blob(ico, lt), 4000, false},         // past the end
+      {blob(ico, lt).substr(0, 30), 0, false},               // cut short
+      {blob(ico, lt), 4000, false},                          // past the end
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
