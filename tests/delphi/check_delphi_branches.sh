@@ -16,6 +16,8 @@
 #      and linked with FPC undefined against the runtime as Free Pascal
 #      compiles it (the runtime's Delphi side is step 1's): the units as
 #      written, and the .res the program links ({$R *.res} is Delphi's).
+#      The same for the VB applications of tests/lazarus (form units,
+#      against the LCL; compiled only).
 #   4. The .res of those programs read by Free Pascal's resource library
 #      (res_dump.pas); those of tests/lazarus/noconsole (an icon, version
 #      strings) and tests/structured/appinfo (strings in Windows-1252)
@@ -137,6 +139,28 @@ for fixture in "$source"/tests/structured/*/; do
 done
 [ $count -gt 0 ] || fail "no fixture found under $source/tests/structured"
 echo "the programs of $count fixtures compile with FPC undefined"
+
+# 3b. The VB applications of tests/lazarus: their form units and program,
+# against the LCL and both runtime units as Free Pascal compiles them.
+cp "$runtime/VBForms.pas" "$scratch/runtime/"
+# shellcheck disable=SC2086
+compile "$scratch/runtime" VBForms.pas -s -Mdelphiunicode $lcl
+rm "$scratch/runtime/VBForms.pas"
+count=0
+for fixture in "$source"/tests/lazarus/*/; do
+  set -- "$fixture"*.vbp
+  [ -f "$1" ] || continue
+  work="$scratch/applications/$(basename "$fixture")"
+  convert "$fixture" "$work"
+  rm -f "$written/VBRuntime.pas" "$written/VBForms.pas"
+  set -- "$written"/*.dpr
+  # shellcheck disable=SC2086
+  compile "$written" "$(basename "$1")" -s -uFPC -Mdelphiunicode $lcl \
+    "-Fu$scratch/runtime"
+  count=$((count + 1))
+done
+[ $count -gt 0 ] || fail "no application found under $source/tests/lazarus"
+echo "the programs of $count applications compile with FPC undefined"
 
 # 4. The resource files of a program with an icon and version strings, and
 # of one whose strings are not ASCII (the .vbp's code page).
