@@ -25,4 +25,21 @@ sleep 0.5
 expect_file "$scratch/after.txt" "went on after Debug.Print"
 expect_exit
 [ -f "$scratch/terminate.txt" ] && fail "Form_Terminate ran after End"
+
+# Again without a console: an untrapped error (cmdFail, 1800 twips -> its
+# middle at 170, 20; 32767 + 1 is error 6) shows VB's message box, titled
+# with the project's name, and ends the program with status 1. Its text
+# goes to no stderr: the display's connection may hold that number.
+(cd "$scratch" && exec "./$program" >&- 2>&-) &
+app_pid=$!
+window=$(find_window "$TITLE") || exit 1
+sleep 0.5
+"$XDOTOOL" mousemove --window "$window" 170 20 click 1
+box=$(find_window '^NoConsole$') || exit 1
+sleep 0.5
+screenshot error
+"$XDOTOOL" windowfocus --sync "$box"
+"$XDOTOOL" key Return
+expect_exit 1
+[ -f "$scratch/terminate.txt" ] && fail "Form_Terminate ran after the error"
 true

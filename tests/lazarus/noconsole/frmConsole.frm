@@ -12,6 +12,14 @@ Begin VB.Form frmConsole
    ScaleHeight     =   1500
    ScaleWidth      =   3600
    StartUpPosition =   0  'Manual
+   Begin VB.CommandButton cmdFail 
+      Caption         =   "Fail"
+      Height          =   375
+      Left            =   1800
+      TabIndex        =   1
+      Top             =   120
+      Width           =   1500
+   End
    Begin VB.CommandButton cmdGo 
       Caption         =   "Go"
       Height          =   375
@@ -49,6 +57,14 @@ Private Sub cmdGo_Click()
     Debug.Print
     WriteText "after.txt", "went on after Debug.Print"
     End
+End Sub
+
+' An untrapped error: VB's message box, then the end, stderr or none.
+Private Sub cmdFail_Click()
+    Dim n As Integer
+    n = 32767
+    Debug.Print "failing"
+    n = n + 1
 End Sub
 
 ' End stops the program at once: no Form_Terminate.

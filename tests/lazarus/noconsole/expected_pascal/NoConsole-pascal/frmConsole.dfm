@@ -11,6 +11,15 @@ object frmConsole: TfrmConsole
   TextHeight = 13
   OnCreate = FormCreate
   OnDestroy = FormDestroy
+  object cmdFail: TButton
+    Left = 120
+    Top = 8
+    Width = 100
+    Height = 25
+    TabOrder = 1
+    Caption = 'Fail'
+    OnClick = cmdFailClick
+  end
   object cmdGo: TButton
     Left = 8
     Top = 8

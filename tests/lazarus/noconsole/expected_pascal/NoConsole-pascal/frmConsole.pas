@@ -11,9 +11,11 @@ uses
 
 type
   TfrmConsole = class(TVBForm)
+    cmdFail: TButton;
     cmdGo: TButton;
     procedure FormCreate(Sender: TObject);
     procedure cmdGoClick(Sender: TObject);
+    procedure cmdFailClick(Sender: TObject);
     procedure FormDestroy(Sender: TObject);
   end;
 
@@ -31,6 +33,7 @@ implementation
 procedure WriteText(const FileName: string; const Text: string); forward;
 procedure Form_Load; forward;
 procedure cmdGo_Click; forward;
+procedure cmdFail_Click; forward;
 procedure Form_Terminate; forward;
 
 procedure WriteText(const FileName: string; const Text: string);
@@ -60,6 +63,16 @@ begin
   VBEnd;
 end;
 
+// An untrapped error: VB's message box, then the end, stderr or none.
+procedure cmdFail_Click;
+var
+  n: SmallInt;
+begin
+  n := 32767;
+  VBDebugPrint(['failing'], '');
+  n := VBCInt(n + 1);
+end;
+
 // End stops the program at once: no Form_Terminate.
 procedure Form_Terminate;
 begin
@@ -76,6 +89,11 @@ end;
 procedure TfrmConsole.cmdGoClick(Sender: TObject);
 begin
   cmdGo_Click;
+end;
+
+procedure TfrmConsole.cmdFailClick(Sender: TObject);
+begin
+  cmdFail_Click;
 end;
 
 procedure TfrmConsole.FormDestroy(Sender: TObject);
