@@ -308,6 +308,7 @@ Value UnitWriter::Expr(const Expression& e) {
                     ", 0)";
           // A function, not a TDateTime(...) cast of the sum: Delphi takes
           // value casts of floating-point expressions only from 10.2 on.
+          // Delphi: docwiki.embarcadero.com/RADStudio/Athens/en/E2089_Invalid_typecast_(Delphi)
           return Scalar("VBAsDate(" + text + ")", VbType::kDate);
         } else if constexpr (std::is_same_v<N, vb6::BooleanLiteral>) {
           return Scalar(n.value ? "True" : "False", VbType::kBoolean);
