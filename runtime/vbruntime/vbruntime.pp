@@ -88,8 +88,13 @@ initialization
 {$IFDEF FPC}
   GInvariant := DefaultFormatSettings;
 {$ELSE}
+{$IF CompilerVersion >= 23}
+  // GetLocaleFormatSettings is deprecated from XE2 on, which has this.
   // Delphi: docwiki.embarcadero.com/Libraries/Athens/en/System.SysUtils.TFormatSettings.Create
   GInvariant := TFormatSettings.Create('en-US');
+{$ELSE}
+  GetLocaleFormatSettings(1033, GInvariant);
+{$IFEND}
 {$ENDIF}
   GInvariant.DecimalSeparator := '.';
   GInvariant.ThousandSeparator := ',';

@@ -11,6 +11,11 @@ interface
 uses
   SysUtils, Variants, Forms, Dialogs;
 
+const
+  // Delphi 12's: the branches for the current Delphi are compiled.
+  // docwiki.embarcadero.com/RADStudio/Athens/en/Compiler_Versions
+  CompilerVersion = 36.0;
+
 type
   // docwiki.embarcadero.com/Libraries/Athens/en/System.SysUtils.TFormatSettings.Create
   TDelphiFormatSettings = record helper for TFormatSettings
