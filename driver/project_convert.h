@@ -278,7 +278,7 @@ class ProjectConvert {
   /// The .res and .cfg Delphi builds the program file at `path` with.
   void WriteDelphiFiles(const std::string& path);
   /// Keeps the icon of the form `form_name` (read from its .frx) when it
-  /// is the project's IconForm.
+  /// is the project's IconForm (without one, its startup form).
   void NoteProgramIcon(const std::string& form_name,
                        const pascal::SourceModule& source);
   // The project file's ExeName32= and Path32= values without their quotes,

@@ -737,8 +737,10 @@ void ProjectConvert::WriteStructuredGuiProgram() {
 
 void ProjectConvert::NoteProgramIcon(const std::string& form_name,
                                      const pascal::SourceModule& source) {
+  // VB's default IconForm is the startup form.
+  const std::string& icon_form = icon_form_.empty() ? Startup : icon_form_;
   if (form_name.empty() || !program_icon_.empty() ||
-      !SameText(form_name, icon_form_)) {
+      !SameText(form_name, icon_form)) {
     return;
   }
   forms::FormReadResult read = forms::ReadFormDescription(source.text);
