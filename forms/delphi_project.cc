@@ -14,6 +14,7 @@ constexpr uint16_t kMoveableDiscardable = 0x1030;
 constexpr uint16_t kMoveablePure = 0x1010;
 constexpr uint16_t kEnglishUs = 0x0409;
 constexpr uint16_t kUnicodeCodePage = 1200;
+constexpr size_t kLongestVersionText = 2 * 2001;  // with its zero
 
 void Word(std::string* out, uint16_t w) {
   out->push_back(static_cast<char>(w & 0xFF));
@@ -149,6 +150,11 @@ std::string VersionResource(const VersionInfo& v) {
   for (const auto& [name, value] : v.strings) {
     if (value.empty()) continue;
     std::string text = Utf16z(value);
+    // The blocks' lengths are 16 bits: a text is kept to 2000 code units.
+    if (text.size() > kLongestVersionText) {
+      text.resize(kLongestVersionText - 2);
+      text.append(2, '\0');
+    }
     strings.push_back(VersionBlock(
         name, text, static_cast<uint16_t>(text.size() / 2), true, {}));
   }

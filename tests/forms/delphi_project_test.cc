@@ -253,6 +253,21 @@ TEST(DelphiProjectTest, VersionStringsAreUtf16) {
             std::string("M\0\xFC\0l\0l\0e\0r\0 \0\x3D\xD8\x00\xDE\0\0", 20));
 }
 
+TEST(DelphiProjectTest, LongVersionStringsKeepTheBlocksWhole) {
+  // Each block's length is 16 bits: ten strings of 50000 characters are
+  // cut short rather than overflow it.
+  ResourceFile r;
+  for (int i = 0; i < 10; ++i)
+    r.version.strings.emplace_back("Comments" + std::to_string(i),
+                                   std::string(50000, 'x'));
+  std::vector<ResEntry> entries = ReadRes(WriteResourceFile(r));
+  ASSERT_EQ(entries.size(), 2u);
+  std::map<std::string, std::string> v;
+  ReadVersionBlock(entries[1].data, 0, entries[1].data.size(), "", &v);
+  EXPECT_EQ(v["VS_VERSION_INFO/StringFileInfo/040904B0/Comments9"].size(),
+            2u * 2001);
+}
+
 TEST(DelphiProjectTest, FrxIconReadsTheIconProperty) {
   std::string ico = Ico(1, 8);
   auto blob = [](const std::string& data, std::string_view magic) {
