@@ -29,6 +29,15 @@ type
       Flags: LongInt = 0): Integer;
   end;
 
+  // docwiki.embarcadero.com/Libraries/Athens/en/System.DateUtils.TTimeZone
+  // (Delphi's Local is a class property; a class function reads the same)
+  TTimeZone = class
+  public
+    class function Local: TTimeZone; static;
+    function ToUniversalTime(const ADateTime: TDateTime;
+      const ForceDaylight: Boolean = False): TDateTime;
+  end;
+
 // docwiki.embarcadero.com/Libraries/Athens/en/System.Variants.VarArrayCreate
 function VarArrayCreate(const Bounds: array of Integer;
   AVarType: TVarType): Variant;
@@ -49,6 +58,17 @@ function TDelphiApplication.MessageBox(const Text, Caption: PWideChar;
   Flags: LongInt): Integer;
 begin
   Result := 0;
+end;
+
+class function TTimeZone.Local: TTimeZone;
+begin
+  Result := nil;
+end;
+
+function TTimeZone.ToUniversalTime(const ADateTime: TDateTime;
+  const ForceDaylight: Boolean): TDateTime;
+begin
+  Result := ADateTime;
 end;
 
 function VarArrayCreate(const Bounds: array of Integer;
