@@ -26,6 +26,7 @@ namespace pascal {
 class ProjectTranslator;
 struct GeneratorOptions;
 struct GeneratedUnit;
+struct SourceModule;
 }  // namespace pascal
 struct StructuredSource;
 
@@ -211,6 +212,10 @@ class ProjectConvert {
   /// The Lazarus package (.lpk) of a library project: every unit written,
   /// the runtime units with them. Reports its own failures.
   void WriteStructuredPackage();
+  /// For a project with user controls, a design-time Lazarus package
+  /// beside the program (<name>controls.lpk) with a unit registering
+  /// them, so that the form designer shows them. Reports its failures.
+  void WriteUserControlPackage();
   /// Shows a message with the error icon.
   void ShowError(std::string_view text);
   /// "A general conversion error occured!!" with the failure's description.
@@ -254,6 +259,9 @@ class ProjectConvert {
     std::string name;       // the unit's name
     std::string path;       // from the project folder
     std::string form_name;  // the form the unit declares, "" for none
+    /// A user control's VB name ("" for other units): its class is T and
+    /// that name, and it needs the LCL.
+    std::string user_control = "";
   };
   std::vector<StructuredUnit> structured_units_;
   std::string structured_main_unit_;
@@ -268,6 +276,18 @@ class ProjectConvert {
   // The project file's Name= value without its quotes, as its bytes stand
   // ("" when it has none).
   std::string vb_name_;
+  // The project file's IconForm= value without its quotes: the form whose
+  // Icon the executable carries.
+  std::string icon_form_;
+  // That form's icon file (.ico bytes), read from its .frx when its unit
+  // is translated; empty when there is none.
+  std::string program_icon_;
+  /// The .res and .cfg Delphi builds the program file at `path` with.
+  void WriteDelphiFiles(const std::string& path);
+  /// Keeps the icon of the form `form_name` (read from its .frx) when it
+  /// is the project's IconForm (without one, its startup form).
+  void NoteProgramIcon(const std::string& form_name,
+                       const pascal::SourceModule& source);
   // The project file's ExeName32= and Path32= values without their quotes,
   // as their bytes stand: where VB made the .exe.
   std::string exe_name32_;

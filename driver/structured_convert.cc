@@ -5,6 +5,7 @@
 // the program file, the runtime units and the class interfaces at its top.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <thread>
@@ -20,6 +21,8 @@
 #include "driver/project_convert.h"
 #include "driver/structured_front_end.h"
 #include "driver/work_threads.h"
+#include "forms/delphi_project.h"
+#include "forms/form_model.h"
 #include "forms/lazarus_project.h"
 #include "pascal/conditionals.h"
 #include "pascal/generator.h"
@@ -201,11 +204,6 @@ std::string Rebased(std::string_view path, std::string_view ending) {
   return out;
 }
 
-// A Win32 .res file without resources: its one empty header entry (data
-// size 0, header size 32, type and name 0 as numbers).
-constexpr char kEmptyResource[32] = {0,  0,  0, 0, 0x20, 0,  0, 0,
-                                     -1, -1, 0, 0, -1,   -1, 0, 0};
-
 bool SameText(std::string_view a, std::string_view b) {
   return pascal::Lower(a) == pascal::Lower(b);
 }
@@ -282,6 +280,20 @@ std::vector<StructuredSource> ListSources(
     e.source = class_paths.source;
     e.logged = std::string(GetFileName(class_paths.cfilename));
     e.folder = OutputSubfolder(other.path);
+  }
+  // The user controls after the classes: each is a class whose constituent
+  // controls load from its own form file, its .frx being the .ctx.
+  for (const ProjectConvert::OtherEntry& other : others) {
+    if (other.kind != "usercontrol") continue;
+    ModulePaths paths = ModulePathsFor(other.path, folder);
+    StructuredSource& e = entries.emplace_back();
+    e.kind = pascal::ModuleKind::kUserControl;
+    e.kind_name = "usercontrol";
+    e.listed = ToHostPath(other.path);
+    e.source = paths.source;
+    e.logged = std::string(GetFileName(paths.cfilename));
+    e.folder = OutputSubfolder(other.path);
+    e.frx = Rebased(paths.source, ".ctx");
   }
   return entries;
 }
@@ -436,11 +448,13 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
                         static_cast<size_t>(unit.untranslated), source.text, 0);
         if (entry_ != nullptr) {
           for (const pascal::ApiFunction& api : unit.api_functions)
-            entry_->api_functions.push_back({api.library, api.name});
+            entry_->api_functions.push_back(
+                {api.library, api.name, api.routine});
         }
+        NoteProgramIcon(unit.form_name, source);
         bool saved = SaveStructured(entry.output, unit.pascal, &error);
         // A form's unit loads its form file: without one it does not build.
-        if (saved && !unit.form_name.empty()) {
+        if (saved && (!unit.form_name.empty() || unit.user_control)) {
           saved = SaveStructured(entry.lfm, unit.lfm, &error) &&
                   SaveStructured(entry.dfm, unit.dfm, &error);
         }
@@ -448,8 +462,10 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
           NoteLineMap(entry.output, source.path, unit);
           // The program file names each unit by its path from the output
           // folder.
-          structured_units_.push_back(
-              {entry.unit, entry.folder + entry.unit + ".pas", unit.form_name});
+          structured_units_.push_back({entry.unit,
+                                       entry.folder + entry.unit + ".pas",
+                                       unit.form_name,
+                                       unit.user_control ? vb_names[i] : ""});
           if (unit.has_main && !referenced_entries_.contains(entry.listed))
             structured_main_unit_ = entry.unit;
         } else {
@@ -471,8 +487,33 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
           std::string(StripExtension(GetFileName((*entries)[i].source)));
     }
   }
-  const std::vector<pascal::UnitNameChoice> choices = pascal::ChooseUnitNames(
-      vb_names, {ProgramName(ProjectFile) + "prj", "ProjectClasses"});
+  // A public variable of a standard module named as a user control
+  // (Public Toolbar As Toolbar) is hidden by the unit of that name inside
+  // the unit itself, which sets it (Set Toolbar = Me): the unit takes
+  // another name.
+  std::vector<std::string> taken = {ProgramName(ProjectFile) + "prj",
+                                    "ProjectClasses"};
+  std::set<std::string> variables;
+  for (const pascal::ModuleSymbols& m : translator->symbols().modules()) {
+    if (m.is_class) continue;
+    for (const auto& [key, symbol] : m.symbols)
+      if (symbol.kind == pascal::SymbolKind::kVariable && symbol.is_public)
+        variables.insert(key);
+  }
+  std::set<std::string> hidden;
+  for (const std::string& name : vb_names) {
+    const pascal::ModuleSymbols* m = translator->symbols().FindModule(name);
+    if (m != nullptr && m->is_user_control &&
+        variables.count(pascal::Lower(name))) {
+      taken.push_back(name);
+      hidden.insert(pascal::Lower(name));
+    }
+  }
+  std::vector<pascal::UnitNameChoice> choices =
+      pascal::ChooseUnitNames(vb_names, taken);
+  for (size_t i = 0; i < choices.size(); ++i)
+    if (hidden.count(pascal::Lower(vb_names[i])))
+      choices[i].reason = "the name of a public variable";
   std::set<std::string> named;  // the table has the first of a VB name
   for (size_t i = 0; i < choices.size(); ++i) {
     StructuredSource& e = (*entries)[i];
@@ -482,7 +523,8 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
       translator->SetUnitName(vb_names[i], e.unit);
     std::string base = output_folder_ + "/" + e.folder + e.unit;
     e.output = base + ".pas";
-    if (e.kind == pascal::ModuleKind::kForm) {
+    if (e.kind == pascal::ModuleKind::kForm ||
+        e.kind == pascal::ModuleKind::kUserControl) {
       e.lfm = base + ".lfm";
       e.dfm = base + ".dfm";
     }
@@ -577,6 +619,7 @@ void ProjectConvert::WriteStructuredProgramFile() {
                       &error)) {
     ReportGeneralError(error);
   }
+  WriteDelphiFiles(path);
   // fpc makes no folder for its units; the executable goes where VB put
   // the .exe, so that App.Path finds the program's files.
   auto [exe_folder, exe_name] = ExecutableTarget();
@@ -705,7 +748,10 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   program.target_file =
       exe_folder.empty() ? exe_name : exe_folder + "/" + exe_name;
   program.units = {
-      {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""},
+      {.unit_name = "VBRuntime",
+       .file = "VBRuntime.pas",
+       .form_name = "",
+       .before_widget_set = true},
       {.unit_name = "VBForms", .file = "VBForms.pas", .form_name = ""},
   };
   for (const StructuredUnit& unit : structured_units_) {
@@ -742,14 +788,91 @@ void ProjectConvert::WriteStructuredGuiProgram() {
       {lpi, WithCrLf(forms::WriteLazarusProject(program))},
       {output_folder_ + "/VBRuntime.pas", std::string(VBRuntimeFile())},
       {output_folder_ + "/VBForms.pas", std::string(VBFormsFile())},
-      // Delphi's compiler wants the resource file the program names; the
-      // IDE fills it in (icon, version) when it saves the project. This
-      // one holds only the empty entry every .res file begins with.
-      {Rebased(path, ".res"),
-       std::string(kEmptyResource, sizeof kEmptyResource)},
   };
   for (const auto& [file, text] : files) {
     if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
+  }
+  WriteDelphiFiles(path);
+}
+
+void ProjectConvert::NoteProgramIcon(const std::string& form_name,
+                                     const pascal::SourceModule& source) {
+  // VB's default IconForm is the startup form.
+  const std::string& icon_form = icon_form_.empty() ? Startup : icon_form_;
+  if (form_name.empty() || !program_icon_.empty() ||
+      !SameText(form_name, icon_form)) {
+    return;
+  }
+  forms::FormReadResult read = forms::ReadFormDescription(source.text);
+  const forms::Property* icon = read.model.form.Find("Icon");
+  if (icon == nullptr ||
+      icon->value.kind != forms::PropertyValue::Kind::kFrxReference) {
+    return;
+  }
+  std::optional<std::string> ico =
+      forms::FrxIcon(source.frx, icon->value.frx_offset);
+  if (ico) program_icon_ = std::move(*ico);
+}
+
+void ProjectConvert::WriteDelphiFiles(const std::string& path) {
+  // The program names its resource file ({$R *.res}), which Delphi's
+  // compiler must find: the icon of the project's IconForm, the version
+  // information and a manifest, as VB's own .exe carries them.
+  forms::ResourceFile resources;
+  resources.icon = program_icon_;
+  static constexpr std::pair<std::string_view, std::string_view> kStrings[] = {
+      {"VersionComments", "Comments"},
+      {"VersionCompanyName", "CompanyName"},
+      {"VersionFileDescription", "FileDescription"},
+      {"VersionLegalCopyright", "LegalCopyright"},
+      {"VersionLegalTrademarks", "LegalTrademarks"},
+      {"VersionProductName", "ProductName"},
+  };
+  std::string exe_folder = ExecutableTarget().first;
+  for (const auto& [key, raw] : app_lines_) {
+    std::string_view value = TrimSpaces(raw);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
+    bool number = !value.empty() && value.size() <= 4 &&
+                  std::all_of(value.begin(), value.end(),
+                              [](char c) { return c >= '0' && c <= '9'; });
+    uint16_t n = number ? static_cast<uint16_t>(std::stoi(std::string(value)))
+                        : uint16_t{0};
+    if (key == "MajorVer") resources.version.major = n;
+    if (key == "MinorVer") resources.version.minor = n;
+    if (key == "RevisionVer") resources.version.revision = n;
+    for (const auto& [vbp_key, name] : kStrings) {
+      if (key == vbp_key) {
+        resources.version.strings.emplace_back(std::string(name),
+                                               DecodeProjectText(value));
+      }
+    }
+  }
+  // VB writes the file version as 1.00.0005.
+  char version[32];
+  std::snprintf(version, sizeof version, "%u.%02u.%04u",
+                unsigned{resources.version.major},
+                unsigned{resources.version.minor},
+                unsigned{resources.version.revision});
+  resources.version.strings.emplace_back("FileVersion", version);
+  // Delphi names the executable after the program file.
+  std::string program(GetFileName(path));
+  program.resize(program.size() - 4);
+  resources.version.strings.emplace_back("InternalName", program);
+  resources.version.strings.emplace_back("OriginalFilename", program + ".exe");
+  resources.version.strings.emplace_back("ProductVersion", version);
+  resources.manifest = forms::ApplicationManifest(VbProjectName());
+
+  forms::DelphiConfig config;
+  config.exe_folder = exe_folder;
+  std::string error;
+  if (!SaveStructured(Rebased(path, ".res"),
+                      forms::WriteResourceFile(resources), &error)) {
+    ReportGeneralError(error);
+  }
+  if (!SaveStructured(Rebased(path, ".cfg"),
+                      WithCrLf(forms::WriteDelphiConfig(config)), &error)) {
+    ReportGeneralError(error);
   }
 }
 
@@ -761,7 +884,9 @@ void ProjectConvert::WriteStructuredPackage() {
   package.name = ProgramName(ProjectFile) + "prj";
   package.needs_lcl = std::any_of(
       structured_units_.begin(), structured_units_.end(),
-      [](const StructuredUnit& u) { return !u.form_name.empty(); });
+      [](const StructuredUnit& u) {
+        return !u.form_name.empty() || !u.user_control.empty();
+      });
   package.units.push_back(
       {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""});
   if (package.needs_lcl) {
@@ -790,6 +915,63 @@ void ProjectConvert::WriteStructuredPackage() {
     if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
   }
   feedback_.LogLine("A library project: its units make the Lazarus package " +
+                    Shown(files.front().first) + ".");
+}
+
+}  // namespace quorlan
+
+namespace quorlan {
+
+void ProjectConvert::WriteUserControlPackage() {
+  std::vector<const StructuredUnit*> controls;
+  for (const StructuredUnit& unit : structured_units_)
+    if (!unit.user_control.empty()) controls.push_back(&unit);
+  if (controls.empty()) return;
+  // The designer makes the controls of the project's forms: the package
+  // holds every unit they may use, and a unit that registers them.
+  const std::string name = ProgramName(ProjectFile);
+  forms::LazarusPackage package;
+  package.name = name + "controls";
+  package.register_unit = name + "register";
+  package.needs_lcl = true;
+  package.units.push_back(
+      {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""});
+  package.units.push_back(
+      {.unit_name = "VBForms", .file = "VBForms.pas", .form_name = ""});
+  size_t longest_unit = package.name.size();
+  for (const StructuredUnit& unit : structured_units_) {
+    if (!unit.form_name.empty()) continue;
+    package.units.push_back(
+        {.unit_name = unit.name, .file = unit.path, .form_name = ""});
+    longest_unit = std::max(longest_unit, unit.name.size());
+  }
+  package.units.push_back({.unit_name = package.register_unit,
+                           .file = package.register_unit + ".pas",
+                           .form_name = ""});
+  package.unit_output_folder =
+      CompiledUnitsFolder(output_folder_, longest_unit);
+  std::string uses, classes;
+  for (const StructuredUnit* c : controls) {
+    uses += ", " + c->name;
+    classes += std::string(classes.empty() ? "" : ", ") + "T" + c->user_control;
+  }
+  std::string reg =
+      "{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n"
+      "unit " + package.register_unit + ";\n\n"
+      "// The project's user controls on the designer's palette.\n\n"
+      "interface\n\nprocedure Register;\n\nimplementation\n\n"
+      "uses\n  Classes" + uses + ";\n\n"
+      "procedure Register;\nbegin\n  RegisterComponents('" + name + "', [" +
+      classes + "]);\nend;\n\nend.\n";
+  std::string error;
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {output_folder_ + "/" + package.name + ".lpk",
+       WithCrLf(forms::WriteLazarusPackage(package))},
+      {output_folder_ + "/" + package.register_unit + ".pas", WithCrLf(reg)},
+  };
+  for (const auto& [file, text] : files)
+    if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
+  feedback_.LogLine("The user controls for the Lazarus designer: the package " +
                     Shown(files.front().first) + ".");
 }
 

@@ -15,6 +15,10 @@ struct ProjectUnit {
   /// The form the unit declares ("frmMain", class "TfrmMain"); "" for a
   /// unit without a form. A form unit's .lfm/.dfm lies beside it.
   std::string form_name;
+  /// Listed before the LCL's Interfaces unit, so that its initialization
+  /// runs before the widget set opens its files and display connection
+  /// (the runtime sees there whether stdout and stderr are open).
+  bool before_widget_set = false;
 };
 
 struct GuiProgram {
@@ -70,6 +74,9 @@ struct LazarusPackage {
   bool needs_lcl = false;
   /// As GuiProgram's.
   std::string unit_output_folder;
+  /// A design-time package: the unit whose Register procedure registers
+  /// its components with the Lazarus designer; "" for a run-time package.
+  std::string register_unit;
 };
 
 /// The text of the .lpk: every unit as a file of the package, its folders

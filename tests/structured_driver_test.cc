@@ -70,7 +70,7 @@ TEST_F(StructuredDriverTest, AMissingModuleIsReportedAndTheOthersConverted) {
 
 TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
   // The class comes after the module that uses it, in a subfolder; the
-  // user control is still left out.
+  // user control is a class too, with its own form files.
   fs_.AddFile("/w/P.vbp",
               "Type=Exe\r\nClass=Acc; cls\\Acc.cls\r\nModule=A; A.bas\r\n"
               "UserControl=UC.ctl\r\nStartup=\"Sub Main\"\r\n");
@@ -81,7 +81,7 @@ TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
               "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\n"
               "Attribute VB_Name = \"Acc\"\r\nPublic N As Long\r\n");
   fs_.AddFile("/w/UC.ctl", "VERSION 5.00\r\n");
-  EXPECT_FALSE(Convert());
+  EXPECT_TRUE(Convert());
   ASSERT_TRUE(Has("/w/P-pascal/cls/Acc.pas"));
   EXPECT_NE(
       fs_.files().at("/w/P-pascal/cls/Acc.pas").find("TAcc = class(TVBObject"),
@@ -102,8 +102,11 @@ TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
   EXPECT_EQ(report_.entries[1].kind, "class");
   EXPECT_EQ(report_.entries[1].status, EntryStatus::kConverted);
   EXPECT_EQ(report_.entries[2].kind, "usercontrol");
-  EXPECT_EQ(report_.entries[2].status, EntryStatus::kSkipped);
-  EXPECT_EQ(report_.entries[2].reason, "user control; not translated");
+  EXPECT_EQ(report_.entries[2].status, EntryStatus::kConverted);
+  ASSERT_TRUE(Has("/w/P-pascal/UC.pas"));
+  EXPECT_NE(fs_.files().at("/w/P-pascal/UC.pas").find("class(TVBUserControl"),
+            std::string::npos);
+  EXPECT_TRUE(Has("/w/P-pascal/UC.lfm"));
 }
 
 TEST_F(StructuredDriverTest, AStatementThatDoesNotParseIsAnErrorAtItsPlace) {
@@ -299,10 +302,17 @@ TEST_F(StructuredFormsTest, TheProgramCreatesTheStartupForm) {
             std::string::npos);
   EXPECT_TRUE(Has("/w/P-pascal/VBRuntime.pas"));
   EXPECT_TRUE(Has("/w/P-pascal/VBForms.pas"));
-  // Delphi's {$R *.res}: a resource file with only its empty first entry.
-  EXPECT_EQ(File("/w/P-pascal/Pprj.res"),
+  // Delphi's {$R *.res}: the empty first entry, then the version and the
+  // manifest (tests/delphi reads such files entry by entry).
+  std::string res = File("/w/P-pascal/Pprj.res");
+  EXPECT_EQ(res.substr(0, 32),
             std::string("\0\0\0\0\x20\0\0\0\xff\xff\0\0\xff\xff\0\0", 16) +
                 std::string(16, '\0'));
+  EXPECT_NE(res.find(std::string("V\0S\0_\0V\0E\0R\0", 10)), std::string::npos);
+  EXPECT_NE(res.find("<assembly "), std::string::npos);
+  // dcc32 reads the unit scopes that SysUtils and Forms need from the .cfg.
+  EXPECT_EQ(Find("/w/P-pascal/Pprj.cfg", "-NSSystem;"), 0u)
+      << File("/w/P-pascal/Pprj.cfg");
 }
 
 TEST_F(StructuredFormsTest, SubMainRunsAndCreatesNoForm) {
@@ -417,16 +427,23 @@ TEST_F(StructuredDriverTest, TheReportListsTheApiFunctionsVb6Compiles) {
   EXPECT_EQ(apis[0].name, "GetTickCount");
   EXPECT_EQ(apis[1].library, "kernel32.dll");
   EXPECT_EQ(apis[1].name, "GetWindowsDirectoryA");
+  // GetTickCount has a body on Linux; GetWindowsDirectory raises 453 there.
+  EXPECT_EQ(apis[0].routine, "VBApiGetTickCount");
+  EXPECT_EQ(apis[1].routine, "");
 
   ConversionReport report;
   report.projects.push_back(report_);
   std::string json = ReportJson(report);
   EXPECT_NE(json.find("\"api_functions\": [{\"library\": \"kernel32.dll\", "
-                      "\"name\": \"GetTickCount\"}, {"),
+                      "\"name\": \"GetTickCount\", \"linux\": "
+                      "\"VBApiGetTickCount\"}, {\"library\": "
+                      "\"kernel32.dll\", \"name\": "
+                      "\"GetWindowsDirectoryA\"}]"),
             std::string::npos)
       << json;
   EXPECT_NE(ReportHtml(report).find("API functions: GetTickCount "
-                                    "(kernel32.dll), GetWindowsDirectoryA "
+                                    "(kernel32.dll, VBApiGetTickCount on "
+                                    "Linux), GetWindowsDirectoryA "
                                     "(kernel32.dll)"),
             std::string::npos);
 }
@@ -571,8 +588,8 @@ TEST_F(StructuredLayoutTest, UnitsAreNamedAfterTheirModulesInTheirFolders) {
       expected.push_back(out + unit + ending);
   }
   for (const char* file :
-       {"Code/M.pas", "Pprj.dpr", "Pprj.lpi", "Pprj.res", "VBForms.pas",
-        "VBRuntime.pas", "_parent/Shared/Files.pas"}) {
+       {"Code/M.pas", "Pprj.cfg", "Pprj.dpr", "Pprj.lpi", "Pprj.res",
+        "VBForms.pas", "VBRuntime.pas", "_parent/Shared/Files.pas"}) {
     expected.push_back(out + file);
   }
   std::sort(expected.begin(), expected.end());
