@@ -9,6 +9,8 @@ uses
   ProjectClasses in 'ProjectClasses.pas',
   ArrayBounds in 'ArrayBounds.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ArrayBoundsTest';
   VBAppMajor := 1;
