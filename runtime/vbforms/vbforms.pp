@@ -56,11 +56,12 @@ const
 {$I commoncontrolsh.inc}
 implementation
 
-{$IFDEF FPC}{$IFNDEF MSWINDOWS}
-{ The Windows API functions off Windows are the library's. }
+{$IFNDEF MSWINDOWS}
+{ The Windows API functions off Windows are the library's (the LCL's: the
+  VCL, and so a Delphi program with forms, is only on Windows). }
 uses
   LCLIntf, LCLType, InterfaceBase;
-{$ENDIF}{$ENDIF}
+{$ENDIF}
 
 type
   // The control that Print draws on (TVBPrintArea, below).
