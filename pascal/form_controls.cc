@@ -540,6 +540,7 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
 
 bool UnitWriter::FormValue(const Expression& e, Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (DrawingValue(e, out)) return true;
   if (FormArrayBound(e, out)) return true;
   {
     const vb6::MemberExpr* cm = std::get_if<vb6::MemberExpr>(&e.node);
@@ -843,8 +844,9 @@ void UnitWriter::FormPrint(const Statement& s, const vb6::PrintMethodStmt& n) {
   } else {
     t = FormObject(*n.object);
   }
-  // Print draws on a form or on a PictureBox holding controls (a panel).
-  if (!t || (t->control != nullptr && t->control->pascal_class != "TPanel")) {
+  // Print draws on a form or a PictureBox.
+  if (!t || (t->control != nullptr &&
+             !EqualsIgnoringAsciiCase(t->control->vb_class, "PictureBox"))) {
     Untranslated(s.pos, "Print on this object is not translated");
     return;
   }

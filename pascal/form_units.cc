@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "forms/lcl_events.h"
+#include "pascal/drawing_members.h"
 #include "pascal/pascal_names.h"
 
 namespace quorlan::pascal {
@@ -450,6 +451,10 @@ constexpr MemberRow kMembers[] = {
 std::optional<ControlMember> MapControlMember(std::string_view vb_class,
                                               std::string_view pascal_class,
                                               std::string_view member) {
+  // Forms and PictureBoxes as canvases, Shapes and Lines: their own table.
+  if (std::optional<ControlMember> drawing =
+          MapDrawingMember(vb_class, member))
+    return drawing;
   // The rows of each name, found once.
   static const std::unordered_multimap<std::string_view,
                                        const MemberRow*>* const kByName = [] {
@@ -485,6 +490,7 @@ std::optional<ControlMember> MapControlMember(std::string_view vb_class,
 }
 
 bool FindFormConstant(std::string_view name, std::string* pascal) {
+  if (FindDrawingConstant(name, pascal)) return true;
   // VBForms declares them with VB's names (and values).
   static constexpr std::string_view kNames[] = {
       "vbTwips",          "vbPoints",

@@ -49,12 +49,9 @@ const
 {$I valuesh.inc}
 {$I controlarraysh.inc}
 {$I picturesh.inc}
+{$I drawingh.inc}
 {$I formsh.inc}
 implementation
-
-type
-  // The control that Print draws on (TVBPrintArea, below).
-  TVBPrintAreaBase = class(TGraphicControl);
 
 {$I scale.inc}
 {$I input.inc}
@@ -62,6 +59,7 @@ type
 {$I values.inc}
 {$I controlarrays.inc}
 {$I pictures.inc}
+{$I drawing.inc}
 {$I forms.inc}
 {$I dialogs.inc}
 initialization
