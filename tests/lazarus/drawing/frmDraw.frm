@@ -139,16 +139,28 @@ Private Sub picPaint_Paint()
 End Sub
 
 Private Sub Form_Click()
+    Static Clicks As Integer
+    Static PaintsBefore As Integer
     Dim f As Integer
-    ' The Shape and the Line move; the Shape turns green.
-    shpBox.Move 1200, 1800
-    shpBox.FillColor = vbGreen
-    linMark.Y1 = 2400
-    linMark.Y2 = 2400
-    Note "line " & linMark.X1 & " " & linMark.Y1 & " " & linMark.X2 & " " & linMark.Y2
-    Note "events " & Events & (Paints > 0)
+    Clicks = Clicks + 1
     f = FreeFile
-    Open App.Path & "\drawing.txt" For Output As #f
-    Print #f, Results;
-    Close #f
+    If Clicks = 1 Then
+        ' The Shape and the Line move; the Shape turns green.
+        shpBox.Move 1200, 1800
+        shpBox.FillColor = vbGreen
+        linMark.Y1 = 2400
+        linMark.Y2 = 2400
+        Note "line " & linMark.X1 & " " & linMark.Y1 & " " & linMark.X2 & " " & linMark.Y2
+        Note "events " & Events & (Paints > 0)
+        ' Without AutoRedraw this strip shows until the next repaint.
+        picPaint.Line (0, 0)-(1500, 150), vbRed, BF
+        PaintsBefore = Paints
+        Open App.Path & "\drawing.txt" For Output As #f
+        Print #f, Results;
+        Close #f
+    Else
+        Open App.Path & "\repaint.txt" For Output As #f
+        Print #f, "repainted "; (Paints > PaintsBefore); picPix.Point(30, 25)
+        Close #f
+    End If
 End Sub

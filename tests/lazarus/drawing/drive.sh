@@ -1,0 +1,93 @@
+# frmDraw: ClientLeft/Top 1500 twips, so its client area starts at 100,100
+# (no window manager: no frame). Form_Load drew on the three picture boxes
+# and on the form; a click on the form moves the Shape and the Line and
+# writes what the program read back.
+
+# shot NAME: the screen as $scratch/NAME.png (ImageMagick's import).
+shot() {
+  command -v import >/dev/null || fail "ImageMagick's import is needed"
+  import -window root "$scratch/$1.png" || fail "no screenshot"
+}
+
+# pixel NAME X Y: the colour at screen X,Y of the last screenshot, as RRGGBB.
+pixel() {
+  convert "$scratch/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- |
+    tail -1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
+}
+
+# expect_pixels NAME X,Y,RRGGBB...: each screen pixel has its colour.
+expect_pixels() {
+  local name=$1 spec x y want got
+  shift
+  for spec in "$@"; do
+    IFS=, read -r x y want <<<"$spec"
+    got=$(pixel "$name" "$x" "$y")
+    [ "$got" = "$want" ] ||
+      fail "$name: pixel $x,$y is $got, expected $want (see $scratch/$name.png)"
+  done
+}
+
+expect_geometry 100,100 400x300
+# A click on the form, below the picture boxes.
+"$XDOTOOL" mousemove --window "$window" 200 250 click 1
+
+# What Form_Load read back. VB's Point gives the RGB number (red 255, blue
+# 16711680, white 16777215) and -1 off the picture; Line leaves CurrentX
+# and CurrentY at its second point, PSet Step counts from the last point;
+# a Line ends short of its last point (100, 90 stays white), as VB's does.
+# Print moves CurrentX; an empty Print starts the next line at the left
+# edge, one TextHeight lower. Scale (0, 100)-(100, 0) is a user scale
+# (ScaleMode 0) with ScaleTop 100 and ScaleHeight -100: y grows upwards,
+# so the red box from (0, 0) to (50, 50) fills the bottom left quarter,
+# and ScaleY of 50 pixels is -50 user units. The Line control's ends are
+# in the form's twips.
+expect_file "$scratch/drawing.txt" "diagonal 0
+after Cls 16777215 0
+CurrentX 50 CurrentY 40
+points 255 255 16777215 -1
+box edge 16711680 inside 16777215
+line on to 100,90 16777215
+print moved True 80
+print line 0 True
+user scale 0 100 100 -100 0
+user points 255 16777215
+scaled 1500 50 -50
+form print 0 True
+line 2100 2400 3600 2400
+events Load Resize True"
+sleep 0.5
+shot drawn
+# picPix at 108,108 (pixels): the BF box, the B box's edge and inside, the
+# filled circle, the dot, where Cls cleared the diagonal. picUser at
+# 240,108: red at the bottom left, white at the top left. picPaint at
+# 360,108: its Paint event's blue box, and the strip the click drew
+# without AutoRedraw. The form's own box (twips 4000,2000-5000,2600). The
+# Shape moved to 80,120 and turned green, its old place is the form's
+# grey; the Line moved down from y 140 to 160.
+expect_pixels drawn 138,133,FF0000 168,133,0000FF 193,133,FFFFFF \
+  138,178,00FF00 198,178,FF0000 168,158,FFFFFF \
+  265,183,FF0000 265,133,FFFFFF \
+  410,158,0000FF 370,118,FF0000 370,125,FFFFFF \
+  400,250,FF00FF \
+  210,240,00FF00 138,240,C0C0C0 \
+  290,260,0000FF 290,240,C0C0C0
+# "Hello" printed at twips 4000,3000 (366,300 on the screen): some dark
+# text pixels there.
+dark=$(convert "$scratch/drawn.png" -crop 60x16+366+300 -colorspace Gray \
+  -format '%[fx:minima.r < 0.3]' info:)
+[ "$dark" = 1 ] || fail "no printed text at 366,300 (see $scratch/drawn.png)"
+
+# A real repaint (the window unmapped and mapped again): what AutoRedraw
+# kept stays, picPaint's Paint event draws again, and its strip drawn
+# without AutoRedraw is gone, as in VB.
+"$XDOTOOL" windowunmap --sync "$window"
+"$XDOTOOL" windowmap --sync "$window"
+sleep 1
+"$XDOTOOL" mousemove --window "$window" 200 250 click 1
+expect_file "$scratch/repaint.txt" "repainted True 255 "
+shot repainted
+expect_pixels repainted 138,133,FF0000 265,183,FF0000 400,250,FF00FF \
+  410,158,0000FF 370,118,FFFFFF 210,240,00FF00
+
+close_window "$window"
+expect_exit
