@@ -58,8 +58,7 @@ std::vector<std::string> CanvasProperties(const Control& c, bool is_form) {
   IntegerLine(c, "DrawMode", "DrawMode", 13, &out);
   IntegerLine(c, "FillStyle", "FillStyle", 1, &out);
   ColorLine(c, "FillColor", &out);
-  if (c.Find("FontTransparent") != nullptr &&
-      !c.Flag("FontTransparent", true))
+  if (c.Find("FontTransparent") != nullptr && !c.Flag("FontTransparent", true))
     out.push_back("FontTransparent = False");
   if (!is_form && c.Flag("AutoSize", false)) out.push_back("AutoSize = True");
   return out;

@@ -13,8 +13,7 @@
 namespace quorlan::pascal::internal {
 namespace {
 
-constexpr std::string_view kMethodNames[] = {"Line", "Circle", "PSet",
-                                             "Scale"};
+constexpr std::string_view kMethodNames[] = {"Line", "Circle", "PSet", "Scale"};
 
 // `head` and the arguments, comma-separated.
 std::string Join(const std::string& head, const std::vector<std::string>& a) {
@@ -39,7 +38,8 @@ void UnitWriter::EmitDrawMethod(const Statement& s,
   // A form or a PictureBox is a canvas; the Printer is not translated.
   if (!t || (t->control != nullptr &&
              !EqualsIgnoringAsciiCase(t->control->vb_class, "PictureBox"))) {
-    Untranslated(s.pos, std::string(name) + " on this object is not translated");
+    Untranslated(s.pos,
+                 std::string(name) + " on this object is not translated");
     return;
   }
   uses_forms_ = true;
@@ -91,8 +91,7 @@ void UnitWriter::EmitDrawMethod(const Statement& s,
       if (!flags.empty()) last = 4;
       if (last >= 1) args.push_back(given(1) ? colour(a[1]) : "VBNoColor");
       if (last >= 2) args.push_back(given(2) ? number(*a[2].value) : "0");
-      if (last >= 3)
-        args.push_back(given(3) ? number(*a[3].value) : "2 * Pi");
+      if (last >= 3) args.push_back(given(3) ? number(*a[3].value) : "2 * Pi");
       if (last >= 4) args.push_back(given(4) ? number(*a[4].value) : "1");
       call = "VBCircle";
       break;

@@ -1,9 +1,9 @@
 #include "vb6/parser.h"
 
 #include <array>
-#include <optional>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -1465,7 +1465,6 @@ bool Parser::DrawSyntaxAhead(DrawMethod method, size_t n) {
         case DrawMethod::kScale:
           return after.kind == TokenKind::kMinus;
         case DrawMethod::kCircle:
-          return after.kind == TokenKind::kComma;
         case DrawMethod::kPSet:
           return after.kind == TokenKind::kComma ||
                  after.kind == TokenKind::kNewline ||
@@ -1509,7 +1508,8 @@ StatementPtr Parser::ParseDrawMethod(const Position& pos, DrawMethod method,
       // [color][, B|BF]: the colour may be omitted before B.
       Argument color;
       color.pos = HerePos();
-      if (!Is(TokenKind::kComma) && !AtStatementEnd()) color.value = ParseExpr();
+      if (!Is(TokenKind::kComma) && !AtStatementEnd())
+        color.value = ParseExpr();
       s.arguments.push_back(std::move(color));
       if (!Is(TokenKind::kComma)) break;
       Take();

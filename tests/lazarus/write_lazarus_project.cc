@@ -83,8 +83,7 @@ int main(int argc, char** argv) {
   ok = WriteFile(dir + "/VBRuntime.pas",
                  std::string(quorlan::VBRuntimeFile())) &&
        ok;
-  ok = WriteFile(dir + "/VBForms.pas",
-                 std::string(quorlan::VBFormsFile())) &&
+  ok = WriteFile(dir + "/VBForms.pas", std::string(quorlan::VBFormsFile())) &&
        ok;
   GuiProgram program;
   program.program_name = argv[3];
