@@ -68,6 +68,8 @@ const DrawingRow kRows[] = {
     {"cls", kForm, "", "VBCls(%c)", kN, true},
     {"cls", kPictureBox, "", "VBCls(TWinControl(%c))", kN, true},
     {"refresh", kCanvas, "", "VBRefresh(%c)", kN, true},
+    // Scale alone: back to twips.
+    {"scale", kCanvas, "", "VBScale(%c)", kN, true},
     {"paintpicture", kCanvas, "", "VBPaintPicture(%c, %a)", kN, true, 3, 10, {kV, kD, kD, kD, kD, kD, kD, kD, kD, kL}},
     {"shape", kShape, "VBShapeGet(%c, 'Shape')", "VBShapeSet(%c, 'Shape', %v)", kV},
     {"fillcolor", kShape, "VBShapeGet(%c, 'FillColor')", "VBShapeSet(%c, 'FillColor', %v)", kV},
