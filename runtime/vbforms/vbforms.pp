@@ -3,9 +3,11 @@ unit VBForms;
 
 // What the form units of a converted VB program need beyond VBRuntime:
 // VB's twips and ScaleMode, VB colour numbers, CheckBox values, the String
-// Tag, control arrays, Print and Cls on a form, Show and Unload, and real
-// dialogs for MsgBox and InputBox. Used by the LCL (Lazarus) and the VCL
-// (Delphi); console programs never use this unit.
+// Tag, control arrays, forms and picture boxes as canvases (the drawing
+// methods, Print, Cls, AutoRedraw, the scales), Shape and Line controls,
+// Show and Unload, and real dialogs for MsgBox and InputBox. Used by the
+// LCL (Lazarus) and the VCL (Delphi); console programs never use this
+// unit.
 
 interface
 
