@@ -301,10 +301,7 @@ bool UnitWriter::TypeOfControl(const vb6::TypeOfExpr& n, Value* out) {
     if (TypedControl(v.type) == nullptr) return false;
   }
   std::string test = std::string(cls);
-  // A TextBox is a TEdit or a TMemo: TCustomEdit; a PictureBox an image or
-  // a panel.
-  if (EqualsIgnoringAsciiCase(n.type_name, "picturebox"))
-    test = "TImage) or (" + v.text + " is TPanel";
+  // A TextBox is a TEdit or a TMemo: TCustomEdit.
   *out = Scalar("((" + v.text + " is " + test + "))", VbType::kBoolean);
   return true;
 }

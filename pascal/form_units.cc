@@ -230,7 +230,7 @@ std::string FillMember(std::string_view templ, std::string_view control,
 
 std::string_view ControlTypeClass(std::string_view vb_type) {
   // Classes every member of the VB class can be: a TextBox may be a TEdit
-  // or a TMemo, a PictureBox a TImage or a TPanel.
+  // or a TMemo; a PictureBox is always VBForms' TVBPictureBox.
   struct Entry {
     std::string_view vb;
     std::string_view pascal;
@@ -249,7 +249,7 @@ std::string_view ControlTypeClass(std::string_view vb_type) {
       {"vscrollbar", "TScrollBar"},
       {"image", "TImage"},
       {"shape", "TShape"},
-      {"picturebox", "TControl"},
+      {"picturebox", "TVBPictureBox"},
       {"menu", "TMenuItem"},
       {"control", "TControl"},
       {"form", "TForm"},

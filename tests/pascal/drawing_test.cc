@@ -130,5 +130,24 @@ TEST(DrawingTest, OtherObjectsAreNoCanvas) {
   EXPECT_THAT(unit.pascal, HasSubstr("VBCls(TWinControl(frmMain.Picture1));"));
 }
 
+// A parameter As PictureBox holds VBForms' TVBPictureBox, every
+// PictureBox's class: it draws and prints as the control does.
+TEST(DrawingTest, APictureBoxParameterIsACanvas) {
+  std::string code =
+      "Private Sub DrawOn(p As PictureBox)\n    p.Line (0, 0)-(1, 1)\n"
+      "    p.Print \"x\"\n    If TypeOf p Is PictureBox Then p.Cls\n"
+      "End Sub\n";
+  std::vector<SourceModule> modules = {{.path = "frmMain.frm",
+                                        .text = kDescription + code,
+                                        .kind = ModuleKind::kForm}};
+  GeneratedUnit unit = TranslateModules(modules, {})[0];
+  EXPECT_TRUE(unit.diagnostics.empty()) << unit.diagnostics[0].text;
+  EXPECT_THAT(unit.pascal,
+              HasSubstr("procedure DrawOn(const p: TVBPictureBox);"));
+  EXPECT_THAT(unit.pascal, HasSubstr("  VBLine(p, 0, 0, 1, 1);\n"));
+  EXPECT_THAT(unit.pascal, HasSubstr("  VBFormPrint(p, ['x'], '');\n"));
+  EXPECT_THAT(unit.pascal, HasSubstr("if ((p is TVBPictureBox)) then"));
+}
+
 }  // namespace
 }  // namespace quorlan::pascal
