@@ -16,8 +16,9 @@ enum Canvas : unsigned {
   kPictureBox = 2,
   kShape = 4,
   kLine = 8,
+  kPrinter = 16,
 };
-constexpr unsigned kCanvas = kForm | kPictureBox;
+constexpr unsigned kCanvas = kForm | kPictureBox | kPrinter;
 
 constexpr VbType kB = VbType::kBoolean;
 constexpr VbType kI = VbType::kInteger;
@@ -44,7 +45,7 @@ struct DrawingRow {
 // a Line's properties go by name, a Line's ends in its container's scale.
 const DrawingRow kRows[] = {
     // clang-format off
-    {"autoredraw", kCanvas, "VBAutoRedraw(%c)", "VBSetAutoRedraw(%c, %v)", kB},
+    {"autoredraw", kForm | kPictureBox, "VBAutoRedraw(%c)", "VBSetAutoRedraw(%c, %v)", kB},
     {"currentx", kCanvas, "VBCurrentX(%c)", "VBSetCurrentX(%c, %v)", kD},
     {"currenty", kCanvas, "VBCurrentY(%c)", "VBSetCurrentY(%c, %v)", kD},
     {"drawwidth", kCanvas, "VBDrawWidth(%c)", "VBSetDrawWidth(%c, %v)", kI},
@@ -58,16 +59,24 @@ const DrawingRow kRows[] = {
     {"scaletop", kCanvas, "VBScaleTop(%c)", "VBSetScaleTop(%c, %v)", kD},
     {"scalewidth", kCanvas, "VBScaleWidth(%c)", "VBSetScaleWidth(%c, %v)", kD},
     {"scaleheight", kCanvas, "VBScaleHeight(%c)", "VBSetScaleHeight(%c, %v)", kD},
-    {"point", kCanvas, "VBPoint(%c, %a)", "", kL, false, 2, 2, {kD, kD}},
+    {"point", kForm | kPictureBox, "VBPoint(%c, %a)", "", kL, false, 2, 2, {kD, kD}},
     {"textwidth", kCanvas, "VBTextWidth(%c, %a)", "", kD, false, 1, 1, {kS}},
     {"textheight", kCanvas, "VBTextHeight(%c, %a)", "", kD, false, 1, 1, {kS}},
     {"scalex", kCanvas, "VBScaleX(%c, %a)", "", kD, false, 1, 3, {kD, kI, kI}},
     {"scaley", kCanvas, "VBScaleY(%c, %a)", "", kD, false, 1, 3, {kD, kI, kI}},
-    {"image", kCanvas, "VBGetImage(%c)", "", kV},
+    {"image", kForm | kPictureBox, "VBGetImage(%c)", "", kV},
     {"picture", kPictureBox, "VBGetBoxPicture(%c)", "VBSetBoxPicture(%c, %v)", kV},
     {"cls", kForm, "", "VBCls(%c)", kN, true},
     {"cls", kPictureBox, "", "VBCls(TWinControl(%c))", kN, true},
-    {"refresh", kCanvas, "", "VBRefresh(%c)", kN, true},
+    {"refresh", kForm | kPictureBox, "", "VBRefresh(%c)", kN, true},
+    {"printform", kForm, "", "VBPrintForm(%c)", kN, true},
+    {"newpage", kPrinter, "", "VBPrinterNewPage", kN, true},
+    {"enddoc", kPrinter, "", "VBPrinterEndDoc", kN, true},
+    {"killdoc", kPrinter, "", "VBPrinterKillDoc", kN, true},
+    {"page", kPrinter, "VBPrinterPage", "", kI},
+    {"orientation", kPrinter, "VBPrinterOrientation", "VBSetPrinterOrientation(%v)", kI},
+    {"copies", kPrinter, "VBPrinterCopies", "VBSetPrinterCopies(%v)", kI},
+    {"devicename", kPrinter, "VBPrinterDeviceName", "", kS},
     // Scale alone: back to twips.
     {"scale", kCanvas, "", "VBScale(%c)", kN, true},
     {"paintpicture", kCanvas, "", "VBPaintPicture(%c, %a)", kN, true, 3, 10, {kV, kD, kD, kD, kD, kD, kD, kD, kD, kL}},
@@ -92,6 +101,7 @@ unsigned CanvasOf(std::string_view vb_class) {
   if (lower == "picturebox") return kPictureBox;
   if (lower == "shape") return kShape;
   if (lower == "line") return kLine;
+  if (lower == "printer") return kPrinter;
   return 0;
 }
 

@@ -24,6 +24,23 @@ std::string Join(const std::string& head, const std::vector<std::string>& a) {
 
 }  // namespace
 
+bool IsCanvasClass(std::string_view vb_class) {
+  return EqualsIgnoringAsciiCase(vb_class, "PictureBox") ||
+         EqualsIgnoringAsciiCase(vb_class, "Printer");
+}
+
+std::optional<UnitWriter::FormTarget> UnitWriter::PrinterTarget(
+    const vb6::NameExpr& n) {
+  if (!EqualsIgnoringAsciiCase(n.name, "Printer") || FindLocal(n.name) ||
+      Find(n.name) != nullptr)
+    return std::nullopt;
+  // VB's Printer object, described as the form's controls are.
+  static const FormControlInfo* const kPrinter =
+      new FormControlInfo{"Printer", "Printer", "TVBPictureBox"};
+  uses_forms_ = true;
+  return FormTarget{"VBPrinter", form_, kPrinter};
+}
+
 void UnitWriter::EmitDrawMethod(const Statement& s,
                                 const vb6::DrawMethodStmt& n) {
   std::string_view name = kMethodNames[static_cast<int>(n.method)];
@@ -35,9 +52,8 @@ void UnitWriter::EmitDrawMethod(const Statement& s,
   } else {
     t = FormObject(*n.object);
   }
-  // A form or a PictureBox is a canvas; the Printer is not translated.
-  if (!t || (t->control != nullptr &&
-             !EqualsIgnoringAsciiCase(t->control->vb_class, "PictureBox"))) {
+  // A form, a PictureBox and the Printer are canvases.
+  if (!t || (t->control != nullptr && !IsCanvasClass(t->control->vb_class))) {
     Untranslated(s.pos,
                  std::string(name) + " on this object is not translated");
     return;

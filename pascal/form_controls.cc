@@ -364,7 +364,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     const FormInfo* f = symbols_.FindForm(n->name);
     if (f != nullptr && symbols_.LookupLower(own_, lower) == nullptr)
       return FormTarget{FormText(*f), f, nullptr};
-    return std::nullopt;
+    return PrinterTarget(*n);
   }
   if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
     // A form is a name (Me, frmMain) or a With on one: nothing longer is
@@ -841,9 +841,8 @@ void UnitWriter::FormPrint(const Statement& s, const vb6::PrintMethodStmt& n) {
   } else {
     t = FormObject(*n.object);
   }
-  // Print draws on a form or a PictureBox.
-  if (!t || (t->control != nullptr &&
-             !EqualsIgnoringAsciiCase(t->control->vb_class, "PictureBox"))) {
+  // Print draws on a form, a PictureBox or the Printer.
+  if (!t || (t->control != nullptr && !IsCanvasClass(t->control->vb_class))) {
     Untranslated(s.pos, "Print on this object is not translated");
     return;
   }

@@ -93,6 +93,10 @@ inline std::string FixedLower(const TypeInfo& t) {
   return "0";
 }
 
+// A form's PictureBox and the Printer: the controls that are canvases
+// (drawing_methods.cc).
+bool IsCanvasClass(std::string_view vb_class);
+
 inline std::string Paren(const Value& v, int need) {
   if (v.prec >= need) return v.text;
   return "(" + v.text + ")";
@@ -410,6 +414,8 @@ class UnitWriter {
   // named alone in a form's code.
   void EmitDrawMethod(const Statement& s, const vb6::DrawMethodStmt& n);
   bool DrawingValue(const Expression& e, Value* out);
+  // `Printer` named alone (no variable of that name): VB's Printer object.
+  std::optional<FormTarget> PrinterTarget(const vb6::NameExpr& n);
   std::string FormArgs(const ControlMember& m,
                        const std::vector<vb6::Argument>& args,
                        const vb6::Position& pos, bool* ok);

@@ -97,6 +97,15 @@ TEST(DrawingTest, DrawingStatements) {
       {"Shape1.FillColor = vbRed",
        "VBShapeSet(frmMain.Shape1, 'FillColor', vbRed);"},
       {"Line1.X1 = 100", "VBShapeSet(frmMain.Line1, 'X1', SmallInt(100));"},
+      // the Printer is a canvas too, with its pages
+      {"Printer.Print \"x\"; 1", "VBFormPrint(VBPrinter, ['x', SmallInt(1)], ';');"},
+      {"Printer.Line (0, 0)-(100, 100)", "VBLine(VBPrinter, 0, 0, 100, 100);"},
+      {"Printer.CurrentY = 5", "VBSetCurrentY(VBPrinter, 5);"},
+      {"Printer.FontSize = 12", "VBFontOf(VBPrinter).Size := 12;"},
+      {"Printer.Orientation = 2", "VBSetPrinterOrientation(2);"},
+      {"Printer.NewPage", "VBPrinterNewPage;"},
+      {"Printer.EndDoc", "VBPrinterEndDoc;"},
+      {"PrintForm", "VBPrintForm(frmMain);"},
   };
   for (const Case& c : cases) {
     std::string code =
@@ -113,12 +122,12 @@ TEST(DrawingTest, DrawingStatements) {
   }
 }
 
-// Only forms and PictureBoxes are canvases: Line on another control is
-// left as a comment with a warning, the rest of the procedure translated.
+// Only forms, PictureBoxes and the Printer are canvases: Line on another
+// control is left as a comment with a warning, the rest translated.
 TEST(DrawingTest, OtherObjectsAreNoCanvas) {
   std::string code =
       "Private Sub Go()\n    Text1.Line (0, 0)-(1, 1)\n"
-      "    Printer.Circle (1, 1), 2\n    Picture1.Cls\nEnd Sub\n";
+      "    Shape1.Circle (1, 1), 2\n    Picture1.Cls\nEnd Sub\n";
   std::vector<SourceModule> modules = {{.path = "frmMain.frm",
                                         .text = kDescription + code,
                                         .kind = ModuleKind::kForm}};

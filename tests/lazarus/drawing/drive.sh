@@ -91,3 +91,31 @@ expect_pixels repainted 138,133,FF0000 265,183,FF0000 400,250,FF00FF \
 
 close_window "$window"
 expect_exit
+
+# The Printer, run again with VB_PRINTER_FILE naming where its pages go
+# (else lp would print them): the third click prints two pages. An A4
+# page at 96 dots an inch is 794 x 1123 pixels, in twips 11910 x 16845.
+export VB_PRINTER_FILE="$scratch/printed.png"
+start_app "$program" "$TITLE"
+unset VB_PRINTER_FILE
+# Clicks apart, so that the widget set sees no double click.
+rm -f "$scratch/drawing.txt" "$scratch/repaint.txt"
+for done_file in drawing.txt repaint.txt printer.txt; do
+  sleep 0.8
+  "$XDOTOOL" mousemove --window "$window" 200 250 click 1
+  wait_for_file "$scratch/$done_file"
+done
+expect_file "$scratch/printer.txt" "printer 2  1  11910  16845 "
+wait_for_file "$scratch/printed-2.png"
+sleep 0.5
+cp "$scratch/printed.png" "$scratch/page1.png"
+cp "$scratch/printed-2.png" "$scratch/page2.png"
+# Page one: the red box from 1 to 2 inches, white around it, and the
+# text at 1 inch, 2.5 inches down; page two: the blue circle's middle.
+expect_pixels page1 144,144,FF0000 60,60,FFFFFF 250,144,FFFFFF
+dark=$(convert "$scratch/page1.png" -crop 80x16+96+240 -colorspace Gray \
+  -format '%[fx:minima.r < 0.3]' info:)
+[ "$dark" = 1 ] || fail "no printed text on page one (see $scratch/page1.png)"
+expect_pixels page2 200,200,0000FF 144,144,FFFFFF
+close_window "$window"
+expect_exit

@@ -158,9 +158,23 @@ Private Sub Form_Click()
         Open App.Path & "\drawing.txt" For Output As #f
         Print #f, Results;
         Close #f
-    Else
+    ElseIf Clicks = 2 Then
         Open App.Path & "\repaint.txt" For Output As #f
         Print #f, "repainted "; (Paints > PaintsBefore); picPix.Point(30, 25)
         Close #f
+    Else
+        ' Two pages on the Printer: a box and text, then a filled circle.
+        Printer.Line (1440, 1440)-(2880, 2880), vbRed, BF
+        Printer.CurrentX = 1440
+        Printer.CurrentY = 3600
+        Printer.Print "Page one"
+        Printer.NewPage
+        Printer.FillStyle = vbFSSolid
+        Printer.FillColor = vbBlue
+        Printer.Circle (3000, 3000), 1000, vbBlue
+        Open App.Path & "\printer.txt" For Output As #f
+        Print #f, "printer"; Printer.Page; Printer.Orientation; Printer.Width; Printer.Height
+        Close #f
+        Printer.EndDoc
     End If
 End Sub

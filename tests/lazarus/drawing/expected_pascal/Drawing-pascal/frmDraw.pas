@@ -134,11 +134,27 @@ begin
     VBPrintFile(f, [Results], ';');
     VBClose([f]);
   end
-  else
+  else if Form_Click_Clicks = 2 then
   begin
     VBOpen(f, VBAppPath + '\repaint.txt', vbModeOutput);
     VBPrintFile(f, ['repainted ', Paints > Form_Click_PaintsBefore, VBPoint(frmDraw.picPix, 30, 25)], ';;');
     VBClose([f]);
+  end
+  else
+  begin
+    // Two pages on the Printer: a box and text, then a filled circle.
+    VBLine(VBPrinter, 1440, 1440, 2880, 2880, vbRed, VBLineBoxFilled);
+    VBSetCurrentX(VBPrinter, 1440);
+    VBSetCurrentY(VBPrinter, 3600);
+    VBFormPrint(VBPrinter, ['Page one'], '');
+    VBPrinterNewPage;
+    VBSetFillStyle(VBPrinter, vbFSSolid);
+    VBSetFillColor(VBPrinter, vbBlue);
+    VBCircle(VBPrinter, 3000, 3000, 1000, vbBlue);
+    VBOpen(f, VBAppPath + '\printer.txt', vbModeOutput);
+    VBPrintFile(f, ['printer', VBPrinterPage, VBPrinterOrientation, VarAsType(VBGetWidth(VBPrinter), varSingle), VarAsType(VBGetHeight(VBPrinter), varSingle)], ';;;;');
+    VBClose([f]);
+    VBPrinterEndDoc;
   end;
 end;
 
