@@ -53,6 +53,7 @@ const DrawingRow kRows[] = {
     {"drawmode", kCanvas, "VBDrawMode(%c)", "VBSetDrawMode(%c, %v)", kI},
     {"fillstyle", kCanvas, "VBFillStyle(%c)", "VBSetFillStyle(%c, %v)", kI},
     {"fillcolor", kCanvas, "VBFillColor(%c)", "VBSetFillColor(%c, %v)", kL},
+    {"backcolor", kForm | kPictureBox, "VBBackColor(%c)", "VBSetCanvasBackColor(%c, %v)", kL},
     {"fonttransparent", kCanvas, "VBFontTransparent(%c)", "VBSetFontTransparent(%c, %v)", kB},
     {"scalemode", kCanvas, "VBScaleMode(%c)", "VBSetScaleMode(%c, %v)", kI},
     {"scaleleft", kCanvas, "VBScaleLeft(%c)", "VBSetScaleLeft(%c, %v)", kD},

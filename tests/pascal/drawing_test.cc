@@ -89,6 +89,9 @@ TEST(DrawingTest, DrawingStatements) {
       {"Picture1.ScaleHeight = -100",
        "VBSetScaleHeight(frmMain.Picture1, -100);"},
       {"CurrentX = 10", "VBSetCurrentX(frmMain, 10);"},
+      // a new BackColor erases the drawing, as VB's does
+      {"Picture1.BackColor = vbWhite",
+       "VBSetCanvasBackColor(frmMain.Picture1, vbWhite);"},
       {"Picture1.Cls", "VBCls(TWinControl(frmMain.Picture1));"},
       {"Picture1.PaintPicture Picture1.Picture, 0, 0",
        "VBPaintPicture(frmMain.Picture1, VBGetBoxPicture(frmMain.Picture1), "
@@ -98,7 +101,8 @@ TEST(DrawingTest, DrawingStatements) {
        "VBShapeSet(frmMain.Shape1, 'FillColor', vbRed);"},
       {"Line1.X1 = 100", "VBShapeSet(frmMain.Line1, 'X1', SmallInt(100));"},
       // the Printer is a canvas too, with its pages
-      {"Printer.Print \"x\"; 1", "VBFormPrint(VBPrinter, ['x', SmallInt(1)], ';');"},
+      {"Printer.Print \"x\"; 1",
+       "VBFormPrint(VBPrinter, ['x', SmallInt(1)], ';');"},
       {"Printer.Line (0, 0)-(100, 100)", "VBLine(VBPrinter, 0, 0, 100, 100);"},
       {"Printer.CurrentY = 5", "VBSetCurrentY(VBPrinter, 5);"},
       {"Printer.FontSize = 12", "VBFontOf(VBPrinter).Size := 12;"},
