@@ -13,7 +13,8 @@ interface
 
 uses
   SysUtils, Classes, Types, Math, TypInfo, Variants, Controls, Forms,
-  Graphics, StdCtrls, ExtCtrls, Dialogs, Clipbrd, VBRuntime;
+  Graphics, StdCtrls, ExtCtrls, Dialogs, Clipbrd,
+  {$IFDEF FPC}IntfGraphics, FPImage,{$ENDIF} VBRuntime;
 
 const
   /// The form files place controls at 96 dots an inch, 15 twips a pixel,

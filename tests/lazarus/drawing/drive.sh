@@ -46,6 +46,7 @@ after Cls 16777215 0
 CurrentX 50 CurrentY 40
 points 255 255 16777215 -1
 box edge 16711680 inside 16777215
+dot read back 65280
 line on to 100,90 16777215
 print moved True 80
 print line 0 True
@@ -57,14 +58,16 @@ line 2100 2400 3600 2400
 events Load Resize True"
 sleep 0.5
 shot drawn
-# picPix at 108,108 (pixels): the BF box, the B box's edge and inside, the
-# filled circle, the dot, where Cls cleared the diagonal. picUser at
-# 240,108: red at the bottom left, white at the top left. picPaint at
+# picPix at 108,108 (pixels): the BF box, the B box's edge, its inside,
+# the green dot there that the blue Line -(100, 90) starts on (blue now),
+# the filled circle, the red dot, where Cls cleared the diagonal. picUser
+# at 240,108: red at the bottom left, white at the top left. picPaint at
 # 360,108: its Paint event's blue box, and the strip the click drew
 # without AutoRedraw. The form's own box (twips 4000,2000-5000,2600). The
 # Shape moved to 80,120 and turned green, its old place is the form's
 # grey; the Line moved down from y 140 to 160.
-expect_pixels drawn 138,133,FF0000 168,133,0000FF 193,133,FFFFFF \
+expect_pixels drawn 138,133,FF0000 168,133,0000FF 183,133,FFFFFF \
+  193,133,0000FF \
   138,178,00FF00 198,178,FF0000 168,158,FFFFFF \
   265,183,FF0000 265,133,FFFFFF \
   410,158,0000FF 370,118,FF0000 370,125,FFFFFF \

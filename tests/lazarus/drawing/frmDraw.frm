@@ -101,7 +101,10 @@ Private Sub Form_Load()
     Note "points " & picPix.Point(90, 70) & " " & picPix.Point(95, 70) & " " & _
         picPix.Point(91, 70) & " " & picPix.Point(-1, 0)
     Note "box edge " & picPix.Point(60, 25) & " inside " & picPix.Point(85, 25)
-    ' Line -(x, y) goes on from CurrentX/CurrentY (95, 70 after the dot).
+    ' A dot over what Point has just read is read back as it is now.
+    picPix.PSet (85, 25), vbGreen
+    Note "dot read back " & picPix.Point(85, 25)
+    ' Line -(x, y) goes on from CurrentX/CurrentY (85, 25 after the dot).
     picPix.Line -(100, 90), vbBlue
     Note "line on to " & picPix.CurrentX & "," & picPix.CurrentY & " " & picPix.Point(100, 90)
     picPix.CurrentX = 5

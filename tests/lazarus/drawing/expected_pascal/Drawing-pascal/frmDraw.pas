@@ -75,7 +75,10 @@ begin
   // Point: red is 255, white 16777215; off the picture -1.
   Note('points ' + VBCStr(VBPoint(frmDraw.picPix, 90, 70)) + ' ' + VBCStr(VBPoint(frmDraw.picPix, 95, 70)) + ' ' + VBCStr(VBPoint(frmDraw.picPix, 91, 70)) + ' ' + VBCStr(VBPoint(frmDraw.picPix, -1, 0)));
   Note('box edge ' + VBCStr(VBPoint(frmDraw.picPix, 60, 25)) + ' inside ' + VBCStr(VBPoint(frmDraw.picPix, 85, 25)));
-  // Line -(x, y) goes on from CurrentX/CurrentY (95, 70 after the dot).
+  // A dot over what Point has just read is read back as it is now.
+  VBPSet(frmDraw.picPix, 85, 25, vbGreen);
+  Note('dot read back ' + VBCStr(VBPoint(frmDraw.picPix, 85, 25)));
+  // Line -(x, y) goes on from CurrentX/CurrentY (85, 25 after the dot).
   VBLine(frmDraw.picPix, 0, 0, 100, 90, vbBlue, VBLineFromCurrent);
   Note('line on to ' + VBCStr(VBCurrentX(frmDraw.picPix)) + ',' + VBCStr(VBCurrentY(frmDraw.picPix)) + ' ' + VBCStr(VBPoint(frmDraw.picPix, 100, 90)));
   VBSetCurrentX(frmDraw.picPix, 5);
