@@ -70,7 +70,7 @@ TEST_F(StructuredDriverTest, AMissingModuleIsReportedAndTheOthersConverted) {
 
 TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
   // The class comes after the module that uses it, in a subfolder; the
-  // user control is still left out.
+  // user control is a class too, with its own form files.
   fs_.AddFile("/w/P.vbp",
               "Type=Exe\r\nClass=Acc; cls\\Acc.cls\r\nModule=A; A.bas\r\n"
               "UserControl=UC.ctl\r\nStartup=\"Sub Main\"\r\n");
@@ -81,7 +81,7 @@ TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
               "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\n"
               "Attribute VB_Name = \"Acc\"\r\nPublic N As Long\r\n");
   fs_.AddFile("/w/UC.ctl", "VERSION 5.00\r\n");
-  EXPECT_FALSE(Convert());
+  EXPECT_TRUE(Convert());
   ASSERT_TRUE(Has("/w/P-pascal/cls/Acc.pas"));
   EXPECT_NE(
       fs_.files().at("/w/P-pascal/cls/Acc.pas").find("TAcc = class(TVBObject"),
@@ -102,8 +102,11 @@ TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
   EXPECT_EQ(report_.entries[1].kind, "class");
   EXPECT_EQ(report_.entries[1].status, EntryStatus::kConverted);
   EXPECT_EQ(report_.entries[2].kind, "usercontrol");
-  EXPECT_EQ(report_.entries[2].status, EntryStatus::kSkipped);
-  EXPECT_EQ(report_.entries[2].reason, "user control; not translated");
+  EXPECT_EQ(report_.entries[2].status, EntryStatus::kConverted);
+  ASSERT_TRUE(Has("/w/P-pascal/UC.pas"));
+  EXPECT_NE(fs_.files().at("/w/P-pascal/UC.pas").find("class(TVBUserControl"),
+            std::string::npos);
+  EXPECT_TRUE(Has("/w/P-pascal/UC.lfm"));
 }
 
 TEST_F(StructuredDriverTest, AStatementThatDoesNotParseIsAnErrorAtItsPlace) {
@@ -417,16 +420,23 @@ TEST_F(StructuredDriverTest, TheReportListsTheApiFunctionsVb6Compiles) {
   EXPECT_EQ(apis[0].name, "GetTickCount");
   EXPECT_EQ(apis[1].library, "kernel32.dll");
   EXPECT_EQ(apis[1].name, "GetWindowsDirectoryA");
+  // GetTickCount has a body on Linux; GetWindowsDirectory raises 453 there.
+  EXPECT_EQ(apis[0].routine, "VBApiGetTickCount");
+  EXPECT_EQ(apis[1].routine, "");
 
   ConversionReport report;
   report.projects.push_back(report_);
   std::string json = ReportJson(report);
   EXPECT_NE(json.find("\"api_functions\": [{\"library\": \"kernel32.dll\", "
-                      "\"name\": \"GetTickCount\"}, {"),
+                      "\"name\": \"GetTickCount\", \"linux\": "
+                      "\"VBApiGetTickCount\"}, {\"library\": "
+                      "\"kernel32.dll\", \"name\": "
+                      "\"GetWindowsDirectoryA\"}]"),
             std::string::npos)
       << json;
   EXPECT_NE(ReportHtml(report).find("API functions: GetTickCount "
-                                    "(kernel32.dll), GetWindowsDirectoryA "
+                                    "(kernel32.dll, VBApiGetTickCount on "
+                                    "Linux), GetWindowsDirectoryA "
                                     "(kernel32.dll)"),
             std::string::npos);
 }

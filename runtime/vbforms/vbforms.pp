@@ -54,7 +54,15 @@ const
 {$I picturesh.inc}
 {$I drawingh.inc}
 {$I formsh.inc}
+{$I usercontrolh.inc}
+{$I winapih.inc}
 implementation
+
+{$IFDEF FPC}{$IFNDEF MSWINDOWS}
+{ The Windows API functions off Windows are the library's. }
+uses
+  LCLIntf, LCLType, InterfaceBase;
+{$ENDIF}{$ENDIF}
 
 {$I scale.inc}
 {$I input.inc}
@@ -64,6 +72,8 @@ implementation
 {$I pictures.inc}
 {$I drawing.inc}
 {$I forms.inc}
+{$I usercontrol.inc}
+{$I winapi.inc}
 {$I dialogs.inc}
 initialization
   VBMsgBoxHook := DialogMsgBox;

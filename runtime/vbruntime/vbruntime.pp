@@ -36,7 +36,7 @@ unit VBRuntime;
 interface
 
 uses
-  SysUtils, Classes, Math, StrUtils, Variants, DateUtils;
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, IniFiles;
 
 {$I baseh.inc}
 {$I errorsh.inc}
@@ -54,13 +54,16 @@ uses
 {$I scopesh.inc}
 {$I bytesh.inc}
 {$I declaresh.inc}
+{$I settingsh.inc}
+{$I winapih.inc}
 implementation
 
 {$IFDEF FPC}{$IFDEF UNIX}
-{ The paths area reads a folder's names without a stat of each. }
+{ The paths area reads a folder's names without a stat of each; the
+  Windows API area starts programs through the shell. }
 {$DEFINE VB_BASEUNIX}
 uses
-  BaseUnix;
+  BaseUnix, Unix;
 {$ENDIF}{$ENDIF}
 
 {$I base.inc}
@@ -79,6 +82,8 @@ uses
 {$I scopes.inc}
 {$I bytes.inc}
 {$I declares.inc}
+{$I settings.inc}
+{$I winapi.inc}
 initialization
 {$IFDEF FPC}
   GInvariant := DefaultFormatSettings;
