@@ -25,6 +25,7 @@ constexpr VbType kI = VbType::kInteger;
 constexpr VbType kL = VbType::kLong;
 constexpr VbType kS = VbType::kString;
 constexpr VbType kD = VbType::kDouble;
+constexpr VbType kF = VbType::kSingle;
 constexpr VbType kN = VbType::kNone;
 constexpr VbType kV = VbType::kVariant;
 
@@ -46,30 +47,30 @@ struct DrawingRow {
 const DrawingRow kRows[] = {
     // clang-format off
     {"autoredraw", kForm | kPictureBox, "VBAutoRedraw(%c)", "VBSetAutoRedraw(%c, %v)", kB},
-    {"currentx", kCanvas, "VBCurrentX(%c)", "VBSetCurrentX(%c, %v)", kD},
-    {"currenty", kCanvas, "VBCurrentY(%c)", "VBSetCurrentY(%c, %v)", kD},
+    {"currentx", kCanvas, "VBCurrentX(%c)", "VBSetCurrentX(%c, %v)", kF},
+    {"currenty", kCanvas, "VBCurrentY(%c)", "VBSetCurrentY(%c, %v)", kF},
     {"drawwidth", kCanvas, "VBDrawWidth(%c)", "VBSetDrawWidth(%c, %v)", kI},
     {"drawstyle", kCanvas, "VBDrawStyle(%c)", "VBSetDrawStyle(%c, %v)", kI},
     {"drawmode", kCanvas, "VBDrawMode(%c)", "VBSetDrawMode(%c, %v)", kI},
     {"fillstyle", kCanvas, "VBFillStyle(%c)", "VBSetFillStyle(%c, %v)", kI},
     {"fillcolor", kCanvas, "VBFillColor(%c)", "VBSetFillColor(%c, %v)", kL},
-    {"backcolor", kForm | kPictureBox, "VBBackColor(%c)", "VBSetCanvasBackColor(%c, %v)", kL},
+    {"backcolor", kPictureBox, "VBBackColor(%c)", "VBSetCanvasBackColor(%c, %v)", kL},
     {"fonttransparent", kCanvas, "VBFontTransparent(%c)", "VBSetFontTransparent(%c, %v)", kB},
     {"scalemode", kCanvas, "VBScaleMode(%c)", "VBSetScaleMode(%c, %v)", kI},
-    {"scaleleft", kCanvas, "VBScaleLeft(%c)", "VBSetScaleLeft(%c, %v)", kD},
-    {"scaletop", kCanvas, "VBScaleTop(%c)", "VBSetScaleTop(%c, %v)", kD},
-    {"scalewidth", kCanvas, "VBScaleWidth(%c)", "VBSetScaleWidth(%c, %v)", kD},
-    {"scaleheight", kCanvas, "VBScaleHeight(%c)", "VBSetScaleHeight(%c, %v)", kD},
+    {"scaleleft", kCanvas, "VBScaleLeft(%c)", "VBSetScaleLeft(%c, %v)", kF},
+    {"scaletop", kCanvas, "VBScaleTop(%c)", "VBSetScaleTop(%c, %v)", kF},
+    {"scalewidth", kCanvas, "VBScaleWidth(%c)", "VBSetScaleWidth(%c, %v)", kF},
+    {"scaleheight", kCanvas, "VBScaleHeight(%c)", "VBSetScaleHeight(%c, %v)", kF},
     {"point", kForm | kPictureBox, "VBPoint(%c, %a)", "", kL, false, 2, 2, {kD, kD}},
-    {"textwidth", kCanvas, "VBTextWidth(%c, %a)", "", kD, false, 1, 1, {kS}},
-    {"textheight", kCanvas, "VBTextHeight(%c, %a)", "", kD, false, 1, 1, {kS}},
-    {"scalex", kCanvas, "VBScaleX(%c, %a)", "", kD, false, 1, 3, {kD, kI, kI}},
-    {"scaley", kCanvas, "VBScaleY(%c, %a)", "", kD, false, 1, 3, {kD, kI, kI}},
+    {"textwidth", kCanvas, "VBTextWidth(%c, %a)", "", kF, false, 1, 1, {kS}},
+    {"textheight", kCanvas, "VBTextHeight(%c, %a)", "", kF, false, 1, 1, {kS}},
+    {"scalex", kCanvas, "VBScaleX(%c, %a)", "", kF, false, 1, 3, {kD, kI, kI}},
+    {"scaley", kCanvas, "VBScaleY(%c, %a)", "", kF, false, 1, 3, {kD, kI, kI}},
     {"image", kForm | kPictureBox, "VBGetImage(%c)", "", kV},
     {"picture", kPictureBox, "VBGetBoxPicture(%c)", "VBSetBoxPicture(%c, %v)", kV},
     {"cls", kForm, "", "VBCls(%c)", kN, true},
     {"cls", kPictureBox, "", "VBCls(TWinControl(%c))", kN, true},
-    {"refresh", kForm | kPictureBox, "", "VBRefresh(%c)", kN, true},
+    {"refresh", kPictureBox, "", "VBRefresh(%c)", kN, true},
     {"printform", kForm, "", "VBPrintForm(%c)", kN, true},
     {"newpage", kPrinter, "", "VBPrinterNewPage", kN, true},
     {"enddoc", kPrinter, "", "VBPrinterEndDoc", kN, true},

@@ -63,9 +63,9 @@ begin
   VBLine(frmDraw.picPix, 0, 0, 119, 99, vbBlack);
   Note('diagonal ' + VBCStr(VBPoint(frmDraw.picPix, 60, 50)));
   VBCls(TWinControl(frmDraw.picPix));
-  Note('after Cls ' + VBCStr(VBPoint(frmDraw.picPix, 60, 50)) + ' ' + VBCStr(VBCurrentX(frmDraw.picPix)));
+  Note('after Cls ' + VBCStr(VBPoint(frmDraw.picPix, 60, 50)) + ' ' + VBCStr(VarAsType(VBCurrentX(frmDraw.picPix), varSingle)));
   VBLine(frmDraw.picPix, 10, 10, 50, 40, vbRed, VBLineBoxFilled);
-  Note('CurrentX ' + VBCStr(VBCurrentX(frmDraw.picPix)) + ' CurrentY ' + VBCStr(VBCurrentY(frmDraw.picPix)));
+  Note('CurrentX ' + VBCStr(VarAsType(VBCurrentX(frmDraw.picPix), varSingle)) + ' CurrentY ' + VBCStr(VarAsType(VBCurrentY(frmDraw.picPix), varSingle)));
   VBLine(frmDraw.picPix, 60, 10, 110, 40, vbBlue, VBLineBox);
   VBSetFillStyle(frmDraw.picPix, vbFSSolid);
   VBSetFillColor(frmDraw.picPix, vbGreen);
@@ -80,27 +80,27 @@ begin
   Note('dot read back ' + VBCStr(VBPoint(frmDraw.picPix, 85, 25)));
   // Line -(x, y) goes on from CurrentX/CurrentY (85, 25 after the dot).
   VBLine(frmDraw.picPix, 0, 0, 100, 90, vbBlue, VBLineFromCurrent);
-  Note('line on to ' + VBCStr(VBCurrentX(frmDraw.picPix)) + ',' + VBCStr(VBCurrentY(frmDraw.picPix)) + ' ' + VBCStr(VBPoint(frmDraw.picPix, 100, 90)));
+  Note('line on to ' + VBCStr(VarAsType(VBCurrentX(frmDraw.picPix), varSingle)) + ',' + VBCStr(VarAsType(VBCurrentY(frmDraw.picPix), varSingle)) + ' ' + VBCStr(VBPoint(frmDraw.picPix, 100, 90)));
   VBSetCurrentX(frmDraw.picPix, 5);
   VBSetCurrentY(frmDraw.picPix, 80);
   VBFormPrint(frmDraw.picPix, ['A'], ';');
-  Note('print moved ' + VBCStr(VBCurrentX(frmDraw.picPix) > 5) + ' ' + VBCStr(VBCurrentY(frmDraw.picPix)));
+  Note('print moved ' + VBCStr(VBCurrentX(frmDraw.picPix) > 5) + ' ' + VBCStr(VarAsType(VBCurrentY(frmDraw.picPix), varSingle)));
   VBFormPrint(frmDraw.picPix, [], '');
-  Note('print line ' + VBCStr(VBCurrentX(frmDraw.picPix)) + ' ' + VBCStr(VBCurrentY(frmDraw.picPix) = 80 + VBTextHeight(frmDraw.picPix, 'A')));
+  Note('print line ' + VBCStr(VarAsType(VBCurrentX(frmDraw.picPix), varSingle)) + ' ' + VBCStr(VBCurrentY(frmDraw.picPix) = 80 + VBTextHeight(frmDraw.picPix, 'A')));
 
   // A user scale with y upwards: (0, 0) is the bottom left corner.
   VBScale(frmDraw.picUser, 0, 100, 100, 0);
-  Note('user scale ' + VBCStr(VBScaleLeft(frmDraw.picUser)) + ' ' + VBCStr(VBScaleTop(frmDraw.picUser)) + ' ' + VBCStr(VBScaleWidth(frmDraw.picUser)) + ' ' + VBCStr(VBScaleHeight(frmDraw.picUser)) + ' ' + VBCStr(VBScaleMode(frmDraw.picUser)));
+  Note('user scale ' + VBCStr(VarAsType(VBScaleLeft(frmDraw.picUser), varSingle)) + ' ' + VBCStr(VarAsType(VBScaleTop(frmDraw.picUser), varSingle)) + ' ' + VBCStr(VarAsType(VBScaleWidth(frmDraw.picUser), varSingle)) + ' ' + VBCStr(VarAsType(VBScaleHeight(frmDraw.picUser), varSingle)) + ' ' + VBCStr(VBScaleMode(frmDraw.picUser)));
   VBLine(frmDraw.picUser, 0, 0, 50, 50, vbRed, VBLineBoxFilled);
   Note('user points ' + VBCStr(VBPoint(frmDraw.picUser, 25, 25)) + ' ' + VBCStr(VBPoint(frmDraw.picUser, 25, 75)));
-  Note('scaled ' + VBCStr(VBScaleX(frmDraw.picUser, 100, vbPixels, vbTwips)) + ' ' + VBCStr(VBScaleX(frmDraw.picUser, 50, vbPixels, vbUser)) + ' ' + VBCStr(VBScaleY(frmDraw.picUser, 50, vbPixels, vbUser)));
+  Note('scaled ' + VBCStr(VarAsType(VBScaleX(frmDraw.picUser, 100, vbPixels, vbTwips), varSingle)) + ' ' + VBCStr(VarAsType(VBScaleX(frmDraw.picUser, 50, vbPixels, vbUser), varSingle)) + ' ' + VBCStr(VarAsType(VBScaleY(frmDraw.picUser, 50, vbPixels, vbUser), varSingle)));
 
   // The form's own image: a magenta box in twips, and text.
   VBLine(frmDraw, 4000, 2000, 5000, 2600, vbMagenta, VBLineBoxFilled);
   VBSetCurrentX(frmDraw, 4000);
   VBSetCurrentY(frmDraw, 3000);
   VBFormPrint(frmDraw, ['Hello'], '');
-  Note('form print ' + VBCStr(VBCurrentX(frmDraw)) + ' ' + VBCStr(VBCurrentY(frmDraw) > 3000));
+  Note('form print ' + VBCStr(VarAsType(VBCurrentX(frmDraw), varSingle)) + ' ' + VBCStr(VBCurrentY(frmDraw) > 3000));
 end;
 
 procedure Form_Resize;

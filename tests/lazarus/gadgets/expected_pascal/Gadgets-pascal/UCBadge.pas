@@ -177,7 +177,7 @@ end;
 procedure TUCBadge.Let_Colour(NewColour: LongInt);
 begin
   mColour := NewColour;
-  VBSetCanvasBackColor(Self, NewColour);
+  VBSetBackColor(Self, NewColour);
   PropertyChanged('Colour');
 end;
 

@@ -146,15 +146,15 @@ end;
 procedure TUCSwatch.Let_Lit(NewLit: Boolean);
 begin
   mLit := NewLit;
-  VBRefresh(Self);
+  Self.Refresh;
 end;
 
 procedure TUCSwatch.UserControl_Paint;
 begin
   if mLit then
-    VBSetCanvasBackColor(Self, vbRed)
+    VBSetBackColor(Self, vbRed)
   else
-    VBSetCanvasBackColor(Self, vbBlue);
+    VBSetBackColor(Self, vbBlue);
 end;
 
 procedure TUCSwatch.UserControl_MouseUp(var Button: SmallInt; var Shift: SmallInt; var X: Single; var Y: Single);
