@@ -58,11 +58,12 @@ const
 {$I winapih.inc}
 implementation
 
-{$IFDEF FPC}{$IFNDEF MSWINDOWS}
-{ The Windows API functions off Windows are the library's. }
+{$IFNDEF MSWINDOWS}
+{ The Windows API functions off Windows are the library's (the LCL's: the
+  VCL, and so a Delphi program with forms, is only on Windows). }
 uses
   LCLIntf, LCLType, InterfaceBase;
-{$ENDIF}{$ENDIF}
+{$ENDIF}
 
 {$I scale.inc}
 {$I input.inc}

@@ -65,6 +65,11 @@ implementation
 uses
   BaseUnix, Unix;
 {$ENDIF}{$ENDIF}
+{$IFNDEF FPC}{$IFDEF MSWINDOWS}
+{ Environ(N) reads the process's environment block. }
+uses
+  Windows;
+{$ENDIF}{$ENDIF}
 
 {$I base.inc}
 {$I errors.inc}
@@ -88,14 +93,26 @@ initialization
 {$IFDEF FPC}
   GInvariant := DefaultFormatSettings;
 {$ELSE}
+{$IF CompilerVersion >= 23}
+  // GetLocaleFormatSettings is deprecated from XE2 on, which has this.
+  // Delphi: docwiki.embarcadero.com/Libraries/Athens/en/System.SysUtils.TFormatSettings.Create
+  GInvariant := TFormatSettings.Create('en-US');
+{$ELSE}
   GetLocaleFormatSettings(1033, GInvariant);
+{$IFEND}
 {$ENDIF}
   GInvariant.DecimalSeparator := '.';
   GInvariant.ThousandSeparator := ',';
-{$IFDEF FPC}
-  SetTextCodePage(Output, CP_UTF8);
-  SetTextCodePage(ErrOutput, CP_UTF8);
-  SetTextCodePage(Input, CP_UTF8);
+  MarkClosedConsole;
+  // Delphi: docwiki.embarcadero.com/Libraries/Athens/en/System.SetTextCodePage
+  SetTextCodePage(Output, Utf8CodePage);
+  SetTextCodePage(ErrOutput, Utf8CodePage);
+  SetTextCodePage(Input, Utf8CodePage);
+{$IFNDEF FPC}
+  // VB raises 11 and 6 for 1 / 0 and overflow, where Delphi 12 masks them.
+  // Delphi: docwiki.embarcadero.com/RADStudio/Athens/en/Floating_Point_Operation_Exception_Masks
+  SetExceptionMask(GetExceptionMask - [exInvalidOp, exZeroDivide,
+    exOverflow]);
 {$ENDIF}
 
 finalization

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Settings in 'Settings.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'Settings';
   VBRunMain(Settings.Main);

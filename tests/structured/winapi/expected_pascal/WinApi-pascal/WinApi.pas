@@ -710,7 +710,7 @@ begin
   d := VBNow;
   VBDebugPrint(['local:', st.wYear = VBYear(d), st.wMonth = VBMonth(d), st.wDay = VBDay(d), st.wDayOfWeek = VBWeekday(d) - 1], ';;;;');
   GetSystemTime(st);
-  VBDebugPrint(['utc:', VBAbs(TDateTime(VBDateSerial(st.wYear, st.wMonth, st.wDay) - VBInt(d))) <= 1, st.wHour < 24], ';;');
+  VBDebugPrint(['utc:', VBAbs(VBAsDate(VBDateSerial(st.wYear, st.wMonth, st.wDay) - VBInt(d))) <= 1, st.wHour < 24], ';;');
 end;
 
 procedure Memory;

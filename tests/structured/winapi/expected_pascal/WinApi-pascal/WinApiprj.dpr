@@ -9,6 +9,8 @@ uses
   ProjectClasses in 'ProjectClasses.pas',
   WinApi in 'WinApi.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'WinApi';
   VBRunMain(WinApi.Main);
