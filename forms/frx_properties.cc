@@ -118,6 +118,32 @@ std::optional<std::vector<std::string>> PictureDataLines(
   return lines;
 }
 
+std::optional<std::string> CursorFile(const FrxPicture& picture,
+                                      std::string* why_not) {
+  if (picture.format == PictureFormat::kCursor) return std::string(picture.data);
+  if (picture.format != PictureFormat::kIcon) {
+    *why_not = "a " + std::string(PictureFormatName(picture.format)) +
+               ", where the library takes only an icon or a cursor";
+    return std::nullopt;
+  }
+  std::string cursor(picture.data);
+  cursor[2] = 2;
+  size_t count = static_cast<unsigned char>(cursor[4]) |
+                 static_cast<unsigned char>(cursor[5]) << 8;
+  for (size_t i = 0; i < count; ++i) {
+    size_t entry = 6 + i * 16;
+    // Width and height 0 stand for 256.
+    unsigned w = static_cast<unsigned char>(cursor[entry]);
+    unsigned h = static_cast<unsigned char>(cursor[entry + 1]);
+    unsigned x = (w == 0 ? 256 : w) / 2, y = (h == 0 ? 256 : h) / 2;
+    cursor[entry + 4] = static_cast<char>(x & 0xFF);
+    cursor[entry + 5] = static_cast<char>(x >> 8);
+    cursor[entry + 6] = static_cast<char>(y & 0xFF);
+    cursor[entry + 7] = static_cast<char>(y >> 8);
+  }
+  return cursor;
+}
+
 std::string FrxWarning(std::string_view component, const Property& p,
                        std::string_view fault) {
   char offset[16];

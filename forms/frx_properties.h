@@ -31,6 +31,12 @@ std::optional<std::vector<std::string>> PictureDataLines(
     std::string_view pascal, bool icon, const FrxPicture& picture,
     FormDialect dialect, std::string* why_not);
 
+/// The .cur file bytes of a MouseIcon or DragIcon: a cursor as it is, an
+/// icon as the cursor it makes (its hot spot in the middle, where VB
+/// puts it). nullopt and `*why_not` set for any other picture.
+std::optional<std::string> CursorFile(const FrxPicture& picture,
+                                      std::string* why_not);
+
 /// The warning for .frx data that could not be read: the control and
 /// property, the file and the offset, and what is wrong ("Image1.Picture:
 /// frmMain.frx at 0x120: the picture's 4000 bytes ... : not carried over").

@@ -208,6 +208,7 @@ class Writer {
       Out(1, "TextHeight = 13");
     }
     FrxPictureProperty(form, "Icon", "Icon", true, 1);
+    FrxCursorProperties(form);
     Events(form, 1, true);
     FrxWarnings(form, {});
     Children(form, 1);
@@ -341,6 +342,26 @@ class Writer {
       return;
     }
     for (const std::string& line : *lines) Out(depth, line);
+  }
+
+  // MouseIcon and DragIcon: the form files have no place for a cursor
+  // image, so the form unit registers it at start (pascal/form_frx.cc);
+  // here its data is checked, and what cannot be read is named.
+  void FrxCursorProperties(const Control& c) {
+    for (std::string_view vb : {"MouseIcon", "DragIcon"}) {
+      const Property* p = c.Find(vb);
+      if (p == nullptr || p->value.kind != PropertyValue::Kind::kFrxReference ||
+          options_.frx.empty()) {
+        continue;
+      }
+      frx_done_.insert(p);
+      std::string fault;
+      std::optional<FrxPicture> picture =
+          ReadFrxPicture(options_.frx, p->value.frx_offset, &fault);
+      if (picture && picture->format == PictureFormat::kEmpty) continue;
+      if (!picture || !CursorFile(*picture, &fault))
+        Warn(p->line, FrxWarning(Named(c), *p, fault));
+    }
   }
 
   void Caption(const Control& c, int depth) {
@@ -651,6 +672,7 @@ class Writer {
       Font(c, d, true);
     }
     Events(c, d, false);
+    FrxCursorProperties(c);
     FrxWarnings(c, consumed);
     if (!c.children.empty()) Children(c, d);
     Out(depth, "end");
@@ -680,6 +702,22 @@ class Writer {
         return;
       }
       items = std::move(*read);
+      // ItemData is set at start by the form unit (pascal/form_frx.cc).
+      const Property* data = c.Find("ItemData");
+      if (data != nullptr &&
+          data->value.kind == PropertyValue::Kind::kFrxReference) {
+        std::optional<std::vector<int32_t>> values =
+            ReadFrxItemData(options_.frx, data->value.frx_offset, &fault);
+        // No numbers at all is as good as zeros.
+        bool mismatch = values && !values->empty() &&
+                        values->size() != items.size();
+        if (mismatch) {
+          fault = std::to_string(values->size()) + " numbers for " +
+                  std::to_string(items.size()) + " items";
+        }
+        if (!values || mismatch)
+          Warn(data->line, FrxWarning(ComponentName(c), *data, fault));
+      }
     } else {
       return;  // the .frx warning names it
     }

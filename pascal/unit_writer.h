@@ -280,6 +280,9 @@ class UnitWriter {
     form_model_ = model;
     form_ = info;
   }
+  /// The bytes of the form's .frx (they outlive the writer): what the
+  /// form file cannot hold of them is set as the form is made.
+  void SetFormFrx(std::string_view frx) { form_frx_ = frx; }
   /// The event bindings of the form's methods, for its form files.
   const std::vector<forms::EventBinding>& form_bindings() const {
     return form_bindings_;
@@ -408,6 +411,7 @@ class UnitWriter {
                        const std::vector<vb6::Argument>& args,
                        const vb6::Position& pos, bool* ok);
   const forms::FormModel* form_model_ = nullptr;
+  std::string_view form_frx_;
   const FormInfo* form_ = nullptr;
   std::vector<forms::EventBinding> form_bindings_;
 

@@ -49,6 +49,7 @@ const
 {$I valuesh.inc}
 {$I controlarraysh.inc}
 {$I picturesh.inc}
+{$I cursorsh.inc}
 {$I formsh.inc}
 implementation
 
@@ -62,6 +63,7 @@ type
 {$I values.inc}
 {$I controlarrays.inc}
 {$I pictures.inc}
+{$I cursors.inc}
 {$I forms.inc}
 {$I dialogs.inc}
 initialization

@@ -225,26 +225,33 @@ TEST(FrxFormWriterTest, PicturesBecomeTheLibrarysPictureData) {
 TEST(FrxFormWriterTest, WhatCannotBeShownIsAWarningNamingFileAndProperty) {
   const std::string frx =
       Record(std::string("\xD7\xCD\xC6\x9A", 4) + std::string(40, '\0')) +
-      Record(Bitmap(2, 2)).substr(0, 30);
+      Record(Bitmap(1, 1)) + Record(Bitmap(2, 2)).substr(0, 30);
   const std::string form =
       "Begin VB.Form F\n"
       "  Begin VB.Image Meta\n"
       "    Picture = \"F.frx\":0000\n"
       "  End\n"
       "  Begin VB.PictureBox Cut\n"
-      "    Picture = \"F.frx\":0038\n"
+      "    Picture = \"F.frx\":007E\n"
+      "  End\n"
+      "  Begin VB.ListBox Lst\n"
+      "    MouseIcon = \"F.frx\":0038\n"
       "  End\n"
       "End\n";
   FormFile file = WriteWithFrx(form, frx);
-  ASSERT_EQ(file.diagnostics.size(), 2u) << file.text;
+  ASSERT_EQ(file.diagnostics.size(), 3u) << file.text;
   EXPECT_EQ(file.diagnostics[0].line, 3);
   EXPECT_EQ(file.diagnostics[0].text,
             "Meta.Picture: F.frx at 0x0: a metafile, which the library cannot "
             "show: not carried over");
   EXPECT_EQ(file.diagnostics[1].line, 6);
   EXPECT_TRUE(Has(file.diagnostics[1].text,
-                  "Cut.Picture: F.frx at 0x38: the picture's 70 bytes"))
+                  "Cut.Picture: F.frx at 0x7E: the picture's 70 bytes"))
       << file.diagnostics[1].text;
+  // A cursor image must be an icon or a cursor.
+  EXPECT_EQ(file.diagnostics[2].text,
+            "Lst.MouseIcon: F.frx at 0x38: a bitmap, where the library takes "
+            "only an icon or a cursor: not carried over");
   EXPECT_FALSE(Has(file.text, "Picture.Data"));
 }
 

@@ -7,14 +7,16 @@
 wait_for_file "$scratch/frx.txt"
 # Form_Load read the list, the texts and the picture from the .frx: three
 # items, 23 characters (two lines and their CR LF), a 300-character
-# Caption, and 20 pixels are 529 HiMetric (2540 an inch at 96 a inch).
+# Caption, 20 pixels are 529 HiMetric (2540 an inch at 96 a inch); the
+# MouseIcon's cursor loaded (MousePointer 99) and the ItemData.
 expect_file "$scratch/frx.txt" " 3 
 Red
 Green
 Blue
  23 
  300 
- 529 "
+ 529 
+ 99  42 "
 screenshot frx
 # Without xwd, ImageMagick reads the screen itself.
 [ -f "$scratch/frx.png" ] || convert x:root "$scratch/frx.png" ||

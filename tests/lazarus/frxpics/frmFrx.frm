@@ -11,6 +11,8 @@ Begin VB.Form frmFrx
       BorderStyle     =   0  'None
       Height          =   300
       Left            =   1320
+      MouseIcon       =   "frmFrx.frx":1145
+      MousePointer    =   99  'Custom
       Picture         =   "frmFrx.frx":09C6
       ScaleHeight     =   20
       ScaleWidth      =   20
@@ -22,7 +24,7 @@ Begin VB.Form frmFrx
       Height          =   900
       ItemData        =   "frmFrx.frx":0FD9
       Left            =   120
-      List            =   "frmFrx.frx":0FE6
+      List            =   "frmFrx.frx":0FE7
       TabIndex        =   1
       Top             =   600
       Width           =   1500
@@ -32,12 +34,12 @@ Begin VB.Form frmFrx
       Left            =   1800
       MultiLine       =   -1  'True
       TabIndex        =   2
-      Text            =   "frmFrx.frx":0FFC
+      Text            =   "frmFrx.frx":0FFD
       Top             =   600
       Width           =   2000
    End
    Begin VB.Label lblLong 
-      Caption         =   $"frmFrx.frx":1014
+      Caption         =   $"frmFrx.frx":1015
       Height          =   600
       Left            =   120
       TabIndex        =   3
@@ -68,6 +70,7 @@ Begin VB.Form frmFrx
       Width           =   600
    End
    Begin VB.Image imgRed 
+      DragIcon        =   "frmFrx.frx":15CF
       Height          =   300
       Left            =   120
       Picture         =   "frmFrx.frx":048A
@@ -96,5 +99,7 @@ Private Sub Form_Load()
     Print #f, Len(lblLong.Caption)
     Set p = imgRed.Picture
     Print #f, p.Width
+    ' The cursor of MouseIcon loaded (99 only then), the list's ItemData.
+    Print #f, picGif.MousePointer; lstColours.ItemData(2)
     Close #f
 End Sub

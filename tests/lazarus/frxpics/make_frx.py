@@ -37,6 +37,14 @@ def icon(rgb):
         struct.pack('<HHII', 1, 32, len(dib), 22) + dib
 
 
+def cursor(rgb):
+    """The icon as a cursor (type 2), its hot spot at 3, 4."""
+    data = bytearray(icon(rgb))
+    data[2] = 2
+    data[10:14] = struct.pack('<HH', 3, 4)
+    return bytes(data)
+
+
 def magick(colour, fmt):
     return subprocess.run(['convert', '-size', '20x20', 'xc:' + colour,
                            '-strip', fmt + ':-'], check=True,
@@ -58,11 +66,13 @@ parts = [
     ('picGif.Picture', picture(magick('lime', 'gif'))),
     ('imgJpeg.Picture', picture(magick('blue', 'jpeg'))),
     ('imgIcon.Picture', picture(icon((255, 255, 0)), class_id=True)),
-    ('lstColours.ItemData', items(['0', '0', '0'])),
+    ('lstColours.ItemData', items(['0', '0', '42'])),
     ('lstColours.List', items(['Red', 'Green', 'Blue'])),
     ('txtNotes.Text', b'\x17first line\r\nsecond line'),
     ('lblLong.Caption', struct.pack('<I', 300) +
      (b'A caption too long for the form file. ' * 8)[:300]),
+    ('picGif.MouseIcon', picture(cursor((0, 0, 0)))),
+    ('imgRed.DragIcon', picture(icon((0, 255, 255)))),
 ]
 out = b''
 for name, data in parts:
