@@ -210,6 +210,7 @@ class Writer {
     FrxPictureProperty(form, "Icon", "Icon", true, 1);
     FrxCursorProperties(form);
     Events(form, 1, true);
+    BackPicture(form, 1);
     FrxWarnings(form, {});
     Children(form, 1);
     if (HasMenus(form)) {
@@ -342,6 +343,42 @@ class Writer {
       return;
     }
     for (const std::string& line : *lines) Out(depth, line);
+  }
+
+  // The Picture of a form or of a PictureBox that holds controls (a
+  // panel): VB draws it at its own size in the top left corner, below the
+  // controls. Neither class shows a picture, so an image does, the first
+  // of the container's children. Its name begins with _, which no VB name
+  // does: VBForms leaves it out of the form's Controls.
+  void BackPicture(const Control& c, int depth) {
+    const Property* p = c.Find("Picture");
+    if (p == nullptr || p->value.kind != PropertyValue::Kind::kFrxReference ||
+        options_.frx.empty()) {
+      return;
+    }
+    frx_done_.insert(p);
+    std::string fault;
+    std::optional<FrxPicture> picture =
+        ReadFrxPicture(options_.frx, p->value.frx_offset, &fault);
+    std::optional<std::vector<std::string>> lines;
+    if (picture) {
+      lines = PictureDataLines("Picture", false, *picture, options_.dialect,
+                               &fault);
+    }
+    if (!lines) {
+      Warn(p->line, FrxWarning(Named(c), *p, fault));
+      return;
+    }
+    if (lines->empty()) return;
+    std::string name = "_" + (&c == &model_.form ? c.name : ComponentName(c));
+    Out(depth, "object " + name + ": TImage");
+    Pos(depth + 1, "Left", 0);
+    Pos(depth + 1, "Top", 0);
+    Pos(depth + 1, "Width", picture->width);
+    Pos(depth + 1, "Height", picture->height);
+    Out(depth + 1, "AutoSize = True");
+    for (const std::string& line : *lines) Out(depth + 1, line);
+    Out(depth, "end");
   }
 
   // MouseIcon and DragIcon: the form files have no place for a cursor
@@ -673,6 +710,7 @@ class Writer {
     }
     Events(c, d, false);
     FrxCursorProperties(c);
+    if (cls == "TPanel" && IsClass(c, "PictureBox")) BackPicture(c, d);
     FrxWarnings(c, consumed);
     if (!c.children.empty()) Children(c, d);
     Out(depth, "end");

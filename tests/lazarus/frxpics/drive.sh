@@ -3,7 +3,9 @@
 # .frx (see make_frx.py), solid colours told apart by pixels: imgRed
 # (8, 8, 20 x 20), imgStretch (40, 8, 40 x 20: a 2 x 1 bitmap, red then
 # blue, stretched), picGif (88, 8: lime), imgJpeg (120, 8: blue, within
-# what JPEG changes), imgIcon (152, 8, 16 x 16: yellow).
+# what JPEG changes), imgIcon (152, 8, 16 x 16: yellow); the form's own
+# (0, 0, 6 x 6: teal) and that of the PictureBox fraBox (8, 153: purple),
+# which holds a label.
 wait_for_file "$scratch/frx.txt"
 # Form_Load read the list, the texts and the picture from the .frx: three
 # items, 23 characters (two lines and their CR LF), a 300-character
@@ -16,7 +18,8 @@ Blue
  23 
  300 
  529 
- 99  42 "
+ 99  42 
+ 10 "
 screenshot frx
 # Without xwd, ImageMagick reads the screen itself.
 [ -f "$scratch/frx.png" ] || convert x:root "$scratch/frx.png" ||
@@ -41,6 +44,8 @@ expect_colour 170 118 0000FF      # and its right half
 expect_colour 198 118 00FF00      # picGif
 expect_colour 230 118 0000FF 16   # imgJpeg
 expect_colour 260 116 FFFF00      # imgIcon
+expect_colour 102 102 008080      # the form's Picture, at its corner
+expect_colour 111 256 800080      # fraBox's, below its label
 expect_colour 98 98 000000        # outside the window: the root
 # The form's icon: the window's _NET_WM_ICON is 16 x 16 of magenta
 # (ARGB FFFF00FF is 4294902015).

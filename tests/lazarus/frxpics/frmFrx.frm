@@ -1,12 +1,32 @@
 VERSION 5.00
 Begin VB.Form frmFrx 
    Caption         =   "Frx"
-   ClientHeight    =   2400
+   ClientHeight    =   3000
    ClientLeft      =   1500
    ClientTop       =   1500
    ClientWidth     =   4000
    Icon            =   "frmFrx.frx":0000
+   Picture         =   "frmFrx.frx":1A59
    StartUpPosition =   0  'Manual
+   Begin VB.PictureBox fraBox 
+      BorderStyle     =   0  'None
+      Height          =   600
+      Left            =   120
+      Picture         =   "frmFrx.frx":1B13
+      ScaleHeight     =   40
+      ScaleWidth      =   100
+      TabIndex        =   4
+      Top             =   2300
+      Width           =   1500
+      Begin VB.Label lblInBox 
+         Caption         =   "In box"
+         Height          =   300
+         Left            =   600
+         TabIndex        =   5
+         Top             =   120
+         Width           =   900
+      End
+   End
    Begin VB.PictureBox picGif 
       BorderStyle     =   0  'None
       Height          =   300
@@ -101,5 +121,8 @@ Private Sub Form_Load()
     Print #f, p.Width
     ' The cursor of MouseIcon loaded (99 only then), the list's ItemData.
     Print #f, picGif.MousePointer; lstColours.ItemData(2)
+    ' The images that show the Pictures of the form and of fraBox are
+    ' none of its controls.
+    Print #f, Me.Controls.Count
     Close #f
 End Sub

@@ -73,6 +73,8 @@ parts = [
      (b'A caption too long for the form file. ' * 8)[:300]),
     ('picGif.MouseIcon', picture(cursor((0, 0, 0)))),
     ('imgRed.DragIcon', picture(icon((0, 255, 255)))),
+    ('Form.Picture', picture(bitmap([[(0, 128, 128)] * 6] * 6))),
+    ('fraBox.Picture', picture(bitmap([[(128, 0, 128)] * 6] * 6))),
 ]
 out = b''
 for name, data in parts:

@@ -11,6 +11,8 @@ uses
 
 type
   TfrmFrx = class(TVBForm)
+    fraBox: TPanel;
+    lblInBox: TLabel;
     picGif: TImage;
     lstColours: TListBox;
     txtNotes: TMemo;
@@ -44,6 +46,7 @@ var
   p: Variant;
   _t1: SmallInt;
   _t2: Variant;
+  _t3: TVBControlArray;
 begin
   f := VBFreeFile;
   VBOpen(f, 'frx.txt', vbModeOutput);
@@ -66,6 +69,10 @@ begin
   end;
   // The cursor of MouseIcon loaded (99 only then), the list's ItemData.
   VBPrintFile(f, [VBMousePointer(frmFrx.picGif), VBItemData(frmFrx.lstColours.Items, 2)], ';');
+  // The images that show the Pictures of the form and of fraBox are
+  // none of its controls.
+  _t3 := VBControlsOf(frmFrx);
+  VBPrintFile(f, [Length(_t3)], '');
   VBClose([f]);
 end;
 
