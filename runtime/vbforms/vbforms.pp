@@ -11,7 +11,11 @@ interface
 
 uses
   SysUtils, Classes, Types, Math, TypInfo, Variants, Controls, Forms,
-  Graphics, StdCtrls, ExtCtrls, Dialogs, Clipbrd, VBRuntime;
+  Graphics, StdCtrls, ExtCtrls, Dialogs, Clipbrd,
+  // The VCL's JPEG, GIF and PNG classes, which the form files' pictures
+  // name (the LCL has them in Graphics).
+  {$IFNDEF FPC}Jpeg, GIFImg, PngImage,{$ENDIF}
+  VBRuntime;
 
 const
   /// The form files place controls at 96 dots an inch, 15 twips a pixel,
