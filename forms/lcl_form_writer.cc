@@ -24,6 +24,20 @@ bool IsClass(const Control& c, std::string_view name) {
 
 bool IsMenu(const Control& c) { return IsClass(c, "Menu"); }
 
+// A form, or a PictureBox holding controls (a panel), whose Picture is in
+// the .frx: an image shows it (Writer::BackPicture), named _ and the
+// container's component name.
+bool HasBackPicture(const Control& c, bool is_form) {
+  const Property* p = c.Find("Picture");
+  return p != nullptr && p->value.kind == PropertyValue::Kind::kFrxReference &&
+         (is_form || (IsClass(c, "PictureBox") && !c.children.empty()));
+}
+
+std::string BackPictureName(const Control& c, bool is_form) {
+  return "_" + (is_form ? (c.name.empty() ? std::string("Form1") : c.name)
+                        : ComponentName(c));
+}
+
 bool IsAscii(std::string_view s) {
   for (unsigned char c : s) {
     if (c >= 0x80) return false;
@@ -370,8 +384,7 @@ class Writer {
       return;
     }
     if (lines->empty()) return;
-    std::string name = "_" + (&c == &model_.form ? c.name : ComponentName(c));
-    Out(depth, "object " + name + ": TImage");
+    Out(depth, "object " + BackPictureName(c, &c == &model_.form) + ": TImage");
     Pos(depth + 1, "Left", 0);
     Pos(depth + 1, "Top", 0);
     Pos(depth + 1, "Width", picture->width);
@@ -886,6 +899,8 @@ void CollectComponents(const Control& parent, FormDialect dialect,
         IsMenu(c) ? "TMenuItem" : PascalControlClass(c, dialect);
     if (cls.empty()) continue;
     out.push_back({ComponentName(c), std::string(cls), &c});
+    if (HasBackPicture(c, false))
+      out.push_back({BackPictureName(c, false), "TImage", &c});
     CollectComponents(c, dialect, out, in_menu);
   }
 }
@@ -987,6 +1002,8 @@ FormFile WriteFormFile(const FormModel& model,
 std::vector<FormComponent> FormComponents(const FormModel& model,
                                           FormDialect dialect) {
   std::vector<FormComponent> out;
+  if (HasBackPicture(model.form, true))
+    out.push_back({BackPictureName(model.form, true), "TImage", &model.form});
   CollectComponents(model.form, dialect, out, false);
   if (Writer::HasMenus(model.form)) {
     out.push_back({Writer::MenuComponentName(model), "TMainMenu", nullptr});

@@ -255,6 +255,31 @@ TEST(FrxFormWriterTest, WhatCannotBeShownIsAWarningNamingFileAndProperty) {
   EXPECT_FALSE(Has(file.text, "Picture.Data"));
 }
 
+// The image that shows a form's Picture is a component of its own, so the
+// form class declares it (the library finds no TImage class otherwise).
+TEST(FrxFormWriterTest, AFormsPictureIsAComponentOfItsOwn) {
+  FormReadResult read = ReadFormDescription(
+      "Begin VB.Form F\n  Picture = \"F.frx\":0000\n"
+      "  Begin VB.PictureBox Box\n    Picture = \"F.frx\":0000\n"
+      "    Begin VB.Label L\n    End\n  End\nEnd\n");
+  std::vector<std::string> got;
+  for (const FormComponent& c : FormComponents(read.model, FormDialect::kLazarus))
+    got.push_back(c.name + ": " + c.pascal_class);
+  EXPECT_EQ(got, (std::vector<std::string>{"_F: TImage", "Box: TPanel",
+                                           "_Box: TImage", "L: TLabel"}));
+  EXPECT_EQ(FormControlUnits(read.model, FormDialect::kLazarus),
+            (std::vector<std::string>{"StdCtrls", "ExtCtrls"}));
+  const std::string frx = Record(Bitmap(2, 1));
+  FormWriterOptions options;
+  options.frx = frx;
+  const std::string text = WriteFormFile(read.model, options).text;
+  EXPECT_TRUE(Has(text, "  object _F: TImage\n    Left = 0\n    Top = 0\n"
+                        "    Width = 2\n    Height = 1\n    AutoSize = True\n"
+                        "    Picture.Data = {"))
+      << text;
+  EXPECT_LT(text.find("object _Box: TImage"), text.find("object L: TLabel"));
+}
+
 TEST(FrxFormWriterTest, LongTextsComeFromTheFrx) {
   const std::string frx = "\x0C" "one\r\ntwo\r\nbo" + U32(6) + "It's a";
   const std::string form =

@@ -11,7 +11,9 @@ uses
 
 type
   TfrmFrx = class(TVBForm)
+    _frmFrx: TImage;
     fraBox: TPanel;
+    _fraBox: TImage;
     lblInBox: TLabel;
     picGif: TImage;
     lstColours: TListBox;
