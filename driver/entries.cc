@@ -23,12 +23,14 @@ size_t CountLines(std::string_view text) {
   return n + (!text.empty() && text.back() != '\n');
 }
 
-// The reason the log and the report give for an entry the line rules leave.
-std::string_view SkipReason(std::string_view kind) {
+// The reason the log and the report give for an entry a translator leaves.
+// The line rules point to the structured translator where it does more.
+std::string_view SkipReason(std::string_view kind, bool structured) {
   if (kind == "class") {
     return "class module; the structured translator translates classes";
   }
   if (kind == "usercontrol") {
+    if (structured) return "user control; not translated";
     return "user control; the structured translator translates user "
            "controls";
   }
@@ -228,7 +230,7 @@ void ProjectConvert::AccountForOtherEntries() {
     std::string path = ProjectFolder + "/" + ToHostPath(other.path);
     ReportEntry& entry = BeginEntry(other.kind, path);
     entry.status = EntryStatus::kSkipped;
-    entry.reason = std::string(SkipReason(other.kind));
+    entry.reason = std::string(SkipReason(other.kind, options_.structured));
     feedback_.LogLine(std::string(GetFileName(entry.source)) +
                       ": not converted (" + entry.reason + ")");
     // The lines are counted when the file can be read; a file that cannot

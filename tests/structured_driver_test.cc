@@ -103,6 +103,7 @@ TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
   EXPECT_EQ(report_.entries[1].status, EntryStatus::kConverted);
   EXPECT_EQ(report_.entries[2].kind, "usercontrol");
   EXPECT_EQ(report_.entries[2].status, EntryStatus::kSkipped);
+  EXPECT_EQ(report_.entries[2].reason, "user control; not translated");
 }
 
 TEST_F(StructuredDriverTest, AStatementThatDoesNotParseIsAnErrorAtItsPlace) {
