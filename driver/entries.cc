@@ -25,12 +25,11 @@ size_t CountLines(std::string_view text) {
 
 // The reason the log and the report give for an entry a translator leaves.
 // The line rules point to the structured translator where it does more.
-std::string_view SkipReason(std::string_view kind, bool structured) {
+std::string_view SkipReason(std::string_view kind) {
   if (kind == "class") {
     return "class module; the structured translator translates classes";
   }
   if (kind == "usercontrol") {
-    if (structured) return "user control; not translated";
     return "user control; the structured translator translates user "
            "controls";
   }
@@ -226,11 +225,13 @@ void ProjectConvert::NoteTranslation(size_t statements, size_t untranslated,
 void ProjectConvert::AccountForOtherEntries() {
   for (const OtherEntry& other : OtherList) {
     // The structured translator converts the classes with the modules.
-    if (options_.structured && other.kind == "class") continue;
+    if (options_.structured &&
+        (other.kind == "class" || other.kind == "usercontrol"))
+      continue;
     std::string path = ProjectFolder + "/" + ToHostPath(other.path);
     ReportEntry& entry = BeginEntry(other.kind, path);
     entry.status = EntryStatus::kSkipped;
-    entry.reason = std::string(SkipReason(other.kind, options_.structured));
+    entry.reason = std::string(SkipReason(other.kind));
     feedback_.LogLine(std::string(GetFileName(entry.source)) +
                       ": not converted (" + entry.reason + ")");
     // The lines are counted when the file can be read; a file that cannot

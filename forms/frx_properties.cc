@@ -63,7 +63,7 @@ std::string CursorAsIcon(std::string_view cursor) {
 }  // namespace
 
 std::optional<std::vector<std::string>> PictureDataLines(
-    std::string_view pascal, bool icon, const FrxPicture& picture,
+    std::string_view pascal, bool icon, const PictureRecord& picture,
     FormDialect dialect, std::string* why_not) {
   std::vector<std::string> lines;
   if (picture.format == PictureFormat::kEmpty) return lines;
@@ -118,7 +118,7 @@ std::optional<std::vector<std::string>> PictureDataLines(
   return lines;
 }
 
-std::optional<std::string> CursorFile(const FrxPicture& picture,
+std::optional<std::string> CursorFile(const PictureRecord& picture,
                                       std::string* why_not) {
   if (picture.format == PictureFormat::kCursor) return std::string(picture.data);
   if (picture.format != PictureFormat::kIcon) {

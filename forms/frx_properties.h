@@ -28,13 +28,13 @@ namespace quorlan::forms {
 /// `*why_not` set for what the library cannot hold there: a metafile (the
 /// LCL has none), a picture other than an icon or cursor for an Icon.
 std::optional<std::vector<std::string>> PictureDataLines(
-    std::string_view pascal, bool icon, const FrxPicture& picture,
+    std::string_view pascal, bool icon, const PictureRecord& picture,
     FormDialect dialect, std::string* why_not);
 
 /// The .cur file bytes of a MouseIcon or DragIcon: a cursor as it is, an
 /// icon as the cursor it makes (its hot spot in the middle, where VB
 /// puts it). nullopt and `*why_not` set for any other picture.
-std::optional<std::string> CursorFile(const FrxPicture& picture,
+std::optional<std::string> CursorFile(const PictureRecord& picture,
                                       std::string* why_not);
 
 /// The warning for .frx data that could not be read: the control and

@@ -60,7 +60,7 @@ constexpr std::string_view kPictureMark("lt\0\0", 4);
 
 // A .bmp file: its file header, an info header of a size Windows knows,
 // and (uncompressed) as many pixel bytes as the header says.
-bool CheckBitmap(std::string_view d, FrxPicture* p, std::string* error) {
+bool CheckBitmap(std::string_view d, PictureRecord* p, std::string* error) {
   std::optional<uint32_t> bits = U32(d, 10), info = U32(d, 14);
   if (!bits || !info || !Fits(d, 14, *info) || *info < 12)
     return Fail(error, "the bitmap's header is cut short");
@@ -99,7 +99,7 @@ bool CheckBitmap(std::string_view d, FrxPicture* p, std::string* error) {
 }
 
 // An .ico or .cur: a directory of images, each inside the data.
-bool CheckIconDirectory(std::string_view d, FrxPicture* p, std::string* error) {
+bool CheckIconDirectory(std::string_view d, PictureRecord* p, std::string* error) {
   uint32_t count = *U16(d, 4);
   if (count == 0) return Fail(error, "the icon holds no image");
   if (!Fits(d, 6, uint64_t{count} * 16))
@@ -121,7 +121,7 @@ bool CheckIconDirectory(std::string_view d, FrxPicture* p, std::string* error) {
 
 // A JPEG's size, from its first frame header; 0 x 0 when there is none
 // before the data ends (the library's reader judges the rest).
-void JpegSize(std::string_view d, FrxPicture* p) {
+void JpegSize(std::string_view d, PictureRecord* p) {
   size_t at = 2;
   while (at + 4 <= d.size()) {
     if (static_cast<unsigned char>(d[at]) != 0xFF) return;
@@ -143,7 +143,7 @@ void JpegSize(std::string_view d, FrxPicture* p) {
 }
 
 // The picture format of a record's bytes, and its header checked.
-bool Classify(std::string_view d, FrxPicture* p, std::string* error) {
+bool Classify(std::string_view d, PictureRecord* p, std::string* error) {
   auto starts = [&](std::string_view magic) { return d.starts_with(magic); };
   if (starts("BM")) {
     p->format = PictureFormat::kBitmap;
@@ -187,7 +187,7 @@ bool Classify(std::string_view d, FrxPicture* p, std::string* error) {
 
 }  // namespace
 
-std::optional<FrxPicture> ReadFrxPicture(std::string_view frx, uint32_t offset,
+std::optional<PictureRecord> ReadFrxPicture(std::string_view frx, uint32_t offset,
                                          std::string* error) {
   std::optional<uint32_t> length = U32(frx, offset);
   if (!length) {
@@ -225,7 +225,7 @@ std::optional<FrxPicture> ReadFrxPicture(std::string_view frx, uint32_t offset,
              std::to_string(*size);
     return std::nullopt;
   }
-  FrxPicture picture;
+  PictureRecord picture;
   picture.data = frx.substr(at, *size);
   if (picture.data.empty()) return picture;
   if (!Classify(picture.data, &picture, error)) return std::nullopt;

@@ -28,7 +28,7 @@ enum class PictureFormat {
 
 /// A picture record's contents: the picture file's bytes as VB stored
 /// them, a view into the .frx bytes.
-struct FrxPicture {
+struct PictureRecord {
   PictureFormat format = PictureFormat::kEmpty;
   std::string_view data;
   int width = 0;   // from the file's header, in pixels; 0 when unknown
@@ -41,7 +41,7 @@ struct FrxPicture {
 /// numbers little-endian). nullopt and `*error` set when the record does
 /// not fit that layout or the file's end, or its bytes are no picture
 /// format named above, or their header is cut short or inconsistent.
-std::optional<FrxPicture> ReadFrxPicture(std::string_view frx, uint32_t offset,
+std::optional<PictureRecord> ReadFrxPicture(std::string_view frx, uint32_t offset,
                                          std::string* error);
 
 /// A ListBox's or ComboBox's List or ItemData at `offset`: a 2-byte count;

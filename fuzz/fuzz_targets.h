@@ -256,7 +256,7 @@ inline void ReadFrxData(std::string_view input) {
                           static_cast<unsigned char>(input[1]) << 8;
   std::string_view frx = input.substr(2);
   std::string error;
-  if (std::optional<forms::FrxPicture> p =
+  if (std::optional<forms::PictureRecord> p =
           forms::ReadFrxPicture(frx, offset, &error)) {
     if (p->data.data() < frx.data() ||
         p->data.data() + p->data.size() > frx.data() + frx.size()) {

@@ -42,7 +42,7 @@ void Walk(const forms::Control& c, bool is_form, std::string_view frx,
           p->value.kind != forms::PropertyValue::Kind::kFrxReference)
         continue;
       std::string fault;
-      std::optional<forms::FrxPicture> picture =
+      std::optional<forms::PictureRecord> picture =
           forms::ReadFrxPicture(frx, p->value.frx_offset, &fault);
       if (!picture) continue;
       std::optional<std::string> cursor = forms::CursorFile(*picture, &fault);

@@ -55,6 +55,7 @@ const
 {$I picturesh.inc}
 {$I cursorsh.inc}
 {$I formsh.inc}
+{$I usercontrolh.inc}
 implementation
 
 type
@@ -69,6 +70,7 @@ type
 {$I pictures.inc}
 {$I cursors.inc}
 {$I forms.inc}
+{$I usercontrol.inc}
 {$I dialogs.inc}
 initialization
   VBMsgBoxHook := DialogMsgBox;

@@ -84,7 +84,7 @@ TEST(FrxReaderTest, ReadsEachPictureFormat) {
     for (bool class_id : {false, true}) {
       const std::string frx = "pad" + Record(c.file, class_id);
       std::string error;
-      std::optional<FrxPicture> p = ReadFrxPicture(frx, 3, &error);
+      std::optional<PictureRecord> p = ReadFrxPicture(frx, 3, &error);
       ASSERT_TRUE(p) << c.name << ": " << error;
       EXPECT_EQ(p->format, c.format) << c.name;
       EXPECT_EQ(p->data, c.file) << c.name;
