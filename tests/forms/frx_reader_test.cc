@@ -280,6 +280,23 @@ TEST(FrxFormWriterTest, AFormsPictureIsAComponentOfItsOwn) {
   EXPECT_LT(text.find("object _Box: TImage"), text.find("object L: TLabel"));
 }
 
+TEST(FrxFormWriterTest, ItemDataThatDoesNotMatchItsListIsNamed) {
+  const std::string frx = U16(2) + U16(3) + U16(1) + "a" + U16(1) + "b" +
+                          U16(3) + U16(2) + U16(1) + "1" + U16(1) + "2" +
+                          U16(1) + "3";
+  FormFile file = WriteWithFrx(
+      "Begin VB.Form F\n  Begin VB.ListBox L\n"
+      "    ItemData = \"F.frx\":000A\n    List = \"F.frx\":0000\n"
+      "  End\nEnd\n",
+      frx);
+  EXPECT_TRUE(Has(file.text, "Items.Strings = (\n      'a'\n      'b')"))
+      << file.text;
+  ASSERT_EQ(file.diagnostics.size(), 1u);
+  EXPECT_EQ(file.diagnostics[0].line, 3);
+  EXPECT_EQ(file.diagnostics[0].text,
+            "L.ItemData: F.frx at 0xA: 3 numbers for 2 items: not carried over");
+}
+
 TEST(FrxFormWriterTest, LongTextsComeFromTheFrx) {
   const std::string frx = "\x0C" "one\r\ntwo\r\nbo" + U32(6) + "It's a";
   const std::string form =
