@@ -56,7 +56,15 @@ const
 {$I cursorsh.inc}
 {$I formsh.inc}
 {$I usercontrolh.inc}
+{$I winapih.inc}
 implementation
+
+{$IFNDEF MSWINDOWS}
+{ The Windows API functions off Windows are the library's (the LCL's: the
+  VCL, and so a Delphi program with forms, is only on Windows). }
+uses
+  LCLIntf, LCLType, InterfaceBase;
+{$ENDIF}
 
 type
   // The control that Print draws on (TVBPrintArea, below).
@@ -71,6 +79,7 @@ type
 {$I cursors.inc}
 {$I forms.inc}
 {$I usercontrol.inc}
+{$I winapi.inc}
 {$I dialogs.inc}
 initialization
   VBMsgBoxHook := DialogMsgBox;

@@ -12,6 +12,8 @@ uses
   Square in 'Square.pas',
   Circle in 'Circle.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ClassImplements';
   VBRunMain(Main.Main);

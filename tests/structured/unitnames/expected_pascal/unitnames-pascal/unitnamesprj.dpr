@@ -12,6 +12,8 @@ uses
   modGeneral in 'modGeneral.pas',
   MathUnit in 'MathUnit.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'UnitNames';
   VBRunMain(modMain.Main);
