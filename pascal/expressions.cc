@@ -350,7 +350,11 @@ Value UnitWriter::Expr(const Expression& e) {
         } else if constexpr (std::is_same_v<N, vb6::AddressOfExpr>) {
           // The address of a callback, pointer-sized (stdcall: see
           // ProcHeader).
-          return Make("NativeInt(@" + PascalName(n.name) + ")",
+          // AddressOf Module1.Proc names the procedure through its module.
+          std::string_view name = n.name;
+          if (size_t dot = name.rfind('.'); dot != std::string_view::npos)
+            name.remove_prefix(dot + 1);
+          return Make("NativeInt(@" + PascalName(name) + ")",
                       PointerSizedType());
         } else {
           return Invalid(e.pos, "expression not understood");

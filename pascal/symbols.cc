@@ -4,6 +4,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "pascal/array_params.h"
 #include "pascal/builtins.h"
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
@@ -471,11 +472,7 @@ std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
     facts.ranks = ReDimRanks(proc.body);
     for (const auto& [name, rank] : facts.ranks) facts.resized.insert(name);
     AddressFactsOf(proc.body, &facts.makes_address, &facts.address_of);
-    for (const auto& st : proc.body) {
-      if (!st) continue;
-      if (const auto* e = std::get_if<vb6::EraseStmt>(&st->node))
-        for (const auto& a : e->arrays) facts.resized.insert(RootName(a.get()));
-    }
+    WholeArrayFactsOf(proc.body, &facts.resized, &facts.passes);
     ForEachReDim(proc.body, [&](const vb6::ReDimStmt& n) {
       for (const auto& item : n.items) {
         if (item.bounds.size() != 1) continue;
@@ -656,6 +653,12 @@ void SymbolTable::AddModule(const vb6::Module& module,
       info.type = ParameterType(mod, p);
       info.default_value = s.Own(p.default_value.get());
       s.params.push_back(std::move(info));
+    }
+    for (const auto& [callee, position, name] : facts[proc_index].passes) {
+      for (size_t i = 0; i < s.params.size(); ++i) {
+        if (s.params[i].type.IsArray() && Lower(s.params[i].name) == name)
+          s.parts.Make().array_passes.push_back({callee, position, i});
+      }
     }
     // A Property Let/Set shares the name of its Get: keep the Get.
     std::string key = Lower(s.name);

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -69,7 +70,8 @@ struct ParamInfo {
   bool by_ref = true;  // VB's default
   bool optional = false;
   bool param_array = false;
-  /// The procedure ReDims or Erases it (an array parameter).
+  /// The procedure ReDims, Erases or assigns it whole, or passes it on to
+  /// one that does (an array parameter).
   bool resized = false;
   /// The procedure may assign it (or pass it on ByRef); a ByRef parameter
   /// that is never assigned is passed by value in Pascal.
@@ -121,8 +123,17 @@ class CopiedPtr {
 
 /// What only records and class properties have, and the expressions a
 /// symbol owns.
+/// An array parameter of a procedure passed whole, by its plain name, as
+/// argument `position` of the procedure `callee` (lower case).
+struct ArrayPass {
+  std::string callee;
+  size_t position = 0;
+  size_t param = 0;  // the passing procedure's parameter
+};
+
 struct SymbolParts {
   std::vector<FieldInfo> fields;
+  std::vector<ArrayPass> array_passes;
   std::vector<ParamInfo> let_params, set_params;
   std::vector<std::shared_ptr<const vb6::Expression>> owned;
 };
@@ -231,6 +242,9 @@ struct FormInfo {
 struct ProcedureFacts {
   std::set<std::string> writes;
   std::set<std::string> resized;
+  /// Plain names given as arguments: (callee, position, the name), lower
+  /// case (array_params.h).
+  std::vector<std::tuple<std::string, size_t, std::string>> passes;
   std::map<std::string, int> ranks;
   /// It calls VarPtr, StrPtr or ObjPtr or takes an AddressOf; the
   /// procedures AddressOf names (pointers.h).
@@ -361,6 +375,10 @@ class SymbolTable {
   /// object. Run once every module is added, before SettleConstantTypes
   /// (shared_declarations.cc).
   void ResolveLaterTypes();
+  /// An array parameter passed on to one that is resized is resized too:
+  /// VB passes arrays by reference, so the caller's array is the one the
+  /// callee ReDims. Run once every module is added (array_params.cc).
+  void SettleResizedParams();
   /// Chooses the declarations that are written once, in the class types
   /// unit, so that no unit needs another in its interface: public records
   /// of standard modules with the records they need, public enums, and the

@@ -1,0 +1,65 @@
+Attribute VB_Name = "ArrayParams"
+Option Explicit
+
+' Arrays are passed by reference: a parameter that a procedure resizes,
+' erases or assigns whole is the caller's array.
+Private Sub Grow(b() As Byte, ByVal n As Long)
+    ReDim Preserve b(0 To n - 1)
+End Sub
+
+' Resized only through Grow: the caller's array grows.
+Private Sub GrowTwice(b() As Byte)
+    Grow b, 2
+    Grow b, UBound(b) + 3
+End Sub
+
+Private Sub Replace(b() As Byte, src() As Byte)
+    If UBound(src) > 2 Then
+        b = src
+    End If
+End Sub
+
+Private Sub Clear(b() As Byte, ByVal really As Boolean)
+    If really Then
+        Erase b
+    End If
+End Sub
+
+' Only read here: a copy of it is made.
+Private Function Reversed(src() As Byte) As Byte()
+    Dim r() As Byte, i As Long
+    r = src
+    For i = 0 To UBound(r)
+        r(i) = src(UBound(src) - i)
+    Next
+    Reversed = r
+End Function
+
+Private Function Text(b() As Byte) As String
+    Dim i As Long, s As String
+    For i = LBound(b) To UBound(b)
+        s = s & " " & b(i)
+    Next
+    Text = "(" & UBound(b) - LBound(b) + 1 & ")" & s
+End Function
+
+Sub Main()
+    Dim a() As Byte, c() As Byte, i As Long
+    ReDim a(0 To 0)
+    GrowTwice a
+    For i = 0 To UBound(a)
+        a(i) = i * 10 + 1
+    Next
+    Debug.Print "grown:"; Text(a)
+    c = Reversed(a)
+    Debug.Print "reversed:"; Text(c)
+    ReDim c(0 To 1)
+    Replace c, a
+    Debug.Print "replaced:"; Text(c)
+    Clear c, False
+    Debug.Print "kept:"; Text(c)
+    Clear c, True
+    ' Erased, the array grows again from nothing: its element is 0.
+    ReDim Preserve c(0 To 0)
+    Debug.Print "erased:"; Text(c)
+End Sub

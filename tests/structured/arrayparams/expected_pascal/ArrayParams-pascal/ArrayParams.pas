@@ -1,0 +1,120 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit ArrayParams;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+
+procedure Main;
+
+implementation
+
+procedure Grow(var b: TVBByteArray; var b__lo: LongInt; n: LongInt); forward;
+procedure GrowTwice(var b: TVBByteArray; var b__lo: LongInt); forward;
+procedure Replace(var b: TVBByteArray; var b__lo: LongInt; const src: array of Byte; src__lo: LongInt); forward;
+procedure Clear(var b: TVBByteArray; var b__lo: LongInt; really: Boolean); forward;
+function Reversed(const src: array of Byte; src__lo: LongInt): TVBByteArray; forward;
+function Text(const b: array of Byte; b__lo: LongInt): string; forward;
+
+// Arrays are passed by reference: a parameter that a procedure resizes,
+// erases or assigns whole is the caller's array.
+procedure Grow(var b: TVBByteArray; var b__lo: LongInt; n: LongInt);
+begin
+  b__lo := 0;
+  System.SetLength(b, (n - 1) + 1);
+end;
+
+// Resized only through Grow: the caller's array grows.
+procedure GrowTwice(var b: TVBByteArray; var b__lo: LongInt);
+begin
+  Grow(b, b__lo, 2);
+  Grow(b, b__lo, b__lo + System.High(b) + 3);
+end;
+
+procedure Replace(var b: TVBByteArray; var b__lo: LongInt; const src: array of Byte; src__lo: LongInt);
+var
+  _t1: LongInt;
+begin
+  if src__lo + System.High(src) > 2 then
+  begin
+    SetLength(b, Length(src));
+    for _t1 := 0 to System.High(src) do b[_t1] := src[_t1];
+    b__lo := src__lo;
+  end;
+end;
+
+procedure Clear(var b: TVBByteArray; var b__lo: LongInt; really: Boolean);
+begin
+  if really then
+    b := nil;
+end;
+
+// Only read here: a copy of it is made.
+function Reversed(const src: array of Byte; src__lo: LongInt): TVBByteArray;
+var
+  r: TVBByteArray;
+  i: LongInt;
+  _t1: LongInt;
+begin
+  SetLength(r, Length(src));
+  for _t1 := 0 to System.High(src) do r[_t1] := src[_t1];
+  for i := 0 to System.High(r) do
+    r[i] := src[src__lo + System.High(src) - i - src__lo];
+  Result := r;
+end;
+
+function Text(const b: array of Byte; b__lo: LongInt): string;
+var
+  i: LongInt;
+  s: string;
+  _t1: LongInt;
+begin
+  _t1 := b__lo + System.High(b);
+  i := b__lo;
+  while i <= _t1 do
+  begin
+    s := s + ' ' + VBCStr(b[i - b__lo]);
+    i := i + 1;
+  end;
+  Result := '(' + VBCStr(b__lo + System.High(b) - b__lo + 1) + ')' + s;
+end;
+
+procedure Main;
+var
+  a: TVBByteArray;
+  c: TVBByteArray;
+  i: LongInt;
+  _t1: LongInt;
+  _t2: LongInt;
+  _t3: LongInt;
+  _t4: LongInt;
+begin
+  a := nil;
+  System.SetLength(a, 1);
+  _t1 := 0;
+  GrowTwice(a, _t1);
+  for i := 0 to System.High(a) do
+    a[i] := VBCByte(i * 10 + 1);
+  VBDebugPrint(['grown:', Text(a, 0)], ';');
+  c := Reversed(a, 0);
+  VBDebugPrint(['reversed:', Text(c, 0)], ';');
+  c := nil;
+  System.SetLength(c, 2);
+  _t2 := 0;
+  Replace(c, _t2, a, 0);
+  VBDebugPrint(['replaced:', Text(c, 0)], ';');
+  _t3 := 0;
+  Clear(c, _t3, False);
+  VBDebugPrint(['kept:', Text(c, 0)], ';');
+  _t4 := 0;
+  Clear(c, _t4, True);
+  // Erased, the array grows again from nothing: its element is 0.
+  System.SetLength(c, 1);
+  VBDebugPrint(['erased:', Text(c, 0)], ';');
+end;
+
+end.
