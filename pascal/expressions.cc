@@ -120,6 +120,7 @@ std::string UnitWriter::ToStringText(const Value& v) {
 
 std::string UnitWriter::ToVariantText(const Value& v) {
   if (v.nothing) return "Unassigned";
+  if (v.component) return ComponentVariant(v).text;
   if (Value r; TypedControl(v.type) &&
                ConvertControl(v, ScalarType(VbType::kVariant), &r))
     return r.text;
@@ -163,8 +164,22 @@ std::string UnitWriter::Condition(const Value& v) {
   return "VBCBool(" + ToVariantText(v) + ")";
 }
 
+Value UnitWriter::ComponentVariant(const Value& v) {
+  uses_forms_ = true;
+  return Make("VBComponentVariant(" + v.text + ")",
+              ScalarType(VbType::kVariant));
+}
+
 Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
   if (Value r; ConvertControl(v, to, &r)) return r;
+  // VB passes a form given as a Variant or an Object in the Variant.
+  if (v.component && !to.IsArray() &&
+      (to.base == VbType::kVariant || to.base == VbType::kObject) &&
+      ScalarPascalType(to) == "Variant") {
+    Value r = ComponentVariant(v);
+    r.type = to;
+    return r;
+  }
   if (to.is_class && !to.IsArray() && !v.type.IsArray())
     return ConvertToClass(v, to);
   if (!to.IsArray() && !to.is_class && IsVariantLike(to.base) &&

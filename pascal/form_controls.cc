@@ -492,6 +492,7 @@ bool UnitWriter::FormObjectValue(const FormTarget& t, const vb6::Position& pos,
   if (t.control == nullptr) {
     // Me or a form as a value: the form object.
     *out = Scalar(t.text, VbType::kObject);
+    out->component = true;
     return true;
   }
   if (t.variable) {
@@ -821,8 +822,18 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
             return true;
           }
         }
-      } else if (symbols_.LookupIn(t->form->name, m->name) != nullptr) {
+      } else if (const Symbol* sym =
+                     symbols_.LookupIn(t->form->name, m->name)) {
         EnsureForm(*t);
+        // .Init 1 inside With frmOther: the form's procedure, through its
+        // unit as frmOther.Init 1 is.
+        if (m->object == nullptr && sym->kind == SymbolKind::kProcedure &&
+            sym->is_public) {
+          used_units_.insert(Lower(t->form->name));
+          *text = symbols_.UnitName(t->form->name) + "." +
+                  CallProcedure(*sym, c.arguments, s.pos, true).text;
+          return true;
+        }
         return false;
       }
     }

@@ -83,6 +83,9 @@ struct Value {
   std::string lower = "0";
   /// An open array parameter: Pointer(a) is no address of its elements.
   bool open_array = false;
+  /// A form (Me, Form1) as an object: a Pascal TForm, which a Variant
+  /// holds through VBComponentVariant.
+  bool component = false;
 };
 
 // The lower bound of a fixed array, "0" for others.
@@ -552,6 +555,8 @@ class UnitWriter {
   std::string ToNumber(const Value& v, int need);  // Boolean -> -Ord
   std::string ToStringText(const Value& v);
   std::string ToVariantText(const Value& v);
+  /// A form object as a Variant (VBComponentVariant).
+  Value ComponentVariant(const Value& v);
   // An array as a Variant: the runtime's Variant array of its elements.
   std::string ArrayAsVariantText(const Value& v);
   std::string IndexText(const Value& v);

@@ -46,6 +46,13 @@ Private Sub PrintCaption(ByVal f As Integer, ByVal frm As Form)
     Print #f, frm.Caption
 End Sub
 
+' A form given as a Variant arrives in the Variant.
+Private Sub PrintHeld(ByVal f As Integer, v As Variant)
+    Dim g As Form
+    Set g = v
+    Print #f, g.Caption
+End Sub
+
 ' For Each over a form walks its Controls; SetFocus reaches a control of
 ' another form and a PictureBox.
 Private Sub cmdGo_Click()
@@ -69,6 +76,10 @@ Private Sub cmdGo_Click()
     Print #f, g.Caption
     Set o = Me
     PrintCaption f, o
+    PrintHeld f, Me
+    With frmOther
+        .Greet f
+    End With
     Close #f
     Unload frmOther
     Unload Me

@@ -33,11 +33,21 @@ uses
 {$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}
 
 procedure PrintCaption(f: SmallInt; const frm: TForm); forward;
+procedure PrintHeld(f: SmallInt; const v: Variant); forward;
 procedure cmdGo_Click; forward;
 
 procedure PrintCaption(f: SmallInt; const frm: TForm);
 begin
   VBPrintFile(f, [frm.Caption], '');
+end;
+
+// A form given as a Variant arrives in the Variant.
+procedure PrintHeld(f: SmallInt; const v: Variant);
+var
+  g: TForm;
+begin
+  g := (VBVariantComponent(v) as TForm);
+  VBPrintFile(f, [g.Caption], '');
 end;
 
 // For Each over a form walks its Controls; SetFocus reaches a control of
@@ -84,6 +94,9 @@ begin
   VBPrintFile(f, [g.Caption], '');
   o := VBComponentVariant(frmMain);
   PrintCaption(f, (VBVariantComponent(o) as TForm));
+  PrintHeld(f, VBComponentVariant(frmMain));
+  frmOther.frmOther__Form;
+  frmOther.Greet(f);
   VBClose([f]);
   VBUnloadForm(frmOther.frmOther__Form);
   VBUnloadForm(frmMain);

@@ -22,10 +22,16 @@ var
 /// The form, made on first use.
 function frmOther__Form: TfrmOther;
 
+procedure Greet(f: SmallInt);
 
 implementation
 
 {$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}
+
+procedure Greet(f: SmallInt);
+begin
+  VBPrintFile(f, ['Hello from ', frmOther.Caption], ';');
+end;
 
 
 procedure TfrmOther.FormCreate(Sender: TObject);
