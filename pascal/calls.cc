@@ -280,7 +280,7 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       // passes p).
       if (a != nullptr && a->by_val) {
         texts.push_back("PByte(VBAnyPointer(" + ToVariantText(v) + "))^");
-      } else if (v.lvalue) {
+      } else if (v.lvalue && !v.property) {
         texts.push_back(v.text);
       } else {
         std::string temp = NewTemp(v.type);
@@ -290,7 +290,7 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       continue;
     }
     if (is_var) {
-      if (v.lvalue && PascalType(v.type) == PascalType(p.type)) {
+      if (v.lvalue && !v.property && PascalType(v.type) == PascalType(p.type)) {
         texts.push_back(v.text);
       } else if (p.type.IsArray() ||
                  (v.type.IsArray() && !VariantHoldsArray(p.type))) {

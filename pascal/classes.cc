@@ -132,6 +132,17 @@ std::string MemberParams(const std::vector<ParamInfo>& params) {
   return text.empty() ? "" : "(" + text + ")";
 }
 
+std::string MemberArgs(const std::vector<ParamInfo>& params) {
+  std::string text;
+  for (const ParamInfo& p : params) {
+    text += (text.empty() ? "" : ", ") + PascalName(p.name);
+    // An array comes with its lower bound.
+    if (p.type.IsArray() && !p.param_array)
+      text += ", " + PascalName(p.name) + "__lo";
+  }
+  return text;
+}
+
 // "function Get_Name: string;", with `owner` ("TFoo.") before the name.
 std::string MemberHeader(const std::string& owner, const std::string& name,
                          const std::vector<ParamInfo>& params,
@@ -1066,9 +1077,7 @@ void UnitWriter::WriteClass() {
     std::string et = EventType(cls.name, e.name);
     std::string list = "FEvent_" + e.name;
     fields += "    " + list + ": " + et + "List;\n";
-    std::string args;
-    for (const ParamInfo& p : e.params)
-      args += (args.empty() ? "" : ", ") + PascalName(p.name);
+    std::string args = MemberArgs(e.params);
     std::string raise = MemberHeader("", e.pascal, e.params, nullptr);
     privates += "    " + raise + "\n";
     methods += MemberHeader(type + ".", e.pascal, e.params, nullptr) +

@@ -140,6 +140,11 @@ std::string UnitWriter::ConstantValue(const vb6::TypeRef& as,
     if (!typed) *type = ScalarType(VbType::kDouble);
     if (!typed || IsFloat(type->base)) return PowerText(*d);
   }
+  // Const n As Long = k / 8: VB rounds the Double to even, as Pascal's
+  // Round does, in a const section too.
+  if (typed && IsIntegral(type->base) && IsFloat(v.type.base) &&
+      !v.type.IsArray())
+    return "Round(" + v.text + ")";
   if (typed && IsNumeric(type->base) && IsNumeric(v.type.base)) return v.text;
   if (typed && type->base != v.type.base) {
     // Only literal conversions are constant in Pascal.

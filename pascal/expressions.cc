@@ -559,6 +559,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       if (it != kErr.end()) {
         Value v = Scalar("Err." + it->second.first, it->second.second);
         v.lvalue = true;
+        v.property = true;
         return v;
       }
       if (member == "lastdllerror") return Scalar("0", VbType::kLong);

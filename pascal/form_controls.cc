@@ -166,9 +166,7 @@ void UnitWriter::WriteFormWithEvents(const std::string& form_class,
       std::string method = "Handle_" + s.name + "_" + e.name;
       std::string params = MemberParams(e.params);
       declarations->push_back("procedure " + method + params + ";");
-      std::string args;
-      for (const ParamInfo& p : e.params)
-        args += (args.empty() ? "" : ", ") + PascalName(p.name);
+      std::string args = MemberArgs(e.params);
       *methods += "\nprocedure " + form_class + "." + method + params +
                   ";\nbegin\n  " + h->second.pascal +
                   (args.empty() ? "" : "(" + args + ")") + ";\nend;\n";

@@ -86,6 +86,9 @@ struct Value {
   /// A form (Me, Form1) as an object: a Pascal TForm, which a Variant
   /// holds through VBComponentVariant.
   bool component = false;
+  /// Assignable but a property (Err.Description): passed ByRef as a copy,
+  /// as VB passes it.
+  bool property = false;
 };
 
 // The lower bound of a fixed array, "0" for others.
@@ -180,6 +183,8 @@ inline std::string EventType(std::string_view cls, std::string_view event) {
 // The parameter list of a class member, "" when it has none. Members keep
 // one signature whatever their bodies do: ByRef is var, ByVal a value.
 std::string MemberParams(const std::vector<ParamInfo>& params);
+// The arguments that pass MemberParams' parameters on: "a, a__lo, n".
+std::string MemberArgs(const std::vector<ParamInfo>& params);
 
 // "function Get_Name: string;", with `owner` ("TFoo.") before the name.
 std::string MemberHeader(const std::string& owner, const std::string& name,

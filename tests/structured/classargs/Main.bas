@@ -1,0 +1,19 @@
+Attribute VB_Name = "Main"
+Option Explicit
+
+' A Long constant of a Double value is rounded to even, as CLng does:
+' 20 / 8 = 2.5 gives 2, 28 / 8 = 3.5 gives 4.
+Private Const TOTAL As Long = 20
+
+Sub Main()
+    Const HALF As Long = TOTAL / 8
+    Const MORE As Long = 28 / 8
+    Debug.Print "consts"; HALF; MORE; (TOTAL + HALF - 1 And -HALF) + HALF
+    Dim src As New Source, l As New Listener
+    l.Listen src
+    src.Send 3
+    On Error Resume Next
+    Err.Raise 5, , "bad call"
+    src.Report Err.Number, Err.Description
+    Debug.Print "kept: "; Err.Description
+End Sub
