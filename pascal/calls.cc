@@ -25,7 +25,10 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
     if (Local* l = FindLocal(n->name)) {
       Value base = Make(l->pascal, l->type);
       base.lower = l->lower;
-      base.lvalue = !l->is_const;
+      // The elements of a const open array (a ParamArray, an array
+      // parameter the procedure only reads) have no address.
+      base.lvalue = !l->is_const &&
+                    !(l->param_array || (l->open_array && !l->var_param));
       base.open_array = l->open_array;
       return AutoNew(Index(base, c.arguments));
     }

@@ -654,7 +654,7 @@ Value UnitWriter::Index(const Value& array,
   } else {
     v = Scalar(text, VbType::kVariant);
   }
-  v.lvalue = array.lvalue || array.type.IsArray();
+  v.lvalue = array.lvalue || (array.type.IsArray() && !array.open_array);
   return v;
 }
 

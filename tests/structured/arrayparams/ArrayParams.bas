@@ -43,6 +43,19 @@ Private Function Text(b() As Byte) As String
     Text = "(" & UBound(b) - LBound(b) + 1 & ")" & s
 End Function
 
+' A ParamArray's element given to a ByRef parameter.
+Private Sub Twice(v As Variant)
+    v = v * 2
+    Debug.Print "twice:"; v
+End Sub
+
+Private Sub TwiceEach(ParamArray items() As Variant)
+    Dim i As Long
+    For i = 0 To UBound(items)
+        Twice items(i)
+    Next
+End Sub
+
 Sub Main()
     Dim a() As Byte, c() As Byte, i As Long
     ReDim a(0 To 0)
@@ -62,4 +75,5 @@ Sub Main()
     ' Erased, the array grows again from nothing: its element is 0.
     ReDim Preserve c(0 To 0)
     Debug.Print "erased:"; Text(c)
+    TwiceEach 4, 2.5
 End Sub

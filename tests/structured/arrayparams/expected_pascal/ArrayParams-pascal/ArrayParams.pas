@@ -19,6 +19,8 @@ procedure Replace(var b: TVBByteArray; var b__lo: LongInt; const src: array of B
 procedure Clear(var b: TVBByteArray; var b__lo: LongInt; really: Boolean); forward;
 function Reversed(const src: array of Byte; src__lo: LongInt): TVBByteArray; forward;
 function Text(const b: array of Byte; b__lo: LongInt): string; forward;
+procedure Twice(var v: Variant); forward;
+procedure TwiceEach(const items: array of Variant); forward;
 
 // Arrays are passed by reference: a parameter that a procedure resizes,
 // erases or assigns whole is the caller's array.
@@ -83,6 +85,29 @@ begin
   Result := '(' + VBCStr(b__lo + System.High(b) - b__lo + 1) + ')' + s;
 end;
 
+// A ParamArray's element given to a ByRef parameter.
+procedure Twice(var v: Variant);
+begin
+  v := VBVarMul(v, SmallInt(2));
+  VBDebugPrint(['twice:', v], ';');
+end;
+
+procedure TwiceEach(const items: array of Variant);
+var
+  i: LongInt;
+  _t1: LongInt;
+  _t2: Variant;
+begin
+  _t1 := System.High(items);
+  i := 0;
+  while i <= _t1 do
+  begin
+    _t2 := items[i];
+    Twice(_t2);
+    i := i + 1;
+  end;
+end;
+
 procedure Main;
 var
   a: TVBByteArray;
@@ -115,6 +140,7 @@ begin
   // Erased, the array grows again from nothing: its element is 0.
   System.SetLength(c, 1);
   VBDebugPrint(['erased:', Text(c, 0)], ';');
+  TwiceEach([SmallInt(4), 2.5]);
 end;
 
 end.
