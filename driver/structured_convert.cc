@@ -287,6 +287,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   pascal::GeneratorOptions options;
   options.code_page = ProjectPage();
   options.compile_constants = pascal::ParseProjectConstants(CondComp);
+  options.unmapped_libraries = UnmappedTypeLibraries();
   pascal::ProjectTranslator translator(options);
   std::vector<StructuredSource> entries =
       ListSources(FormList, ModuleList, OtherList, ProjectFolder);

@@ -914,9 +914,16 @@ Value UnitWriter::LateCall(const Value& base, const std::string& name,
       Warn(a.pos, "named argument " + a.name + " in a late-bound call");
       failed_ = true;
     }
+    Value arg;
+    if (a.value) arg = Expr(*a.value);
+    if (a.value && arg.type.base == VbType::kUserDefined) {
+      // A record goes in no Variant: VB passes one only to a method its
+      // type library declares, which is not known here.
+      Warn(a.pos, "a record given to the late-bound call ." + name);
+      failed_ = true;
+    }
     list += (list.empty() ? "" : ", ") +
-            (a.value ? LateArgumentText(Expr(*a.value))
-                     : std::string("VBMissing"));
+            (a.value ? LateArgumentText(arg) : std::string("VBMissing"));
   }
   if (value != nullptr)
     list += (list.empty() ? "" : ", ") + ToVariantText(Expr(*value));

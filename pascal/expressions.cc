@@ -462,6 +462,14 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (const Builtin* b = FindBuiltin(n.name)) {
     if (b->min_args == 0) return CallBuiltin(*b, {}, e.pos);
   }
+  if (module_.options.explicit_ && !options_.unmapped_libraries.empty()) {
+    // Option Explicit: VB compiled the name, so a referenced type library
+    // declares it; its value is not known here.
+    Warn(e.pos, n.name + " is taken for a constant of the type library " +
+                    options_.unmapped_libraries.front() +
+                    ", which has no counterpart here: its value is 0");
+    return Scalar("0 {" + n.name + "}", VbType::kLong);
+  }
   // An undeclared variable: VB makes it a Variant (or the Def<Type> type).
   Local l;
   l.name = n.name;

@@ -1,0 +1,14 @@
+﻿program LibConstsprj;
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$APPTYPE CONSOLE}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cwstring,{$ENDIF}{$ENDIF}
+  SysUtils,
+  VBRuntime in 'VBRuntime.pas',
+  LibConsts in 'LibConsts.pas';
+
+begin
+  VBProjectName := 'LibConsts';
+  VBRunMain(LibConsts.Main);
+end.
