@@ -34,7 +34,12 @@ void AddPasses(const std::string& callee,
     const vb6::Argument& a = args[i];
     if (!a.name.empty()) break;  // named arguments follow
     if (!a.value) continue;
-    if (const auto* n = std::get_if<vb6::NameExpr>(&a.value->node))
+    const vb6::Expression* e = a.value.get();
+    // a() with empty parentheses names the whole array too.
+    if (const auto* c = std::get_if<vb6::CallExpr>(&e->node);
+        c != nullptr && c->arguments.empty() && c->callee)
+      e = c->callee.get();
+    if (const auto* n = std::get_if<vb6::NameExpr>(&e->node))
       passes->emplace_back(callee, i, Lower(n->name));
   }
 }
@@ -72,8 +77,14 @@ void WholeArrayFactsOf(const vb6::Block& body, std::set<std::string>* resized,
         [&](const auto& n) {
           using N = std::decay_t<decltype(n)>;
           if constexpr (std::is_same_v<N, vb6::AssignStmt>) {
-            if (n.target)
-              if (const auto* t = std::get_if<vb6::NameExpr>(&n.target->node))
+            const vb6::Expression* target = n.target.get();
+            // a() = ... assigns the whole array as a = ... does.
+            if (const auto* c = target ? std::get_if<vb6::CallExpr>(&target->node)
+                                       : nullptr;
+                c != nullptr && c->arguments.empty())
+              target = c->callee.get();
+            if (target)
+              if (const auto* t = std::get_if<vb6::NameExpr>(&target->node))
                 resized->insert(Lower(t->name));
             ExprPasses(n.target.get(), passes);
             ExprPasses(n.value.get(), passes);

@@ -223,7 +223,10 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
       std::string fn = to.base == VbType::kInteger ? "VBCInt"
                        : to.base == VbType::kLong  ? "VBCLng"
                                                    : "VBCByte";
-      if (from == VbType::kBoolean) {
+      if (from == VbType::kBoolean && to.base == VbType::kByte) {
+        // True is -1: Overflow in a Byte, as VB raises.
+        call(fn, "-Ord(" + v.text + ")");
+      } else if (from == VbType::kBoolean) {
         r.text = "-Ord(" + v.text + ")";
         r.prec = kUnary;
       } else if (IsIntegral(from)) {

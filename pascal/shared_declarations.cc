@@ -190,7 +190,7 @@ bool IsConstantText(std::string_view text) {
   static const std::set<std::string, std::less<>> kConstantFunctions = {
       "chr",      "ord",   "smallint", "longint",  "byte",     "word",
       "cardinal", "int64", "double",   "single",   "currency", "boolean",
-      "high",     "low",   "sizeof",   "shortint", "nativeint"};
+      "high",     "low",   "sizeof",   "shortint", "nativeint", "round"};
   for (size_t i = 0; i < text.size();) {
     char c = text[i];
     if (c == '\'') {

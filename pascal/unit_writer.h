@@ -278,8 +278,15 @@ class UnitWriter {
   /// shared as numbers, as that unit uses no module's unit.
   std::string SharedConstantValue(const Symbol& constant, TypeInfo* type) {
     SaveAndRestore<bool> scope(share_constants_, true);
-    return ConstantValue(vb6::TypeRef{}, vb6::TypeSuffix::kNone, constant.value,
-                         type);
+    std::string text = ConstantValue(vb6::TypeRef{}, vb6::TypeSuffix::kNone,
+                                     constant.value, type);
+    // As Long = 2 ^ 3: the Double rounded to even, as VB stores it.
+    if (!constant.typed_by_value && IsIntegral(constant.type.base) &&
+        !constant.type.IsArray() && IsFloat(type->base)) {
+      text = "Round(" + text + ")";
+      *type = constant.type;
+    }
+    return text;
   }
 
   /// Makes the unit a form unit: `model` is the form's description, `info`

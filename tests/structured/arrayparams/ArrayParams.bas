@@ -9,13 +9,13 @@ End Sub
 
 ' Resized only through Grow: the caller's array grows.
 Private Sub GrowTwice(b() As Byte)
-    Grow b, 2
+    Grow b(), 2
     Grow b, UBound(b) + 3
 End Sub
 
 Private Sub Replace(b() As Byte, src() As Byte)
     If UBound(src) > 2 Then
-        b = src
+        b() = src
     End If
 End Sub
 

@@ -9,6 +9,9 @@ interface
 uses
   SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
 
+// A public Long constant of a power: 8, an integer where And needs one.
+const
+  FLAG_C = ProjectClasses.FLAG_C;
 procedure Main;
 
 implementation
@@ -21,16 +24,22 @@ uses
 const
   TOTAL = 20;
 
+procedure TakeByte(b: Byte); forward;
+
+procedure TakeByte(b: Byte);
+begin
+  VBDebugPrint(['byte', b], ';');
+end;
+
 procedure Main;
+const
+  HALF = Round(TOTAL / 8);
+  MORE = Round(28 / 8);
 var
-  HALF: LongInt;
-  MORE: LongInt;
   src: ISource;
   l: IListener;
   _t1: string;
 begin
-  HALF := Round(TOTAL / 8);
-  MORE := Round(28 / 8);
   VBDebugPrint(['consts', HALF, MORE, (TOTAL + HALF - 1) and -HALF + HALF], ';;;');
   TListener.Auto(l);
   TSource.Auto(src);
@@ -52,6 +61,32 @@ begin
   end;
   try
     VBDebugPrint(['kept: ', Err.Description], ';');
+  except
+    on E: Exception do VBSetErr(E);
+  end;
+  try
+    VBDebugPrint(['flags', 13 and FLAG_C, 7 and FLAG_C], ';;');
+  except
+    on E: Exception do VBSetErr(E);
+  end;
+  // True is -1, which no Byte holds: Overflow.
+  try
+    Err.Clear;
+  except
+    on E: Exception do VBSetErr(E);
+  end;
+  try
+    TakeByte(VBCByte(-Ord(False)));
+  except
+    on E: Exception do VBSetErr(E);
+  end;
+  try
+    TakeByte(VBCByte(-Ord(True)));
+  except
+    on E: Exception do VBSetErr(E);
+  end;
+  try
+    VBDebugPrint(['true as byte: error', Err.Number], ';');
   except
     on E: Exception do VBSetErr(E);
   end;
