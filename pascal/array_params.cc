@@ -106,6 +106,17 @@ void WholeArrayFactsOf(const vb6::Block& body, std::set<std::string>* resized,
 }
 
 void SymbolTable::SettleResizedParams() {
+  for (ModuleSymbols& ms : modules_) {
+    for (auto& [key, s] : ms.symbols) {
+      if (s.kind != SymbolKind::kRecord || s.parts.get() == nullptr) continue;
+      for (FieldInfo& f : s.parts.Make().fields) {
+        auto r = field_ranks_.find(Lower(f.name));
+        if (r != field_ranks_.end() && f.type.dynamic &&
+            f.type.rank < r->second)
+          f.type.rank = r->second;
+      }
+    }
+  }
   bool changed = true;
   while (changed) {
     changed = false;

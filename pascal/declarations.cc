@@ -524,7 +524,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
                        "\n";
     (proc.visibility != vb6::Visibility::kPrivate ? class_public_
                                                   : class_private_) += decl;
-  } else if (sym && sym->is_public) {
+  } else if (sym && (sym->is_public || StartupMain(proc))) {
     interface_ += header + "\n";
   } else {
     forwards_ += header + " forward;\n";
@@ -601,6 +601,14 @@ void UnitWriter::WriteConstantVariable(const Symbol& s,
   Line("var");
   Line("  " + s.pascal + ": " + PascalType(type) + ";");
   initialization_ += "  " + s.pascal + " := " + value + ";\n";
+}
+
+bool UnitWriter::StartupMain(const vb6::Procedure& proc) const {
+  // VB starts a program at a Private Sub Main too: the program file calls
+  // it through the unit.
+  return module_.kind == vb6::ModuleKind::kBas && form_ == nullptr &&
+         proc.kind == vb6::ProcedureKind::kSub && proc.parameters.empty() &&
+         Lower(proc.name) == "main";
 }
 
 bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {

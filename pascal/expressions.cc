@@ -145,9 +145,13 @@ std::string UnitWriter::ArrayAsVariantText(const Value& v) {
       VbType::kSingle, VbType::kDouble,   VbType::kCurrency,
       VbType::kBoolean, VbType::kString,  VbType::kVariant};
   const TypeInfo& t = v.type;
+  // Objects of a library without a counterpart are held in Variants.
+  bool late_objects =
+      t.base == VbType::kObject && ScalarPascalType(t) == "Variant";
   if (t.rank != 1 || t.is_class || IsPointerSized(t) ||
-      std::find(std::begin(kWrapped), std::end(kWrapped), t.base) ==
-          std::end(kWrapped))
+      (!late_objects &&
+       std::find(std::begin(kWrapped), std::end(kWrapped), t.base) ==
+           std::end(kWrapped)))
     return v.text;
   return "VBArrayToVar(" + v.text + ", " + v.lower + ")";
 }

@@ -475,6 +475,12 @@ std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
     WholeArrayFactsOf(proc.body, &facts.resized, &facts.passes);
     ForEachReDim(proc.body, [&](const vb6::ReDimStmt& n) {
       for (const auto& item : n.items) {
+        if (const auto* m = item.target ? std::get_if<vb6::MemberExpr>(
+                                              &item.target->node)
+                                        : nullptr) {
+          int& r = facts.field_ranks[Lower(m->name)];
+          r = std::max(r, static_cast<int>(item.bounds.size()));
+        }
         if (item.bounds.size() != 1) continue;
         const vb6::Expression* lower = item.bounds[0].lower.get();
         facts.single_redims.emplace_back(
@@ -680,6 +686,10 @@ void SymbolTable::AddModule(const vb6::Module& module,
        ++proc_index) {
     for (const auto& [name, rank] : facts[proc_index].ranks)
       ApplyRank(name, rank);
+    for (const auto& [name, rank] : facts[proc_index].field_ranks) {
+      int& known = field_ranks_[name];
+      known = std::max(known, rank);
+    }
     for (const auto& [name, written] : facts[proc_index].single_redims) {
       std::optional<int64_t> lower = module.options.base;
       if (written) lower = EvaluateInteger(mod, *written);

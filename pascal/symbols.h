@@ -246,6 +246,9 @@ struct ProcedureFacts {
   /// case (array_params.h).
   std::vector<std::tuple<std::string, size_t, std::string>> passes;
   std::map<std::string, int> ranks;
+  /// ReDims of a record's field (ReDim m(1).Cells(9, 9)): the field's name
+  /// (lower case) and the rank.
+  std::map<std::string, int> field_ranks;
   /// It calls VarPtr, StrPtr or ObjPtr or takes an AddressOf; the
   /// procedures AddressOf names (pointers.h).
   bool makes_address = false;
@@ -377,7 +380,8 @@ class SymbolTable {
   void ResolveLaterTypes();
   /// An array parameter passed on to one that is resized is resized too:
   /// VB passes arrays by reference, so the caller's array is the one the
-  /// callee ReDims. Run once every module is added (array_params.cc).
+  /// callee ReDims. And a record's dynamic array field takes the rank its
+  /// ReDims give it. Run once every module is added (array_params.cc).
   void SettleResizedParams();
   /// Chooses the declarations that are written once, in the class types
   /// unit, so that no unit needs another in its interface: public records
@@ -430,6 +434,8 @@ class SymbolTable {
   std::unordered_map<std::string, size_t> module_index_;  // lower-case name
   std::unordered_map<std::string, Symbol*> public_;  // first public by name
   std::unordered_map<std::string, int> redim_ranks_;
+  // ReDim x.Field(a, b): the ranks of record fields by their names.
+  std::unordered_map<std::string, int> field_ranks_;
   std::set<std::string> lower_redims_;
   std::map<std::string, FormInfo> forms_;  // by lower-case name
   bool has_classes_ = false;

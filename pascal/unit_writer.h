@@ -861,6 +861,8 @@ class UnitWriter {
                              const TypeInfo& type);
   std::string GlobalLower(const Symbol& s, const std::string& prefix);
   bool ParamResized(const Symbol& proc, size_t index) const;
+  /// Sub Main of a standard module, which may start the program.
+  bool StartupMain(const vb6::Procedure& proc) const;
   std::set<std::string> writes_;  // names the procedure writes
 
   // ---- class modules (classes.cc)
