@@ -1,6 +1,11 @@
 Attribute VB_Name = "ArrayParams"
 Option Explicit
 
+' A dynamic array field takes the rank its ReDim gives it.
+Private Type Grid
+    Cells() As Long
+End Type
+
 ' Arrays are passed by reference: a parameter that a procedure resizes,
 ' erases or assigns whole is the caller's array.
 Private Sub Grow(b() As Byte, ByVal n As Long)
@@ -76,4 +81,12 @@ Sub Main()
     ReDim Preserve c(0 To 0)
     Debug.Print "erased:"; Text(c)
     TwiceEach 4, 2.5
+    Dim g(0 To 1) As Grid, r As Long, k As Long
+    ReDim g(1).Cells(1 To 2, 1 To 3)
+    For r = 1 To 2
+        For k = 1 To 3
+            g(1).Cells(r, k) = r * 10 + k
+        Next
+    Next
+    Debug.Print "grid:"; g(1).Cells(2, 3); UBound(g(1).Cells, 2)
 End Sub

@@ -13,6 +13,13 @@ procedure Main;
 
 implementation
 
+// A dynamic array field takes the rank its ReDim gives it.
+type
+  TGrid = record
+    Cells: array of array of LongInt;
+  end;
+  TVBArrayOfGrid = array of TGrid;
+
 procedure Grow(var b: TVBByteArray; var b__lo: LongInt; n: LongInt); forward;
 procedure GrowTwice(var b: TVBByteArray; var b__lo: LongInt); forward;
 procedure Replace(var b: TVBByteArray; var b__lo: LongInt; const src: array of Byte; src__lo: LongInt); forward;
@@ -113,11 +120,15 @@ var
   a: TVBByteArray;
   c: TVBByteArray;
   i: LongInt;
+  g: array[0..1] of TGrid;
+  r: LongInt;
+  k: LongInt;
   _t1: LongInt;
   _t2: LongInt;
   _t3: LongInt;
   _t4: LongInt;
 begin
+  FillChar(g, SizeOf(g), 0);
   a := nil;
   System.SetLength(a, 1);
   _t1 := 0;
@@ -141,6 +152,14 @@ begin
   System.SetLength(c, 1);
   VBDebugPrint(['erased:', Text(c, 0)], ';');
   TwiceEach([SmallInt(4), 2.5]);
+  g[1].Cells := nil;
+  System.SetLength(g[1].Cells, 3, 4);
+  for r := 1 to 2 do
+  begin
+    for k := 1 to 3 do
+      g[1].Cells[r, k] := r * 10 + k;
+  end;
+  VBDebugPrint(['grid:', g[1].Cells[2, 3], System.High(g[1].Cells[0])], ';;');
 end;
 
 end.
