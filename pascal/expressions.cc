@@ -469,7 +469,8 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (const Builtin* b = FindBuiltin(n.name)) {
     if (b->min_args == 0) return CallBuiltin(*b, {}, e.pos);
   }
-  if (module_.options.explicit_ && !options_.unmapped_libraries.empty()) {
+  if (module_.options.explicit_ && !options_.unmapped_libraries.empty() &&
+      !UsedAsObject(lower)) {
     // Option Explicit: VB compiled the name, so a referenced type library
     // declares it; its value is not known here.
     Warn(e.pos, n.name + " is taken for a constant of the type library " +

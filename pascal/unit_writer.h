@@ -39,6 +39,7 @@
 #include "pascal/form_units.h"
 #include "pascal/generator.h"
 #include "pascal/initial_values.h"
+#include "pascal/library_constants.h"
 #include "pascal/pascal_names.h"
 #include "pascal/symbols.h"
 #include "vb6/syntax_tree.h"
@@ -861,6 +862,13 @@ class UnitWriter {
                              const TypeInfo& type);
   std::string GlobalLower(const Symbol& s, const std::string& prefix);
   bool ParamResized(const Symbol& proc, size_t index) const;
+  /// The module uses the plain name (lower case) as an object somewhere
+  /// (library_constants.h).
+  bool UsedAsObject(const std::string& lower) {
+    if (!object_bases_) object_bases_ = ObjectBaseNames(module_);
+    return object_bases_->count(lower) > 0;
+  }
+  std::optional<std::set<std::string>> object_bases_;
   /// Sub Main of a standard module, which may start the program.
   bool StartupMain(const vb6::Procedure& proc) const;
   std::set<std::string> writes_;  // names the procedure writes
