@@ -315,7 +315,10 @@ Value UnitWriter::NewLibraryObject(const std::string& name) {
   // assigned to stays Nothing. The driver names the library once.
   TypeInfo t = ScalarType(VbType::kObject);
   t.name = name;
-  return Make("VBCreateObject(" + PascalStringLiteral(name) + ")", t);
+  return Make("VBCreateObject(" +
+                  PascalStringLiteral(DecodeCodePage(name, options_.code_page)) +
+                  ")",
+              t);
 }
 
 Value UnitWriter::NewObject(const vb6::Position& /*pos*/,
@@ -955,7 +958,8 @@ void UnitWriter::WriteEndRelease() {
       if (s->type.IsArray() && !s->type.dynamic)
         body += "  Finalize(" + s->pascal + ");\n  FillChar(" + s->pascal +
                 ", SizeOf(" + s->pascal + "), 0);\n";
-      else if (s->type.IsArray() || s->type.is_class)
+      else if (s->type.IsArray() || s->type.is_class ||
+               ScalarPascalType(s->type) != "Variant")  // As Control
         body += "  " + s->pascal + " := nil;\n";
       else
         body += "  " + s->pascal + " := Unassigned;\n";

@@ -176,6 +176,17 @@ Value UnitWriter::ComponentVariant(const Value& v) {
 
 Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
   if (Value r; ConvertControl(v, to, &r)) return r;
+  // A Variant holding a form or a control given to one As TextBox (As
+  // Form, As Control): the component it holds, error 13 for another.
+  if (!to.IsArray() && !to.is_class && to.base == VbType::kObject &&
+      ScalarPascalType(to) != "Variant" && !v.type.IsArray() &&
+      !v.type.is_class && IsVariantLike(v.type.base) &&
+      ScalarPascalType(v.type) == "Variant" && !v.nothing) {
+    uses_forms_ = true;
+    return Make("(VBVariantComponent(" + v.text + ") as " +
+                    ScalarPascalType(to) + ")",
+                to);
+  }
   // VB passes a form given as a Variant or an Object in the Variant.
   if (v.component && !to.IsArray() &&
       (to.base == VbType::kVariant || to.base == VbType::kObject) &&
@@ -690,6 +701,12 @@ Value UnitWriter::Compare(const Value& l, BinaryOp op, const Value& r) {
                     VbType::kBoolean, kRelational);
     lt = Paren(l, kAdditive);
     rt = Paren(r, kAdditive);
+  } else if ((l.component && r.nothing) || (r.component && l.nothing)) {
+    // frmHelp Is Nothing: whether the form is made, without making it.
+    std::string form = (l.nothing ? r : l).text;
+    if (form.ends_with("__Form")) form.resize(form.size() - 6);
+    return Scalar(form + (op == BinaryOp::kNe ? " <> nil" : " = nil"),
+                  VbType::kBoolean, kRelational);
   } else if (IsVariantLike(a) || IsVariantLike(b)) {
     if (l.nothing || r.nothing) {
       const Value& other = l.nothing ? r : l;

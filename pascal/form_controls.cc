@@ -730,10 +730,26 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
                      : MapControlMember(vb_class, pascal_class, member);
   if (!cm) {
     // A form's own variable (frmMain.Count = 1) is a unit variable.
-    if (t->control == nullptr && m != nullptr &&
-        symbols_.LookupIn(t->form->name, m->name) != nullptr) {
-      EnsureForm(*t);
-      return false;
+    if (t->control == nullptr && m != nullptr) {
+      if (const Symbol* sym = symbols_.LookupIn(t->form->name, m->name)) {
+        EnsureForm(*t);
+        // .Mode = 1 inside With Me (or With frmOther): the unit's variable,
+        // as Mode = 1 (frmOther.Mode = 1) is.
+        if (m->object == nullptr && args == nullptr &&
+            sym->kind == SymbolKind::kVariable && !sym->type.IsArray()) {
+          std::string var = sym->pascal;
+          if (t->form != form_) {
+            used_units_.insert(Lower(t->form->name));
+            var = symbols_.UnitName(t->form->name) + "." + var;
+          }
+          std::string v = ConvertText(Expr(value), sym->type);
+          if (failed_) return true;
+          Flush();
+          Line(var + " := " + v + ";");
+          return true;
+        }
+        return false;
+      }
     }
     Warn(target.pos, vb_class + "." + (member.empty() ? "(default)" : member) +
                          " is not translated");

@@ -403,9 +403,10 @@ class UnitWriter {
     return n != nullptr && EqualsIgnoringAsciiCase(n->name, "clipboard") &&
            !FindLocal(n->name) && Find(n->name) == nullptr;
   }
-  // Another form's member is about to be used: the form is made first.
+  // Another form's member is about to be used: the form is made first (a
+  // control's text makes it already: frmOther.frmOther__Form.Text1).
   void EnsureForm(const FormTarget& t) {
-    if (t.form != nullptr && t.form != form_ &&
+    if (t.form != nullptr && t.form != form_ && t.control == nullptr &&
         std::find(pre_.begin(), pre_.end(), t.text) == pre_.end())
       pre_.push_back(t.text);
   }

@@ -2,10 +2,11 @@
 # controls of both forms by For Each, sets the focus on frmOther's text
 # box and on the PictureBox, writes the counts and the captions of the
 # forms it held in a Variant and an Object and of the one it gave to a
-# Variant parameter, calls frmOther's Greet inside With frmOther, and
-# unloads both forms. Print #
+# Variant parameter, calls frmOther's Greet inside With frmOther, gives
+# a Variant holding frmOther's empty text box to a parameter As TextBox,
+# sets its own Marks inside With Me, and unloads both forms. Print #
 # puts a space before and after each number.
 "$XDOTOOL" mousemove --window "$window" 58 20 click 1
 expect_file "$scratch/walk.txt" \
-  "$(printf 'main 3 other 2 \nWalk Other\nWalk Main\nWalk Main\nHello from Walk Other')"
+  "$(printf 'main 3 other 2 \nWalk Other\nWalk Main\nWalk Main\nHello from Walk Other\ntext 0 \nmarks 7 ')"
 expect_exit

@@ -42,8 +42,15 @@ Attribute VB_PredeclaredId = True
 Attribute VB_Exposed = False
 Option Explicit
 
+Public Marks As Integer
+
 Private Sub PrintCaption(ByVal f As Integer, ByVal frm As Form)
     Print #f, frm.Caption
+End Sub
+
+' A Variant holding a control given to a parameter As TextBox.
+Private Sub PrintText(ByVal f As Integer, ByVal t As TextBox)
+    Print #f, "text"; Len(t.Text)
 End Sub
 
 ' A form given as a Variant arrives in the Variant.
@@ -80,6 +87,13 @@ Private Sub cmdGo_Click()
     With frmOther
         .Greet f
     End With
+    Dim held As Variant
+    Set held = frmOther.txtName
+    PrintText f, held
+    With Me
+        .Marks = 7
+    End With
+    Print #f, "marks"; Marks
     Close #f
     Unload frmOther
     Unload Me

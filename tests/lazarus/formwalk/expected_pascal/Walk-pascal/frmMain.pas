@@ -24,6 +24,8 @@ var
 /// The form, made on first use.
 function frmMain__Form: TfrmMain;
 
+var
+  Marks: SmallInt;
 
 implementation
 
@@ -33,12 +35,19 @@ uses
 {$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}
 
 procedure PrintCaption(f: SmallInt; const frm: TForm); forward;
+procedure PrintText(f: SmallInt; const t: TCustomEdit); forward;
 procedure PrintHeld(f: SmallInt; const v: Variant); forward;
 procedure cmdGo_Click; forward;
 
 procedure PrintCaption(f: SmallInt; const frm: TForm);
 begin
   VBPrintFile(f, [frm.Caption], '');
+end;
+
+// A Variant holding a control given to a parameter As TextBox.
+procedure PrintText(f: SmallInt; const t: TCustomEdit);
+begin
+  VBPrintFile(f, ['text', VBLen(t.Text)], ';');
 end;
 
 // A form given as a Variant arrives in the Variant.
@@ -61,6 +70,7 @@ var
   v: Variant;
   g: TForm;
   o: Variant;
+  held: Variant;
   _t1: TVBControlArray;
   _t2: LongInt;
   _t3: TVBControlArray;
@@ -97,6 +107,10 @@ begin
   PrintHeld(f, VBComponentVariant(frmMain));
   frmOther.frmOther__Form;
   frmOther.Greet(f);
+  held := VBComponentVariant(frmOther.frmOther__Form.txtName);
+  PrintText(f, (VBVariantComponent(held) as TCustomEdit));
+  Marks := 7;
+  VBPrintFile(f, ['marks', Marks], ';');
   VBClose([f]);
   VBUnloadForm(frmOther.frmOther__Form);
   VBUnloadForm(frmMain);
