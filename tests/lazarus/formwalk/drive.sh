@@ -4,9 +4,10 @@
 # forms it held in a Variant and an Object and of the one it gave to a
 # Variant parameter, calls frmOther's Greet inside With frmOther, gives
 # a Variant holding frmOther's empty text box to a parameter As TextBox,
-# sets its own Marks inside With Me, and unloads both forms. Print #
+# sets its own Marks inside With Me, sets frmOther's Held As Control to
+# the text box and to Nothing, and unloads both forms. Print #
 # puts a space before and after each number.
 "$XDOTOOL" mousemove --window "$window" 58 20 click 1
 expect_file "$scratch/walk.txt" \
-  "$(printf 'main 3 other 2 \nWalk Other\nWalk Main\nWalk Main\nHello from Walk Other\ntext 0 \nmarks 7 ')"
+  "$(printf 'main 3 other 2 \nWalk Other\nWalk Main\nWalk Main\nHello from Walk Other\ntext 0 \nmarks 7 \nheld False\nheld True')"
 expect_exit

@@ -94,6 +94,11 @@ Private Sub cmdGo_Click()
         .Marks = 7
     End With
     Print #f, "marks"; Marks
+    ' A control set to another form's variable As Control, then Nothing.
+    Set frmOther.Held = frmOther.txtName
+    Print #f, "held "; frmOther.Held Is Nothing
+    Set frmOther.Held = Nothing
+    Print #f, "held "; frmOther.Held Is Nothing
     Close #f
     Unload frmOther
     Unload Me

@@ -31,6 +31,8 @@ Attribute VB_PredeclaredId = True
 Attribute VB_Exposed = False
 Option Explicit
 
+Public Held As Control
+
 Public Sub Greet(ByVal f As Integer)
     Print #f, "Hello from "; Caption
 End Sub

@@ -111,6 +111,15 @@ begin
   PrintText(f, (VBVariantComponent(held) as TCustomEdit));
   Marks := 7;
   VBPrintFile(f, ['marks', Marks], ';');
+  // A control set to another form's variable As Control, then Nothing.
+  frmOther.frmOther__Form;
+  frmOther.Held := TControl(frmOther.frmOther__Form.txtName);
+  frmOther.frmOther__Form;
+  VBPrintFile(f, ['held ', TObject(frmOther.Held) = nil], ';');
+  frmOther.frmOther__Form;
+  frmOther.Held := nil;
+  frmOther.frmOther__Form;
+  VBPrintFile(f, ['held ', TObject(frmOther.Held) = nil], ';');
   VBClose([f]);
   VBUnloadForm(frmOther.frmOther__Form);
   VBUnloadForm(frmMain);

@@ -22,6 +22,8 @@ var
 /// The form, made on first use.
 function frmOther__Form: TfrmOther;
 
+var
+  Held: TControl;
 procedure Greet(f: SmallInt);
 
 implementation
@@ -31,6 +33,11 @@ implementation
 procedure Greet(f: SmallInt);
 begin
   VBPrintFile(f, ['Hello from ', frmOther.Caption], ';');
+end;
+
+procedure _ReleaseObjects;
+begin
+  Held := nil;
 end;
 
 
@@ -46,4 +53,6 @@ begin
   Result := frmOther;
 end;
 
+initialization
+  VBAddEndRelease(_ReleaseObjects);
 end.
