@@ -680,6 +680,16 @@ void SymbolTable::AddModule(const vb6::Module& module,
     }
     add(std::move(s));
   }
+  // Dim TMsg As Msg: the variable would take the name of the record TMsg.
+  for (auto& [key, symbol] : ms->symbols) {
+    if (symbol.kind == SymbolKind::kRecord || symbol.pascal.size() < 2 ||
+        (symbol.pascal[0] != 'T' && symbol.pascal[0] != 't'))
+      continue;
+    auto rec = ms->symbols.find(RecordKey(Lower(symbol.pascal.substr(1))));
+    if (rec != ms->symbols.end() && rec->second.kind == SymbolKind::kRecord &&
+        Lower(rec->second.pascal) == Lower(symbol.pascal))
+      symbol.pascal += "_";
+  }
   // Dim a() leaves the rank open: the ReDims decide it. A ReDim with a
   // lower bound other than 0 gives the array a companion lower bound.
   for (size_t proc_index = 0; proc_index < module.procedures.size();
