@@ -38,7 +38,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       if (s->kind == SymbolKind::kProcedure)
         return CallProcedure(*s, c.arguments, e.pos, false);
       if (s->kind == SymbolKind::kVariable) {
-        Value base = Make(s->pascal, s->type);
+        Value base = Make(GlobalVariableText(*s), s->type);
         base.lower = GlobalLower(*s, "");
         base.lvalue = true;
         return AutoNew(Index(base, c.arguments));
@@ -68,6 +68,11 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
           const Symbol* s = symbols_.LookupIn(left->name, m->name);
           if (s && s->kind == SymbolKind::kProcedure) {
             Value v = CallProcedure(*s, c.arguments, e.pos, false);
+            // Through its unit, as the statement does: modStrings.Equal
+            // inside a class whose own Equal it would call otherwise.
+            if (Lower(left->name) != Lower(module_.name) &&
+                v.text.starts_with(s->pascal))
+              v.text = symbols_.UnitName(left->name) + "." + v.text;
             return v;
           }
         }

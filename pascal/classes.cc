@@ -821,6 +821,9 @@ std::string UnitWriter::LateDispatch() {
       code += result_of(s.pascal, s.type) + "    end;\n";
     } else if (s.kind == SymbolKind::kProcedure && !IsProperty(s)) {
       if (!usable(s.params)) continue;
+      if (s.is_function && s.type.base == VbType::kUserDefined &&
+          !s.type.IsArray())
+        continue;  // a record result goes in no Variant either
       std::string call = call_with(s.pascal, s.params, 0, &code);
       code += s.is_function ? result_of(call, s.type) : "    " + call + ";\n";
     } else if (s.kind == SymbolKind::kProcedure) {
@@ -1135,6 +1138,20 @@ void UnitWriter::WriteClass() {
       const Symbol& m = other->symbols.at(key);
       if (!m.member_public) continue;
       auto mine = cls.symbols.find(Lower(other->name) + "_" + key);
+      if (mine == cls.symbols.end() && m.kind == SymbolKind::kProcedure &&
+          !IsProperty(m)) {
+        // A Friend procedure is no part of what Implements asks for: called
+        // through the interface it raises 438, as an object without the
+        // method does.
+        std::string stub = other->name + "_" + m.name;
+        const TypeInfo* result = m.is_function ? &m.type : nullptr;
+        privates += "    " + MemberHeader("", stub, m.params, result) + "\n";
+        method(MemberHeader(type + ".", stub, m.params, result),
+               "  Err.RaiseError(438, VBProjectName + " +
+                   PascalStringLiteral("." + cls.name) + ", '');\n");
+        resolve(m.is_function ? "function" : "procedure", m.pascal, stub);
+        continue;
+      }
       if (mine == cls.symbols.end()) {
         Warn(ImplementsPos(other->name), "class " + cls.name + " implements " +
                                              other->name + " but has no " +

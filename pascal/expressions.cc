@@ -423,7 +423,7 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (const Symbol* s = Find(n.name)) {
     switch (s->kind) {
       case SymbolKind::kVariable: {
-        Value v = Make(s->pascal, s->type);
+        Value v = Make(GlobalVariableText(*s), s->type);
         v.lower = GlobalLower(*s, "");
         v.lvalue = true;
         return AutoNew(v);
@@ -503,6 +503,14 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   Value v = Make(l.pascal, l.type);
   v.lvalue = true;
   return v;
+}
+
+std::string UnitWriter::GlobalVariableText(const Symbol& s) {
+  // Public MsgUtils As New MsgUtils: the name alone is the class's unit.
+  if (Lower(s.module) != Lower(module_.name) &&
+      symbols_.FindModule(s.name) != nullptr)
+    return symbols_.UnitName(s.module) + "." + s.pascal;
+  return s.pascal;
 }
 
 Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
@@ -609,8 +617,17 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       const Symbol* s = Find(left->name);
       if (s && s->kind == SymbolKind::kEnum) {
         const Symbol* member_sym = symbols_.LookupIn(s->module, m.name);
-        if (member_sym && member_sym->kind == SymbolKind::kEnumMember)
-          return Make(PascalName(member_sym->name), ScalarType(VbType::kLong));
+        if (member_sym && member_sym->kind == SymbolKind::kEnumMember) {
+          std::string text = PascalName(member_sym->name);
+          // ErrorCode.Argument inside a class with a method Argument: the
+          // member through the unit that declares it.
+          if (FindLocal(m.name) || Find(m.name) != member_sym)
+            text = (member_sym->shared
+                        ? options_.class_types_unit
+                        : symbols_.UnitName(member_sym->module)) +
+                   "." + text;
+          return Make(text, ScalarType(VbType::kLong));
+        }
       }
     }
   }

@@ -57,6 +57,11 @@ void SymbolTable::ResolveLaterTypes() {
         return;
       const Symbol* s = LookupRecord(ms.name, t.name);
       if (s == nullptr) s = Lookup(ms.name, t.name);
+      // As RunState in a class whose property RunState hides the public
+      // enum of that name.
+      if (s != nullptr && s->kind != SymbolKind::kRecord &&
+          s->kind != SymbolKind::kEnum)
+        s = MutableLookupLower(nullptr, Lower(t.name));
       if (s == nullptr) return;
       if (s->kind == SymbolKind::kRecord) {
         t.base = vb6::VbType::kUserDefined;

@@ -870,6 +870,9 @@ class UnitWriter {
     return object_bases_->count(lower) > 0;
   }
   std::optional<std::set<std::string>> object_bases_;
+  /// A module variable as this unit names it: through its unit when a
+  /// module of the project has its name.
+  std::string GlobalVariableText(const Symbol& s);
   /// Sub Main of a standard module, which may start the program.
   bool StartupMain(const vb6::Procedure& proc) const;
   std::set<std::string> writes_;  // names the procedure writes

@@ -23,6 +23,7 @@ type
     function Get_Name: string;
     property Name: string read Get_Name;
     procedure Scale(Factor: Double);
+    procedure Reset;
   end;
 
   ISquare = interface
