@@ -455,8 +455,15 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
           std::string(StripExtension(GetFileName((*entries)[i].source)));
     }
   }
-  const std::vector<pascal::UnitNameChoice> choices = pascal::ChooseUnitNames(
-      vb_names, {ProgramName(ProjectFile) + "prj", "ProjectClasses"});
+  std::vector<std::string> taken = {ProgramName(ProjectFile) + "prj",
+                                    "ProjectClasses"};
+  // Module General beside an enum member General: the unit that declares
+  // the member could not use the module's unit.
+  for (const std::string& name : vb_names)
+    if (translator->symbols().IsPublicConstantOfOtherModule(name))
+      taken.push_back(name);
+  const std::vector<pascal::UnitNameChoice> choices =
+      pascal::ChooseUnitNames(vb_names, taken);
   std::set<std::string> named;  // the table has the first of a VB name
   for (size_t i = 0; i < choices.size(); ++i) {
     StructuredSource& e = (*entries)[i];

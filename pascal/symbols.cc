@@ -798,6 +798,15 @@ ModuleSymbols MakeCollection() {
 
 }  // namespace
 
+bool SymbolTable::IsPublicConstantOfOtherModule(std::string_view name) const {
+  auto it = public_.find(Lower(name));
+  if (it == public_.end()) return false;
+  const Symbol& s = *it->second;
+  return (s.kind == SymbolKind::kConstant ||
+          s.kind == SymbolKind::kEnumMember) &&
+         Lower(s.module) != Lower(name);
+}
+
 const ModuleSymbols* SymbolTable::FindClass(std::string_view name) const {
   const ModuleSymbols* ms = FindModule(name);
   if (ms != nullptr) return ms->is_class ? ms : nullptr;

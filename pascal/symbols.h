@@ -300,6 +300,10 @@ class SymbolTable {
   /// Names the Pascal unit of module `module` (any case; nothing when the
   /// project has no such module). Set before units are translated.
   void SetUnitName(std::string_view module, std::string unit);
+  /// A public constant or enum member of that name (letter case aside)
+  /// that another module declares: its unit declares the name too, and
+  /// cannot use a unit of the name.
+  bool IsPublicConstantOfOtherModule(std::string_view name) const;
   /// The Pascal unit of module `module` (any case): the one set, else
   /// PascalIdentifier of the name.
   std::string UnitName(std::string_view module) const;

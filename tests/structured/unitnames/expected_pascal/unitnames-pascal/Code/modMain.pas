@@ -28,6 +28,7 @@ begin
   VBDebugPrint([modGeneral.Twice(modGeneral.Answer)], '');
   VBDebugPrint([MathUnit.Half(9)], '');
   VBDebugPrint([Half(VBSqr(16))], '');
+  VBDebugPrint([Channels()], '');
 end;
 
 end.
