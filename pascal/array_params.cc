@@ -2,6 +2,7 @@
 // and their spread through calls once the project's symbols are known.
 #include "pascal/array_params.h"
 
+#include <algorithm>
 #include <functional>
 #include <variant>
 
@@ -68,7 +69,59 @@ void ExprPasses(const vb6::Expression* e, Passes* passes, int depth = 0) {
       e->node);
 }
 
+void Indexes(const vb6::Expression* e, std::map<std::string, int>* out,
+             int depth = 0) {
+  if (e == nullptr || depth > 200) return;
+  std::visit(
+      [&](const auto& n) {
+        using N = std::decay_t<decltype(n)>;
+        if constexpr (std::is_same_v<N, vb6::CallExpr>) {
+          if (n.callee && n.arguments.size() >= 2)
+            if (const auto* name = std::get_if<vb6::NameExpr>(&n.callee->node)) {
+              int& r = (*out)[Lower(name->name)];
+              r = std::max(r, static_cast<int>(n.arguments.size()));
+            }
+          Indexes(n.callee.get(), out, depth + 1);
+          for (const vb6::Argument& a : n.arguments)
+            Indexes(a.value.get(), out, depth + 1);
+        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
+          Indexes(n.left.get(), out, depth + 1);
+          Indexes(n.right.get(), out, depth + 1);
+        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
+          Indexes(n.operand.get(), out, depth + 1);
+        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
+          Indexes(n.inner.get(), out, depth + 1);
+        } else if constexpr (std::is_same_v<N, vb6::MemberExpr>) {
+          Indexes(n.object.get(), out, depth + 1);
+        }
+      },
+      e->node);
+}
+
 }  // namespace
+
+void IndexCountsOf(const vb6::Block& body, std::map<std::string, int>* out) {
+  vb6::VisitStatements(body, [&](const vb6::Statement& s) {
+    std::visit(
+        [&](const auto& n) {
+          using N = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<N, vb6::AssignStmt> ||
+                        std::is_same_v<N, vb6::SetStmt>) {
+            Indexes(n.target.get(), out);
+            Indexes(n.value.get(), out);
+          } else if constexpr (std::is_same_v<N, vb6::CallStmt>) {
+            for (const vb6::Argument& a : n.arguments)
+              Indexes(a.value.get(), out);
+          } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+            for (const auto& b : n.branches) Indexes(b.condition.get(), out);
+          } else if constexpr (std::is_same_v<N, vb6::ForStmt>) {
+            Indexes(n.start.get(), out);
+            Indexes(n.end.get(), out);
+          }
+        },
+        s.node);
+  });
+}
 
 void WholeArrayFactsOf(const vb6::Block& body, std::set<std::string>* resized,
                        Passes* passes) {

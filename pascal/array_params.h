@@ -6,6 +6,7 @@
 #ifndef QUORLAN_PASCAL_ARRAY_PARAMS_H_
 #define QUORLAN_PASCAL_ARRAY_PARAMS_H_
 
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -22,6 +23,11 @@ namespace quorlan::pascal {
 void WholeArrayFactsOf(
     const vb6::Block& body, std::set<std::string>* resized,
     std::vector<std::tuple<std::string, size_t, std::string>>* passes);
+
+/// The most indexes `body` gives each plain name it calls or indexes with
+/// two or more (`a(i, j)`), lower case: the rank of an array no ReDim
+/// gives one.
+void IndexCountsOf(const vb6::Block& body, std::map<std::string, int>* out);
 
 }  // namespace quorlan::pascal
 

@@ -473,6 +473,7 @@ std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
     for (const auto& [name, rank] : facts.ranks) facts.resized.insert(name);
     AddressFactsOf(proc.body, &facts.makes_address, &facts.address_of);
     WholeArrayFactsOf(proc.body, &facts.resized, &facts.passes);
+    IndexCountsOf(proc.body, &facts.index_counts);
     ForEachReDim(proc.body, [&](const vb6::ReDimStmt& n) {
       for (const auto& item : n.items) {
         if (const auto* m = item.target ? std::get_if<vb6::MemberExpr>(
@@ -704,6 +705,19 @@ void SymbolTable::AddModule(const vb6::Module& module,
       std::optional<int64_t> lower = module.options.base;
       if (written) lower = EvaluateInteger(mod, *written);
       if (!lower || *lower != 0) lower_redims_.insert(name);
+    }
+  }
+  // Dim a() that no ReDim gives a rank (so far): a(i, j) in the module's
+  // code does. VB compiles it; the array holds nothing until a ReDim.
+  for (size_t proc_index = 0; proc_index < module.procedures.size();
+       ++proc_index) {
+    for (const auto& [name, count] : facts[proc_index].index_counts) {
+      auto it = ms->symbols.find(name);
+      if (it == ms->symbols.end() || redim_ranks_.count(name)) continue;
+      TypeInfo& t = it->second.type;
+      if (it->second.kind == SymbolKind::kVariable && t.dynamic &&
+          t.rank >= 1 && t.rank < count)
+        t.rank = count;
     }
   }
   if (ms->is_class) {

@@ -249,6 +249,8 @@ struct ProcedureFacts {
   /// ReDims of a record's field (ReDim m(1).Cells(9, 9)): the field's name
   /// (lower case) and the rank.
   std::map<std::string, int> field_ranks;
+  /// The most indexes a plain name is given (IndexCountsOf).
+  std::map<std::string, int> index_counts;
   /// It calls VarPtr, StrPtr or ObjPtr or takes an AddressOf; the
   /// procedures AddressOf names (pointers.h).
   bool makes_address = false;

@@ -6,6 +6,9 @@ Private Type Grid
     Cells() As Long
 End Type
 
+' No ReDim gives it a rank: its use does (VB compiles it; it holds nothing).
+Private Unsized() As Long
+
 ' Arrays are passed by reference: a parameter that a procedure resizes,
 ' erases or assigns whole is the caller's array.
 Private Sub Grow(b() As Byte, ByVal n As Long)
@@ -89,4 +92,5 @@ Sub Main()
         Next
     Next
     Debug.Print "grid:"; g(1).Cells(2, 3); UBound(g(1).Cells, 2)
+    If UBound(a) < 0 Then Debug.Print Unsized(1, 2)
 End Sub

@@ -19,6 +19,9 @@ type
     Cells: array of array of LongInt;
   end;
   TVBArrayOfGrid = array of TGrid;
+// No ReDim gives it a rank: its use does (VB compiles it; it holds nothing).
+var
+  Unsized: TVBLongArray;
 
 procedure Grow(var b: TVBByteArray; var b__lo: LongInt; n: LongInt); forward;
 procedure GrowTwice(var b: TVBByteArray; var b__lo: LongInt); forward;
@@ -160,6 +163,8 @@ begin
       g[1].Cells[r, k] := r * 10 + k;
   end;
   VBDebugPrint(['grid:', g[1].Cells[2, 3], System.High(g[1].Cells[0])], ';;');
+  if System.High(a) < 0 then
+    VBDebugPrint([Unsized[1, 2]], '');
 end;
 
 end.
