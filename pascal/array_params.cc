@@ -117,6 +117,14 @@ void IndexCountsOf(const vb6::Block& body, std::map<std::string, int>* out) {
           } else if constexpr (std::is_same_v<N, vb6::ForStmt>) {
             Indexes(n.start.get(), out);
             Indexes(n.end.get(), out);
+          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+            Indexes(n.subject.get(), out);
+          } else if constexpr (std::is_same_v<N, vb6::DoLoopStmt> ||
+                               std::is_same_v<N, vb6::WhileStmt>) {
+            Indexes(n.condition.get(), out);
+          } else if constexpr (std::is_same_v<N, vb6::DebugPrintStmt>) {
+            for (const vb6::OutputItem& item : n.items)
+              Indexes(item.value.get(), out);
           }
         },
         s.node);

@@ -716,7 +716,7 @@ void SymbolTable::AddModule(const vb6::Module& module,
       if (it == ms->symbols.end() || redim_ranks_.count(name)) continue;
       TypeInfo& t = it->second.type;
       if (it->second.kind == SymbolKind::kVariable && t.dynamic &&
-          t.rank >= 1 && t.rank < count)
+          t.rank < count)
         t.rank = count;
     }
   }

@@ -21,7 +21,7 @@ type
   TVBArrayOfGrid = array of TGrid;
 // No ReDim gives it a rank: its use does (VB compiles it; it holds nothing).
 var
-  Unsized: TVBLongArray;
+  Unsized: array of array of LongInt;
 
 procedure Grow(var b: TVBByteArray; var b__lo: LongInt; n: LongInt); forward;
 procedure GrowTwice(var b: TVBByteArray; var b__lo: LongInt); forward;
