@@ -140,19 +140,40 @@ std::string UnitWriter::ToVariantText(const Value& v) {
 std::string UnitWriter::ArrayAsVariantText(const Value& v) {
   // VB wraps an array given as a Variant in a Variant array of its element
   // type and bounds: IsArray, UBound and v(i) work on it inside.
-  static constexpr VbType kWrapped[] = {
-      VbType::kByte,   VbType::kInteger,  VbType::kLong,
-      VbType::kSingle, VbType::kDouble,   VbType::kCurrency,
-      VbType::kBoolean, VbType::kString,  VbType::kVariant};
+  // The element types VB wraps, with the Variant type of their elements.
+  static constexpr std::pair<VbType, std::string_view> kWrapped[] = {
+      {VbType::kByte, "varByte"},         {VbType::kInteger, "varSmallint"},
+      {VbType::kLong, "varInteger"},      {VbType::kSingle, "varSingle"},
+      {VbType::kDouble, "varDouble"},     {VbType::kCurrency, "varCurrency"},
+      {VbType::kBoolean, "varBoolean"},   {VbType::kString, "varOleStr"},
+      {VbType::kVariant, "varVariant"}};
   const TypeInfo& t = v.type;
   // Objects of a library without a counterpart are held in Variants.
   bool late_objects =
       t.base == VbType::kObject && ScalarPascalType(t) == "Variant";
-  if (t.rank != 1 || t.is_class || IsPointerSized(t) ||
-      (!late_objects &&
-       std::find(std::begin(kWrapped), std::end(kWrapped), t.base) ==
-           std::end(kWrapped)))
-    return v.text;
+  std::string_view code = late_objects ? "varVariant" : "";
+  for (const auto& [type, var] : kWrapped)
+    if (type == t.base) code = var;
+  if (t.is_class || IsPointerSized(t) || code.empty()) return v.text;
+  if (t.rank == 2 && !t.dynamic && t.bounds.size() == 2) {
+    // A fixed array of two dimensions, element by element.
+    std::string temp = NewTemp(ScalarType(VbType::kVariant));
+    std::string i = NewTemp(ScalarType(VbType::kLong));
+    std::string j = NewTemp(ScalarType(VbType::kLong));
+    auto bound = [&](int64_t n) { return std::to_string(n); };
+    const auto& b = t.bounds;
+    pre_.push_back(temp + " := VarArrayCreate([" + bound(b[0].first) + ", " +
+                   bound(b[0].second) + ", " + bound(b[1].first) + ", " +
+                   bound(b[1].second) + "], " + std::string(code) + ")");
+    pre_.push_back("for " + i + " := " + bound(b[0].first) + " to " +
+                   bound(b[0].second) + " do for " + j + " := " +
+                   bound(b[1].first) + " to " + bound(b[1].second) + " do " +
+                   temp + "[" + i + ", " + j + "] := " + v.text + "[" + i +
+                   ", " + j + "]");
+    post_.push_back(temp + " := Unassigned");
+    return temp;
+  }
+  if (t.rank != 1) return v.text;
   return "VBArrayToVar(" + v.text + ", " + v.lower + ")";
 }
 

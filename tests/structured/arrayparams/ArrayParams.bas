@@ -64,6 +64,11 @@ Private Sub TwiceEach(ParamArray items() As Variant)
     Next
 End Sub
 
+' A fixed array of two dimensions given as a Variant keeps its bounds.
+Private Sub Corner(v As Variant)
+    Debug.Print "corner:"; LBound(v, 2); UBound(v, 2); v(1, 3)
+End Sub
+
 Sub Main()
     Dim a() As Byte, c() As Byte, i As Long
     ReDim a(0 To 0)
@@ -93,4 +98,7 @@ Sub Main()
     Next
     Debug.Print "grid:"; g(1).Cells(2, 3); UBound(g(1).Cells, 2)
     If UBound(a) < 0 Then Debug.Print Unsized(1, 2)
+    Dim m(0 To 1, 1 To 3) As Long
+    m(1, 3) = 9
+    Corner m
 End Sub

@@ -31,6 +31,7 @@ function Reversed(const src: array of Byte; src__lo: LongInt): TVBByteArray; for
 function Text(const b: array of Byte; b__lo: LongInt): string; forward;
 procedure Twice(var v: Variant); forward;
 procedure TwiceEach(const items: array of Variant); forward;
+procedure Corner(const v: Variant); forward;
 
 // Arrays are passed by reference: a parameter that a procedure resizes,
 // erases or assigns whole is the caller's array.
@@ -118,6 +119,12 @@ begin
   end;
 end;
 
+// A fixed array of two dimensions given as a Variant keeps its bounds.
+procedure Corner(const v: Variant);
+begin
+  VBDebugPrint(['corner:', VBLBound(v, 2), VBUBound(v, 2), v[1, 3]], ';;;');
+end;
+
 procedure Main;
 var
   a: TVBByteArray;
@@ -126,12 +133,17 @@ var
   g: array[0..1] of TGrid;
   r: LongInt;
   k: LongInt;
+  m: array[0..1, 1..3] of LongInt;
   _t1: LongInt;
   _t2: LongInt;
   _t3: LongInt;
   _t4: LongInt;
+  _t5: Variant;
+  _t6: LongInt;
+  _t7: LongInt;
 begin
   FillChar(g, SizeOf(g), 0);
+  FillChar(m, SizeOf(m), 0);
   a := nil;
   System.SetLength(a, 1);
   _t1 := 0;
@@ -165,6 +177,14 @@ begin
   VBDebugPrint(['grid:', g[1].Cells[2, 3], System.High(g[1].Cells[0])], ';;');
   if System.High(a) < 0 then
     VBDebugPrint([Unsized[1, 2]], '');
+  m[1, 3] := 9;
+  try
+    _t5 := VarArrayCreate([0, 1, 1, 3], varInteger);
+    for _t6 := 0 to 1 do for _t7 := 1 to 3 do _t5[_t6, _t7] := m[_t6, _t7];
+    Corner(_t5);
+  finally
+    _t5 := Unassigned;
+  end;
 end;
 
 end.
