@@ -462,6 +462,13 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
   for (const std::string& name : vb_names)
     if (translator->symbols().IsPublicConstantOfOtherModule(name))
       taken.push_back(name);
+  // Class Foo is the interface IFoo and the class TFoo: a module named
+  // ITestsFoo beside a class TestsFoo needs another unit name.
+  for (size_t i = 0; i < vb_names.size(); ++i) {
+    if ((*entries)[i].kind != pascal::ModuleKind::kClass) continue;
+    taken.push_back("I" + vb_names[i]);
+    taken.push_back("T" + vb_names[i]);
+  }
   const std::vector<pascal::UnitNameChoice> choices =
       pascal::ChooseUnitNames(vb_names, taken);
   std::set<std::string> named;  // the table has the first of a VB name

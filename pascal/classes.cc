@@ -932,7 +932,7 @@ Value UnitWriter::LateCall(const Value& base, const std::string& name,
             (a.value ? LateArgumentText(arg) : std::string("VBMissing"));
   }
   if (value != nullptr)
-    list += (list.empty() ? "" : ", ") + ToVariantText(Expr(*value));
+    list += (list.empty() ? "" : ", ") + LateArgumentText(Expr(*value));
   std::string text =
       "VBLate(" + ToVariantText(base) + ", " +
       PascalStringLiteral(DecodeCodePage(name, options_.code_page)) + ", " +

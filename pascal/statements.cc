@@ -324,6 +324,14 @@ void UnitWriter::Assign(const Statement& s, const Expression& target,
     Line(t.text + " := nil;");
     return;
   }
+  if (t.type.base == VbType::kUserDefined && !t.type.IsArray() &&
+      !v.type.IsArray() && IsVariantLike(v.type.base) && !v.nothing) {
+    // A Variant holds a record only as VB's type libraries describe it,
+    // which is not known here.
+    Warn(value.pos, "a record taken from a Variant");
+    failed_ = true;
+    return;
+  }
   if (t.type.IsArray() && !v.type.IsArray() && !IsVariantLike(v.type.base)) {
     Warn(value.pos, "an array can only be given an array");
     failed_ = true;
