@@ -5,6 +5,8 @@
 #                       under AddressSanitizer and UndefinedBehaviorSanitizer,
 #                       and under ThreadSanitizer), then each fuzz target for
 #                       a minute
+#   ./build.sh package  install what is missing, build a Release, make the
+#                       Debian package build-package/quorlan_VERSION_ARCH.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 mode="${1:-setup}"
@@ -12,7 +14,9 @@ jobs="$(nproc)"
 
 # What building and converting need; the tests need more (see test below).
 build_packages=(cmake g++ make qt6-base-dev)
-test_packages=(libgtest-dev fp-compiler clang)
+test_packages=(libgtest-dev fp-compiler clang dpkg-dev)
+# cpack's Debian package takes its dependencies from dpkg-shlibdeps.
+package_packages=(dpkg-dev)
 # Lazarus (the LCL for GTK 2, lazbuild) and a virtual display with key and
 # mouse input, for the tests that build converted applications and run them;
 # ImageMagick's import takes bench/corpus.py's screenshots and xprop (in
@@ -64,19 +68,26 @@ case "$mode" in
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     install_missing "$(clang_runtime)"
     install_missing --no-install-recommends "${lazarus_packages[@]}"
-    build build -DQUORLAN_TESTS=ON
+    build build -DQUORLAN_TESTS=ON -DQUORLAN_WERROR=ON
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
-    build build-sanitize -DQUORLAN_SANITIZE=ON
+    build build-sanitize -DQUORLAN_SANITIZE=ON -DQUORLAN_WERROR=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
     # The passes of the structured translation run on threads: under
     # ThreadSanitizer too (without the desktop program, whose Qt is not
     # built for it).
-    build build-tsan -DQUORLAN_TSAN=ON -DQUORLAN_GUI=OFF
+    build build-tsan -DQUORLAN_TSAN=ON -DQUORLAN_GUI=OFF -DQUORLAN_WERROR=ON
     (cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs")
     fuzz/run.sh 60
     ;;
+  package)
+    install_missing "${build_packages[@]}" "${package_packages[@]}"
+    cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release \
+      -DQUORLAN_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+    cmake --build build-package -j "$jobs"
+    (cd build-package && cpack -G DEB)
+    ;;
   *)
-    echo "usage: ./build.sh [setup|test]" >&2
+    echo "usage: ./build.sh [setup|test|package]" >&2
     exit 2
     ;;
 esac

@@ -4,6 +4,15 @@
 
 namespace quorlan {
 
+std::string DefaultProcTablePath(FileSystem& fs,
+                                 const std::string& program_folder) {
+  std::string beside = program_folder + "/proc.txt";
+  if (fs.Stat(beside).exists) return beside;
+  std::string installed = program_folder + "/../share/quorlan/proc.txt";
+  if (fs.Stat(installed).exists) return installed;
+  return beside;
+}
+
 ProcTable::ProcTable(FileSystem& fs, std::string path)
     : fs_(fs), path_(std::move(path)), watch_(fs_.Watch(path_)) {}
 

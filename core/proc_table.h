@@ -12,6 +12,14 @@
 
 namespace quorlan {
 
+/// Where the programs look for the default table: proc.txt beside the
+/// program (a build folder), else the installed data folder
+/// `<program folder>/../share/quorlan/proc.txt`, so an installed tree works
+/// wherever it was unpacked. The first that exists; when neither does, the
+/// one beside the program, whose reading then fails with the usual message.
+std::string DefaultProcTablePath(FileSystem& fs,
+                                 const std::string& program_folder);
+
 /// The table file, read once and read again only when its identity, size
 /// or modification time changed; it is statted whenever the file system's
 /// watch says it may have (FileSystem::Watch). One object serves one whole

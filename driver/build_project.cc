@@ -266,7 +266,10 @@ void ProjectConvert::BuildStructuredProgram() {
   std::string lpi, program_file;
   for (const std::string& path : written_files_) {
     std::string lower = Lower(path);
-    if (lower.ends_with(".lpi") || lower.ends_with(".lpk")) lpi = path;
+    // The first: the program's (or the library's), not the design-time
+    // package of the user controls written after it.
+    if (lpi.empty() && (lower.ends_with(".lpi") || lower.ends_with(".lpk")))
+      lpi = path;
     if (lower.ends_with(".dpr")) program_file = path;
   }
   ReportBuild& build = report_.build;

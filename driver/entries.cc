@@ -23,7 +23,8 @@ size_t CountLines(std::string_view text) {
   return n + (!text.empty() && text.back() != '\n');
 }
 
-// The reason the log and the report give for an entry the line rules leave.
+// The reason the log and the report give for an entry a translator leaves.
+// The line rules point to the structured translator where it does more.
 std::string_view SkipReason(std::string_view kind) {
   if (kind == "class") {
     return "class module; the structured translator translates classes";
@@ -224,7 +225,9 @@ void ProjectConvert::NoteTranslation(size_t statements, size_t untranslated,
 void ProjectConvert::AccountForOtherEntries() {
   for (const OtherEntry& other : OtherList) {
     // The structured translator converts the classes with the modules.
-    if (options_.structured && other.kind == "class") continue;
+    if (options_.structured &&
+        (other.kind == "class" || other.kind == "usercontrol"))
+      continue;
     std::string path = ProjectFolder + "/" + ToHostPath(other.path);
     ReportEntry& entry = BeginEntry(other.kind, path);
     entry.status = EntryStatus::kSkipped;

@@ -83,6 +83,7 @@ void ProjectConvert::VBPConvert(std::string project_file) {
       ConvertModulesStructured(count);
       AccountForOtherEntries();
       WriteStructuredProgramFile();
+      WriteUserControlPackage();
       if (options_.build) BuildStructuredProgram();
     } else {
       for (size_t i = 0; i < FormList.size(); ++i) ConvertListedForm(i, count);

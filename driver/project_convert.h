@@ -214,6 +214,10 @@ class ProjectConvert {
   /// The Lazarus package (.lpk) of a library project: every unit written,
   /// the runtime units with them. Reports its own failures.
   void WriteStructuredPackage();
+  /// For a project with user controls, a design-time Lazarus package
+  /// beside the program (<name>controls.lpk) with a unit registering
+  /// them, so that the form designer shows them. Reports its failures.
+  void WriteUserControlPackage();
   /// Shows a message with the error icon.
   void ShowError(std::string_view text);
   /// "A general conversion error occured!!" with the failure's description.
@@ -257,6 +261,9 @@ class ProjectConvert {
     std::string name;       // the unit's name
     std::string path;       // from the project folder
     std::string form_name;  // the form the unit declares, "" for none
+    /// A user control's VB name ("" for other units): its class is T and
+    /// that name, and it needs the LCL.
+    std::string user_control = "";
   };
   std::vector<StructuredUnit> structured_units_;
   std::string structured_main_unit_;

@@ -278,6 +278,20 @@ std::vector<StructuredSource> ListSources(
     e.logged = std::string(GetFileName(class_paths.cfilename));
     e.folder = OutputSubfolder(other.path);
   }
+  // The user controls after the classes: each is a class whose constituent
+  // controls load from its own form file, its .frx being the .ctx.
+  for (const ProjectConvert::OtherEntry& other : others) {
+    if (other.kind != "usercontrol") continue;
+    ModulePaths paths = ModulePathsFor(other.path, folder);
+    StructuredSource& e = entries.emplace_back();
+    e.kind = pascal::ModuleKind::kUserControl;
+    e.kind_name = "usercontrol";
+    e.listed = ToHostPath(other.path);
+    e.source = paths.source;
+    e.logged = std::string(GetFileName(paths.cfilename));
+    e.folder = OutputSubfolder(other.path);
+    e.frx = Rebased(paths.source, ".ctx");
+  }
   return entries;
 }
 
@@ -424,7 +438,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         }
         bool saved = SaveStructured(entry.output, unit.pascal, &error);
         // A form's unit loads its form file: without one it does not build.
-        if (saved && !unit.form_name.empty()) {
+        if (saved && (!unit.form_name.empty() || unit.user_control)) {
           saved = SaveStructured(entry.lfm, unit.lfm, &error) &&
                   SaveStructured(entry.dfm, unit.dfm, &error);
         }
@@ -432,8 +446,10 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
           NoteLineMap(entry.output, source.path, unit);
           // The program file names each unit by its path from the output
           // folder.
-          structured_units_.push_back(
-              {entry.unit, entry.folder + entry.unit + ".pas", unit.form_name});
+          structured_units_.push_back({entry.unit,
+                                       entry.folder + entry.unit + ".pas",
+                                       unit.form_name,
+                                       unit.user_control ? vb_names[i] : ""});
           if (unit.has_main && !referenced_entries_.contains(entry.listed))
             structured_main_unit_ = entry.unit;
         } else {
@@ -455,8 +471,28 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
           std::string(StripExtension(GetFileName((*entries)[i].source)));
     }
   }
+  // A public variable of a standard module named as a user control
+  // (Public Toolbar As Toolbar) is hidden by the unit of that name inside
+  // the unit itself, which sets it (Set Toolbar = Me): the unit takes
+  // another name.
   std::vector<std::string> taken = {ProgramName(ProjectFile) + "prj",
                                     "ProjectClasses"};
+  std::set<std::string> variables;
+  for (const pascal::ModuleSymbols& m : translator->symbols().modules()) {
+    if (m.is_class) continue;
+    for (const auto& [key, symbol] : m.symbols)
+      if (symbol.kind == pascal::SymbolKind::kVariable && symbol.is_public)
+        variables.insert(key);
+  }
+  std::set<std::string> hidden;
+  for (const std::string& name : vb_names) {
+    const pascal::ModuleSymbols* m = translator->symbols().FindModule(name);
+    if (m != nullptr && m->is_user_control &&
+        variables.count(pascal::Lower(name))) {
+      taken.push_back(name);
+      hidden.insert(pascal::Lower(name));
+    }
+  }
   // Module General beside an enum member General: the unit that declares
   // the member could not use the module's unit.
   for (const std::string& name : vb_names)
@@ -469,8 +505,11 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
     taken.push_back("I" + vb_names[i]);
     taken.push_back("T" + vb_names[i]);
   }
-  const std::vector<pascal::UnitNameChoice> choices =
+  std::vector<pascal::UnitNameChoice> choices =
       pascal::ChooseUnitNames(vb_names, taken);
+  for (size_t i = 0; i < choices.size(); ++i)
+    if (hidden.count(pascal::Lower(vb_names[i])))
+      choices[i].reason = "the name of a public variable";
   std::set<std::string> named;  // the table has the first of a VB name
   for (size_t i = 0; i < choices.size(); ++i) {
     StructuredSource& e = (*entries)[i];
@@ -480,7 +519,8 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
       translator->SetUnitName(vb_names[i], e.unit);
     std::string base = output_folder_ + "/" + e.folder + e.unit;
     e.output = base + ".pas";
-    if (e.kind == pascal::ModuleKind::kForm) {
+    if (e.kind == pascal::ModuleKind::kForm ||
+        e.kind == pascal::ModuleKind::kUserControl) {
       e.lfm = base + ".lfm";
       e.dfm = base + ".dfm";
     }
@@ -759,7 +799,9 @@ void ProjectConvert::WriteStructuredPackage() {
   package.name = ProgramName(ProjectFile) + "prj";
   package.needs_lcl = std::any_of(
       structured_units_.begin(), structured_units_.end(),
-      [](const StructuredUnit& u) { return !u.form_name.empty(); });
+      [](const StructuredUnit& u) {
+        return !u.form_name.empty() || !u.user_control.empty();
+      });
   package.units.push_back(
       {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""});
   if (package.needs_lcl) {
@@ -788,6 +830,63 @@ void ProjectConvert::WriteStructuredPackage() {
     if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
   }
   feedback_.LogLine("A library project: its units make the Lazarus package " +
+                    Shown(files.front().first) + ".");
+}
+
+}  // namespace quorlan
+
+namespace quorlan {
+
+void ProjectConvert::WriteUserControlPackage() {
+  std::vector<const StructuredUnit*> controls;
+  for (const StructuredUnit& unit : structured_units_)
+    if (!unit.user_control.empty()) controls.push_back(&unit);
+  if (controls.empty()) return;
+  // The designer makes the controls of the project's forms: the package
+  // holds every unit they may use, and a unit that registers them.
+  const std::string name = ProgramName(ProjectFile);
+  forms::LazarusPackage package;
+  package.name = name + "controls";
+  package.register_unit = name + "register";
+  package.needs_lcl = true;
+  package.units.push_back(
+      {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""});
+  package.units.push_back(
+      {.unit_name = "VBForms", .file = "VBForms.pas", .form_name = ""});
+  size_t longest_unit = package.name.size();
+  for (const StructuredUnit& unit : structured_units_) {
+    if (!unit.form_name.empty()) continue;
+    package.units.push_back(
+        {.unit_name = unit.name, .file = unit.path, .form_name = ""});
+    longest_unit = std::max(longest_unit, unit.name.size());
+  }
+  package.units.push_back({.unit_name = package.register_unit,
+                           .file = package.register_unit + ".pas",
+                           .form_name = ""});
+  package.unit_output_folder =
+      CompiledUnitsFolder(output_folder_, longest_unit);
+  std::string uses, classes;
+  for (const StructuredUnit* c : controls) {
+    uses += ", " + c->name;
+    classes += std::string(classes.empty() ? "" : ", ") + "T" + c->user_control;
+  }
+  std::string reg =
+      "{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}\n"
+      "unit " + package.register_unit + ";\n\n"
+      "// The project's user controls on the designer's palette.\n\n"
+      "interface\n\nprocedure Register;\n\nimplementation\n\n"
+      "uses\n  Classes" + uses + ";\n\n"
+      "procedure Register;\nbegin\n  RegisterComponents('" + name + "', [" +
+      classes + "]);\nend;\n\nend.\n";
+  std::string error;
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {output_folder_ + "/" + package.name + ".lpk",
+       WithCrLf(forms::WriteLazarusPackage(package))},
+      {output_folder_ + "/" + package.register_unit + ".pas", WithCrLf(reg)},
+  };
+  for (const auto& [file, text] : files)
+    if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
+  feedback_.LogLine("The user controls for the Lazarus designer: the package " +
                     Shown(files.front().first) + ".");
 }
 

@@ -13,7 +13,8 @@ vb6::Module ParseModuleTree(const pascal::SourceModule& module,
                             const pascal::GeneratorOptions& options,
                             std::vector<vb6::Diagnostic>* diagnostics) {
   vb6::ParseOptions po;
-  if (module.kind == pascal::ModuleKind::kClass)
+  if (module.kind == pascal::ModuleKind::kClass ||
+      module.kind == pascal::ModuleKind::kUserControl)
     po.kind = vb6::ModuleKind::kCls;
   // The generator writes #If blocks as {$IF}: the parser keeps them.
   po.keep_conditionals = true;
@@ -35,8 +36,10 @@ pascal::ModuleTree ReadModule(const pascal::SourceModule& module,
                               const pascal::GeneratorOptions& options) {
   pascal::ModuleTree read;
   read.tree = ParseModuleTree(module, options, &read.diagnostics);
-  if (module.kind == pascal::ModuleKind::kForm)
+  if (module.kind == pascal::ModuleKind::kForm ||
+      module.kind == pascal::ModuleKind::kUserControl)
     read.form = forms::ReadFormDescription(module.text);
+  read.user_control = module.kind == pascal::ModuleKind::kUserControl;
   return read;
 }
 

@@ -56,6 +56,9 @@ struct Control {
   std::vector<Property> properties;  // in their order, Index included
   std::vector<Control> children;     // in their order (z-order, bottom first)
   int line = 0;
+  /// An instance of one of the project's user controls: the Pascal class
+  /// its unit declares ("TUCEdit"), set by the translator; "" otherwise.
+  std::string user_control_class;
 
   /// The property named `name` (letter case ignored); nullptr when absent.
   const Property* Find(std::string_view name) const;

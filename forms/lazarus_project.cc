@@ -221,7 +221,9 @@ std::string WriteLazarusPackage(const LazarusPackage& p) {
   out += "<CONFIG>\n";
   out += "  <Package Version=\"5\">\n";
   out += "    <Name Value=\"" + Xml(p.name) + "\"/>\n";
-  out += "    <Type Value=\"RunTimeOnly\"/>\n";
+  out += std::string("    <Type Value=\"") +
+         (p.register_unit.empty() ? "RunTimeOnly" : "RunAndDesignTime") +
+         "\"/>\n";
   out += "    <CompilerOptions>\n";
   out += "      <Version Value=\"11\"/>\n";
   out += "      <SearchPaths>\n";
@@ -245,6 +247,8 @@ std::string WriteLazarusPackage(const LazarusPackage& p) {
     out += "      <" + tag + ">\n";
     out += "        <Filename Value=\"" + Xml(u.file) + "\"/>\n";
     out += "        <UnitName Value=\"" + Xml(u.unit_name) + "\"/>\n";
+    if (!p.register_unit.empty() && u.unit_name == p.register_unit)
+      out += "        <HasRegisterProc Value=\"True\"/>\n";
     out += "      </" + tag + ">\n";
   }
   out += "    </Files>\n";

@@ -70,6 +70,9 @@ struct LazarusPackage {
   bool needs_lcl = false;
   /// As GuiProgram's.
   std::string unit_output_folder;
+  /// A design-time package: the unit whose Register procedure registers
+  /// its components with the Lazarus designer; "" for a run-time package.
+  std::string register_unit;
 };
 
 /// The text of the .lpk: every unit as a file of the package, its folders

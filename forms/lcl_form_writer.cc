@@ -11,6 +11,7 @@
 
 #include "base/charset.h"
 #include "base/text.h"
+#include "forms/user_control_files.h"
 
 namespace quorlan::forms {
 namespace {
@@ -204,6 +205,7 @@ class Writer {
   FormFile Run() {
     const Control& form = model_.form;
     used_.assign(options_.events.size(), false);
+    if (IsClass(form, "UserControl")) return UserControlRun();
     std::string form_name = form.name.empty() ? "Form1" : form.name;
     Out(0, "object " + form_name + ": T" + form_name);
     double cw = form.Number("ClientWidth", 4800);
@@ -247,6 +249,49 @@ class Writer {
       }
     }
     return std::move(file_);
+  }
+
+  // A user control's own file: its size and colours, and its constituent
+  // controls, which it loads when it is made.
+  FormFile UserControlRun() {
+    const Control& form = model_.form;
+    std::string name = form.name.empty() ? "UserControl1" : form.name;
+    Out(0, "object " + name + ": T" + name);
+    Pos(1, "Left", 0);
+    Pos(1, "Top", 0);
+    Pos(1, "Width", TwipsToPixels(form.Number("ClientWidth", 4800)));
+    Pos(1, "Height", TwipsToPixels(form.Number("ClientHeight", 3600)));
+    Colors(form, 1, false);
+    Font(form, 1, true);
+    Events(form, 1, true);
+    FrxWarnings(form, {});
+    Children(form, 1);
+    Out(0, "end");
+    for (size_t i = 0; i < options_.events.size(); ++i) {
+      if (!used_[i]) {
+        Warn(0, "event " + options_.events[i].event + " of '" +
+                    options_.events[i].control +
+                    "' not bound: the user control has no such control");
+      }
+    }
+    return std::move(file_);
+  }
+
+  void UserControlBag(const Control& c, int d,
+                      std::vector<std::string_view>& consumed) {
+    std::string bag;
+    for (const UserControlProperty& p : UserControlProperties(c, options_.frx)) {
+      if (p.kind == 'P') {
+        if (const Property* found = c.Find(p.name)) consumed.push_back(found->name);
+      }
+      std::string value = p.text;
+      if (p.kind == 'S') {
+        bool ok = true;
+        value = ToUtf8(p.text, options_.code_page, &ok);
+      }
+      bag += p.name + "=" + p.kind + ":" + value + "\n";
+    }
+    if (!bag.empty()) Out(d, "VBProperties = " + QuoteText(bag, options_.dialect));
   }
 
   static bool HasMenus(const Control& form) {
@@ -485,7 +530,8 @@ class Writer {
            ComponentName(c) + ": a diagonal Line has no counterpart: skipped");
       return;
     }
-    if (!EqualsIgnoringAsciiCase(c.library, "VB") || cls == "TPanel") {
+    if (c.user_control_class.empty() &&
+        (!EqualsIgnoringAsciiCase(c.library, "VB") || cls == "TPanel")) {
       if (!IsClass(c, "PictureBox")) {
         Warn(c.line, ComponentName(c) + ": " + c.library + "." + c.class_name +
                          " has no counterpart: written as a TPanel");
@@ -515,6 +561,15 @@ class Writer {
     if (c.Find("TabStop") != nullptr && !c.Flag("TabStop", true) &&
         IsWindowed(cls)) {
       Out(d, "TabStop = False");
+    }
+    if (!c.user_control_class.empty()) {
+      // What the form saved for it reaches its ReadProperties.
+      UserControlBag(c, d, consumed);
+      Events(c, d, false);
+      FrxWarnings(c, consumed);
+      if (!c.children.empty()) Children(c, d);
+      Out(depth, "end");
+      return;
     }
 
     if (cls == "TButton" || cls == "TCheckBox" || cls == "TRadioButton" ||
@@ -763,6 +818,7 @@ void CollectComponents(const Control& parent, FormDialect dialect,
 }  // namespace
 
 std::string_view PascalControlClass(const Control& c, FormDialect) {
+  if (!c.user_control_class.empty()) return c.user_control_class;
   if (!EqualsIgnoringAsciiCase(c.library, "VB")) return "TPanel";
   struct Row {
     std::string_view vb;

@@ -26,7 +26,7 @@ if ! command -v clang++ >/dev/null ||
     "apt-get install clang libclang-rt-N-dev (N: clang's major version)" >&2
   exit 2
 fi
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLAN_WERROR=ON \
   -DQUORLAN_FUZZ=ON -DQUORLAN_GUI=OFF -DQUORLAN_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}" >/dev/null
 

@@ -28,6 +28,19 @@ namespace quorlan::pascal::internal {
 namespace {
 
 // The members of interface IFoo for class `cls`, one declaration a line.
+// The lines of `text` indented two more spaces.
+std::string ReplaceIndent(const std::string& text) {
+  std::string out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    out += "  " + text.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  return out;
+}
+
 std::vector<std::string> InterfaceMembers(const ModuleSymbols& cls) {
   std::vector<std::string> out;
   for (const std::string& key : cls.member_order) {
@@ -135,10 +148,10 @@ std::string MemberParams(const std::vector<ParamInfo>& params) {
 std::string MemberArgs(const std::vector<ParamInfo>& params) {
   std::string text;
   for (const ParamInfo& p : params) {
-    text += (text.empty() ? "" : ", ") + PascalName(p.name);
-    // An array comes with its lower bound.
-    if (p.type.IsArray() && !p.param_array)
-      text += ", " + PascalName(p.name) + "__lo";
+    if (!text.empty()) text += ", ";
+    std::string name = PascalName(p.name);
+    text += name;
+    if (!p.param_array && p.type.IsArray()) text += ", " + name + "__lo";
   }
   return text;
 }
@@ -542,9 +555,10 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
           AssignMember(s.pos, me, n->name, args, value, is_set);
           return true;
         }
-        if (sym.kind == SymbolKind::kVariable && sym.with_events && !args) {
+        if (sym.kind == SymbolKind::kVariable && sym.with_events && !args &&
+            ClassOf(sym.type) != nullptr) {
           // Setting a WithEvents variable moves its handlers to the new
-          // object.
+          // object (one of a library's class has none here).
           Value v = ConvertToClass(Expr(value), sym.type);
           if (failed_) return true;
           Flush();
@@ -993,7 +1007,8 @@ void UnitWriter::HoldSelf(const vb6::Procedure& proc, std::string* vars,
   // End Sub before its caller lets go of the object. Class_Initialize runs
   // inside the constructor, where the count cannot reach 0, and
   // Class_Terminate while the object is already being freed.
-  if (!class_) return;
+  // A user control is no counted object: the form that holds it frees it.
+  if (!class_ || user_control_) return;
   std::string name = Lower(proc.name);
   if (name == "class_initialize" || name == "class_terminate") return;
   *vars += "  _Self: IInterface;\n";
@@ -1008,8 +1023,11 @@ void UnitWriter::WriteClass() {
   auto method = [&](const std::string& header, const std::string& body) {
     methods += header + "\nbegin\n" + body + "end;\n\n";
   };
-  std::string create_body = "  inherited Create;\n";
+  std::string create_body =
+      user_control_ ? "  inherited Create(AOwner);\n" : "  inherited Create;\n";
   std::string destroy_body;
+  UserControlParts uc;
+  if (user_control_) uc = WriteUserControlParts();
   bool has_init = false, has_term = false;
   for (const vb6::Procedure& p : module_.procedures) {
     if (p.kind != vb6::ProcedureKind::kSub || !p.parameters.empty()) continue;
@@ -1017,6 +1035,7 @@ void UnitWriter::WriteClass() {
     if (Lower(p.name) == "class_terminate") has_term = true;
   }
   if (has_term) destroy_body += "  Class_Terminate;\n";
+  destroy_body += uc.destroy;
   for (const std::string& key : cls.member_order) {
     auto it = cls.symbols.find(key);
     if (it == cls.symbols.end() || it->second.kind != SymbolKind::kVariable)
@@ -1084,6 +1103,7 @@ void UnitWriter::WriteClass() {
   fields += class_statics_;
   create_body += class_init_;
   if (has_init) create_body += "  Class_Initialize;\n";
+  create_body += uc.create;
   // Events: a list of handlers each, and the methods that add, remove and
   // call them.
   for (const std::string& key : cls.event_order) {
@@ -1094,12 +1114,21 @@ void UnitWriter::WriteClass() {
     std::string args = MemberArgs(e.params);
     std::string raise = MemberHeader("", e.pascal, e.params, nullptr);
     privates += "    " + raise + "\n";
+    std::string call = "  for _I := 0 to High(_Handlers) do\n    _Handlers[_I](" +
+                       args + ");\n";
+    std::string sender;
+    if (user_control_) {
+      // The form's handler of a control array asks which member raised it.
+      sender = "  _Sender: TComponent;\n";
+      call = "  _Sender := VBEventSender;\n  VBEventSender := Self;\n  try\n" +
+             ReplaceIndent(call) + "  finally\n    VBEventSender := _Sender;\n" +
+             "  end;\n";
+    }
     methods += MemberHeader(type + ".", e.pascal, e.params, nullptr) +
-               "\nvar\n  _Handlers: " + et + "List;\n  _I: Integer;\nbegin\n" +
+               "\nvar\n  _Handlers: " + et + "List;\n  _I: Integer;\n" +
+               sender + "begin\n" +
                "  // A handler may remove itself: the list is copied first.\n" +
-               "  _Handlers := Copy(" + list + ");\n" +
-               "  for _I := 0 to High(_Handlers) do\n    _Handlers[_I](" +
-               args + ");\nend;\n\n";
+               "  _Handlers := Copy(" + list + ");\n" + call + "end;\n\n";
     publics +=
         "    procedure Advise_" + e.name + "(const Handler: " + et + ");\n";
     publics +=
@@ -1119,7 +1148,8 @@ void UnitWriter::WriteClass() {
   }
   // Implements Other: Other's members are this class's Other_Member
   // procedures (method resolution clauses); Other's events are not.
-  std::string bases = "TVBObject, " + intf;
+  std::string bases =
+      (user_control_ ? "TVBUserControl, " : "TVBObject, ") + intf;
   for (const std::string& name : cls.implements) {
     const ModuleSymbols* other = symbols_.FindClass(name);
     if (other == nullptr || other == own_) {
@@ -1185,16 +1215,24 @@ void UnitWriter::WriteClass() {
     }
   }
   methods += LateDispatch();
-  method("constructor " + type + ".Create;", create_body);
+  std::string create_params = user_control_ ? "(AOwner: TComponent)" : "";
+  method("constructor " + type + ".Create" + create_params + ";", create_body);
   method("destructor " + type + ".Destroy;",
          destroy_body + "  inherited Destroy;\n");
   method("class procedure " + type + ".Auto(var Ref: " + intf + ");",
-         "  if Ref = nil then\n    Ref := " + type + ".Create;\n");
+         "  if Ref = nil then\n    Ref := " + type + ".Create" +
+             (user_control_ ? "(nil)" : "") + ";\n");
+  methods += uc.methods;
 
   std::string decl = "type\n  " + type + " = class(" + bases + ")\n";
+  // The constituent controls and their event methods, which the control's
+  // form file names.
+  if (user_control_) decl += "  published\n" + uc.published;
   decl += "  private\n" + fields + class_private_ + privates;
-  decl +=
-      "  public\n    constructor Create;\n    destructor Destroy; override;\n";
+  if (user_control_) decl += "  protected\n" + uc.overrides;
+  decl += "  public\n    constructor Create" + create_params + ";" +
+          (user_control_ ? " override;" : "") +
+          "\n    destructor Destroy; override;\n";
   decl +=
       "    /// Dim x As New " + cls.name + ": makes the object on first use.\n";
   decl += "    class procedure Auto(var Ref: " + intf + "); static;\n";

@@ -670,6 +670,18 @@ void UnitWriter::EmitWith(const Statement&, const vb6::WithStmt& n) {
     failed_ = true;
     return;
   }
+  if (std::optional<Value> uc = UserControlInstance(*n.object)) {
+    // With on a user control on a form: its members go to its class, its
+    // extender's to the form hooks.
+    std::optional<FormTarget> t = FormObject(*n.object);
+    Flush();
+    fn_.with_objects.push_back(*uc);
+    if (t) form_with_.emplace_back(fn_.with_objects.size(), *t);
+    Block(n.body);
+    if (t) form_with_.pop_back();
+    fn_.with_objects.pop_back();
+    return;
+  }
   if (std::optional<FormTarget> t = FormObject(*n.object)) {
     // With on a form or a control: its members go to the form hooks.
     Flush();

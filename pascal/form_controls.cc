@@ -59,6 +59,9 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
         for (const forms::Control& child : c.children) tags(child, false);
       };
   tags(form_model_->form, true);
+  std::vector<std::string> declarations;
+  // The events of its user controls are advised when the form is made.
+  prologue += UserControlEventHandlers(form_class, &declarations, methods);
   const Symbol* load = nullptr;
   for (const vb6::Procedure& proc : module_.procedures) {
     const Symbol* sym = symbols_.LookupIn(module_.name, proc.name);
@@ -71,7 +74,6 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
       prologue += "\n  " + sym->pascal + ";";
     if (lower == "form_load" || lower == "mdiform_load") load = sym;
   }
-  std::vector<std::string> declarations;
   auto add = [&](const FormHandler& h) {
     declarations.push_back(h.declaration);
     *methods += "\n" + h.body;
@@ -95,6 +97,7 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
       continue;
     std::string lower = Lower(proc.name);
     if (lower == "form_initialize" || lower == "mdiform_initialize") continue;
+    if (IsUserControlEvent(proc.name)) continue;
     FormHandlerInput in;
     in.model = form_model_;
     in.form_class = form_class;
@@ -233,8 +236,19 @@ bool UnitWriter::ControlIntoVariant(const Expression& target,
     EnsureForm(*f);
     object = f->text;
   } else {
+    // Not a control: what the look wrote is dropped, so that the value is
+    // not worked out twice when the assignment is written after all.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size(),
+           post_mark = post_.size();
+    bool was_failed = failed_;
     Value v = Expr(value);
-    if (TypedControl(v.type) == nullptr) return false;
+    if (TypedControl(v.type) == nullptr) {
+      unit_.diagnostics.resize(diag_mark);
+      pre_.resize(pre_mark);
+      post_.resize(post_mark);
+      failed_ = was_failed;
+      return false;
+    }
     object = v.text;
   }
   if (failed_) return true;
@@ -289,6 +303,7 @@ bool UnitWriter::ConvertControl(const Value& v, const TypeInfo& to,
 }
 
 bool UnitWriter::TypeOfControl(const vb6::TypeOfExpr& n, Value* out) {
+  if (TypeOfUserControl(n, out)) return true;
   std::string_view cls = ControlTypeClass(n.type_name);
   if (cls.empty() || !n.object || symbols_.FindClass(n.type_name)) return false;
   Value v;
@@ -330,7 +345,7 @@ bool UnitWriter::CompareControls(const Value& l, BinaryOp op, const Value& r,
 
 std::string UnitWriter::FormText(const FormInfo& form) {
   if (form_ != nullptr && Lower(form.name) == Lower(form_->name))
-    return PascalName(form.name);
+    return user_control_ ? "Self" : PascalName(form.name);
   // Another form: through its unit, which creates it on first use.
   used_units_.insert(Lower(form.name));
   uses_forms_ = true;
@@ -353,7 +368,8 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
         return FormTarget{s->pascal, form_, c, true};
       }
     }
-    if (form_ != nullptr && lower == "me")
+    if (form_ != nullptr &&
+        (lower == "me" || (user_control_ && lower == "usercontrol")))
       return FormTarget{FormText(*form_), form_, nullptr};
     if (form_ != nullptr) {
       const FormControlInfo* c = form_->FindControl(n->name);
@@ -511,6 +527,7 @@ bool UnitWriter::FormObjectValue(const FormTarget& t, const vb6::Position& pos,
 bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
                           Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (UserControlValue(e, out)) return true;
   if (std::optional<FormTarget> t = FormObject(e))
     return FormObjectValue(*t, e.pos, n.name, out);
   std::string constant;
@@ -539,6 +556,7 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
 
 bool UnitWriter::FormValue(const Expression& e, Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (UserControlValue(e, out)) return true;
   if (FormArrayBound(e, out)) return true;
   {
     const vb6::MemberExpr* cm = std::get_if<vb6::MemberExpr>(&e.node);
@@ -657,6 +675,7 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
 bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
                             bool is_set) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (UserControlAssign(target, value, is_set)) return true;
   if (ScreenMember(target) == "mousepointer" && !FindLocal("Screen") &&
       !Find("Screen")) {
     std::string v = ConvertText(Expr(value), ScalarType(VbType::kInteger));
@@ -680,6 +699,10 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
       } else if (const Symbol* sym = Find(n->name);
                  sym != nullptr && sym->kind == SymbolKind::kVariable) {
         type = &sym->type;
+      } else if (fn_.symbol && fn_.symbol->is_function &&
+                 fn_.lower == Lower(n->name)) {
+        // Set FindForm = Forms(i) in a Function As Form: its result.
+        type = &fn_.symbol->type;
       }
       if (type != nullptr && TypedControl(*type) == nullptr)
         return ControlIntoVariant(target, value);
@@ -774,6 +797,7 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
 bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
                                    std::string* text) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (UserControlCall(s, c, text)) return true;
   const Expression& callee = *c.callee;
   if (const auto* n = std::get_if<vb6::NameExpr>(&callee.node)) {
     if (FindLocal(n->name) || Find(n->name)) return false;

@@ -431,6 +431,8 @@ constexpr MemberRow kMembers[] = {
     {"picture", kPicture, "VBGetPicture(%c)", "VBSetPicture(%c, %v)", kV},
     {"image", kPicture, "VBGetPicture(%c)", "", kV},
     {"windowstate", kForm, "Ord(%c.WindowState)", "%c.WindowState := TWindowState(%v)", kI},
+    // A window's handle, for API calls (which raise 453 off Windows).
+    {"hwnd", kForm, "LongInt(%c.Handle)", "", kL},
     // Methods.
     {"setfocus", kVisual, "", "VBSetFocus(%c)", kN, true},
     {"refresh", kVisual, "", "%c.Refresh", kN, true},

@@ -35,9 +35,10 @@ struct GeneratorOptions {
   std::vector<std::string> unmapped_libraries{};
 };
 
-/// What a source file is: a standard module (.bas), a form (.frm) or a
-/// class module (.cls).
-enum class ModuleKind { kModule, kForm, kClass };
+/// What a source file is: a standard module (.bas), a form (.frm), a
+/// class module (.cls) or a user control (.ctl: a class with a form's
+/// description).
+enum class ModuleKind { kModule, kForm, kClass, kUserControl };
 
 /// A VB module as read from disk: `path` names it in diagnostics.
 struct SourceModule {
@@ -70,6 +71,9 @@ struct GeneratedUnit {
   std::string form_name;
   std::string lfm;
   std::string dfm;
+  /// A user control's unit: `lfm` and `dfm` hold its constituent controls,
+  /// and `form_name` stays empty (it is no form of the program).
+  bool user_control = false;
   std::vector<ApiFunction> api_functions;  // its Declares, in source order
   /// The VB line (from 1) that each line of `pascal` was written for, one
   /// entry a line; 0 for lines of no VB statement (heads, declarations).
@@ -83,6 +87,8 @@ struct ModuleTree {
   vb6::Module tree;
   std::vector<vb6::Diagnostic> diagnostics;
   std::optional<forms::FormReadResult> form;
+  /// A user control: `form` is its description, `tree` a class module.
+  bool user_control = false;
 };
 
 /// Translates a project one module at a time, so that only one syntax
@@ -106,6 +112,7 @@ class ProjectTranslator {
     vb6::Module tree;
     std::vector<ProcedureFacts> procedures;
     std::optional<FormInfo> form;  // a form's controls
+    bool user_control = false;     // a .ctl: a class, not a form
     /// The bodies were dropped: kept only when the module makes addresses
     /// (VarPtr, AddressOf...), whose spread walks them.
     bool bodies_dropped = false;

@@ -16,6 +16,7 @@
 #include "pascal/pascal_names.h"
 #include "pascal/shared_declarations.h"
 #include "pascal/unit_writer.h"
+#include "pascal/user_controls.h"
 #include "vb6/tree_walk.h"
 
 namespace quorlan::pascal {
@@ -31,6 +32,7 @@ GeneratedUnit GenerateFormUnit(const vb6::Module& module,
                                const GeneratorOptions& options) {
   // The form file names the class after the VB_Name, as the unit does.
   if (!module.name.empty()) form.model.form.name = module.name;
+  MarkUserControlInstances(symbols, &form.model.form);
   FormInfo fallback;
   const FormInfo* info = symbols.FindForm(module.name);
   if (info == nullptr) {
@@ -158,12 +160,14 @@ ProjectTranslator::Parsed ProjectTranslator::Prepare(ModuleTree module) {
     vb6::ReleaseBodies(&parsed.tree);
     parsed.bodies_dropped = true;
   }
-  if (module.form)
+  parsed.user_control = module.user_control;
+  if (module.form && !module.user_control)
     parsed.form = FormInfoOf(module.form->model, parsed.tree.name);
   return parsed;
 }
 
 void ProjectTranslator::SettleSymbols() {
+  symbols_.BindUserControlInstances();
   SettleConstantTypes(symbols_, options_);
 }
 
@@ -177,6 +181,7 @@ void ProjectTranslator::AddParsed(const Parsed& parsed,
                                   const vb6::Module* bodies) {
   symbols_.AddModule(bodies != nullptr ? *bodies : parsed.tree,
                      parsed.procedures);
+  if (parsed.user_control) symbols_.MarkUserControl(parsed.tree.name);
   if (parsed.form) {
     symbols_.ExportFormMembers(parsed.tree);
     symbols_.AddForm(*parsed.form);
@@ -187,6 +192,11 @@ GeneratedUnit ProjectTranslator::Translate(ModuleTree module,
                                            const SourceModule& source) const {
   GeneratorOptions options = options_;
   options.unit_name = source.unit_name;
+  if (module.user_control && module.form)
+    return Finish(GenerateUserControlUnit(module.tree, source,
+                                          std::move(*module.form), symbols_,
+                                          options),
+                  std::move(module.diagnostics));
   if (module.form)
     return Finish(GenerateFormUnit(module.tree, source, std::move(*module.form),
                                    symbols_, options),
@@ -201,15 +211,25 @@ std::vector<GeneratedUnit> TranslateTrees(
   SymbolTable symbols;
   for (ModuleTree& m : modules) {
     symbols.AddModule(m.tree);
-    if (m.form) {
+    if (m.user_control) {
+      symbols.MarkUserControl(m.tree.name);
+    } else if (m.form) {
       symbols.ExportFormMembers(m.tree);
       symbols.AddForm(FormInfoOf(m.form->model, m.tree.name));
     }
   }
+  symbols.BindUserControlInstances();
   SettleConstantTypes(symbols, options);
   std::vector<GeneratedUnit> units;
   for (size_t i = 0; i < modules.size(); ++i) {
     ModuleTree& m = modules[i];
+    if (m.user_control && m.form) {
+      units.push_back(Finish(
+          GenerateUserControlUnit(m.tree, sources[i], std::move(*m.form),
+                                  symbols, options),
+          std::move(m.diagnostics)));
+      continue;
+    }
     units.push_back(
         Finish(m.form ? GenerateFormUnit(m.tree, sources[i], std::move(*m.form),
                                          symbols, options)

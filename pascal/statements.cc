@@ -344,15 +344,17 @@ void UnitWriter::Assign(const Statement& s, const Expression& target,
     failed_ = true;
     return;
   }
-  if (v.open_array && t.type.IsArray() && t.type.dynamic) {
-    // A parameter's open array is no dynamic array: copied element by
-    // element, as VB copies the array.
+  if (v.open_array && !t.open_array && t.type.IsArray() &&
+      t.type.dynamic && t.type.rank == 1) {
+    // An array parameter of a class member is an open array, which Pascal
+    // does not assign to a dynamic one: its elements are copied.
     std::string i = NewTemp(ScalarType(VbType::kLong));
     Flush();
     Line("SetLength(" + t.text + ", Length(" + v.text + "));");
-    Line("for " + i + " := 0 to System.High(" + v.text + ") do " + t.text +
-         "[" + i + "] := " + v.text + "[" + i + "];");
-    if (t.lower.ends_with("__lo")) Line(t.lower + " := " + v.lower + ";");
+    Line("for " + i + " := 0 to High(" + v.text + ") do");
+    Line("  " + t.text + "[" + i + "] := " + v.text + "[" + i + "];");
+    if (t.lower != "0" && t.lower != v.lower)
+      Line(t.lower + " := " + v.lower + ";");
     return;
   }
   text = t.text + " := " + ConvertText(v, t.type) + ";";

@@ -212,6 +212,8 @@ struct ModuleSymbols {
   std::string enum_member;
   /// VB's Collection: a class of the runtime (IVBCollection), no unit.
   bool builtin = false;
+  /// A user control (.ctl): a class whose objects are controls.
+  bool is_user_control = false;
   /// Member procedures and variables in declaration order (lower case).
   std::vector<std::string> member_order;
 };
@@ -223,6 +225,9 @@ struct FormControlInfo {
   std::string vb_class;      // TextBox, CommandButton, Menu
   std::string pascal_class;  // TEdit, TButton, TMenuItem
   bool is_array = false;     // used as Command1(i)
+  /// An instance of a user control of the project: vb_class names its
+  /// class module, pascal_class is its Pascal class.
+  bool user_control = false;
 };
 
 /// A form of the project: its VB_Name and its controls.
@@ -408,6 +413,13 @@ class SymbolTable {
   void AddForm(FormInfo form);
   /// The form of that VB_Name (any case), or null.
   const FormInfo* FindForm(std::string_view name) const;
+  /// Marks the added class module `name` a user control (user_controls.cc).
+  void MarkUserControl(std::string_view name);
+  /// The user control named `name` (any case), or null.
+  const ModuleSymbols* FindUserControl(std::string_view name) const;
+  /// Gives the controls of every form that are instances of the project's
+  /// user controls their class: run once every module is added.
+  void BindUserControlInstances();
   /// The class module named `name` (any case), or null when the project
   /// has no such class. Collection (or VBA.Collection) not declared by the
   /// project is the runtime's, named VBCollection.

@@ -211,7 +211,8 @@ GeneratedUnit UnitWriter::Run() {
   // and 6 (Overflow) instead of silent wrong values.
   out += "{$R+}{$Q+}\n";
   std::string form_interface, form_methods;
-  if (form_ != nullptr) WriteFormClass(&form_interface, &form_methods);
+  if (form_ != nullptr && !user_control_)
+    WriteFormClass(&form_interface, &form_methods);
   // VB6 aligns the members of a user-defined type to their size, up to 4
   // bytes (a Double at a multiple of 4), as API calls and CopyMemory expect.
   out += "{$A4}\n";

@@ -184,7 +184,8 @@ inline std::string EventType(std::string_view cls, std::string_view event) {
 // The parameter list of a class member, "" when it has none. Members keep
 // one signature whatever their bodies do: ByRef is var, ByVal a value.
 std::string MemberParams(const std::vector<ParamInfo>& params);
-// The arguments that pass MemberParams' parameters on: "a, a__lo, n".
+// The arguments that pass a member's parameters on, by name, as
+// MemberParams declares them (an array with its lower bound).
 std::string MemberArgs(const std::vector<ParamInfo>& params);
 
 // "function Get_Name: string;", with `owner` ("TFoo.") before the name.
@@ -296,6 +297,9 @@ class UnitWriter {
     form_model_ = model;
     form_ = info;
   }
+  /// Makes the class module a user control (SetForm gives its
+  /// constituent controls).
+  void SetUserControl() { user_control_ = true; }
   /// The event bindings of the form's methods, for its form files.
   const std::vector<forms::EventBinding>& form_bindings() const {
     return form_bindings_;
@@ -427,6 +431,41 @@ class UnitWriter {
   const forms::FormModel* form_model_ = nullptr;
   const FormInfo* form_ = nullptr;
   std::vector<forms::EventBinding> form_bindings_;
+
+  // ---- user controls (user_controls.cc)
+  bool user_control_ = false;  // this class module is a user control
+  // What WriteClass adds for a user control: the published fields and
+  // event methods of its constituent controls, the overrides of
+  // TVBUserControl's VB* methods, their bodies, and what the constructor
+  // and destructor run (UserControl_Initialize, UserControl_Terminate).
+  struct UserControlParts {
+    std::string published, overrides, methods, create, destroy;
+  };
+  UserControlParts WriteUserControlParts();
+  // The instance of a user control that `e` names on a form (UCEdit1,
+  // frmMain.UCEdit1, UCSwatch1(i)), or null; `*indexed` for an array's.
+  const FormControlInfo* NamedUserControl(const Expression& e,
+                                          bool* indexed) const;
+  // That instance as an object of its class (through its interface).
+  std::optional<Value> UserControlInstance(const Expression& e);
+  // Inside With on an instance: the instance, else nullopt.
+  std::optional<Value> UserControlWith() const;
+  // Hooks of FormName/FormValue, FormAssign, FormCallStatement and
+  // TypeOfControl: Extender and Ambient inside a user control, members
+  // of instances, PropertyChanged, TypeOf x Is Foo.
+  bool UserControlValue(const Expression& e, Value* out);
+  bool UserControlAssign(const Expression& target, const Expression& value,
+                         bool is_set);
+  bool UserControlCall(const Statement& s, const vb6::CallStmt& c,
+                       std::string* text);
+  bool TypeOfUserControl(const vb6::TypeOfExpr& n, Value* out);
+  // A form's procedure that handles an event of one of its user controls.
+  bool IsUserControlEvent(const std::string& proc_name) const;
+  // The form's methods for its user controls' events; returns the
+  // statements that advise them, for the form's first method.
+  std::string UserControlEventHandlers(const std::string& form_class,
+                                       std::vector<std::string>* declarations,
+                                       std::string* methods);
 
   // ---- output helpers
   void Line(std::string_view text) {

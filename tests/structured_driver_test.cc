@@ -70,7 +70,7 @@ TEST_F(StructuredDriverTest, AMissingModuleIsReportedAndTheOthersConverted) {
 
 TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
   // The class comes after the module that uses it, in a subfolder; the
-  // user control is still left out.
+  // user control is a class too, with its own form files.
   fs_.AddFile("/w/P.vbp",
               "Type=Exe\r\nClass=Acc; cls\\Acc.cls\r\nModule=A; A.bas\r\n"
               "UserControl=UC.ctl\r\nStartup=\"Sub Main\"\r\n");
@@ -81,7 +81,7 @@ TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
               "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\n"
               "Attribute VB_Name = \"Acc\"\r\nPublic N As Long\r\n");
   fs_.AddFile("/w/UC.ctl", "VERSION 5.00\r\n");
-  EXPECT_FALSE(Convert());
+  EXPECT_TRUE(Convert());
   ASSERT_TRUE(Has("/w/P-pascal/cls/Acc.pas"));
   EXPECT_NE(
       fs_.files().at("/w/P-pascal/cls/Acc.pas").find("TAcc = class(TVBObject"),
@@ -102,7 +102,11 @@ TEST_F(StructuredDriverTest, ClassesAreTranslatedWithTheModules) {
   EXPECT_EQ(report_.entries[1].kind, "class");
   EXPECT_EQ(report_.entries[1].status, EntryStatus::kConverted);
   EXPECT_EQ(report_.entries[2].kind, "usercontrol");
-  EXPECT_EQ(report_.entries[2].status, EntryStatus::kSkipped);
+  EXPECT_EQ(report_.entries[2].status, EntryStatus::kConverted);
+  ASSERT_TRUE(Has("/w/P-pascal/UC.pas"));
+  EXPECT_NE(fs_.files().at("/w/P-pascal/UC.pas").find("class(TVBUserControl"),
+            std::string::npos);
+  EXPECT_TRUE(Has("/w/P-pascal/UC.lfm"));
 }
 
 TEST_F(StructuredDriverTest, AStatementThatDoesNotParseIsAnErrorAtItsPlace) {

@@ -19,6 +19,7 @@
 #include "base/file_system.h"
 #include "base/process.h"
 #include "core/report.h"
+#include "core/proc_table.h"
 #include "core/version.h"
 #include "driver/code_page.h"
 #include "driver/project_convert.h"
@@ -59,7 +60,8 @@ constexpr char kHelp[] =
     "                          errors and warnings are shown at the VB\n"
     "                          lines they come from\n"
     "  --proc-table FILE       the procedure-call table to use instead of\n"
-    "                          proc.txt beside the program\n"
+    "                          proc.txt beside the program, else its\n"
+    "                          ../share/quorlan/proc.txt\n"
     "  --codepage N            the Windows code page the projects were saved\n"
     "                          in (1250 to 1258, 874, 932, 936, 949, 950);\n"
     "                          chosen for each project from its names or its\n"
@@ -252,7 +254,7 @@ int main(int argc, char** argv) {
     }
   }
   if (convert.proc_table_path.empty()) {
-    convert.proc_table_path = ProgramFolder() + "/proc.txt";
+    convert.proc_table_path = quorlan::DefaultProcTablePath(fs, ProgramFolder());
   }
   terminal.live_status = !quiet && ::isatty(STDERR_FILENO);
   convert.report_messages = !report_path.empty();

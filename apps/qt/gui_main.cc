@@ -15,6 +15,7 @@
 #include "apps/qt/main_window.h"
 #include "base/file_system.h"
 #include "base/process.h"
+#include "core/proc_table.h"
 #include "core/version.h"
 
 namespace {
@@ -37,7 +38,8 @@ constexpr char kHelp[] =
     "                          or fpc builds the converted project (also\n"
     "                          Build=true in the settings file)\n"
     "  --proc-table FILE       the procedure-call table to use instead of\n"
-    "                          proc.txt beside the program\n"
+    "                          proc.txt beside the program, else its\n"
+    "                          ../share/quorlan/proc.txt\n"
     "  --convert PROJECT.vbp   convert PROJECT.vbp without asking, as if it\n"
     "                          had been picked in the file dialog, then quit;\n"
     "                          messages go to stderr instead of message boxes\n"
@@ -50,12 +52,13 @@ constexpr char kHelp[] =
     "usage.\n"
     "\n"
     "The maker's web page opened by the credits label is the MakerUrl key of\n"
-    "~/.config/Quorlan/quorlan-gui.conf, if set. With Report=true there, each\n"
-    "conversion writes an HTML report beside the program file\n"
-    "(PROJECTprj.html) and the log's last line names it; Structured=true\n"
-    "there makes --structured the default, OutputFolder=DIR writes each\n"
-    "project to DIR/PROJECT/ instead of PROJECT-pascal/ beside it, and\n"
-    "Build=true checks the build box.\n";
+    "~/.config/Quorlan/quorlan-gui.conf, if set. The window's choices are kept\n"
+    "there: Structured=true for the structured translator, Report=true for a\n"
+    "report beside the program file after each conversion (PROJECTprj.html,\n"
+    "or PROJECTprj.json with ReportFormat=json; the log's last line names it\n"
+    "and opens it when clicked), Build=true for the build box.\n"
+    "OutputFolder=DIR writes each project to DIR/PROJECT/ instead of\n"
+    "PROJECT-pascal/ beside it.\n";
 
 bool HasArgument(int argc, char** argv, std::string_view option) {
   for (int i = 1; i < argc; ++i) {
@@ -121,16 +124,20 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  quorlan::RealFileSystem fs;
   if (options.convert.proc_table_path.empty()) {
-    options.convert.proc_table_path =
-        QFile::encodeName(QCoreApplication::applicationDirPath() + "/proc.txt")
-            .toStdString();
+    options.convert.proc_table_path = quorlan::DefaultProcTablePath(
+        fs, QFile::encodeName(QCoreApplication::applicationDirPath())
+                .toStdString());
   }
   QSettings settings;
   options.maker_url =
       settings.value("MakerUrl", quorlan::kDefaultMakerUrl).toString();
-  options.write_report = settings.value("Report", false).toBool();
-  options.convert.report_messages = options.write_report;
+  if (settings.value("Report", false).toBool()) {
+    options.report = settings.value("ReportFormat", "html").toString() == "json"
+                         ? quorlan::ReportFormat::kJson
+                         : quorlan::ReportFormat::kHtml;
+  }
   if (settings.value("Structured", false).toBool()) {
     options.convert.structured = true;
   }
@@ -139,7 +146,6 @@ int main(int argc, char** argv) {
           .toStdString();
   if (settings.value("Build", false).toBool()) options.convert.build = true;
 
-  quorlan::RealFileSystem fs;
   quorlan::PosixProcessRunner runner;
   std::unique_ptr<quorlan::FileDialog> file_dialog;
   std::unique_ptr<quorlan::MessageBoxes> message_boxes;

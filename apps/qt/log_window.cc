@@ -1,6 +1,7 @@
 #include "apps/qt/log_window.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -38,11 +39,13 @@ Form2::Form2(QWidget* owner)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
+  view_->viewport()->installEventFilter(this);
 }
 
 void Form2::ShowLog() {
   if (closed_) {
     view_->clear();
+    links_.clear();
     closed_ = false;
   }
   if (!placed_ && parentWidget() != nullptr) {
@@ -69,6 +72,37 @@ QStringList Form2::Lines() const {
   }
   if (lines.size() == 1 && lines.front().isEmpty()) lines.clear();
   return lines;
+}
+
+void Form2::LinkLastLine(const QUrl& target) {
+  QTextBlock last = view_->document()->lastBlock();
+  links_.insert(last.blockNumber(), target);
+  // Shown as a link: underlined in the link colour.
+  QTextCursor cursor(last);
+  cursor.select(QTextCursor::BlockUnderCursor);
+  QTextCharFormat format;
+  format.setForeground(palette().color(QPalette::Link));
+  format.setFontUnderline(true);
+  cursor.mergeCharFormat(format);
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_->viewport() &&
+      event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    QTextBlock block = view_->cursorForPosition(at).block();
+    auto link = links_.constFind(block.blockNumber());
+    // cursorForPosition also gives the last line for a click below it.
+    QRect line = view_->cursorRect(QTextCursor(block));
+    if (link != links_.constEnd() && at.y() >= line.top() &&
+        at.y() <= line.bottom()) {
+      // A report that cannot be opened is no reason to stop.
+      if (open_url_) open_url_(*link);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

@@ -2,8 +2,11 @@
 #ifndef QUORLAN_APPS_QT_LOG_WINDOW_H_
 #define QUORLAN_APPS_QT_LOG_WINDOW_H_
 
+#include <QHash>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
+#include <functional>
 
 class QPlainTextEdit;
 
@@ -24,14 +27,23 @@ class Form2 : public QWidget {
   void AddLine(const QString& line);
   /// The lines shown, oldest first.
   QStringList Lines() const;
+  /// Makes the last line a link: a click on it opens `target`.
+  void LinkLastLine(const QUrl& target);
+  /// How a clicked link is opened (the desktop's way); null: not at all.
+  void set_open_url(std::function<bool(const QUrl&)> open_url) {
+    open_url_ = std::move(open_url);
+  }
 
   QPlainTextEdit* view() const { return view_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QPlainTextEdit* view_;
+  QHash<int, QUrl> links_;  // by block number
+  std::function<bool(const QUrl&)> open_url_;
   bool closed_ = false;
   bool placed_ = false;
 };

@@ -4,12 +4,15 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <cstdio>
 
 #include "apps/qt/log_window.h"
@@ -25,7 +28,14 @@ constexpr QRect kLabel1(123, 24, 311, 31);
 // The credits go under the status line, in the strip below the button.
 constexpr QRect kLabel3(123, 60, 311, 16);
 constexpr QRect kCheck2(6, 60, 112, 16);
-constexpr QSize kSize(441, 80);
+// The choices of translator and report sit in a strip of their own below.
+constexpr QRect kTranslatorChoice(6, 82, 160, 24);
+constexpr QRect kReportChoice(172, 82, 130, 24);
+constexpr QSize kSize(441, 112);
+
+// ReportChoice's items, in the order of ReportFormat.
+constexpr const char* kReportItems[] = {"No report", "HTML report",
+                                        "JSON report"};
 
 }  // namespace
 
@@ -38,6 +48,9 @@ GuiServices DesktopServices() {
   services.exit_now = [] {
     std::fflush(nullptr);
     ::_exit(0);
+  };
+  services.remember = [](const QString& key, const QVariant& value) {
+    QSettings().setValue(key, value);
   };
   return services;
 }
@@ -52,6 +65,8 @@ Form1::Form1(GuiOptions options, GuiServices services, QWidget* parent)
       Check2(new QCheckBox("Build it", this)),
       Label1(new QLabel(this)),
       Label3(new QLabel("Visit the maker's web page", this)),
+      TranslatorChoice(new QComboBox(this)),
+      ReportChoice(new QComboBox(this)),
       options_(std::move(options)),
       services_(std::move(services)),
       log_window_(new Form2(this)) {
@@ -88,6 +103,41 @@ Form1::Form1(GuiOptions options, GuiServices services, QWidget* parent)
   palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
   Label3->setPalette(palette);
   Label3->installEventFilter(this);
+
+  TranslatorChoice->setObjectName("TranslatorChoice");
+  TranslatorChoice->setGeometry(kTranslatorChoice);
+  TranslatorChoice->addItems({"Line rules", "Structured translator"});
+  TranslatorChoice->setToolTip(
+      "Line rules: rough Delphi to finish by hand; structured: a project "
+      "that builds");
+  TranslatorChoice->setCurrentIndex(options_.convert.structured ? 1 : 0);
+  ReportChoice->setObjectName("ReportChoice");
+  ReportChoice->setGeometry(kReportChoice);
+  for (const char* item : kReportItems) ReportChoice->addItem(item);
+  ReportChoice->setToolTip("The report written beside the program file");
+  ReportChoice->setCurrentIndex(static_cast<int>(options_.report));
+  // Connected after the first values are set: only later changes are the
+  // user's choices to keep.
+  connect(TranslatorChoice, &QComboBox::currentIndexChanged, this,
+          [this](int index) {
+            options_.convert.structured = index == 1;
+            Check2->setEnabled(options_.convert.structured);
+            Remember("Structured", options_.convert.structured);
+          });
+  connect(ReportChoice, &QComboBox::currentIndexChanged, this,
+          [this](int index) {
+            options_.report = static_cast<ReportFormat>(index);
+            Remember("Report", options_.report != ReportFormat::kNone);
+            if (options_.report != ReportFormat::kNone) {
+              Remember("ReportFormat",
+                       options_.report == ReportFormat::kJson ? "json"
+                                                              : "html");
+            }
+          });
+  connect(Check2, &QCheckBox::toggled, this,
+          [this](bool checked) { Remember("Build", checked); });
+
+  log_window_->set_open_url(services_.open_url);
 
   QtFeedbackParts parts;
   parts.owner = this;
@@ -132,11 +182,13 @@ void Form1::ConvertProject() {
           std::string(StripExtension(GetFileName(ToHostPath(project))));
     }
     convert.build = convert.structured && Check2->isChecked();
+    convert.report_messages = options_.report != ReportFormat::kNone;
     ProjectConvert conversion(*feedback_, *services_.fs, convert,
                               services_.runner);
     conversion.VBPConvert(project);
     had_errors_ = conversion.had_errors();
-    if (options_.write_report && !conversion.ProjectFile.empty()) {
+    if (options_.report != ReportFormat::kNone &&
+        !conversion.ProjectFile.empty()) {
       WriteReport(conversion);
     }
   }
@@ -145,9 +197,13 @@ void Form1::ConvertProject() {
   converting_ = false;
 }
 
+void Form1::Remember(const QString& key, const QVariant& value) const {
+  if (services_.remember) services_.remember(key, value);
+}
+
 void Form1::WriteReport(const ProjectConvert& conversion) {
   // Beside the program file, named after it: Project1prj.dpr gives
-  // Project1prj.html.
+  // Project1prj.html (or .json).
   std::string path = ToHostPath(conversion.ProjectFile);
   size_t dot = path.rfind('.');
   size_t slash = path.rfind('/');
@@ -157,7 +213,7 @@ void Form1::WriteReport(const ProjectConvert& conversion) {
   if (!conversion.output_folder().empty()) {
     path = conversion.output_folder() + "/" + std::string(GetFileName(path));
   }
-  path += "prj.html";
+  path += options_.report == ReportFormat::kJson ? "prj.json" : "prj.html";
   ConversionReport report;
   report.engine = options_.convert.structured ? "structured" : "rules";
   report.options = {
@@ -168,8 +224,22 @@ void Form1::WriteReport(const ProjectConvert& conversion) {
   report.projects.push_back(conversion.report());
   report.seconds = report.projects.back().seconds;
   std::string error;
-  if (WriteFileReplacing(*services_.fs, path, ReportHtml(report), &error)) {
-    feedback_->LogLine("Report: " + path);
+  if (WriteFileReplacing(*services_.fs, path, ReportText(report, path),
+                         &error)) {
+    std::string line = "Report: " + path;
+    switch (report.projects.back().build.status) {
+      case BuildStatus::kNotRun:
+        break;
+      case BuildStatus::kBuilt:
+        line += " (built)";
+        break;
+      case BuildStatus::kFailed:
+        line += " (the build failed)";
+        break;
+    }
+    feedback_->LogLine(line);
+    log_window_->LinkLastLine(QUrl::fromLocalFile(
+        QFile::decodeName(QByteArray::fromStdString(path))));
   } else {
     feedback_->ShowMessage("The report could not be written: " + error,
                            Icon::kError);

@@ -1,10 +1,12 @@
 // Form1, the main window: the Convert Project button, the string functions
-// and build check boxes, the status line and the credits label.
+// and build check boxes, the status line, the credits label, and the choice
+// of translator and report.
 #ifndef QUORLAN_APPS_QT_MAIN_WINDOW_H_
 #define QUORLAN_APPS_QT_MAIN_WINDOW_H_
 
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "driver/project_convert.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -27,13 +30,15 @@ class QtFeedback;
 /// The maker's web page, opened by a click on the credits label.
 inline constexpr char kDefaultMakerUrl[] = "https://quorlan.example.org/";
 
+/// The report written beside the program file after each conversion.
+enum class ReportFormat { kNone, kHtml, kJson };
+
 /// Settings of the desktop front end.
 struct GuiOptions {
   ConvertOptions convert;
   QString maker_url = kDefaultMakerUrl;
-  /// Write the HTML report beside the program file after each conversion
-  /// (the Report key of the settings file).
-  bool write_report = false;
+  /// The Report and ReportFormat keys of the settings file.
+  ReportFormat report = ReportFormat::kNone;
   /// --structured: each project goes to a folder named after its project
   /// file under this one (the OutputFolder key); "" for the folder beside
   /// the project file.
@@ -49,6 +54,9 @@ struct GuiServices {
   MessageBoxes* message_boxes = nullptr;
   /// Opens a web address the desktop's usual way; false when it cannot.
   std::function<bool(const QUrl&)> open_url;
+  /// Keeps a choice the user made in the window (a key of the settings
+  /// file and its value); null: choices last until the window closes.
+  std::function<void(const QString&, const QVariant&)> remember;
   /// Ends the program when no conversion runs (leaves the event loop).
   std::function<void()> quit;
   /// Ends the program at once from inside a running conversion. The
@@ -57,8 +65,8 @@ struct GuiServices {
   std::function<void()> exit_now;
 };
 
-/// Services for the real desktop: QDesktopServices, QCoreApplication::quit
-/// and _exit. `fs` and the dialogs are left to the caller.
+/// Services for the real desktop: QDesktopServices, QCoreApplication::quit,
+/// _exit and QSettings. `fs` and the dialogs are left to the caller.
 GuiServices DesktopServices();
 
 class Form1 : public QWidget {
@@ -73,6 +81,10 @@ class Form1 : public QWidget {
   QCheckBox* Check2;
   QLabel* Label1;  // the status line
   QLabel* Label3;  // the credits, a link to the maker's web page
+  /// The line rules or the structured translator (the Structured key).
+  QComboBox* TranslatorChoice;
+  /// No report, HTML or JSON (the Report and ReportFormat keys).
+  QComboBox* ReportChoice;
 
   /// Moves the window, frame included, to the centre of its screen; the
   /// first show does it.
@@ -93,9 +105,12 @@ class Form1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  /// Writes the HTML report of `conversion` beside its program file and
-  /// names it on the log's last line; a failure is shown as an error.
+  /// Writes the report of `conversion` beside its program file and names
+  /// it on the log's last line (with the build's result when one ran), a
+  /// line that opens the report when clicked; a failure is shown as an
+  /// error.
   void WriteReport(const ProjectConvert& conversion);
+  void Remember(const QString& key, const QVariant& value) const;
 
   GuiOptions options_;
   GuiServices services_;

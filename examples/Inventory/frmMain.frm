@@ -86,11 +86,16 @@ Private Sub Form_Load()
 End Sub
 
 Private Sub cmdAction_Click(Index As Integer)
+    Dim Article As CItem
+    Set Article = New CItem
+    Article.Name = txtName.Text
+    Article.Count = 1
+    If Not Article.IsValid Then Exit Sub
     Select Case Index
         Case 0
-            AddItem txtName.Text, 1
+            AddItem Article.Name, Article.Count
         Case 1
-            RemoveItem txtName.Text
+            RemoveItem Article.Name
     End Select
 End Sub
 

@@ -50,6 +50,7 @@ const
 {$I controlarraysh.inc}
 {$I picturesh.inc}
 {$I formsh.inc}
+{$I usercontrolh.inc}
 implementation
 
 type
@@ -63,6 +64,7 @@ type
 {$I controlarrays.inc}
 {$I pictures.inc}
 {$I forms.inc}
+{$I usercontrol.inc}
 {$I dialogs.inc}
 initialization
   VBMsgBoxHook := DialogMsgBox;

@@ -4,6 +4,7 @@
 #include "apps/qt/main_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 #include <chrono>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "apps/qt/log_window.h"
 #include "apps/qt/qt_feedback.h"
 #include "base/file_system.h"
+#include "base/process.h"
 
 namespace quorlan {
 namespace {
@@ -105,7 +108,7 @@ struct FixtureProject {
 // The main window with test doubles for the dialogs and the hooks that end
 // the program or open a web page.
 struct Gui {
-  explicit Gui(GuiOptions options = {}) {
+  explicit Gui(GuiOptions options = {}, ProcessRunner* runner = nullptr) {
     if (options.convert.proc_table_path.empty()) {
       options.convert.proc_table_path = QUORLAN_SOURCE_DIR "/proc.txt";
     }
@@ -119,6 +122,10 @@ struct Gui {
     };
     services.quit = [this] { ++quits; };
     services.exit_now = [this] { ++exits; };
+    services.remember = [this](const QString& key, const QVariant& value) {
+      remembered.append(key + "=" + value.toString());
+    };
+    services.runner = runner;
     window = std::make_unique<Form1>(std::move(options), std::move(services));
     window->show();
   }
@@ -131,10 +138,35 @@ struct Gui {
   FakeFileDialog dialog;
   FakeMessageBoxes boxes;
   QList<QUrl> opened;
+  QStringList remembered;  // "Key=value", in the order chosen
   int quits = 0;
   int exits = 0;
   std::unique_ptr<Form1> window;
 };
+
+// lazbuild and fpc as found on PATH, each run ending with `exit_status` and
+// no output.
+class FakeBuildTools : public ProcessRunner {
+ public:
+  int exit_status = 0;
+  std::string FindProgram(std::string_view name) override {
+    return "/usr/bin/" + std::string(name);
+  }
+  ProcessResult Run(const ProcessRequest&) override {
+    ProcessResult result;
+    result.started = true;
+    result.exit_status = exit_status;
+    return result;
+  }
+};
+
+// Clicks the log window's line `index` (0 the first).
+void ClickLogLine(Form2& log, int index) {
+  QPlainTextEdit* view = log.view();
+  QTextCursor cursor(view->document()->findBlockByNumber(index));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->cursorRect(cursor).center());
+}
 
 std::chrono::steady_clock::time_point fake_now;
 std::chrono::steady_clock::time_point FakeNow() { return fake_now; }
@@ -149,9 +181,11 @@ class MainWindowTest : public QObject {
     Gui gui;
     Form1& w = *gui.window;
     QCOMPARE(w.windowTitle(), QString("Quorlan v1.3"));
-    QCOMPARE(w.size(), QSize(441, 80));
-    QCOMPARE(w.minimumSize(), QSize(441, 80));
-    QCOMPARE(w.maximumSize(), QSize(441, 80));
+    // The original 441 x 80 and a strip below for the choices of
+    // translator and report.
+    QCOMPARE(w.size(), QSize(441, 112));
+    QCOMPARE(w.minimumSize(), QSize(441, 112));
+    QCOMPARE(w.maximumSize(), QSize(441, 112));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
@@ -165,6 +199,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Check1->text(),
              QString("Add String Functions(Mid,Split,Replace)"));
     QCOMPARE(w.Check1->geometry(), QRect(123, 6, 301, 16));
+    QCOMPARE(w.TranslatorChoice->geometry(), QRect(6, 82, 160, 24));
+    QCOMPARE(w.ReportChoice->geometry(), QRect(172, 82, 130, 24));
     QCOMPARE(w.findChild<QLabel*>("Label1"), w.Label1);
     QCOMPARE(w.Label1->geometry(), QRect(123, 24, 311, 31));
     QCOMPARE(w.Label1->textFormat(), Qt::PlainText);
@@ -220,7 +256,7 @@ class MainWindowTest : public QObject {
   void ReportSettingWritesTheHtmlReportBesideTheProgramFile() {
     FixtureProject project;
     GuiOptions options;
-    options.write_report = true;
+    options.report = ReportFormat::kHtml;
     Gui gui(options);
     gui.dialog.answer = project.vbp;
     gui.ClickConvert();
@@ -235,12 +271,76 @@ class MainWindowTest : public QObject {
     QVERIFY(page.contains("Class1.cls"));
   }
 
+  void ChoicesInTheWindowAreKeptInTheSettings() {
+    Gui gui;
+    Form1& w = *gui.window;
+    QCOMPARE(w.TranslatorChoice->currentText(), QString("Line rules"));
+    QCOMPARE(w.ReportChoice->currentText(), QString("No report"));
+    QVERIFY(!w.Check2->isEnabled());
+    QVERIFY(gui.remembered.isEmpty());
+
+    w.TranslatorChoice->setCurrentIndex(1);
+    QVERIFY(w.Check2->isEnabled());
+    w.ReportChoice->setCurrentIndex(2);
+    QTest::mouseClick(w.Check2, Qt::LeftButton);
+    w.ReportChoice->setCurrentIndex(0);
+    w.TranslatorChoice->setCurrentIndex(0);
+    QVERIFY(!w.Check2->isEnabled());
+    QCOMPARE(gui.remembered,
+             QStringList({"Structured=true", "Report=true", "ReportFormat=json",
+                          "Build=true", "Report=false", "Structured=false"}));
+  }
+
+  void SettingsGiveTheWindowsFirstChoices() {
+    GuiOptions options;
+    options.convert.structured = true;
+    options.convert.build = true;
+    options.report = ReportFormat::kJson;
+    Gui gui(options);
+    QCOMPARE(gui.window->TranslatorChoice->currentText(),
+             QString("Structured translator"));
+    QCOMPARE(gui.window->ReportChoice->currentText(), QString("JSON report"));
+    QVERIFY(gui.window->Check2->isEnabled() && gui.window->Check2->isChecked());
+    QVERIFY(gui.remembered.isEmpty());
+  }
+
+  // The last line names the report and the build's result; a click on it
+  // opens the report, a click on another line nothing.
+  void ReportLineSaysWhetherItBuiltAndOpensTheReport() {
+    for (int status : {0, 1}) {
+      FixtureProject project;
+      FakeBuildTools tools;
+      tools.exit_status = status;
+      GuiOptions options;
+      options.convert.structured = true;
+      options.convert.build = true;
+      Gui gui(options, &tools);
+      gui.window->ReportChoice->setCurrentIndex(2);
+      gui.dialog.answer = project.vbp;
+      gui.ClickConvert();
+
+      QString report = QDir(project.dir.filePath("Project-pascal"))
+                           .filePath("Projectprj.json");
+      QCOMPARE(gui.log().Lines().last(),
+               "Report: " + report +
+                   (status == 0 ? " (built)" : " (the build failed)"));
+      QFile file(report);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QVERIFY(file.readAll().startsWith("{"));
+
+      ClickLogLine(gui.log(), 0);
+      QVERIFY(gui.opened.isEmpty());
+      ClickLogLine(gui.log(), static_cast<int>(gui.log().Lines().size()) - 1);
+      QCOMPARE(gui.opened, QList<QUrl>({QUrl::fromLocalFile(report)}));
+    }
+  }
+
   void OutputFolderSettingTakesEachStructuredProjectAndItsReport() {
     FixtureProject project;
     QTemporaryDir root;
     GuiOptions options;
     options.convert.structured = true;
-    options.write_report = true;
+    options.report = ReportFormat::kHtml;
     options.output_root = QFile::encodeName(root.path()).toStdString();
     Gui gui(options);
     gui.dialog.answer = project.vbp;

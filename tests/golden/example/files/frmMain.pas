@@ -33,11 +33,16 @@ end;
 
 procedure cmdaction_click(index : integer);
 begin
+article : citem;
+ article = new citem
+article.name := txtname.text;
+article.count := 1;
+if  not article.isvalid  then exit;
 case index of 
 
-0 :             AddItem txtName.Text, 1
+0 :             AddItem Article.Name, Article.Count
 
-1 :             RemoveItem txtName.Text
+1 :             RemoveItem Article.Name
 
 end;
 end;

@@ -55,7 +55,8 @@ begin
   if src__lo + System.High(src) > 2 then
   begin
     SetLength(b, Length(src));
-    for _t1 := 0 to System.High(src) do b[_t1] := src[_t1];
+    for _t1 := 0 to High(src) do
+      b[_t1] := src[_t1];
     b__lo := src__lo;
   end;
 end;
@@ -74,7 +75,8 @@ var
   _t1: LongInt;
 begin
   SetLength(r, Length(src));
-  for _t1 := 0 to System.High(src) do r[_t1] := src[_t1];
+  for _t1 := 0 to High(src) do
+    r[_t1] := src[_t1];
   for i := 0 to System.High(r) do
     r[i] := src[src__lo + System.High(src) - i - src__lo];
   Result := r;

@@ -1,0 +1,28 @@
+﻿program Gadgetsprj;
+
+{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+
+uses
+  {$IFDEF FPC}{$IFDEF UNIX}cthreads, cwstring,{$ENDIF} Interfaces,{$ENDIF}
+  Forms,
+  VBRuntime in 'VBRuntime.pas',
+  VBForms in 'VBForms.pas',
+  ProjectClasses in 'ProjectClasses.pas',
+  frmMain in 'frmMain.pas' {frmMain},
+  modLog in 'modLog.pas',
+  UCEdit in 'UCEdit.pas',
+  UCSwatch in 'UCSwatch.pas',
+  UCBadge in 'UCBadge.pas',
+  UCLabelled in 'UCLabelled.pas';
+
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
+begin
+  Application.Initialize;
+  VBProjectName := 'Gadgets';
+  VBAppMajor := 1;
+  VBAppMinor := 0;
+  VBAppRevision := 0;
+  Application.CreateForm(TfrmMain, frmMain.frmMain);
+  Application.Run;
+end.
