@@ -1128,7 +1128,7 @@ void UnitWriter::WriteClass() {
                "\nvar\n  _Handlers: " + et + "List;\n  _I: Integer;\n" +
                sender + "begin\n" +
                "  // A handler may remove itself: the list is copied first.\n" +
-               "  _Handlers := Copy(" + list + ");\n" + call + "end;\n\n";
+               "  _Handlers := System.Copy(" + list + ");\n" + call + "end;\n\n";
     publics +=
         "    procedure Advise_" + e.name + "(const Handler: " + et + ");\n";
     publics +=

@@ -36,7 +36,7 @@ var
   _I: Integer;
 begin
   // A handler may remove itself: the list is copied first.
-  _Handlers := Copy(FEvent_Arrived);
+  _Handlers := System.Copy(FEvent_Arrived);
   for _I := 0 to High(_Handlers) do
     _Handlers[_I](Data, Data__lo);
 end;
