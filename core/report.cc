@@ -318,6 +318,10 @@ std::string ReportJson(const ConversionReport& report) {
           JsonString(out, e.api_functions[i].library);
           out += ", \"name\": ";
           JsonString(out, e.api_functions[i].name);
+          if (!e.api_functions[i].routine.empty()) {
+            out += ", \"linux\": ";
+            JsonString(out, e.api_functions[i].routine);
+          }
           out += "}";
         }
         out += "]";
@@ -539,8 +543,10 @@ std::string ReportHtml(const ConversionReport& report) {
       std::string apis = "API functions: ";
       for (size_t i = 0; i < e.api_functions.size(); ++i) {
         if (i > 0) apis += ", ";
-        apis +=
-            e.api_functions[i].name + " (" + e.api_functions[i].library + ")";
+        apis += e.api_functions[i].name + " (" + e.api_functions[i].library +
+                (e.api_functions[i].routine.empty()
+                     ? ")"
+                     : ", " + e.api_functions[i].routine + " on Linux)");
       }
       out += "<p class=\"api\">";
       HtmlText(out, apis);

@@ -33,6 +33,8 @@ std::string_view EntryStatusName(EntryStatus status);
 struct ReportApiFunction {
   std::string library;  // "kernel32.dll"
   std::string name;     // the entry point, e.g. "GetWindowsDirectoryA"
+  /// The runtime routine its calls run off Windows ("": error 453 there).
+  std::string routine{};
 };
 
 /// One entry of a project file (a form, module, class, ...).

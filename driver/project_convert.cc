@@ -151,6 +151,12 @@ bool ProjectConvert::ReadProjectFile() {
       }
       Startup = std::string(value);
       startup_line_ = number;
+    } else if (l.starts_with("IconForm=")) {
+      std::string_view value = TrimSpaces(l.substr(9));
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+      }
+      icon_form_ = std::string(value);
     } else if (l.starts_with("Name=")) {
       std::string_view value = TrimSpaces(l.substr(5));
       if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {

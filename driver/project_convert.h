@@ -26,6 +26,7 @@ namespace pascal {
 class ProjectTranslator;
 struct GeneratorOptions;
 struct GeneratedUnit;
+struct SourceModule;
 }  // namespace pascal
 struct StructuredSource;
 
@@ -278,6 +279,18 @@ class ProjectConvert {
   // The project file's Name= value without its quotes, as its bytes stand
   // ("" when it has none).
   std::string vb_name_;
+  // The project file's IconForm= value without its quotes: the form whose
+  // Icon the executable carries.
+  std::string icon_form_;
+  // That form's icon file (.ico bytes), read from its .frx when its unit
+  // is translated; empty when there is none.
+  std::string program_icon_;
+  /// The .res and .cfg Delphi builds the program file at `path` with.
+  void WriteDelphiFiles(const std::string& path);
+  /// Keeps the icon of the form `form_name` (read from its .frx) when it
+  /// is the project's IconForm (without one, its startup form).
+  void NoteProgramIcon(const std::string& form_name,
+                       const pascal::SourceModule& source);
   // The project file's ExeName32= and Path32= values without their quotes,
   // as their bytes stand: where VB made the .exe.
   std::string exe_name32_;

@@ -5,6 +5,7 @@
 // the program file, the runtime units and the class interfaces at its top.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <thread>
@@ -20,6 +21,8 @@
 #include "driver/project_convert.h"
 #include "driver/structured_front_end.h"
 #include "driver/work_threads.h"
+#include "forms/delphi_project.h"
+#include "forms/form_model.h"
 #include "forms/lazarus_project.h"
 #include "pascal/conditionals.h"
 #include "pascal/generator.h"
@@ -195,11 +198,6 @@ std::string Rebased(std::string_view path, std::string_view ending) {
   out += ending;
   return out;
 }
-
-// A Win32 .res file without resources: its one empty header entry (data
-// size 0, header size 32, type and name 0 as numbers).
-constexpr char kEmptyResource[32] = {0,  0,  0, 0, 0x20, 0,  0, 0,
-                                     -1, -1, 0, 0, -1,   -1, 0, 0};
 
 bool SameText(std::string_view a, std::string_view b) {
   return pascal::Lower(a) == pascal::Lower(b);
@@ -434,8 +432,10 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
                         static_cast<size_t>(unit.untranslated), source.text, 0);
         if (entry_ != nullptr) {
           for (const pascal::ApiFunction& api : unit.api_functions)
-            entry_->api_functions.push_back({api.library, api.name});
+            entry_->api_functions.push_back(
+                {api.library, api.name, api.routine});
         }
+        NoteProgramIcon(unit.form_name, source);
         bool saved = SaveStructured(entry.output, unit.pascal, &error);
         // A form's unit loads its form file: without one it does not build.
         if (saved && (!unit.form_name.empty() || unit.user_control)) {
@@ -615,6 +615,7 @@ void ProjectConvert::WriteStructuredProgramFile() {
                       &error)) {
     ReportGeneralError(error);
   }
+  WriteDelphiFiles(path);
   // fpc makes no folder for its units; the executable goes where VB put
   // the .exe, so that App.Path finds the program's files.
   auto [exe_folder, exe_name] = ExecutableTarget();
@@ -743,7 +744,10 @@ void ProjectConvert::WriteStructuredGuiProgram() {
   program.target_file =
       exe_folder.empty() ? exe_name : exe_folder + "/" + exe_name;
   program.units = {
-      {.unit_name = "VBRuntime", .file = "VBRuntime.pas", .form_name = ""},
+      {.unit_name = "VBRuntime",
+       .file = "VBRuntime.pas",
+       .form_name = "",
+       .before_widget_set = true},
       {.unit_name = "VBForms", .file = "VBForms.pas", .form_name = ""},
   };
   for (const StructuredUnit& unit : structured_units_) {
@@ -780,14 +784,91 @@ void ProjectConvert::WriteStructuredGuiProgram() {
       {lpi, WithCrLf(forms::WriteLazarusProject(program))},
       {output_folder_ + "/VBRuntime.pas", std::string(VBRuntimeFile())},
       {output_folder_ + "/VBForms.pas", std::string(VBFormsFile())},
-      // Delphi's compiler wants the resource file the program names; the
-      // IDE fills it in (icon, version) when it saves the project. This
-      // one holds only the empty entry every .res file begins with.
-      {Rebased(path, ".res"),
-       std::string(kEmptyResource, sizeof kEmptyResource)},
   };
   for (const auto& [file, text] : files) {
     if (!SaveStructured(file, text, &error)) ReportGeneralError(error);
+  }
+  WriteDelphiFiles(path);
+}
+
+void ProjectConvert::NoteProgramIcon(const std::string& form_name,
+                                     const pascal::SourceModule& source) {
+  // VB's default IconForm is the startup form.
+  const std::string& icon_form = icon_form_.empty() ? Startup : icon_form_;
+  if (form_name.empty() || !program_icon_.empty() ||
+      !SameText(form_name, icon_form)) {
+    return;
+  }
+  forms::FormReadResult read = forms::ReadFormDescription(source.text);
+  const forms::Property* icon = read.model.form.Find("Icon");
+  if (icon == nullptr ||
+      icon->value.kind != forms::PropertyValue::Kind::kFrxReference) {
+    return;
+  }
+  std::optional<std::string> ico =
+      forms::FrxIcon(source.frx, icon->value.frx_offset);
+  if (ico) program_icon_ = std::move(*ico);
+}
+
+void ProjectConvert::WriteDelphiFiles(const std::string& path) {
+  // The program names its resource file ({$R *.res}), which Delphi's
+  // compiler must find: the icon of the project's IconForm, the version
+  // information and a manifest, as VB's own .exe carries them.
+  forms::ResourceFile resources;
+  resources.icon = program_icon_;
+  static constexpr std::pair<std::string_view, std::string_view> kStrings[] = {
+      {"VersionComments", "Comments"},
+      {"VersionCompanyName", "CompanyName"},
+      {"VersionFileDescription", "FileDescription"},
+      {"VersionLegalCopyright", "LegalCopyright"},
+      {"VersionLegalTrademarks", "LegalTrademarks"},
+      {"VersionProductName", "ProductName"},
+  };
+  std::string exe_folder = ExecutableTarget().first;
+  for (const auto& [key, raw] : app_lines_) {
+    std::string_view value = TrimSpaces(raw);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
+    bool number = !value.empty() && value.size() <= 4 &&
+                  std::all_of(value.begin(), value.end(),
+                              [](char c) { return c >= '0' && c <= '9'; });
+    uint16_t n = number ? static_cast<uint16_t>(std::stoi(std::string(value)))
+                        : uint16_t{0};
+    if (key == "MajorVer") resources.version.major = n;
+    if (key == "MinorVer") resources.version.minor = n;
+    if (key == "RevisionVer") resources.version.revision = n;
+    for (const auto& [vbp_key, name] : kStrings) {
+      if (key == vbp_key) {
+        resources.version.strings.emplace_back(std::string(name),
+                                               DecodeProjectText(value));
+      }
+    }
+  }
+  // VB writes the file version as 1.00.0005.
+  char version[32];
+  std::snprintf(version, sizeof version, "%u.%02u.%04u",
+                unsigned{resources.version.major},
+                unsigned{resources.version.minor},
+                unsigned{resources.version.revision});
+  resources.version.strings.emplace_back("FileVersion", version);
+  // Delphi names the executable after the program file.
+  std::string program(GetFileName(path));
+  program.resize(program.size() - 4);
+  resources.version.strings.emplace_back("InternalName", program);
+  resources.version.strings.emplace_back("OriginalFilename", program + ".exe");
+  resources.version.strings.emplace_back("ProductVersion", version);
+  resources.manifest = forms::ApplicationManifest(VbProjectName());
+
+  forms::DelphiConfig config;
+  config.exe_folder = exe_folder;
+  std::string error;
+  if (!SaveStructured(Rebased(path, ".res"),
+                      forms::WriteResourceFile(resources), &error)) {
+    ReportGeneralError(error);
+  }
+  if (!SaveStructured(Rebased(path, ".cfg"),
+                      WithCrLf(forms::WriteDelphiConfig(config)), &error)) {
+    ReportGeneralError(error);
   }
 }
 

@@ -68,13 +68,28 @@ std::string WriteGuiProgram(const GuiProgram& p) {
   // cthreads first, as the LCL's widget sets on Unix expect; cwstring makes
   // UnicodeString conversions follow the locale (UTF-8); Interfaces picks
   // the LCL widget set. Delphi has none of them.
-  out +=
-      "  {$IFDEF FPC}{$IFDEF UNIX}cthreads, cwstring,{$ENDIF}"
-      " Interfaces,{$ENDIF}\n";
+  auto unit_text = [](const ProjectUnit& u) {
+    std::string text = u.unit_name + " in " + Quote(u.file);
+    if (!u.form_name.empty()) text += " {" + u.form_name + "}";
+    return text;
+  };
+  bool any_early =
+      std::any_of(p.units.begin(), p.units.end(),
+                  [](const ProjectUnit& u) { return u.before_widget_set; });
+  if (any_early) {
+    out += "  {$IFDEF FPC}{$IFDEF UNIX}cthreads, cwstring,{$ENDIF}{$ENDIF}\n";
+    for (const ProjectUnit& u : p.units) {
+      if (u.before_widget_set) out += "  " + unit_text(u) + ",\n";
+    }
+    out += "  {$IFDEF FPC}Interfaces,{$ENDIF}\n";
+  } else {
+    out +=
+        "  {$IFDEF FPC}{$IFDEF UNIX}cthreads, cwstring,{$ENDIF}"
+        " Interfaces,{$ENDIF}\n";
+  }
   out += "  Forms";
   for (const ProjectUnit& u : p.units) {
-    out += ",\n  " + u.unit_name + " in " + Quote(u.file);
-    if (!u.form_name.empty()) out += " {" + u.form_name + "}";
+    if (!u.before_widget_set) out += ",\n  " + unit_text(u);
   }
   out += ";\n\n";
   out += "{$IFNDEF FPC}{$R *.res}{$ENDIF}\n\n";

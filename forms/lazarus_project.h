@@ -15,6 +15,10 @@ struct ProjectUnit {
   /// The form the unit declares ("frmMain", class "TfrmMain"); "" for a
   /// unit without a form. A form unit's .lfm/.dfm lies beside it.
   std::string form_name;
+  /// Listed before the LCL's Interfaces unit, so that its initialization
+  /// runs before the widget set opens its files and display connection
+  /// (the runtime sees there whether stdout and stderr are open).
+  bool before_widget_set = false;
 };
 
 struct GuiProgram {

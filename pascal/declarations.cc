@@ -16,6 +16,7 @@
 #include "pascal/pointers.h"
 #include "pascal/shared_declarations.h"
 #include "pascal/unit_writer.h"
+#include "pascal/winapi_table.h"
 #include "vb6/tree_walk.h"
 
 namespace quorlan::pascal::internal {
@@ -254,9 +255,23 @@ void UnitWriter::WriteDeclare(const vb6::DeclareDecl& d,
                             : d.visibility != vb6::Visibility::kPrivate &&
                                   module_.kind == vb6::ModuleKind::kBas;
   DeclareSignature sig = DeclareSignatureOf(d);
+  // A function of the table runs its runtime routine off Windows; one of
+  // VBForms only in a program with forms (a console one has no LCL).
+  const ApiRow* row = FindApiRow(sig.lib, sig.entry);
+  if (row && (row->unit == ApiUnit::kRuntime || symbols_.HasForms())) {
+    sig.routine = std::string(row->routine);
+    sig.routine_params = std::string(row->params);
+  }
   DeclareCode code = WriteDeclareCode(sig, is_public);
-  if (compiled)
-    unit_.api_functions.push_back({LibraryFileName(sig.lib), sig.entry});
+  if (code.mapped && row->unit == ApiUnit::kForms) uses_forms_ = true;
+  if (row && !sig.routine.empty() && !code.mapped) {
+    Warn(pos, d.name + ": its parameters do not give what " + sig.entry +
+                  " takes off Windows; its calls raise error 453 there");
+  }
+  if (compiled) {
+    unit_.api_functions.push_back(
+        {LibraryFileName(sig.lib), sig.entry, code.mapped ? sig.routine : ""});
+  }
   interface_ += code.interface_text;
   procedures_ += code.implementation;
 }

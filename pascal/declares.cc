@@ -33,6 +33,66 @@ std::string Header(const DeclareSignature& d, const std::string& name,
   return text + ";";
 }
 
+// What the API gets for one parameter, as the mapped routine is handed it.
+struct RawArgument {
+  enum Kind { kAddress, kValue, kVariable, kNumber } kind;
+  std::string text;  // kAddress, kValue: the expression; else the name
+  vb6::VbType base = vb6::VbType::kVariant;
+};
+
+bool IsIntegerBase(vb6::VbType base) {
+  return base == vb6::VbType::kByte || base == vb6::VbType::kInteger ||
+         base == vb6::VbType::kLong;
+}
+
+// The argument for a routine parameter of letter `want` (winapi_table.h),
+// or "" when the declared parameter cannot give it.
+std::string RoutineArgument(const RawArgument& a, char want) {
+  using K = RawArgument::Kind;
+  bool integer = a.kind == K::kNumber && IsIntegerBase(a.base);
+  switch (want) {
+    case 'P':
+      if (a.kind == K::kVariable) return "@" + a.text;
+      if (a.kind != K::kNumber) return "Pointer(" + a.text + ")";
+      return integer ? "Pointer(NativeInt(" + a.text + "))" : "";
+    case 'N':
+      if (a.kind == K::kVariable) return "NativeInt(@" + a.text + ")";
+      if (a.kind == K::kAddress) return "NativeInt(" + a.text + ")";
+      if (a.kind == K::kValue) return a.text;
+      if (a.base == vb6::VbType::kBoolean) return "-Ord(" + a.text + ")";
+      return integer ? "NativeInt(" + a.text + ")" : "";
+    case 'Q':
+      if (a.kind == K::kValue) return "Int64(" + a.text + ")";
+      if (a.kind != K::kNumber) return "";
+      if (a.base == vb6::VbType::kCurrency) return "PInt64(@" + a.text + ")^";
+      return integer ? "Int64(" + a.text + ")" : "";
+    default:
+      return "";
+  }
+}
+
+// `Result := ...` of the routine's NativeInt for the declared type, or ""
+// for a type it cannot give.
+std::string RoutineResult(const std::string& type, const std::string& call,
+                          const std::string& c_string) {
+  if (type.empty()) return "  " + call + ";\n";
+  std::string value;
+  if (type == "LongInt" || type == "SmallInt" || type == "Byte" ||
+      type == "NativeInt" || type == "Int64") {
+    value = type + "(" + call + ")";
+  } else if (type == "Boolean") {
+    value = call + " <> 0";
+  } else if (type == "string") {
+    value = "string(" + c_string + "(Pointer(" + call + ")))";
+  } else if (type == "Double" || type == "Single" || type == "Currency" ||
+             type == "Variant") {
+    value = call;
+  } else {
+    return "";
+  }
+  return "  Result := " + value + ";\n";
+}
+
 }  // namespace
 
 std::string LibraryFileName(std::string_view lib) {
@@ -75,9 +135,11 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
       windows ? "{$IFDEF MSWINDOWS}\n" : "{$IFNDEF MSWINDOWS}\n";
 
   std::vector<std::string> external_params, wrapper_params;
+  std::vector<RawArgument> given;  // what the API gets, each parameter
   std::string temps, before, arguments, after;
   bool wrapper = false;
   for (const DeclareParam& p : d.params) {
+    using K = RawArgument::Kind;
     if (!arguments.empty()) arguments += ", ";
     if (p.base == vb6::VbType::kString) {
       // VB passes a C string copy and copies the buffer back after the
@@ -103,6 +165,7 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
       before +=
           "    " + pointer + " := " + c_string + "(" + copy + ");\n  end;\n";
       arguments += pointer;
+      given.push_back({K::kAddress, pointer});
       after += "  if " + pointer + " <> nil then\n    " + p.name +
                " := string(" + copy + ");\n";
     } else if (p.base == vb6::VbType::kAny && !p.by_ref) {
@@ -112,20 +175,25 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
       wrapper_params.push_back("const " + p.name + ": Variant");
       temps += "  " + p.name + "_A: AnsiString;\n";
       arguments += "VBAnyValue(" + p.name + ", " + p.name + "_A)";
+      given.push_back(
+          {K::kValue, "VBAnyValue(" + p.name + ", " + p.name + "_A)"});
     } else if (p.base == vb6::VbType::kAny) {
       external_params.push_back("var " + p.name);
       wrapper_params.push_back("var " + p.name);
       arguments += p.name;
+      given.push_back({K::kVariable, p.name});
     } else if (!p.by_ref && p.base == vb6::VbType::kLong &&
                IsPointerName(p.name)) {
       external_params.push_back(p.name + ": NativeInt");
       wrapper_params.push_back(p.name + ": NativeInt");
       arguments += p.name;
+      given.push_back({K::kValue, p.name});
     } else {
       std::string text = (p.by_ref ? "var " : "") + p.name + ": " + p.type;
       external_params.push_back(text);
       wrapper_params.push_back(text);
       arguments += p.name;
+      given.push_back({p.by_ref ? K::kVariable : K::kNumber, p.name, p.base});
     }
   }
   // A String result is the API's C string, copied into a String.
@@ -143,11 +211,28 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
     not_found += "  Result := Default(" + d.return_type + ");\n";
   not_found += "end;\n";
 
+  // Off Windows, the runtime's routine for the API, with what it would get.
   DeclareCode code;
+  std::string routine_call;
+  if (windows && !d.routine.empty() &&
+      d.routine_params.size() == given.size()) {
+    std::string args;
+    bool complete = true;
+    for (size_t i = 0; i < given.size() && complete; ++i) {
+      std::string a = RoutineArgument(given[i], d.routine_params[i]);
+      complete = !a.empty();
+      args += (i ? ", " : "") + a;
+    }
+    std::string call = d.routine + (args.empty() ? "" : "(" + args + ")");
+    if (complete) routine_call = RoutineResult(d.return_type, call, c_string);
+    code.mapped = !routine_call.empty();
+  }
   if (!wrapper) {
     std::string header = Header(d, d.name, external_params);
+    std::string elsewhere =
+        code.mapped ? "begin\n" + routine_call + "end;\n" : not_found;
     code.implementation = bound + external + "{$ELSE}\n" + header + "\n" +
-                          not_found + "{$ENDIF}\n\n";
+                          elsewhere + "{$ENDIF}\n\n";
     if (is_public) {
       code.interface_text = bound + header + " " + convention + ";\n{$ELSE}\n" +
                             header + "\n{$ENDIF}\n";
@@ -160,9 +245,17 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
   if (string_result) call = "string(" + call + ")";
   call = (d.return_type.empty() ? "  " : "  Result := ") + call + ";\n";
   if (!temps.empty()) temps = "var\n" + temps;
-  code.implementation = bound + external + "{$ENDIF}\n\n" + header + "\n" +
-                        bound + temps + "begin\n" + before + call + after +
-                        "end;\n{$ELSE}\n" + not_found + "{$ENDIF}\n\n";
+  if (code.mapped) {
+    // The same copies on every system; the API or the routine between.
+    code.implementation = bound + external + "{$ENDIF}\n\n" + header + "\n" +
+                          temps + "begin\n" + before + bound + call +
+                          "{$ELSE}\n" + routine_call + "{$ENDIF}\n" + after +
+                          "end;\n\n";
+  } else {
+    code.implementation = bound + external + "{$ENDIF}\n\n" + header + "\n" +
+                          bound + temps + "begin\n" + before + call + after +
+                          "end;\n{$ELSE}\n" + not_found + "{$ENDIF}\n\n";
+  }
   if (is_public) code.interface_text = header + "\n";
   return code;
 }

@@ -29,6 +29,11 @@
 //   (hWnd, hDC, lpBuffer), or hwnd/hdc in any case. Every other Long stays
 //   a 32-bit LongInt, as a Long is on Win64 too; return values stay as
 //   declared.
+// - A Windows function of the table (winapi_table.h) calls its runtime
+//   routine off Windows, with what the API would get: a ByRef parameter's
+//   address, a String's C string copy (copied back after the call, as on
+//   Windows), a ByVal number's value; the routine's NativeInt result is
+//   cut to the declared type.
 #ifndef QUORLAN_PASCAL_DECLARES_H_
 #define QUORLAN_PASCAL_DECLARES_H_
 
@@ -55,11 +60,19 @@ struct DeclareSignature {
   std::string entry;  // the Alias, else the VB name, UTF-8
   std::vector<DeclareParam> params;
   std::string return_type;  // Pascal type; empty for a Sub
+  /// The runtime routine that stands for the API off Windows and what its
+  /// parameters take (winapi_table.h: P, N, Q a parameter); none: error 453.
+  std::string routine{};
+  std::string routine_params{};
 };
 
 struct DeclareCode {
   std::string interface_text;  // the header other units see (public only)
   std::string implementation;
+  /// Off Windows the routine is called; false when there is none, or when
+  /// the Declare's parameters cannot give what it takes (their number, a
+  /// Double for an address): then the body raises 453.
+  bool mapped = false;
 };
 
 /// The library's file name as VB's loader looks for it: ".dll" added when

@@ -360,7 +360,10 @@ Value UnitWriter::Expr(const Expression& e) {
             text += " + EncodeTime(" + std::to_string(n.hour) + ", " +
                     std::to_string(n.minute) + ", " + std::to_string(n.second) +
                     ", 0)";
-          return Scalar("TDateTime(" + text + ")", VbType::kDate);
+          // A function, not a TDateTime(...) cast of the sum: Delphi takes
+          // value casts of floating-point expressions only from 10.2 on.
+          // Delphi: docwiki.embarcadero.com/RADStudio/Athens/en/E2089_Invalid_typecast_(Delphi)
+          return Scalar("VBAsDate(" + text + ")", VbType::kDate);
         } else if constexpr (std::is_same_v<N, vb6::BooleanLiteral>) {
           return Scalar(n.value ? "True" : "False", VbType::kBoolean);
         } else if constexpr (std::is_same_v<N, vb6::NothingLiteral>) {
@@ -881,7 +884,7 @@ Value UnitWriter::Binary(const vb6::BinaryExpr& b) {
       if (b.op == BinaryOp::kSub && a == VbType::kDate && c == VbType::kDate)
         t = VbType::kDouble;
       std::string text = ToNumber(l, level) + o + ToNumber(r, level + 1);
-      if (t == VbType::kDate) text = "TDateTime(" + text + ")";
+      if (t == VbType::kDate) text = "VBAsDate(" + text + ")";
       Value result = Scalar(text, t, t == VbType::kDate ? kPrimary : level);
       result.arithmetic = IsIntegral(t);
       return result;

@@ -813,8 +813,15 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
         failed_ = true;
         return true;
       }
-      // Load: the form is made on first use; Unload closes it.
-      *text = lower == "load" ? t->text : "VBUnloadForm(" + t->text + ")";
+      // Load: the form is made on first use; Unload closes it. The form's
+      // own variable is no statement: Load Me (or its own name) calls the
+      // function that makes it.
+      if (lower == "load" && form_ != nullptr && t->form == form_ &&
+          t->text == FormText(*form_)) {
+        *text = PascalName(unit_.unit_name) + "__Form";
+      } else {
+        *text = lower == "load" ? t->text : "VBUnloadForm(" + t->text + ")";
+      }
       return true;
     }
     if (form_ == nullptr) return false;

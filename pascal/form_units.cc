@@ -430,9 +430,11 @@ constexpr MemberRow kMembers[] = {
     // picture as drawn, which is the Picture here: nothing is drawn on it.
     {"picture", kPicture, "VBGetPicture(%c)", "VBSetPicture(%c, %v)", kV},
     {"image", kPicture, "VBGetPicture(%c)", "", kV},
+    // The library's handles, as the Windows API functions of VBForms
+    // take them (a small number each off Windows: a Long holds it).
+    {"hwnd", kVisual, "VBhWnd(%c)", "", kL},
+    {"hdc", kForm | kPicture, "VBhDC(%c)", "", kL},
     {"windowstate", kForm, "Ord(%c.WindowState)", "%c.WindowState := TWindowState(%v)", kI},
-    // A window's handle, for API calls (which raise 453 off Windows).
-    {"hwnd", kForm, "LongInt(%c.Handle)", "", kL},
     // Methods.
     {"setfocus", kVisual, "", "VBSetFocus(%c)", kN, true},
     {"refresh", kVisual, "", "%c.Refresh", kN, true},

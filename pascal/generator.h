@@ -56,6 +56,8 @@ struct SourceModule {
 struct ApiFunction {
   std::string library;  // as the loader looks for it: "kernel32.dll"
   std::string name;     // the entry point: the Alias, else the VB name
+  /// The runtime routine its calls run off Windows; "": they raise 453.
+  std::string routine{};
 };
 
 struct GeneratedUnit {

@@ -8,6 +8,7 @@
 
 #include "pascal/declares.h"
 #include "pascal/pascal_names.h"
+#include "pascal/winapi_table.h"
 #include "vb6/tree_walk.h"
 
 namespace quorlan::pascal {
@@ -286,15 +287,9 @@ bool IsPointerSized(const TypeInfo& type) {
 }
 
 MemoryRoutine MemoryRoutineOf(const vb6::DeclareDecl& declare) {
-  std::string lib = Lower(declare.lib);
-  if (lib.ends_with(".dll")) lib.resize(lib.size() - 4);
-  if (lib != "kernel32" && lib != "ntdll") return MemoryRoutine::kNone;
-  std::string entry =
-      Lower(declare.alias.empty() ? declare.name : declare.alias);
-  if (entry == "rtlmovememory") return MemoryRoutine::kMove;
-  if (entry == "rtlzeromemory") return MemoryRoutine::kZero;
-  if (entry == "rtlfillmemory") return MemoryRoutine::kFill;
-  return MemoryRoutine::kNone;
+  const ApiRow* row = FindApiRow(
+      declare.lib, declare.alias.empty() ? declare.name : declare.alias);
+  return row ? row->memory : MemoryRoutine::kNone;
 }
 
 bool HoldsAddress(const vb6::Expression& e,

@@ -25,7 +25,9 @@ std::string GenerateProgram(const ProgramOptions& options) {
   for (const ProgramUnit& u : options.units)
     out += ",\n  " + PascalIdentifier(u.name) + " in " +
            PascalStringLiteral(u.path);
-  out += ";\n\nbegin\n";
+  // Delphi links the resource file written beside the program (icon,
+  // version, manifest).
+  out += ";\n\n{$IFNDEF FPC}{$R *.res}{$ENDIF}\n\nbegin\n";
   out += "  VBProjectName := " +
          PascalStringLiteral(
              options.vb_project_name.empty() ? name : options.vb_project_name) +

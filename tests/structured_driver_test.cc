@@ -302,10 +302,17 @@ TEST_F(StructuredFormsTest, TheProgramCreatesTheStartupForm) {
             std::string::npos);
   EXPECT_TRUE(Has("/w/P-pascal/VBRuntime.pas"));
   EXPECT_TRUE(Has("/w/P-pascal/VBForms.pas"));
-  // Delphi's {$R *.res}: a resource file with only its empty first entry.
-  EXPECT_EQ(File("/w/P-pascal/Pprj.res"),
+  // Delphi's {$R *.res}: the empty first entry, then the version and the
+  // manifest (tests/delphi reads such files entry by entry).
+  std::string res = File("/w/P-pascal/Pprj.res");
+  EXPECT_EQ(res.substr(0, 32),
             std::string("\0\0\0\0\x20\0\0\0\xff\xff\0\0\xff\xff\0\0", 16) +
                 std::string(16, '\0'));
+  EXPECT_NE(res.find(std::string("V\0S\0_\0V\0E\0R\0", 10)), std::string::npos);
+  EXPECT_NE(res.find("<assembly "), std::string::npos);
+  // dcc32 reads the unit scopes that SysUtils and Forms need from the .cfg.
+  EXPECT_EQ(Find("/w/P-pascal/Pprj.cfg", "-NSSystem;"), 0u)
+      << File("/w/P-pascal/Pprj.cfg");
 }
 
 TEST_F(StructuredFormsTest, SubMainRunsAndCreatesNoForm) {
@@ -420,16 +427,23 @@ TEST_F(StructuredDriverTest, TheReportListsTheApiFunctionsVb6Compiles) {
   EXPECT_EQ(apis[0].name, "GetTickCount");
   EXPECT_EQ(apis[1].library, "kernel32.dll");
   EXPECT_EQ(apis[1].name, "GetWindowsDirectoryA");
+  // GetTickCount has a body on Linux; GetWindowsDirectory raises 453 there.
+  EXPECT_EQ(apis[0].routine, "VBApiGetTickCount");
+  EXPECT_EQ(apis[1].routine, "");
 
   ConversionReport report;
   report.projects.push_back(report_);
   std::string json = ReportJson(report);
   EXPECT_NE(json.find("\"api_functions\": [{\"library\": \"kernel32.dll\", "
-                      "\"name\": \"GetTickCount\"}, {"),
+                      "\"name\": \"GetTickCount\", \"linux\": "
+                      "\"VBApiGetTickCount\"}, {\"library\": "
+                      "\"kernel32.dll\", \"name\": "
+                      "\"GetWindowsDirectoryA\"}]"),
             std::string::npos)
       << json;
   EXPECT_NE(ReportHtml(report).find("API functions: GetTickCount "
-                                    "(kernel32.dll), GetWindowsDirectoryA "
+                                    "(kernel32.dll, VBApiGetTickCount on "
+                                    "Linux), GetWindowsDirectoryA "
                                     "(kernel32.dll)"),
             std::string::npos);
 }
@@ -574,8 +588,8 @@ TEST_F(StructuredLayoutTest, UnitsAreNamedAfterTheirModulesInTheirFolders) {
       expected.push_back(out + unit + ending);
   }
   for (const char* file :
-       {"Code/M.pas", "Pprj.dpr", "Pprj.lpi", "Pprj.res", "VBForms.pas",
-        "VBRuntime.pas", "_parent/Shared/Files.pas"}) {
+       {"Code/M.pas", "Pprj.cfg", "Pprj.dpr", "Pprj.lpi", "Pprj.res",
+        "VBForms.pas", "VBRuntime.pas", "_parent/Shared/Files.pas"}) {
     expected.push_back(out + file);
   }
   std::sort(expected.begin(), expected.end());

@@ -51,7 +51,15 @@ const
 {$I picturesh.inc}
 {$I formsh.inc}
 {$I usercontrolh.inc}
+{$I winapih.inc}
 implementation
+
+{$IFNDEF MSWINDOWS}
+{ The Windows API functions off Windows are the library's (the LCL's: the
+  VCL, and so a Delphi program with forms, is only on Windows). }
+uses
+  LCLIntf, LCLType, InterfaceBase;
+{$ENDIF}
 
 type
   // The control that Print draws on (TVBPrintArea, below).
@@ -65,6 +73,7 @@ type
 {$I pictures.inc}
 {$I forms.inc}
 {$I usercontrol.inc}
+{$I winapi.inc}
 {$I dialogs.inc}
 initialization
   VBMsgBoxHook := DialogMsgBox;

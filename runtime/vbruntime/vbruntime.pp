@@ -36,7 +36,7 @@ unit VBRuntime;
 interface
 
 uses
-  SysUtils, Classes, Math, StrUtils, Variants, DateUtils;
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, IniFiles;
 
 {$I baseh.inc}
 {$I errorsh.inc}
@@ -54,13 +54,21 @@ uses
 {$I scopesh.inc}
 {$I bytesh.inc}
 {$I declaresh.inc}
+{$I settingsh.inc}
+{$I winapih.inc}
 implementation
 
 {$IFDEF FPC}{$IFDEF UNIX}
-{ The paths area reads a folder's names without a stat of each. }
+{ The paths area reads a folder's names without a stat of each; the
+  Windows API area starts programs through the shell. }
 {$DEFINE VB_BASEUNIX}
 uses
-  BaseUnix;
+  BaseUnix, Unix;
+{$ENDIF}{$ENDIF}
+{$IFNDEF FPC}{$IFDEF MSWINDOWS}
+{ Environ(N) reads the process's environment block. }
+uses
+  Windows;
 {$ENDIF}{$ENDIF}
 
 {$I base.inc}
@@ -79,18 +87,32 @@ uses
 {$I scopes.inc}
 {$I bytes.inc}
 {$I declares.inc}
+{$I settings.inc}
+{$I winapi.inc}
 initialization
 {$IFDEF FPC}
   GInvariant := DefaultFormatSettings;
 {$ELSE}
+{$IF CompilerVersion >= 23}
+  // GetLocaleFormatSettings is deprecated from XE2 on, which has this.
+  // Delphi: docwiki.embarcadero.com/Libraries/Athens/en/System.SysUtils.TFormatSettings.Create
+  GInvariant := TFormatSettings.Create('en-US');
+{$ELSE}
   GetLocaleFormatSettings(1033, GInvariant);
+{$IFEND}
 {$ENDIF}
   GInvariant.DecimalSeparator := '.';
   GInvariant.ThousandSeparator := ',';
-{$IFDEF FPC}
-  SetTextCodePage(Output, CP_UTF8);
-  SetTextCodePage(ErrOutput, CP_UTF8);
-  SetTextCodePage(Input, CP_UTF8);
+  MarkClosedConsole;
+  // Delphi: docwiki.embarcadero.com/Libraries/Athens/en/System.SetTextCodePage
+  SetTextCodePage(Output, Utf8CodePage);
+  SetTextCodePage(ErrOutput, Utf8CodePage);
+  SetTextCodePage(Input, Utf8CodePage);
+{$IFNDEF FPC}
+  // VB raises 11 and 6 for 1 / 0 and overflow, where Delphi 12 masks them.
+  // Delphi: docwiki.embarcadero.com/RADStudio/Athens/en/Floating_Point_Operation_Exception_Masks
+  SetExceptionMask(GetExceptionMask - [exInvalidOp, exZeroDivide,
+    exOverflow]);
 {$ENDIF}
 
 finalization

@@ -52,6 +52,23 @@ TEST(LazarusProjectTest, ProgramCreatesTheFormsForBothCompilers) {
             text.find("CreateForm(TfrmMain"));
 }
 
+TEST(LazarusProjectTest, RuntimeUnitBeforeTheWidgetSet) {
+  // Its initialization runs before the LCL's widget set opens anything:
+  // it sees there whether stdout and stderr are open.
+  GuiProgram p = TwoForms();
+  p.units[0].before_widget_set = true;
+  std::string text = WriteGuiProgram(p);
+  EXPECT_NE(text.find("uses\n"
+                      "  {$IFDEF FPC}{$IFDEF UNIX}cthreads, cwstring,{$ENDIF}"
+                      "{$ENDIF}\n"
+                      "  VBRuntime in 'VBRuntime.pas',\n"
+                      "  {$IFDEF FPC}Interfaces,{$ENDIF}\n"
+                      "  Forms,\n"
+                      "  frmMain in 'frmMain.pas' {frmMain},\n"),
+            std::string::npos)
+      << text;
+}
+
 TEST(LazarusProjectTest, SubMainRunsInPlaceOfCreatingTheForms) {
   GuiProgram p = TwoForms();
   p.created_forms = {"frmMain"};

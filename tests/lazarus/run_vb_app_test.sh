@@ -77,6 +77,8 @@ done < <(find "$scratch" -name '*.lfm' ! -path "$scratch/check/*")
 lazbuild_project "$out/$program.lpi"
 [ -x "$scratch/$program" ] || fail "lazbuild made no executable beside the .vbp"
 
+# Settings (SaveSetting) go to the scratch folder, never to the user's.
+export XDG_CONFIG_HOME="$scratch/config"
 start_display
 start_app "$program" "$TITLE"
 

@@ -96,12 +96,70 @@ TEST_P(DeclareTableTest, WritesWhatVbBindsAndCompiles) {
 
 const Row kDeclares[] = {
     {.name = "a DLL is bound on Windows, elsewhere the call raises 453",
-     .declarations = "Private Declare Function GetTickCount Lib \"kernel32\" "
+     .declarations = "Private Declare Function GetVersion Lib \"kernel32\" "
                      "() As Long",
-     .expected = {"{$IFDEF MSWINDOWS}\nfunction GetTickCount: LongInt; "
-                  "stdcall; external 'kernel32.dll' name 'GetTickCount';\n"
-                  "{$ELSE}\nfunction GetTickCount: LongInt;\nbegin\n"
+     .expected = {"{$IFDEF MSWINDOWS}\nfunction GetVersion: LongInt; "
+                  "stdcall; external 'kernel32.dll' name 'GetVersion';\n"
+                  "{$ELSE}\nfunction GetVersion: LongInt;\nbegin\n"
                   "  VBRaiseError(453);"}},
+    // Functions of the Windows API table call their runtime routine off
+    // Windows, with what the API would get.
+    {.name = "a mapped function calls its routine, its result cut to a Long",
+     .declarations = "Private Declare Function GetTickCount Lib "
+                     "\"KERNEL32.DLL\" () As Long",
+     .expected = {"{$ELSE}\nfunction GetTickCount: LongInt;\nbegin\n  "
+                  "Result := LongInt(VBApiGetTickCount);\nend;\n{$ENDIF}"},
+     .unexpected = {"VBRaiseError(453)"}},
+    {.name = "ByRef gives the address, ByVal Currency its 64 bits",
+     .declarations = "Private Type T\n  A As Long\nEnd Type\n"
+                     "Private Declare Function GetMem4 Lib \"msvbvm60\" "
+                     "(ByVal Addr As Long, RetVal As Any) As Long\n"
+                     "Private Declare Function PutMem8 Lib \"msvbvm60.dll\" "
+                     "(ByRef Addr As T, ByVal NewVal As Currency) As Long",
+     .expected = {"Result := LongInt(VBApiGetMem4(Pointer(NativeInt(Addr)), "
+                  "@RetVal));",
+                  "Result := LongInt(VBApiPutMem8(@Addr, PInt64(@NewVal)^));"}},
+    {.name = "a String is the C string copy, copied back after the routine",
+     .declarations = "Private Declare Function GetPrivateProfileString Lib "
+                     "\"kernel32\" Alias \"GetPrivateProfileStringA\" (ByVal "
+                     "lpApplicationName As String, ByVal lpKeyName As Any, "
+                     "ByVal lpDefault As String, ByVal lpReturnedString As "
+                     "String, ByVal nSize As Long, ByVal lpFileName As String) "
+                     "As Long",
+     .expected = {"{$IFDEF MSWINDOWS}\n  Result := "
+                  "GetPrivateProfileString_API(lpApplicationName_P, "
+                  "VBAnyValue(lpKeyName, lpKeyName_A), lpDefault_P, "
+                  "lpReturnedString_P, nSize, lpFileName_P);\n{$ELSE}\n  "
+                  "Result := LongInt(VBApiGetPrivateProfileStringA("
+                  "Pointer(lpApplicationName_P), Pointer(VBAnyValue("
+                  "lpKeyName, lpKeyName_A)), Pointer(lpDefault_P), "
+                  "Pointer(lpReturnedString_P), NativeInt(nSize), "
+                  "Pointer(lpFileName_P)));\n{$ENDIF}\n  if "
+                  "lpApplicationName_P <> nil then"},
+     .unexpected = {"VBRaiseError(453)"}},
+    {.name = "a Boolean result is the routine's result other than 0",
+     .declarations = "Private Declare Function PtInRect Lib \"user32\" "
+                     "(lpRect As Any, ByVal x As Long, ByVal y As Long) As "
+                     "Boolean",
+     .expected = {"Result := VBApiPtInRect(@lpRect, NativeInt(x), "
+                  "NativeInt(y)) <> 0;"}},
+    {.name = "a Double cannot give a value, nor a wrong count its parameters",
+     .declarations = "Private Declare Sub Sleep Lib \"kernel32\" (ByVal "
+                     "ms As Double)\nPrivate Declare Function SetRect Lib "
+                     "\"user32\" (r As Any, ByVal x As Long) As Long",
+     .expected = {"procedure Sleep(ms: Double);\nbegin\n  "
+                  "VBRaiseError(453);",
+                  "function SetRect(var r; x: LongInt): LongInt;\nbegin\n  "
+                  "VBRaiseError(453);"},
+     .diagnostic = "Sleep: its parameters do not give what Sleep takes off "
+                   "Windows"},
+    {.name = "a drawing function needs the forms' unit: a console program "
+             "keeps 453",
+     .declarations = "Private Declare Function DeleteObject Lib \"gdi32\" "
+                     "(ByVal hObject As Long) As Long",
+     .expected = {"function DeleteObject(hObject: NativeInt): LongInt;\nbegin\n"
+                  "  VBRaiseError(453);"},
+     .unexpected = {"VBApiDeleteObject", "VBForms"}},
     {.name = "a String goes as a C string copy and comes back after the call",
      .declarations = "Private Declare Function GetDir Lib \"kernel32\" Alias "
                      "\"GetWindowsDirectoryA\" (ByVal lpBuffer As String, "
@@ -304,6 +362,9 @@ TEST(DeclaresTest, TheUnitListsTheApiFunctionsVb6Compiles) {
   EXPECT_EQ(unit.api_functions[0].name, "GetTickCount");
   EXPECT_EQ(unit.api_functions[1].library, "libc.so.6");
   EXPECT_EQ(unit.api_functions[1].name, "getpid");
+  // The first runs its routine off Windows, the shared object is bound.
+  EXPECT_EQ(unit.api_functions[0].routine, "VBApiGetTickCount");
+  EXPECT_EQ(unit.api_functions[1].routine, "");
   // Both are in the unit, each under its branch.
   EXPECT_THAT(unit.pascal, HasSubstr("external 'user.dll' name 'A'"));
 }

@@ -9,8 +9,9 @@
 # FIXTURE_DIR holds one .vbp, its modules, expected.txt (the program's
 # stdout) and expected_pascal (the files the conversion writes, see
 # ../expected_pascal.sh). Optional: expected_status (the exit status, 0
-# when absent) and expected_stderr.txt (lines that must each appear in
-# stderr). SCRATCH_DIR is emptied and receives a copy of the fixture, the
+# when absent), expected_stderr.txt (lines that must each appear in
+# stderr) and expected_second.txt (the stdout of a second run, which sees
+# the settings the first one saved under SCRATCH_DIR/config). SCRATCH_DIR is emptied and receives a copy of the fixture, the
 # converted project (in its own folder, PROJECT-pascal/), the compiled
 # program (where VB puts the .exe: beside the .vbp) and its output. FPC
 # names the compiler (default: fpc). With QUORLAN_WRITE_EXPECTED=1 the
@@ -91,6 +92,10 @@ fi
 program=$(basename "$exe")
 [ -x "./$program" ] || { cat fpc.log >&2; fail "fpc wrote no ./$program beside the .vbp"; }
 
+# Settings (SaveSetting, GetSetting) go to a folder of the scratch copy,
+# never to the user's.
+XDG_CONFIG_HOME=$scratch/config
+export XDG_CONFIG_HOME
 # stdin is empty so that a MsgBox or InputBox reading it cannot wait.
 timeout 10 "./$program" < /dev/null > stdout.txt 2> stderr.txt
 status=$?
@@ -101,6 +106,18 @@ if ! diff -u "$fixture/expected.txt" stdout.txt > stdout.diff; then
   echo "stdout differs from expected.txt (- expected, + actual):" >&2
   cat stdout.diff >&2
   result=1
+fi
+
+# expected_second.txt: what the program prints when it is started again,
+# with what its first run stored.
+if [ -f "$fixture/expected_second.txt" ]; then
+  timeout 10 "./$program" < /dev/null > stdout2.txt 2>> stderr.txt
+  [ $? -eq 124 ] && fail "$program did not finish within 10 seconds, the second time"
+  if ! diff -u "$fixture/expected_second.txt" stdout2.txt > stdout2.diff; then
+    echo "stdout of the second run differs from expected_second.txt:" >&2
+    cat stdout2.diff >&2
+    result=1
+  fi
 fi
 
 want_status=0

@@ -1,7 +1,8 @@
 Attribute VB_Name = "ApiCalls"
 Option Explicit
 
-' Windows API declarations build everywhere; off Windows each call raises
+' Windows API declarations build everywhere; off Windows a call of one with no
+' body there (see the winapi fixture for those that have one) raises
 ' error 453, which On Error traps. The libc routines run on Linux.
 Private Type RECT
     Left As Long
@@ -10,7 +11,7 @@ Private Type RECT
     Bottom As Long
 End Type
 
-Private Declare Function GetTickCount Lib "kernel32" () As Long
+Private Declare Function GetVersion Lib "kernel32" () As Long
 Private Declare Function GetWindowsDirectory Lib "kernel32" Alias "GetWindowsDirectoryA" (ByVal lpBuffer As String, ByVal nSize As Long) As Long
 Private Declare Function MessageBoxW Lib "user32" (ByVal hWnd As Long, ByVal lpText As String, ByVal lpCaption As String, ByVal wType As Long) As Long
 Private Declare Sub CopyMemory Lib "kernel32" Alias "RtlMoveMemory" (Destination As Any, Source As Any, ByVal Length As Long)
@@ -26,8 +27,8 @@ Sub Main()
     Dim s As String, n As Long, r As RECT
     Dim a As Long, b As Long
     On Error Resume Next
-    n = GetTickCount()
-    Debug.Print "GetTickCount:"; Err.Number; Err.Description
+    n = GetVersion()
+    Debug.Print "GetVersion:"; Err.Number; Err.Description
     Err.Clear
     s = Space$(255)
     n = GetWindowsDirectory(s, 255)

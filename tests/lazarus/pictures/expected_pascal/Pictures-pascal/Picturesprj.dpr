@@ -3,9 +3,10 @@
 {$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
 
 uses
-  {$IFDEF FPC}{$IFDEF UNIX}cthreads, cwstring,{$ENDIF} Interfaces,{$ENDIF}
-  Forms,
+  {$IFDEF FPC}{$IFDEF UNIX}cthreads, cwstring,{$ENDIF}{$ENDIF}
   VBRuntime in 'VBRuntime.pas',
+  {$IFDEF FPC}Interfaces,{$ENDIF}
+  Forms,
   VBForms in 'VBForms.pas',
   frmPics in 'frmPics.pas' {frmPics},
   frmLate in 'frmLate.pas' {frmLate};

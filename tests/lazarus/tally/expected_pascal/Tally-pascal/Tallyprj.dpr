@@ -3,9 +3,10 @@
 {$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
 
 uses
-  {$IFDEF FPC}{$IFDEF UNIX}cthreads, cwstring,{$ENDIF} Interfaces,{$ENDIF}
-  Forms,
+  {$IFDEF FPC}{$IFDEF UNIX}cthreads, cwstring,{$ENDIF}{$ENDIF}
   VBRuntime in 'VBRuntime.pas',
+  {$IFDEF FPC}Interfaces,{$ENDIF}
+  Forms,
   VBForms in 'VBForms.pas',
   ProjectClasses in 'ProjectClasses.pas',
   frmMain in 'frmMain.pas' {frmMain},

@@ -10,6 +10,8 @@ uses
   Principal in 'Principal.pas',
   Caixa in 'Caixa.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'AccentNames';
   VBRunMain(Principal.Main);

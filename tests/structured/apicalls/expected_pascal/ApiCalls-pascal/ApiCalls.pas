@@ -13,7 +13,8 @@ procedure Main;
 
 implementation
 
-// Windows API declarations build everywhere; off Windows each call raises
+// Windows API declarations build everywhere; off Windows a call of one with no
+// body there (see the winapi fixture for those that have one) raises
 // error 453, which On Error traps. The libc routines run on Linux.
 type
   TRECT = record
@@ -25,9 +26,9 @@ type
   TVBArrayOfRECT = array of TRECT;
 
 {$IFDEF MSWINDOWS}
-function GetTickCount: LongInt; stdcall; external 'kernel32.dll' name 'GetTickCount';
+function GetVersion: LongInt; stdcall; external 'kernel32.dll' name 'GetVersion';
 {$ELSE}
-function GetTickCount: LongInt;
+function GetVersion: LongInt;
 begin
   VBRaiseError(453);
   Result := Default(LongInt);
@@ -252,12 +253,12 @@ begin
   VBErrInit(_eh);
   VBOnError(_eh, -1);
   try
-    n := GetTickCount();
+    n := GetVersion();
   except
     on E: Exception do if not VBTrap(E, _eh, 1) then raise;
   end;
   try
-    VBDebugPrint(['GetTickCount:', Err.Number, Err.Description], ';;');
+    VBDebugPrint(['GetVersion:', Err.Number, Err.Description], ';;');
   except
     on E: Exception do if not VBTrap(E, _eh, 2) then raise;
   end;

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   ApiCalls in 'ApiCalls.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ApiCalls';
   VBRunMain(ApiCalls.Main);

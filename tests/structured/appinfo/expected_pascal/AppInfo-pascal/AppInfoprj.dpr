@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Main in 'Main.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'InfoDemo';
   VBAppMajor := 2;

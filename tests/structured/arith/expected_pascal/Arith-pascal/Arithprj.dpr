@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Arith in 'Arith.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ArithTest';
   VBAppMajor := 1;

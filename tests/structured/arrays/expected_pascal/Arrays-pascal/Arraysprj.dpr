@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Arrays in 'Arrays.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ArraysTest';
   VBAppMajor := 1;

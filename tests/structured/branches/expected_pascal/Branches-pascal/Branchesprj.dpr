@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Branches in 'Branches.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'BranchesTest';
   VBAppMajor := 1;

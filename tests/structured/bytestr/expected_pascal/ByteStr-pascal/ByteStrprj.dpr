@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   ByteStr in 'ByteStr.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ByteStr';
   VBRunMain(ByteStr.Main);

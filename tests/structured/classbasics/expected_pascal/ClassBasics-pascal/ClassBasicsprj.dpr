@@ -10,6 +10,8 @@ uses
   Main in 'Main.pas',
   Account in 'Account.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ClassBasics';
   VBRunMain(Main.Main);

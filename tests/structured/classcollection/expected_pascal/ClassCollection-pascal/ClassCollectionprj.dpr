@@ -11,6 +11,8 @@ uses
   Book in 'Book.pas',
   LibraryUnit in 'LibraryUnit.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ClassCollection';
   VBRunMain(Main.Main);

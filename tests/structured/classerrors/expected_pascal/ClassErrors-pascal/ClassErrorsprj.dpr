@@ -10,6 +10,8 @@ uses
   Main in 'Main.pas',
   Ledger in 'Ledger.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ClassErrors';
   VBRunMain(Main.Main);

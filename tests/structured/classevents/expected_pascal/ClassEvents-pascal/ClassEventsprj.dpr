@@ -11,6 +11,8 @@ uses
   Counter in 'Counter.pas',
   Watcher in 'Watcher.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ClassEvents';
   VBRunMain(Main.Main);

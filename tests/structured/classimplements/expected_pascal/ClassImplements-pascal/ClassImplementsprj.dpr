@@ -13,6 +13,8 @@ uses
   Circle in 'Circle.pas',
   IShapeUnit in 'IShapeUnit.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ClassImplements';
   VBRunMain(Main.Main);

@@ -10,6 +10,8 @@ uses
   Main in 'Main.pas',
   Node in 'Node.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ClassLifetime';
   VBRunMain(Main.Main);

@@ -10,6 +10,8 @@ uses
   Main in 'Main.pas',
   Item in 'Item.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ClassNew';
   VBRunMain(Main.Main);

@@ -11,6 +11,8 @@ uses
   Task in 'Task.pas',
   Watcher in 'Watcher.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ClassSelfRelease';
   VBRunMain(Main.Main);

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   CompText in 'CompText.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'CompTextTest';
   VBAppMajor := 1;

@@ -48,8 +48,7 @@ function GetTickCount: LongInt; stdcall; external 'kernel32.dll' name 'GetTickCo
 {$ELSE}
 function GetTickCount: LongInt;
 begin
-  VBRaiseError(453);
-  Result := Default(LongInt);
+  Result := LongInt(VBApiGetTickCount);
 end;
 {$ENDIF}
 

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   CondComp in 'CondComp.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'CondComp';
   VBRunMain(CondComp.Main);

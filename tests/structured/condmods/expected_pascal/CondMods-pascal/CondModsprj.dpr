@@ -10,6 +10,8 @@ uses
   Platform in 'Platform.pas',
   Main in 'Main.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'CondMods';
   VBRunMain(Main.Main);

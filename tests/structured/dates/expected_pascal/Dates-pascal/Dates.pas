@@ -30,7 +30,7 @@ begin
   VBDebugPrint(['DateSerial: ' + Parts(d)], '');
   // 2024 is a leap year.
   VBDebugPrint(['plus one day: ' + Parts(VBDateAdd('d', 1, d))], '');
-  VBDebugPrint(['plus two days: ' + Parts(TDateTime(d + 2))], '');
+  VBDebugPrint(['plus two days: ' + Parts(VBAsDate(d + 2))], '');
   // Adding a month to the 31st lands on the last day of a shorter month.
   VBDebugPrint(['Jan 31 plus a month: ' + Parts(VBDateAdd('m', 1, VBDateSerial(2024, 1, 31)))], '');
   VBDebugPrint(['plus a year: ' + Parts(VBDateAdd('yyyy', 1, VBDateSerial(2024, 2, 29)))], '');
@@ -64,9 +64,9 @@ begin
   VBDebugPrint(['later: ' + VBCStr(d > e_)], '');
 
   // A date literal in code is always month/day/year.
-  d := TDateTime(EncodeDate(2001, 2, 3));
+  d := VBAsDate(EncodeDate(2001, 2, 3));
   VBDebugPrint(['#2/3/2001#: ' + Parts(d)], '');
-  d := TDateTime(EncodeDate(1999, 12, 25) + EncodeTime(18, 30, 15, 0));
+  d := VBAsDate(EncodeDate(1999, 12, 25) + EncodeTime(18, 30, 15, 0));
   VBDebugPrint(['time: ' + VBCStr(VBHour(d)) + ':' + VBCStr(VBMinute(d)) + ':' + VBCStr(VBSecond(d))], '');
   VBDebugPrint(['TimeSerial: ' + VBCStr(VBHour(VBTimeSerial(25, 0, 0))) + ' ' + VBCStr(VBMinute(VBTimeSerial(1, 90, 0)))], '');
   VBDebugPrint(['plus 3 hours: ' + Parts(VBDateAdd('h', 3, d)) + ' ' + VBCStr(VBHour(VBDateAdd('h', 3, d)))], '');

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Dates in 'Dates.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'DatesTest';
   VBAppMajor := 1;

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   ErrTrap in 'ErrTrap.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ErrTrapTest';
   VBAppMajor := 1;

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Handlers in 'Handlers.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ErrForms';
   VBRunMain(Handlers.Main);

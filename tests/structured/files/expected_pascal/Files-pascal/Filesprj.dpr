@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Files in 'Files.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'FilesTest';
   VBAppMajor := 1;

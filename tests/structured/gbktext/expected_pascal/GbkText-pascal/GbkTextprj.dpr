@@ -9,6 +9,8 @@ uses
   Main in 'Main.pas',
   Tools in 'Tools.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := '工程1';
   VBAppMajor := 1;

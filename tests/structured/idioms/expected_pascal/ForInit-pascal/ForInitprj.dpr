@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   ForInit in 'ForInit.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ForInit';
   VBRunMain(ForInit.Main);

@@ -10,6 +10,8 @@ uses
   ImplicitLate in 'ImplicitLate.pas',
   Counter in 'Counter.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ImplicitLate';
   VBRunMain(ImplicitLate.Main);

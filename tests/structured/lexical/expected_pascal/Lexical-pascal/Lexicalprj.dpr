@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Lexical in 'Lexical.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'LexicalTest';
   VBAppMajor := 1;

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Logic in 'Logic.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'LogicTest';
   VBAppMajor := 1;

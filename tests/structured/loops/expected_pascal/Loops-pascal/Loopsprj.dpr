@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Loops in 'Loops.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'LoopsTest';
   VBAppMajor := 1;

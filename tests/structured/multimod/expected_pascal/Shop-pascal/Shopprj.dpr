@@ -11,6 +11,8 @@ uses
   Stock in 'Stock.pas',
   Legacy in 'Legacy.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'Shop';
   VBAppMajor := 1;

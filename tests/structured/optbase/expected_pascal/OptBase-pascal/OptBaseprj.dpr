@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   OptBase in 'OptBase.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'OptBaseTest';
   VBAppMajor := 1;

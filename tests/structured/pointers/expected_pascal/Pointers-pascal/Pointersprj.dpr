@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Pointers in 'Pointers.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'Pointers';
   VBRunMain(Pointers.Main);

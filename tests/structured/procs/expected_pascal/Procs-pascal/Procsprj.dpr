@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Procs in 'Procs.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ProcsTest';
   VBAppMajor := 1;

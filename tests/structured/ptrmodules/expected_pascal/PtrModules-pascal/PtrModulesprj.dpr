@@ -10,6 +10,8 @@ uses
   MainMod in 'MainMod.pas',
   Later in 'Later.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'PtrModules';
   VBRunMain(MainMod.Main);

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   RecordIO in 'RecordIO.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'RecordIO';
   VBRunMain(RecordIO.Main);

@@ -10,6 +10,8 @@ uses
   World in 'World.pas',
   Party in 'Party.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'Party';
   VBRunMain(Party.Main);

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   ResumeForms in 'ResumeForms.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ResumeTest';
   VBRunMain(ResumeForms.Main);

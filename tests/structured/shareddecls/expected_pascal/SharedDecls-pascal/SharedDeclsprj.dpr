@@ -11,6 +11,8 @@ uses
   Geometry in 'Geometry.pas',
   Painter in 'Painter.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'SharedDecls';
   VBRunMain(Geometry.Main);

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   StrFormat in 'StrFormat.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'StrFormatTest';
   VBAppMajor := 1;

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   StrFuncs in 'StrFuncs.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'StrFuncsTest';
   VBAppMajor := 1;

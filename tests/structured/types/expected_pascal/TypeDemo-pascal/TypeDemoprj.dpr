@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   TypeDemo in 'TypeDemo.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'TypeDemoTest';
   VBAppMajor := 1;

@@ -13,6 +13,8 @@ uses
   MathUnit in 'MathUnit.pas',
   LogsUnit in 'LogsUnit.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'UnitNames';
   VBRunMain(modMain.Main);

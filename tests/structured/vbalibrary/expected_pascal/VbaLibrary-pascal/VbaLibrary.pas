@@ -37,7 +37,7 @@ begin
   s := 'Quorlan';
   VBDebugPrint([VBLen(s), VBUCase(VBMid(s, 2, 3)), VBLeft(s, 1)], ';;');
   VBDebugPrint([Hex(255), ' ', VBHex(SmallInt(255))], ';;');
-  VBDebugPrint([VBYear(TDateTime(EncodeDate(2001, 3, 14))), VBMonth(TDateTime(EncodeDate(2001, 3, 14))), VBWeekday(TDateTime(EncodeDate(2001, 3, 14)))], ';;');
+  VBDebugPrint([VBYear(VBAsDate(EncodeDate(2001, 3, 14))), VBMonth(VBAsDate(EncodeDate(2001, 3, 14))), VBWeekday(VBAsDate(EncodeDate(2001, 3, 14)))], ';;');
   VBDebugPrint([VBFormat(1.5, '0.00'), VBChr(65) + VBCStr(VBAsc('b'))], ';');
   _t1 := VBMissing;
   Report(_t1);

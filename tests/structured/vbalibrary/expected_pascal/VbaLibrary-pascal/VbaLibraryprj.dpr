@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   VbaLibrary in 'VbaLibrary.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'VbaLibrary';
   VBRunMain(VbaLibrary.Main);

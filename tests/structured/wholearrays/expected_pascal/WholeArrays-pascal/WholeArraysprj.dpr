@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   WholeArrays in 'WholeArrays.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'WholeArrays';
   VBRunMain(WholeArrays.Main);

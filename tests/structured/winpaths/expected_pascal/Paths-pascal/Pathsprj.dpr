@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   Paths in 'Paths.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'PathsTest';
   VBAppMajor := 1;

@@ -9,6 +9,8 @@ uses
   ProjectClasses in 'ProjectClasses.pas',
   WithParam in 'WithParam.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'WithParam';
   VBRunMain(WithParam.Main);

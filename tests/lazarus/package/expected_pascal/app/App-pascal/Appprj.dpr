@@ -11,6 +11,8 @@ uses
   Describing in '_parent/lib/Describing.pas',
   Counter in '_parent/lib/Counter.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'App';
   VBRunMain(Main.Main);

@@ -1,0 +1,26 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$A4}
+unit ProjectClasses;
+
+// The interfaces of the project's classes: every object is held
+// through one, reference counted.
+// Before them the public records, enums and constants of the
+// modules, which every unit sees.
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+
+type
+  TRECT = record
+    Left: LongInt;
+    Top: LongInt;
+    Right: LongInt;
+    Bottom: LongInt;
+  end;
+  TVBArrayOfRECT = array of TRECT;
+
+implementation
+
+end.
