@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   ArrayParams in 'ArrayParams.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ArrayParams';
   VBRunMain(ArrayParams.Main);

@@ -11,6 +11,8 @@ uses
   Source in 'Source.pas',
   Listener in 'Listener.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'ClassArgs';
   VBRunMain(Main.Main);

@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   LibConsts in 'LibConsts.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'LibConsts';
   VBRunMain(LibConsts.Main);

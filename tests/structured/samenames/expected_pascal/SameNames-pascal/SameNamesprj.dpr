@@ -8,6 +8,8 @@ uses
   VBRuntime in 'VBRuntime.pas',
   SameNames in 'SameNames.pas';
 
+{$IFNDEF FPC}{$R *.res}{$ENDIF}
+
 begin
   VBProjectName := 'SameNames';
   VBRunMain(SameNames.Main);
