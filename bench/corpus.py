@@ -66,7 +66,7 @@ def start_display(scratch):
     read_fd, write_fd = os.pipe()
     log = open(os.path.join(scratch, 'xvfb.log'), 'wb')
     xvfb = subprocess.Popen(
-        ['Xvfb', '-displayfd', str(write_fd), '-screen', '0', '800x600x24',
+        ['Xvfb', '-displayfd', str(write_fd), '-screen', '0', '1024x768x24',
          '-nolisten', 'tcp'],
         pass_fds=[write_fd], stdout=log, stderr=log, start_new_session=True)
     os.close(write_fd)
@@ -107,20 +107,25 @@ def error_in(text):
 
 
 def visible_windows(pid, env):
-    """The program's visible windows: (id, name, a dialog box?)."""
+    """The program's visible windows: (id, name, a dialog box?, smaller
+    than 100 x 50?)."""
     out = run_text(['xdotool', 'search', '--onlyvisible', '--pid', str(pid)],
                    env=env)
     windows = []
     for wid in out.split():
         name = run_text(['xdotool', 'getwindowname', wid], env=env).strip()
         kind = run_text(['xprop', '-id', wid, '_NET_WM_WINDOW_TYPE'], env=env)
-        windows.append((wid, name, '_NET_WM_WINDOW_TYPE_DIALOG' in kind))
+        size = re.findall(r'(?:WIDTH|HEIGHT)=(\d+)', run_text(
+            ['xdotool', 'getwindowgeometry', '--shell', wid], env=env))
+        small = len(size) == 2 and int(size[0]) < 100 and int(size[1]) < 50
+        windows.append((wid, name, '_NET_WM_WINDOW_TYPE_DIALOG' in kind,
+                        small))
     return windows
 
 
-def run_gui(program, scratch, shot, title, seconds):
+def run_gui_once(program, scratch, shot, title, seconds):
     """Starts a GUI program until it shows a window (at most `seconds`):
-    (a form was shown, run-time error)."""
+    (a form was shown, or what instead; run-time error)."""
     xvfb, display = start_display(scratch)
     if xvfb is None:
         return '-', 'Xvfb did not start'
@@ -128,30 +133,47 @@ def run_gui(program, scratch, shot, title, seconds):
     log_path = os.path.join(scratch, 'app.log')
     error = ''
     shown = False
+    note = ''
     try:
         with open(log_path, 'wb') as log:
-            app = subprocess.Popen([program], cwd=os.path.dirname(program),
+            # Before its main form, the LCL's GTK 2 widget set shows a small
+            # window named after the program and waits for a window manager
+            # to frame it, 10 s when there is none (as here);
+            # --disableaccurateframe skips that (the runtime's Command$
+            # leaves it out).
+            app = subprocess.Popen([program, '--disableaccurateframe'],
+                                   cwd=os.path.dirname(program),
                                    env=env, stdin=subprocess.DEVNULL,
                                    stdout=log, stderr=log,
                                    start_new_session=True)
-        # The LCL first shows a small window named after the program file
-        # while GTK starts; the program's own windows (its forms, its
-        # message boxes) come seconds later on a loaded machine.
         starting = os.path.basename(program)
+
+        def shown_windows():
+            # That small window, should it come all the same, is no form;
+            # a message box titled with the program's name (a run-time
+            # error's, when the project is named after its file) is kept.
+            return [w for w in visible_windows(app.pid, env)
+                    if w[1] != starting or w[2] or not w[3]]
+
         deadline = time.time() + seconds
         windows = []
+        # A message box (MsgBox, a run-time error) is no form.
         while time.time() < deadline and app.poll() is None:
-            windows = [w for w in visible_windows(app.pid, env)
-                       if w[1] != starting]
+            windows = shown_windows()
+            shown = shown or any(not w[2] for w in windows)
             if windows:
                 time.sleep(1)  # let the controls be drawn
                 break
             time.sleep(0.5)
-        if app.poll() is None:
-            windows = [w for w in visible_windows(app.pid, env)
-                       if w[1] != starting]
-        # A message box (MsgBox, a run-time error) is no form.
-        shown = any(not w[2] for w in windows)
+        # A splash form may be gone by now, the next one not yet shown.
+        settle = time.time() + 3
+        while app.poll() is None:
+            later = shown_windows()
+            shown = shown or any(not w[2] for w in later)
+            if later or time.time() > settle:
+                windows = later
+                break
+            time.sleep(0.3)
         subprocess.run(['import', '-display', display, '-window', 'root',
                         shot], capture_output=True, timeout=30)
         if app.poll() is None:
@@ -177,9 +199,32 @@ def run_gui(program, scratch, shot, title, seconds):
                 error = error_in(f.read().decode('utf-8', 'replace'))
             if not error and status != 0:
                 error = 'ended with status %d' % status
+        if not shown and not error:
+            # What the program shows instead of a form: its own message
+            # box (a plugin's "cannot be run alone"), or nothing.
+            own = [w[1] for w in windows if w[2] and w[1] != title]
+            if own:
+                note = "message box '%s'" % own[-1]
+            elif status == 0:
+                note = 'ended at once, status 0'
     finally:
         kill_group(xvfb)
-    return ('yes' if shown else 'no'), (error or '-')
+    window = 'yes' if shown else 'no: ' + note if note else 'no'
+    return window, (error or '-')
+
+
+def run_gui(program, scratch, shot, title, seconds):
+    """run_gui_once, again once when the program found no display (under
+    load an Xvfb has gone between its start and the program's)."""
+    result = run_gui_once(program, scratch, shot, title, seconds)
+    try:
+        with open(os.path.join(scratch, 'app.log'), 'rb') as f:
+            lost = b'cannot open display' in f.read()
+    except OSError:
+        lost = False
+    if lost:
+        result = run_gui_once(program, scratch, shot, title, seconds)
+    return result
 
 
 def run_console(program, scratch, seconds):

@@ -16,16 +16,22 @@ namespace quorlan {
 /// For i from 0 to n - 1: `prepare(i)` on the calling thread, in order;
 /// `produce(i)`, which returns a Result, on one of `threads` worker threads;
 /// then `consume(i, result)` on the calling thread, in order. At most
-/// `window` items are prepared and not yet consumed at any time, which
-/// bounds the memory their data holds. `produce` must not touch what
+/// `window` items are prepared and not yet consumed at any time, and more
+/// only while the `weight(i)` (say, the bytes of the source) of those
+/// prepared and not yet consumed stays within `budget`: that bounds the
+/// memory their data holds, and lets the workers go on with small items
+/// after a big one still being produced. `weight(i)` is asked at most once,
+/// on the calling thread, before `prepare(i)`. `produce` must not touch what
 /// `prepare` and `consume` use for other items. Each consumed result is
 /// destroyed on the worker thread that produced it, which takes freeing a
 /// big result (a syntax tree) off the calling thread and gives its memory
 /// back to the allocator arena it came from, without contending for another
 /// thread's. With `threads` 0 everything runs on the calling thread.
-template <typename Result, typename Prepare, typename Produce, typename Consume>
-void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
-                Produce produce, Consume consume) {
+template <typename Result, typename Weight, typename Prepare, typename Produce,
+          typename Consume>
+void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
+                      Weight weight, Prepare prepare, Produce produce,
+                      Consume consume) {
   if (threads == 0 || n <= 1) {
     for (size_t i = 0; i < n; ++i) {
       prepare(i);
@@ -74,8 +80,16 @@ void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
   workers.reserve(threads);
   for (size_t t = 0; t < threads; ++t) workers.emplace_back(work, t);
 
+  size_t held = 0;  // the weight of items prepared and not yet consumed
+  std::vector<size_t> weights(n, 0);
+  size_t weighed = 0;  // items whose weight is known
   for (size_t i = 0; i < n; ++i) {
-    while (prepared < n && prepared < i + window) {
+    while (prepared < n) {
+      if (weighed == prepared) weights[weighed++] = weight(prepared);
+      if (prepared >= i + window &&
+          (budget == 0 || held + weights[prepared] > budget))
+        break;
+      held += weights[prepared];
       prepare(prepared);  // no worker reads item `prepared` yet
       std::lock_guard<std::mutex> lock(mutex);
       ++prepared;
@@ -89,6 +103,7 @@ void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
       results[i].reset();
     }
     consume(i, *result);
+    held -= weights[i];
     std::lock_guard<std::mutex> lock(mutex);
     retired[producer[i]].push_back(std::move(*result));
     changed.notify_all();  // the producer, whichever worker waits
@@ -99,6 +114,15 @@ void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
   }
   changed.notify_all();
   for (std::thread& worker : workers) worker.join();
+}
+
+/// RunInOrderWithin with no budget: at most `window` items at a time.
+template <typename Result, typename Prepare, typename Produce, typename Consume>
+void RunInOrder(size_t n, size_t threads, size_t window, Prepare prepare,
+                Produce produce, Consume consume) {
+  RunInOrderWithin<Result>(
+      n, threads, window, 0, [](size_t) { return size_t{0}; }, prepare,
+      produce, consume);
 }
 
 }  // namespace quorlan

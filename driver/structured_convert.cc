@@ -38,6 +38,11 @@ namespace {
 // module's size). The second pass holds trees and units beside the symbol
 // table of the whole project: TranslateThreads sizes it.
 constexpr size_t kMaxSymbolThreads = 6;
+// Beyond a few items a thread, the first pass reads ahead while the
+// sources read and not yet given to the symbol table stay within this many
+// bytes (the second pass as memory allows: ReadAheadBytes): the workers
+// then go on with the modules after a big one while one of them parses it.
+constexpr size_t kSymbolReadAheadBytes = size_t{1} << 20;
 
 Icon IconFor(vb6::Severity severity) {
   switch (severity) {
@@ -329,6 +334,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   std::vector<pascal::SourceModule> sources(n);
   std::vector<std::string> errors(n);
   size_t largest_source = 0;
+  std::vector<size_t> source_bytes(n, 0);  // the text and .frx read
   auto read = [&](size_t i) {
     feedback_.PumpEvents();
     sources[i].path = entries[i].source;
@@ -348,8 +354,8 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         !ReadSource(frx, &sources[i].frx, &errors[i])) {
       sources[i].frx.clear();
     }
-    largest_source = std::max(largest_source,
-                              sources[i].text.size() + sources[i].frx.size());
+    source_bytes[i] = sources[i].text.size() + sources[i].frx.size();
+    largest_source = std::max(largest_source, source_bytes[i]);
   };
 
   // Pass 1: the symbols of every file, so that each unit sees the whole
@@ -357,8 +363,16 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   // again.
   using Parsed = pascal::ProjectTranslator::Parsed;
   std::vector<std::string> vb_names(n);
-  RunInOrder<Parsed>(
-      n, symbol_threads, symbol_threads + 2, read,
+  // Pass 1 weighs a source by its size on disk, pass 2 by what pass 1 read.
+  RunInOrderWithin<Parsed>(
+      n, symbol_threads, symbol_threads + 2, kSymbolReadAheadBytes,
+      [&](size_t i) {
+        return static_cast<size_t>(
+            fs_.Stat(ResolvePath(fs_, entries[i].source, nullptr,
+                                 &probe_listings_))
+                .size);
+      },
+      read,
       [&](size_t i) {
         return errors[i].empty() ? ParseForSymbols(sources[i], options)
                                  : Parsed();
@@ -373,15 +387,18 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   translator.SettleSymbols();
   ChooseUnits(&translator, vb_names, &entries);
   WriteClassTypesUnit(translator, options);
+  const size_t resident = ResidentMemoryBytes();
   const size_t translate_threads =
-      options_.threads > 0
-          ? options_.threads
-          : TranslateThreads(cpus, largest_source, ResidentMemoryBytes());
+      options_.threads > 0 ? options_.threads
+                           : TranslateThreads(cpus, largest_source, resident);
+  const size_t read_ahead =
+      ReadAheadBytes(translate_threads, largest_source, resident);
 
   // Pass 2: the units, each written as soon as it and those before it are
   // translated.
-  RunInOrder<pascal::GeneratedUnit>(
-      n, translate_threads, translate_threads + 2, read,
+  RunInOrderWithin<pascal::GeneratedUnit>(
+      n, translate_threads, translate_threads + 2, read_ahead,
+      [&](size_t i) { return source_bytes[i]; }, read,
       [&](size_t i) {
         pascal::GeneratedUnit unit;
         if (errors[i].empty()) {

@@ -15,6 +15,13 @@ namespace quorlan {
 /// (not known): the most.
 size_t TranslateThreads(size_t cpus, size_t largest_source, size_t resident);
 
+/// The bytes of source that the second pass may read ahead beyond a few
+/// modules a thread (RunInOrderWithin's budget): what the memory goal
+/// leaves beside `resident` and `threads` threads' share, at about four
+/// bytes held a source byte read ahead; at most 1 MiB (also with
+/// `resident` 0: not known), 0 when nothing is left.
+size_t ReadAheadBytes(size_t threads, size_t largest_source, size_t resident);
+
 }  // namespace quorlan
 
 #endif  // QUORLAN_DRIVER_WORK_THREADS_H_

@@ -220,7 +220,7 @@ class Writer {
     Pos(1, "ClientWidth", TwipsToPixels(cw));
     Pos(1, "ClientHeight", TwipsToPixels(ch));
     Caption(form, 1);
-    Colors(form, 1, false, true);
+    Colors(form, 1, false, false);
     Font(form, 1, false);
     FormStyle(form);
     if (HasMenus(form)) Out(1, "Menu = " + menu_name_);
@@ -361,8 +361,10 @@ class Writer {
     StringProperty(c, "Caption", "Caption", depth);
   }
 
-  // `is_form`: the LCL's TForm publishes no ParentColor.
-  void Colors(const Control& c, int depth, bool label, bool is_form = false) {
+  // `parent_color`: the class publishes ParentColor (the LCL's TForm and
+  // TButton do not: reading it stops the form from loading).
+  void Colors(const Control& c, int depth, bool label,
+              bool parent_color = true) {
     const Property* back = c.Find("BackColor");
     if (back != nullptr && back->value.integer) {
       std::string color = PascalColor(*back->value.integer);
@@ -370,7 +372,7 @@ class Writer {
         Warn(back->line, "BackColor " + back->value.text + " not a colour");
       } else {
         Out(depth, "Color = " + color);
-        if (lazarus() && !is_form) Out(depth, "ParentColor = False");
+        if (lazarus() && parent_color) Out(depth, "ParentColor = False");
         if (label) Out(depth, "Transparent = False");
       }
     }
@@ -669,7 +671,7 @@ class Writer {
       }
     }
     if (cls != "TShape" && cls != "TTimer" && cls != "TImage") {
-      Colors(c, d, cls == "TLabel");
+      Colors(c, d, cls == "TLabel", cls != "TButton");
       Font(c, d, true);
     }
     Events(c, d, false);

@@ -459,13 +459,37 @@ Value UnitWriter::ArrayBound(const std::vector<vb6::Argument>& args, bool upper,
   }
   std::string inner = a.text;
   for (int64_t i = 1; i < dim; ++i) inner += "[0]";
-  if (dim == 1 && a.lower != "0") {
-    if (!upper) return Scalar(a.lower, VbType::kLong);
-    return Scalar(a.lower + " + System.High(" + inner + ")", VbType::kLong,
+  std::string lower = dim == 1 ? a.lower : "0";
+  // A record field's array keeps the elements below its ReDim's lower
+  // bound unused: High is VB's UBound, and the bound is the ReDims' own.
+  const auto* member = std::get_if<vb6::MemberExpr>(&args[0].value->node);
+  if (dim == 1 && lower == "0" && member != nullptr) {
+    std::optional<int64_t> field =
+        symbols_.FieldReDimLower(Lower(member->name));
+    if (field && *field > 0) lower = std::to_string(*field);
+  }
+  const bool shifted = lower != "0" && a.lower == lower;
+  // VB's Split, Filter, StrConv and Array give String, Byte and Variant
+  // arrays that hold nothing (UBound -1); any other array with no
+  // elements was never dimensioned or was erased, and its bounds raise 9.
+  const VbType element = a.type.base;
+  if (element != VbType::kString && element != VbType::kByte &&
+      element != VbType::kVariant) {
+    if (upper) {
+      return Scalar("VBDynUBound(System.High(" + inner + "), " +
+                        (shifted ? lower : std::string("0")) + ")",
+                    VbType::kLong);
+    }
+    return Scalar("VBDynLBound(System.High(" + inner + "), " + lower + ")",
+                  VbType::kLong);
+  }
+  if (shifted) {
+    if (!upper) return Scalar(lower, VbType::kLong);
+    return Scalar(lower + " + System.High(" + inner + ")", VbType::kLong,
                   kAdditive);
   }
   if (upper) return Scalar("System.High(" + inner + ")", VbType::kLong);
-  return Scalar("0", VbType::kLong);
+  return Scalar(lower, VbType::kLong);
 }
 
 Value UnitWriter::CallSpecialBuiltin(std::string_view name,

@@ -6,9 +6,13 @@
 // anywhere, so there everything counts as unwritten.
 #include "pascal/initial_values.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -20,31 +24,60 @@ namespace quorlan::pascal {
 
 namespace {
 
-// A variable that may be unwritten, and why: `loop` null for its initial
-// value, else the For loop that left it undefined.
-using Unwritten = std::pair<std::string, const vb6::ForStmt*>;
-using State = std::set<Unwritten>;
+// What may be unwritten at a point: a set of bits, one for each name of
+// interest still holding its initial value and one for each For counter
+// that a finished loop left undefined (Flow's universe).
+using State = std::vector<uint64_t>;
+
+void SetBit(State* s, size_t bit) {
+  if (s->size() <= bit / 64) s->resize(bit / 64 + 1, 0);
+  (*s)[bit / 64] |= uint64_t{1} << (bit % 64);
+}
+
+bool HasBit(const State& s, size_t bit) {
+  return bit / 64 < s.size() && ((s[bit / 64] >> (bit % 64)) & 1) != 0;
+}
+
+void ClearBit(State* s, size_t bit) {
+  if (bit / 64 < s->size()) (*s)[bit / 64] &= ~(uint64_t{1} << (bit % 64));
+}
+
+void Join(State* into, const State& from) {
+  if (into->size() < from.size()) into->resize(from.size(), 0);
+  for (size_t i = 0; i < from.size(); ++i) (*into)[i] |= from[i];
+}
+
+// Equal as sets: words past the shorter one's end must be empty.
+bool Same(const State& a, const State& b) {
+  const State& longer = a.size() >= b.size() ? a : b;
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i)
+    if (a[i] != b[i]) return false;
+  for (size_t i = common; i < longer.size(); ++i)
+    if (longer[i] != 0) return false;
+  return true;
+}
+
+// The state with its empty words at the end dropped: a memo key.
+State Trimmed(State s) {
+  while (!s.empty() && s.back() == 0) s.pop_back();
+  return s;
+}
 
 class Flow {
  public:
   Flow(const std::set<std::string>& candidates, std::string result,
        InitialValueReads* out)
-      : candidates_(candidates), result_(std::move(result)), out_(out) {}
-
-  State Start() const {
-    State s;
-    for (const std::string& c : candidates_) s.insert({c, nullptr});
-    if (!result_.empty()) s.insert({result_, nullptr});
-    return s;
+      : result_(std::move(result)), out_(out) {
+    for (const std::string& c : candidates) AddInitial(c);
+    if (!result_.empty()) AddInitial(result_);
+    for (size_t bit = 0; bit < bits_.size(); ++bit) SetBit(&start_, bit);
   }
+
+  State Start() const { return start_; }
 
   // Everything unwritten: what a label or a GoSub's return may see.
-  State Anything() const {
-    State s = Start();
-    for (const vb6::ForStmt* f : loops_)
-      s.insert({Lower(RootOf(f->counter.get())), f});
-    return s;
-  }
+  State Anything() const { return anything_; }
 
   void NoteLoops(const vb6::Block& body) {
     vb6::VisitStatements(body, [&](const vb6::Statement& s) {
@@ -53,6 +86,9 @@ class Flow {
             std::holds_alternative<vb6::NameExpr>(f->counter->node))
           loops_.push_back(f);
     });
+    anything_ = start_;
+    for (const vb6::ForStmt* f : loops_)
+      SetBit(&anything_, LoopBit(Lower(RootOf(f->counter.get())), f));
   }
 
   void ReadAtExit(const State& s) {
@@ -66,26 +102,51 @@ class Flow {
   }
 
  private:
+  // One bit of the universe: a name, and the loop that left it undefined
+  // (null for its initial value).
+  struct Bit {
+    std::string name;
+    const vb6::ForStmt* loop;
+  };
+
+  void AddInitial(const std::string& name) {
+    auto [it, added] = initial_bit_.emplace(name, bits_.size());
+    if (!added) return;
+    bits_.push_back({name, nullptr});
+    by_name_[name].push_back(it->second);
+  }
+
+  size_t LoopBit(const std::string& name, const vb6::ForStmt* loop) {
+    auto [it, added] = loop_bit_.emplace(loop, bits_.size());
+    if (added) {
+      bits_.push_back({name, loop});
+      by_name_[name].push_back(it->second);
+    }
+    return it->second;
+  }
+
   static std::string RootOf(const vb6::Expression* e) {
     const auto* n = e ? std::get_if<vb6::NameExpr>(&e->node) : nullptr;
     return n ? n->name : std::string();
   }
 
   void Read(const std::string& name, const State& s) {
-    for (auto it = s.lower_bound({name, nullptr});
-         it != s.end() && it->first == name; ++it) {
-      if (it->second == nullptr)
+    auto it = by_name_.find(name);
+    if (it == by_name_.end()) return;
+    for (size_t bit : it->second) {
+      if (!HasBit(s, bit)) continue;
+      if (bits_[bit].loop == nullptr)
         out_->read_unwritten.insert(name);
       else
-        out_->counter_read_after.insert(it->second);
+        out_->counter_read_after.insert(bits_[bit].loop);
     }
   }
 
-  static void Write(const std::string& name, State* s) {
-    auto it = s->lower_bound({name, nullptr});
-    while (it != s->end() && it->first == name) it = s->erase(it);
+  void Write(const std::string& name, State* s) const {
+    auto it = by_name_.find(name);
+    if (it == by_name_.end()) return;
+    for (size_t bit : it->second) ClearBit(s, bit);
   }
-
   // Every name an expression uses counts as read: a bare name passed to a
   // procedure too, since the callee may read a ByRef argument.
   void Reads(const vb6::Expression* e, const State& s) {
@@ -135,18 +196,27 @@ class Flow {
     return s;
   }
 
-  static void Join(State* into, const State& from) {
-    into->insert(from.begin(), from.end());
-  }
-
   // A loop body from `entry` until its state at the top stops growing (a
   // read in the body before a write there sees the first iteration's
   // state); `at_end` runs after each pass (a Loop While's condition).
   // Returns the state the loop's test leaves with (`test_first`: a test
   // before the body); `exits` gets the states of its Exit statements.
+  // Nested loops would walk the innermost body twice for each pass of
+  // each loop around it: a loop already walked from the same state gives
+  // what it gave then (its reads are noted already), and its Exit
+  // statements for loops around it are joined again.
   template <typename AtEnd>
   State Loop(const vb6::Block& body, const State& entry, vb6::ExitKind kind,
              State* exits, bool test_first, AtEnd at_end) {
+    auto key = std::make_pair(&body, Trimmed(entry));
+    if (auto hit = memo_.find(key); hit != memo_.end()) {
+      for (const auto& [level, state] : hit->second.escapes)
+        JoinExit(level, state);
+      *exits = hit->second.exits;
+      return hit->second.out;
+    }
+    const size_t level = exits_.size();
+    recorders_.push_back({level, {}});
     State in = entry;
     State out;
     exits_.push_back({kind, {}});
@@ -154,14 +224,27 @@ class Flow {
       out = at_end(Block(body, in));
       State next = entry;
       Join(&next, out);
-      if (next == in) break;
+      if (Same(next, in)) break;
       in = std::move(next);
     }
     *exits = std::move(exits_.back().second);
     exits_.pop_back();
     // A test before the body also leaves from the entry state.
     if (test_first) Join(&out, in);
+    Walked& walked = memo_[std::move(key)];
+    walked.out = out;
+    walked.exits = *exits;
+    walked.escapes = std::move(recorders_.back().escapes);
+    recorders_.pop_back();
     return out;
+  }
+
+  // An Exit For or Exit Do joins the loop at `level` of exits_; each loop
+  // being walked inside that one keeps it, for a later walk from memo_.
+  void JoinExit(size_t level, const State& s) {
+    Join(&exits_[level].second, s);
+    for (Recorder& r : recorders_)
+      if (r.level > level) r.escapes.emplace_back(level, s);
   }
 
   State Stmt(const vb6::Statement& st, State s) {
@@ -216,7 +299,7 @@ class Flow {
             // the caller tests the counter after is rare).
             if (!name.empty()) {
               Write(name, &after);
-              after.insert({name, &n});
+              SetBit(&after, LoopBit(name, &n));
             }
             return after;
           } else if constexpr (std::is_same_v<N, vb6::ForEachStmt>) {
@@ -244,12 +327,12 @@ class Flow {
             }
             if (!at_end) Reads(cond, s);
             State exits;
-            State after = Loop(n.body, s, vb6::ExitKind::kDo, &exits,
-                               !at_end, [&](State x) {
+            State after = Loop(n.body, s, vb6::ExitKind::kDo, &exits, !at_end,
+                               [&](State x) {
                                  if (at_end) Reads(cond, x);
                                  return x;
                                });
-            if (endless) after.clear();
+            if (endless) after.assign(after.size(), 0);
             Join(&after, exits);
             return after;
           } else if constexpr (std::is_same_v<N, vb6::WithStmt>) {
@@ -257,9 +340,9 @@ class Flow {
             return Block(n.body, std::move(s));
           } else if constexpr (std::is_same_v<N, vb6::ExitStmt>) {
             if (n.kind == vb6::ExitKind::kFor || n.kind == vb6::ExitKind::kDo) {
-              for (auto it = exits_.rbegin(); it != exits_.rend(); ++it)
-                if (it->first == n.kind) {
-                  Join(&it->second, s);
+              for (size_t i = exits_.size(); i-- > 0;)
+                if (exits_[i].first == n.kind) {
+                  JoinExit(i, s);
                   break;
                 }
             } else {
@@ -361,11 +444,28 @@ class Flow {
         st.node);
   }
 
-  const std::set<std::string>& candidates_;
+  // What one walk of a loop gave: the state after it, its own exits' and
+  // the joins into the exits of loops around it ((level, state)).
+  struct Walked {
+    State out, exits;
+    std::vector<std::pair<size_t, State>> escapes;
+  };
+  struct Recorder {
+    size_t level;  // the loop's own place in exits_
+    std::vector<std::pair<size_t, State>> escapes;
+  };
+
   std::string result_;
   InitialValueReads* out_;
+  std::vector<Bit> bits_;
+  std::map<std::string, size_t> initial_bit_;
+  std::map<const vb6::ForStmt*, size_t> loop_bit_;
+  std::unordered_map<std::string, std::vector<size_t>> by_name_;
+  State start_, anything_;
   std::vector<const vb6::ForStmt*> loops_;
   std::vector<std::pair<vb6::ExitKind, State>> exits_;
+  std::map<std::pair<const vb6::Block*, State>, Walked> memo_;
+  std::vector<Recorder> recorders_;
 };
 
 // True when the flow of `proc` is one the walk cannot follow: Resume and

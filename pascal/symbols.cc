@@ -487,6 +487,12 @@ std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
         facts.single_redims.emplace_back(
             RootName(item.target.get()),
             lower != nullptr ? CloneExpression(*lower) : nullptr);
+        if (const auto* m =
+                item.target ? std::get_if<vb6::MemberExpr>(&item.target->node)
+                            : nullptr)
+          facts.field_redims.emplace_back(
+              Lower(m->name),
+              lower != nullptr ? CloneExpression(*lower) : nullptr);
       }
     });
   }
@@ -705,6 +711,12 @@ void SymbolTable::AddModule(const vb6::Module& module,
       std::optional<int64_t> lower = module.options.base;
       if (written) lower = EvaluateInteger(mod, *written);
       if (!lower || *lower != 0) lower_redims_.insert(name);
+    }
+    for (const auto& [field, written] : facts[proc_index].field_redims) {
+      std::optional<int64_t> lower = module.options.base;
+      if (written) lower = EvaluateInteger(mod, *written);
+      auto [it, added] = field_lowers_.emplace(field, lower);
+      if (!added && it->second != lower) it->second = std::nullopt;
     }
   }
   // Dim a() that no ReDim gives a rank (so far): a(i, j) in the module's

@@ -264,6 +264,10 @@ struct ProcedureFacts {
   /// lower bound as written (null when none is: the Option Base).
   std::vector<std::pair<std::string, std::shared_ptr<const vb6::Expression>>>
       single_redims;
+  /// The same for ReDims of a record's field (ReDim r.Items(n), ReDim
+  /// .Items(n) inside With): the field's name (lower case).
+  std::vector<std::pair<std::string, std::shared_ptr<const vb6::Expression>>>
+      field_redims;
 };
 
 /// The facts of each procedure of `module`, in order. Reads nothing but the
@@ -299,6 +303,15 @@ class SymbolTable {
   /// `name` (lower case) a lower bound other than 0.
   bool HasLowerBoundReDim(std::string_view name) const {
     return lower_redims_.count(std::string(name)) > 0;
+  }
+
+  /// The lower bound that every one-dimensional ReDim of a record field
+  /// named `field` (lower case) gives it, when they all give the same
+  /// constant one; nothing when none does, or they differ.
+  std::optional<int64_t> FieldReDimLower(std::string_view field) const {
+    auto it = field_lowers_.find(std::string(field));
+    if (it == field_lowers_.end()) return std::nullopt;
+    return it->second;
   }
 
   /// A module by VB name (any case), or null.
@@ -455,6 +468,8 @@ class SymbolTable {
   // ReDim x.Field(a, b): the ranks of record fields by their names.
   std::unordered_map<std::string, int> field_ranks_;
   std::set<std::string> lower_redims_;
+  /// FieldReDimLower's answers: nothing where two ReDims differ.
+  std::map<std::string, std::optional<int64_t>> field_lowers_;
   std::map<std::string, FormInfo> forms_;  // by lower-case name
   bool has_classes_ = false;
   std::vector<const Symbol*> shared_;

@@ -58,6 +58,43 @@ TEST(OrderedWorkTest, ConsumesEveryItemInOrderWithinTheWindow) {
   }
 }
 
+TEST(OrderedWorkTest, ReadsAheadOfTheWindowWithinTheBudget) {
+  // Weight 10 each but the fourth, 100; a window of 2 and a budget of 60:
+  // beyond the window, items are prepared while those not yet consumed
+  // weigh at most 60, so the big one holds back what follows it until it
+  // is one of the two, and then six small ones are prepared at once.
+  const size_t n = 40;
+  std::vector<size_t> weight(n, 10);
+  weight[3] = 100;
+  size_t live = 0, live_weight = 0, most_live = 0;
+  bool over_budget = false;
+  std::vector<size_t> asked(n, 0), consumed;
+  RunInOrderWithin<size_t>(
+      n, 3, 2, 60,
+      [&](size_t i) {
+        ++asked[i];
+        return weight[i];
+      },
+      [&](size_t i) {
+        ++live;
+        live_weight += weight[i];
+        most_live = std::max(most_live, live);
+        if (live > 2 && live_weight > 60) over_budget = true;
+      },
+      [](size_t i) { return i; },
+      [&](size_t i, size_t result) {
+        consumed.push_back(result);
+        --live;
+        live_weight -= weight[i];
+      });
+  std::vector<size_t> expected(n);
+  for (size_t i = 0; i < n; ++i) expected[i] = i;
+  EXPECT_EQ(consumed, expected);
+  EXPECT_FALSE(over_budget);
+  EXPECT_EQ(most_live, 6u);
+  EXPECT_EQ(asked, std::vector<size_t>(n, 1));  // each weighed once
+}
+
 // A result that counts, when it is destroyed, whether that happened on the
 // thread that made it (memory is given back to the arena it came from);
 // moved-from husks count nothing.

@@ -38,6 +38,26 @@ TEST(WorkThreadsTest, AsManyAsFitBesideWhatIsHeld) {
   }
 }
 
+TEST(WorkThreadsTest, ReadsAheadWithWhatTheThreadsLeave) {
+  struct Case {
+    size_t threads, largest, resident, bytes;
+  } cases[] = {
+      // A small project: the most, 1 MiB.
+      {4, 330 * kKiB, 10 * kMiB, kMiB},
+      // A big one whose symbols and threads leave about 2.2 MiB: a
+      // quarter of it.
+      {4, 270 * kKiB, 40 * kMiB, 579620},
+      // Nothing left beside the threads; not known what is held.
+      {1, 270 * kKiB, 90 * kMiB, 0},
+      {4, 270 * kKiB, 0, kMiB},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadAheadBytes(c.threads, c.largest, c.resident), c.bytes)
+        << c.threads << " threads, " << c.largest << " largest, "
+        << c.resident << " resident";
+  }
+}
+
 TEST(WorkThreadsTest, ResidentMemoryIsReadOnLinux) {
   // This test program holds at least its own code and stack.
   EXPECT_GT(ResidentMemoryBytes(), 64 * kKiB);

@@ -285,6 +285,22 @@ TEST(LclFormWriterTest, CarriesPropertiesOver) {
   }
 }
 
+TEST(LclFormWriterTest, ButtonColourWithoutParentColor) {
+  // The LCL's TButton publishes Color but not ParentColor: a form file
+  // naming it does not load (error 380 at start).
+  std::string text =
+      Write(FormWith("Begin VB.CommandButton B\nBackColor = &H000000FF&\nEnd\n"
+                     "Begin VB.CheckBox C\nBackColor = &H000000FF&\nEnd\n"));
+  EXPECT_TRUE(Has(text, "    Color = $000000FF")) << text;
+  size_t button = text.find("object B: TButton");
+  size_t check = text.find("object C: TCheckBox");
+  ASSERT_NE(button, std::string::npos);
+  ASSERT_NE(check, std::string::npos);
+  std::string button_part = text.substr(button, check - button);
+  EXPECT_EQ(button_part.find("ParentColor"), std::string::npos) << text;
+  EXPECT_NE(text.find("ParentColor = False", check), std::string::npos) << text;
+}
+
 TEST(LclFormWriterTest, ControlArraysShareTheirHandler) {
   std::string text = Write(
       FormWith("Begin VB.CommandButton cmd\nIndex = 0\nEnd\n"

@@ -137,7 +137,8 @@ const Row kRows[] = {
      .body = "ReDim d(1 To 5)\nd(2) = LBound(d) + UBound(d)",
      .expected = {"d: TVBDoubleArray;", "d__lo: LongInt;", "d := nil;",
                   "d__lo := 1;", "System.SetLength(d, 5);",
-                  "d[2 - d__lo] := d__lo + (d__lo + System.High(d));"}},
+                  "d[2 - d__lo] := VBDynLBound(System.High(d), d__lo) + "
+                  "VBDynUBound(System.High(d), d__lo);"}},
     {.name = "Static locals live in the unit under a mangled name",
      .declarations = "",
      .body = "Static n As Long\nn = n + 1",

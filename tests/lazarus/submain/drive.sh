@@ -27,8 +27,10 @@ screenshot error
 "$XDOTOOL" key Return
 expect_exit 1
 
-# The same for an error in Sub Main, before any form shows.
-start_app "$program" Greeter fail
+# The same for an error in Sub Main, before any form shows. Command$ is
+# "fail": the option the LCL's GTK 2 widget set takes for itself (no wait
+# for a window manager) is not the program's.
+start_app "$program" Greeter --disableaccurateframe fail
 sleep 0.5
 "$XDOTOOL" windowfocus --sync "$window"
 "$XDOTOOL" key Return

@@ -30,7 +30,7 @@ procedure Fill(var values: array of LongInt; values__lo: LongInt; start: LongInt
 var
   i: LongInt;
 begin
-  for i := values__lo to values__lo + System.High(values) do
+  for i := VBDynLBound(System.High(values), values__lo) to VBDynUBound(System.High(values), values__lo) do
     values[i - values__lo] := start + i;
 end;
 
@@ -40,8 +40,8 @@ var
   _t1: LongInt;
 begin
   Result := 0;
-  _t1 := values__lo + System.High(values);
-  i := values__lo;
+  _t1 := VBDynUBound(System.High(values), values__lo);
+  i := VBDynLBound(System.High(values), values__lo);
   while i <= _t1 do
   begin
     Result := Result + values[i - values__lo];
@@ -55,14 +55,14 @@ var
   s: string;
   _t1: LongInt;
 begin
-  _t1 := values__lo + System.High(values);
-  i := values__lo;
+  _t1 := VBDynUBound(System.High(values), values__lo);
+  i := VBDynLBound(System.High(values), values__lo);
   while i <= _t1 do
   begin
     s := s + VBCStr(values[i - values__lo]) + ' ';
     i := i + 1;
   end;
-  Result := '(' + VBCStr(values__lo) + ' To ' + VBCStr(values__lo + System.High(values)) + ') ' + s;
+  Result := '(' + VBCStr(VBDynLBound(System.High(values), values__lo)) + ' To ' + VBCStr(VBDynUBound(System.High(values), values__lo)) + ') ' + s;
 end;
 
 procedure Main;

@@ -95,7 +95,7 @@ begin
   System.SetLength(Players[3 - Players__lo].Items, 5);
   Players[3 - Players__lo].Items[4] := 6;
   _t4 := @Players[3 - Players__lo];
-  VBDebugPrint([System.High(_t4^.Items), _t4^.Items[2] + _t4^.Items[4]], ';');
+  VBDebugPrint([VBDynUBound(System.High(_t4^.Items), 0), _t4^.Items[2] + _t4^.Items[4]], ';');
 
   // Elements and fields with Put, Get and LSet.
   path := VBAppPath + '\party.bin';

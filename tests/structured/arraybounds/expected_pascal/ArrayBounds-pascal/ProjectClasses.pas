@@ -1,0 +1,25 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$A4}
+unit ProjectClasses;
+
+// The interfaces of the project's classes: every object is held
+// through one, reference counted.
+// Before them the public records, enums and constants of the
+// modules, which every unit sees.
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+
+type
+  TShelf = record
+    Slots: array[1..4] of LongInt;
+    Labels: TVBStringArray;
+    Weights: TVBDoubleArray;
+  end;
+  TVBArrayOfShelf = array of TShelf;
+
+implementation
+
+end.
