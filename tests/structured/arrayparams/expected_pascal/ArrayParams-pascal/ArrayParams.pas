@@ -176,7 +176,7 @@ begin
     for k := 1 to 3 do
       g[1].Cells[r, k] := r * 10 + k;
   end;
-  VBDebugPrint(['grid:', g[1].Cells[2, 3], System.High(g[1].Cells[0])], ';;');
+  VBDebugPrint(['grid:', g[1].Cells[2, 3], VBDynUBound(System.High(g[1].Cells[0]), 0)], ';;');
   if System.High(a) < 0 then
     VBDebugPrint([Unsized[1, 2]], '');
   m[1, 3] := 9;
