@@ -17,6 +17,7 @@ enum Group : unsigned {
   kMouseAll = 16,  // MouseDown, MouseMove, MouseUp
   kChange = 32,    // Change -> OnChange
   kResize = 64,    // Resize -> OnResize
+  kPaint = 128,    // Paint -> OnPaint
 };
 
 struct ClassEvents {
@@ -35,6 +36,8 @@ constexpr ClassEvents kClasses[] = {
     {"TScrollBar", kChange | kFocus | kKeys},             // Scroll: below
     {"TGroupBox", kClick | kDblClick | kMouseAll},
     {"TPanel", kClick | kDblClick | kMouseAll | kResize},
+    {"TVBPictureBox",
+     kClick | kDblClick | kFocus | kKeys | kMouseAll | kResize | kPaint},
     {"TLabel", kClick | kDblClick | kMouseAll},
     {"TImage", kClick | kDblClick | kMouseAll},
     {"TMenuItem", kClick},
@@ -60,6 +63,7 @@ constexpr GroupEvent kGroupEvents[] = {
     {kMouseAll, "MouseMove", {"OnMouseMove", HandlerKind::kMouseMove}},
     {kChange, "Change", {"OnChange", HandlerKind::kNotify}},
     {kResize, "Resize", {"OnResize", HandlerKind::kNotify}},
+    {kPaint, "Paint", {"OnPaint", HandlerKind::kNotify}},
 };
 
 struct FormEvent {

@@ -11,6 +11,7 @@
 
 #include "base/charset.h"
 #include "base/text.h"
+#include "forms/drawing_controls.h"
 #include "forms/user_control_files.h"
 
 namespace quorlan::forms {
@@ -131,6 +132,7 @@ std::string Hex8(uint32_t v) {
 bool IsWindowed(std::string_view pascal_class) {
   return pascal_class != "TLabel" && pascal_class != "TImage" &&
          pascal_class != "TShape" && pascal_class != "TTimer" &&
+         pascal_class != "TVBShape" && pascal_class != "TVBLine" &&
          pascal_class != "TMenuItem";
 }
 
@@ -222,6 +224,7 @@ class Writer {
     Caption(form, 1);
     Colors(form, 1, false, false);
     Font(form, 1, false);
+    for (const std::string& line : CanvasProperties(form, true)) Out(1, line);
     FormStyle(form);
     if (HasMenus(form)) Out(1, "Menu = " + menu_name_);
     if (lazarus()) {
@@ -527,11 +530,7 @@ class Writer {
 
   void Object(const Control& c, int depth, int tab_order) {
     std::string_view cls = PascalControlClass(c, options_.dialect);
-    if (cls.empty()) {
-      Warn(c.line,
-           ComponentName(c) + ": a diagonal Line has no counterpart: skipped");
-      return;
-    }
+    if (cls.empty()) return;
     if (c.user_control_class.empty() &&
         (!EqualsIgnoringAsciiCase(c.library, "VB") || cls == "TPanel")) {
       if (!IsClass(c, "PictureBox")) {
@@ -544,8 +543,8 @@ class Writer {
     int d = depth + 1;
     std::vector<std::string_view> consumed;
 
-    if (IsClass(c, "Line")) {
-      Line(c, d);
+    if (cls == "TVBLine") {
+      // Its ends place it (TVBLine).
     } else if (cls == "TTimer") {
       // Design-time place only; a timer has no size.
       Pos(d, "Left", Twips(c, "Left"));
@@ -659,8 +658,11 @@ class Writer {
       Out(d, "Position = " + std::to_string(c.Integer("Value", 0)));
       Out(d, "SmallChange = " + std::to_string(c.Integer("SmallChange", 1)));
       Out(d, "LargeChange = " + std::to_string(c.Integer("LargeChange", 1)));
-    } else if (cls == "TShape") {
-      if (IsClass(c, "Shape")) Shape(c, d);
+    } else if (cls == "TVBShape" || cls == "TVBLine") {
+      for (const std::string& line : DrawingControlProperties(c)) Out(d, line);
+    } else if (cls == "TVBPictureBox") {
+      if (c.Integer("BorderStyle", 1) == 1) Out(d, "BorderStyle = bsSingle");
+      for (const std::string& line : CanvasProperties(c, false)) Out(d, line);
     } else if (cls == "TImage") {
       if (c.Flag("Stretch", false)) Out(d, "Stretch = True");
     } else if (cls == "TPanel") {
@@ -670,7 +672,8 @@ class Writer {
         Out(d, "BorderStyle = bsSingle");
       }
     }
-    if (cls != "TShape" && cls != "TTimer" && cls != "TImage") {
+    if (cls != "TShape" && cls != "TTimer" && cls != "TImage" &&
+        cls != "TVBShape" && cls != "TVBLine") {
       Colors(c, d, cls == "TLabel", cls != "TButton");
       Font(c, d, true);
     }
@@ -718,55 +721,6 @@ class Writer {
       Out(d + 1, QuoteText(utf8, options_.dialect) +
                      (i + 1 == items.size() ? ")" : ""));
     }
-  }
-
-  void Shape(const Control& c, int d) {
-    static constexpr const char* kShapes[] = {"stRectangle", "stSquare",
-                                              "stEllipse",   "stCircle",
-                                              "stRoundRect", "stRoundSquare"};
-    int64_t shape = c.Integer("Shape", 0);
-    if (shape > 0 && shape <= 5)
-      Out(d, std::string("Shape = ") + kShapes[shape]);
-    // VB fills a Shape with FillColor when FillStyle is 0 (solid), else
-    // with BackColor when BackStyle is 1 (opaque), else not at all.
-    if (c.Integer("FillStyle", 1) == 0) {
-      Out(d, "Brush.Color = " + ColorOr(c, "FillColor", "clBlack"));
-    } else if (c.Integer("BackStyle", 0) == 1) {
-      Out(d, "Brush.Color = " + ColorOr(c, "BackColor", "clWindow"));
-    } else {
-      Out(d, "Brush.Style = bsClear");
-    }
-    Out(d, "Pen.Color = " + ColorOr(c, "BorderColor", "clWindowText"));
-    if (c.Integer("BorderWidth", 1) > 1) {
-      Out(d, "Pen.Width = " + std::to_string(c.Integer("BorderWidth", 1)));
-    }
-    if (c.Find("BorderStyle") != nullptr && c.Integer("BorderStyle", 1) == 0) {
-      Out(d, "Pen.Style = psClear");
-    }
-  }
-
-  // A horizontal or vertical Line: a TShape one pixel thick, drawn in the
-  // line's colour.
-  void Line(const Control& c, int d) {
-    int x1 = Twips(c, "X1"), x2 = Twips(c, "X2");
-    int y1 = Twips(c, "Y1"), y2 = Twips(c, "Y2");
-    int thick =
-        static_cast<int>(std::max<int64_t>(1, c.Integer("BorderWidth", 1)));
-    Pos(d, "Left", std::min(x1, x2));
-    Pos(d, "Top", std::min(y1, y2));
-    Pos(d, "Width", std::max(thick, std::abs(x2 - x1)));
-    Pos(d, "Height", std::max(thick, std::abs(y2 - y1)));
-    std::string color = ColorOr(c, "BorderColor", "clWindowText");
-    Out(d, "Brush.Color = " + color);
-    Out(d, "Pen.Color = " + color);
-  }
-
-  std::string ColorOr(const Control& c, std::string_view name,
-                      const std::string& fallback) {
-    const Property* p = c.Find(name);
-    if (p == nullptr || !p->value.integer) return fallback;
-    std::string color = PascalColor(*p->value.integer);
-    return color.empty() ? fallback : color;
   }
 
   void MenuItem(const Control& c, int depth) {
@@ -832,20 +786,16 @@ std::string_view PascalControlClass(const Control& c, FormDialect) {
       {"Frame", "TGroupBox"},       {"ListBox", "TListBox"},
       {"ComboBox", "TComboBox"},    {"Timer", "TTimer"},
       {"Image", "TImage"},          {"HScrollBar", "TScrollBar"},
-      {"VScrollBar", "TScrollBar"}, {"Shape", "TShape"},
+      {"VScrollBar", "TScrollBar"}, {"Shape", "TVBShape"},
+      {"Line", "TVBLine"},
       {"Menu", "TMenuItem"},
   };
   if (EqualsIgnoringAsciiCase(c.class_name, "TextBox")) {
     return c.Flag("MultiLine", false) ? "TMemo" : "TEdit";
   }
   if (EqualsIgnoringAsciiCase(c.class_name, "PictureBox")) {
-    // A PictureBox holding controls is a container: a panel keeps them.
-    return c.children.empty() ? "TImage" : "TPanel";
-  }
-  if (EqualsIgnoringAsciiCase(c.class_name, "Line")) {
-    bool straight = c.Number("X1", 0) == c.Number("X2", 0) ||
-                    c.Number("Y1", 0) == c.Number("Y2", 0);
-    return straight ? "TShape" : "";
+    // A canvas and a container (VBForms' TVBPictureBox).
+    return "TVBPictureBox";
   }
   for (const Row& row : kRows) {
     if (EqualsIgnoringAsciiCase(c.class_name, row.vb)) return row.pascal;
@@ -928,7 +878,10 @@ std::vector<std::string> FormControlUnits(const FormModel& model,
   bool std_ctrls = false, ext_ctrls = false, menus = false;
   for (const FormComponent& c : FormComponents(model, dialect)) {
     const std::string& k = c.pascal_class;
-    if (k == "TTimer" || k == "TImage" || k == "TShape" || k == "TPanel") {
+    if (k == "TVBPictureBox" || k == "TVBShape" || k == "TVBLine") {
+      // VBForms' own classes.
+    } else if (k == "TTimer" || k == "TImage" || k == "TShape" ||
+               k == "TPanel") {
       ext_ctrls = true;
     } else if (k == "TMainMenu" || k == "TMenuItem") {
       menus = true;

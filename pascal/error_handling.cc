@@ -59,7 +59,8 @@ bool IsGuardedStatement(const Statement& s) {
          std::holds_alternative<vb6::EraseStmt>(s.node) ||
          std::holds_alternative<vb6::SeekStmt>(s.node) ||
          std::holds_alternative<vb6::LSetStmt>(s.node) ||
-         std::holds_alternative<vb6::PrintMethodStmt>(s.node);
+         std::holds_alternative<vb6::PrintMethodStmt>(s.node) ||
+         std::holds_alternative<vb6::DrawMethodStmt>(s.node);
 }
 
 }  // namespace

@@ -314,10 +314,7 @@ bool UnitWriter::TypeOfControl(const vb6::TypeOfExpr& n, Value* out) {
     if (TypedControl(v.type) == nullptr) return false;
   }
   std::string test = std::string(cls);
-  // A TextBox is a TEdit or a TMemo: TCustomEdit; a PictureBox an image or
-  // a panel.
-  if (EqualsIgnoringAsciiCase(n.type_name, "picturebox"))
-    test = "TImage) or (" + v.text + " is TPanel";
+  // A TextBox is a TEdit or a TMemo: TCustomEdit.
   *out = Scalar("((" + v.text + " is " + test + "))", VbType::kBoolean);
   return true;
 }
@@ -381,7 +378,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
     const FormInfo* f = symbols_.FindForm(n->name);
     if (f != nullptr && symbols_.LookupLower(own_, lower) == nullptr)
       return FormTarget{FormText(*f), f, nullptr};
-    return std::nullopt;
+    return PrinterTarget(*n);
   }
   if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
     // A form is a name (Me, frmMain) or a With on one: nothing longer is
@@ -556,6 +553,7 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
 
 bool UnitWriter::FormValue(const Expression& e, Value* out) {
   if (form_ == nullptr && !symbols_.HasForms()) return false;
+  if (DrawingValue(e, out)) return true;
   if (UserControlValue(e, out)) return true;
   if (FormArrayBound(e, out)) return true;
   {
@@ -899,8 +897,8 @@ void UnitWriter::FormPrint(const Statement& s, const vb6::PrintMethodStmt& n) {
   } else {
     t = FormObject(*n.object);
   }
-  // Print draws on a form or on a PictureBox holding controls (a panel).
-  if (!t || (t->control != nullptr && t->control->pascal_class != "TPanel")) {
+  // Print draws on a form, a PictureBox or the Printer.
+  if (!t || (t->control != nullptr && !IsCanvasClass(t->control->vb_class))) {
     Untranslated(s.pos, "Print on this object is not translated");
     return;
   }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "forms/lcl_events.h"
+#include "pascal/drawing_members.h"
 #include "pascal/pascal_names.h"
 
 namespace quorlan::pascal {
@@ -229,7 +230,7 @@ std::string FillMember(std::string_view templ, std::string_view control,
 
 std::string_view ControlTypeClass(std::string_view vb_type) {
   // Classes every member of the VB class can be: a TextBox may be a TEdit
-  // or a TMemo, a PictureBox a TImage or a TPanel.
+  // or a TMemo; a PictureBox is always VBForms' TVBPictureBox.
   struct Entry {
     std::string_view vb;
     std::string_view pascal;
@@ -248,7 +249,7 @@ std::string_view ControlTypeClass(std::string_view vb_type) {
       {"vscrollbar", "TScrollBar"},
       {"image", "TImage"},
       {"shape", "TShape"},
-      {"picturebox", "TControl"},
+      {"picturebox", "TVBPictureBox"},
       {"menu", "TMenuItem"},
       {"control", "TControl"},
       {"form", "TForm"},
@@ -454,6 +455,10 @@ constexpr MemberRow kMembers[] = {
 std::optional<ControlMember> MapControlMember(std::string_view vb_class,
                                               std::string_view pascal_class,
                                               std::string_view member) {
+  // Forms and PictureBoxes as canvases, Shapes and Lines: their own table.
+  if (std::optional<ControlMember> drawing =
+          MapDrawingMember(vb_class, member))
+    return drawing;
   // The rows of each name, found once.
   static const std::unordered_multimap<std::string_view,
                                        const MemberRow*>* const kByName = [] {
@@ -489,6 +494,7 @@ std::optional<ControlMember> MapControlMember(std::string_view vb_class,
 }
 
 bool FindFormConstant(std::string_view name, std::string* pascal) {
+  if (FindDrawingConstant(name, pascal)) return true;
   // VBForms declares them with VB's names (and values).
   static constexpr std::string_view kNames[] = {
       "vbTwips",          "vbPoints",

@@ -435,6 +435,14 @@ class Flow {
             Reads(n.object.get(), s);
             Reads(n.items, s);
             return s;
+          } else if constexpr (std::is_same_v<N, vb6::DrawMethodStmt>) {
+            Reads(n.object.get(), s);
+            for (const vb6::DrawPoint& p : n.points) {
+              Reads(p.x.get(), s);
+              Reads(p.y.get(), s);
+            }
+            Reads(n.arguments, s);
+            return s;
           } else {
             // Declarations, On Error, Stop, statements that did not parse:
             // nothing read or written.

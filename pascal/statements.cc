@@ -187,6 +187,7 @@ void UnitWriter::EmitStatement(const Statement& s) {
           [&](const vb6::ResumeStmt& n) { EmitResume(s, n); },
           [&](const vb6::DebugPrintStmt& n) { EmitDebugPrint(s, n); },
           [&](const vb6::PrintMethodStmt& n) { FormPrint(s, n); },
+          [&](const vb6::DrawMethodStmt& n) { EmitDrawMethod(s, n); },
           [&](const vb6::PrintFileStmt& n) { EmitPrintFile(s, n); },
           [&](const vb6::WriteFileStmt& n) { EmitWriteFile(s, n); },
           [&](const vb6::InputFileStmt& n) { EmitInputFile(s, n); },

@@ -12,6 +12,7 @@
 //   file_statements.cc          Open, Close, Get, Put, Print #, Input #...
 //   conditional_compilation.cc  #If kept as {$IF}
 //   form_controls.cc            form units, controls, control arrays
+//   drawing_methods.cc          Line, Circle, PSet, Scale on canvases
 //   classes.cc                  class modules, objects, late binding
 //   addresses.cc                VarPtr, CopyMemory, byte arrays, records
 // The records, enums and constants every unit sees, written once in the
@@ -98,6 +99,10 @@ inline std::string FixedLower(const TypeInfo& t) {
     return std::to_string(t.bounds[0].first);
   return "0";
 }
+
+// A form's PictureBox and the Printer: the controls that are canvases
+// (drawing_methods.cc).
+bool IsCanvasClass(std::string_view vb_class);
 
 inline std::string Paren(const Value& v, int need) {
   if (v.prec >= need) return v.text;
@@ -425,6 +430,13 @@ class UnitWriter {
   bool FormCallStatement(const Statement& s, const vb6::CallStmt& c,
                          std::string* text);
   void FormPrint(const Statement& s, const vb6::PrintMethodStmt& n);
+  // Drawing methods (drawing_methods.cc): Line, Circle, PSet and Scale on
+  // a form or PictureBox; Point, TextWidth, TextHeight, ScaleX and ScaleY
+  // named alone in a form's code.
+  void EmitDrawMethod(const Statement& s, const vb6::DrawMethodStmt& n);
+  bool DrawingValue(const Expression& e, Value* out);
+  // `Printer` named alone (no variable of that name): VB's Printer object.
+  std::optional<FormTarget> PrinterTarget(const vb6::NameExpr& n);
   std::string FormArgs(const ControlMember& m,
                        const std::vector<vb6::Argument>& args,
                        const vb6::Position& pos, bool* ok);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -677,6 +678,12 @@ class Parser {
   bool StatementWord(Keyword keyword);
   bool StatementWordWithOperands(Keyword keyword);
   StatementPtr ParseAssignOrCall(const Position& pos);
+  // The drawing methods' own syntax (DrawMethodStmt): whether the tokens
+  // from `n` on read as one, and the statement after its name.
+  bool DrawSyntaxAhead(DrawMethod method, size_t n);
+  StatementPtr ParseDrawMethod(const Position& pos, DrawMethod method,
+                               ExprPtr object, bool in_with);
+  DrawPoint ParseDrawPoint();
   StatementPtr ParseIf(const Position& pos, size_t start);
   Block ParseInlineBody();
   StatementPtr ParseSelect(const Position& pos);
@@ -1420,10 +1427,150 @@ bool Parser::IndexedAssignmentAhead() {
   return false;
 }
 
+namespace {
+
+// Line, Circle, PSet and Scale, the methods with points of their own.
+std::optional<DrawMethod> DrawMethodNamed(std::string_view name) {
+  if (EqualsIgnoringAsciiCase(name, "Line")) return DrawMethod::kLine;
+  if (EqualsIgnoringAsciiCase(name, "Circle")) return DrawMethod::kCircle;
+  if (EqualsIgnoringAsciiCase(name, "PSet")) return DrawMethod::kPSet;
+  if (EqualsIgnoringAsciiCase(name, "Scale")) return DrawMethod::kScale;
+  return std::nullopt;
+}
+
+// The method an `obj.Line`-like member names, when it names one.
+std::optional<DrawMethod> DrawMethodMember(const Expression& e) {
+  const auto* m = std::get_if<MemberExpr>(&e.node);
+  if (m == nullptr || m->suffix != TypeSuffix::kNone) return std::nullopt;
+  return DrawMethodNamed(m->name);
+}
+
+}  // namespace
+
+bool Parser::DrawSyntaxAhead(DrawMethod method, size_t n) {
+  if (IsKw(Keyword::kStep, n)) return method != DrawMethod::kScale;
+  if (method == DrawMethod::kLine && Is(TokenKind::kMinus, n)) return true;
+  if (!Is(TokenKind::kLParen, n)) return false;
+  // The point's closing parenthesis, and what follows it.
+  int depth = 0;
+  for (size_t k = n; k < kMaxLookahead; ++k) {
+    const Token& t = Peek(k);
+    if (t.kind == TokenKind::kNewline || t.kind == TokenKind::kEnd)
+      return false;
+    if (t.kind == TokenKind::kLParen) ++depth;
+    if (t.kind == TokenKind::kRParen && --depth == 0) {
+      const Token& after = Peek(k + 1);
+      switch (method) {
+        case DrawMethod::kLine:
+        case DrawMethod::kScale:
+          return after.kind == TokenKind::kMinus;
+        case DrawMethod::kCircle:
+        case DrawMethod::kPSet:
+          return after.kind == TokenKind::kComma ||
+                 after.kind == TokenKind::kNewline ||
+                 after.kind == TokenKind::kEnd ||
+                 after.kind == TokenKind::kColon ||
+                 (inline_if_ > 0 && IsKw(Keyword::kElse, k + 1));
+      }
+    }
+  }
+  return false;
+}
+
+DrawPoint Parser::ParseDrawPoint() {
+  DrawPoint p;
+  p.pos = HerePos();
+  if (IsKw(Keyword::kStep)) {
+    Take();
+    p.step = true;
+  }
+  Expect(TokenKind::kLParen, "'(' before a point");
+  p.x = ParseExpr();
+  Expect(TokenKind::kComma, "',' between a point's x and y");
+  p.y = ParseExpr();
+  Expect(TokenKind::kRParen, "')' after a point");
+  return p;
+}
+
+StatementPtr Parser::ParseDrawMethod(const Position& pos, DrawMethod method,
+                                     ExprPtr object, bool in_with) {
+  DrawMethodStmt s;
+  s.method = method;
+  s.object = std::move(object);
+  s.in_with = in_with;
+  switch (method) {
+    case DrawMethod::kLine: {
+      if (!Is(TokenKind::kMinus)) s.points.push_back(ParseDrawPoint());
+      Expect(TokenKind::kMinus, "'-' between Line's points");
+      s.points.push_back(ParseDrawPoint());
+      if (!Is(TokenKind::kComma)) break;
+      Take();
+      // [color][, B|BF]: the colour may be omitted before B.
+      Argument color;
+      color.pos = HerePos();
+      if (!Is(TokenKind::kComma) && !AtStatementEnd())
+        color.value = ParseExpr();
+      s.arguments.push_back(std::move(color));
+      if (!Is(TokenKind::kComma)) break;
+      Take();
+      const Token& flag = Peek();
+      if (IsWord(flag) && flag.suffix == TypeSuffix::kNone &&
+          (EqualsIgnoringAsciiCase(flag.text, "B") ||
+           EqualsIgnoringAsciiCase(flag.text, "BF"))) {
+        s.box = flag.text.size() == 1 ? LineBox::kBox : LineBox::kFilled;
+        Take();
+      } else {
+        Fail("B or BF");
+      }
+      break;
+    }
+    case DrawMethod::kCircle:
+    case DrawMethod::kPSet: {
+      s.points.push_back(ParseDrawPoint());
+      if (!Is(TokenKind::kComma)) {
+        if (method == DrawMethod::kCircle) Fail("',' and Circle's radius");
+        break;
+      }
+      Take();
+      s.arguments = ParseArguments(false);
+      size_t most = method == DrawMethod::kCircle ? 5 : 1;
+      for (const Argument& a : s.arguments) {
+        if (!a.name.empty() || a.by_val || a.file_number)
+          throw SyntaxError{a.pos, "expected a value"};
+      }
+      if (s.arguments.size() > most) {
+        throw SyntaxError{s.arguments[most].pos,
+                          method == DrawMethod::kCircle
+                              ? "Circle takes at most radius, color, start, "
+                                "end and aspect"
+                              : "PSet takes only a color after its point"};
+      }
+      if (method == DrawMethod::kCircle && !s.arguments[0].value)
+        throw SyntaxError{s.arguments[0].pos, "expected Circle's radius"};
+      break;
+    }
+    case DrawMethod::kScale:
+      if (AtStatementEnd()) break;
+      s.points.push_back(ParseDrawPoint());
+      Expect(TokenKind::kMinus, "'-' between Scale's corners");
+      s.points.push_back(ParseDrawPoint());
+      if (s.points[0].step || s.points[1].step)
+        throw SyntaxError{s.points[0].step ? s.points[0].pos : s.points[1].pos,
+                          "Scale's corners take no Step"};
+      break;
+  }
+  return MakeStmt(pos, std::move(s));
+}
+
 ExprPtr Parser::ParsePostfix(bool statement_head) {
   Position pos = HerePos();
   ExprPtr e = ParsePrimary();
   while (true) {
+    if (statement_head && DrawMethodMember(*e) &&
+        DrawSyntaxAhead(*DrawMethodMember(*e), 0)) {
+      // pic.Line (0, 0)-(1, 1): the points are no call's arguments.
+      break;
+    }
     if (Is(TokenKind::kDot) && IsWord(Peek(1))) {
       // "Move .Pos, 1" inside a With: a blank before the dot starts the
       // first argument, a member of the With object.
@@ -1838,6 +1985,14 @@ StatementPtr Parser::ParseStatementInner() {
         Fail("a statement");
     }
   }
+  // Line (0, 0)-(1, 1) inside a form: the form's own drawing method.
+  if (t.kind == TokenKind::kIdentifier && t.suffix == TypeSuffix::kNone) {
+    if (std::optional<DrawMethod> method = DrawMethodNamed(t.text);
+        method && DrawSyntaxAhead(*method, 1)) {
+      Take();
+      return ParseDrawMethod(pos, *method, nullptr, false);
+    }
+  }
   // Most statements start with a plain name: an assignment or a call.
   if (t.kind == TokenKind::kIdentifier && t.keyword == Keyword::kNone) {
     return ParseAssignOrCall(pos);
@@ -1967,6 +2122,12 @@ StatementPtr Parser::ParseAssignOrCall(const Position& pos) {
                   std::holds_alternative<CallExpr>(head->node);
   if (!callable)
     throw SyntaxError{pos, "expected a statement, found an expression"};
+  if (std::optional<DrawMethod> method = DrawMethodMember(*head);
+      method && DrawSyntaxAhead(*method, 0)) {
+    auto& member = std::get<MemberExpr>(head->node);
+    bool in_with = member.object == nullptr;
+    return ParseDrawMethod(pos, *method, std::move(member.object), in_with);
+  }
   if (auto* member = std::get_if<MemberExpr>(&head->node);
       member != nullptr && member->object != nullptr &&
       member->suffix == TypeSuffix::kNone &&

@@ -698,6 +698,40 @@ struct PrintMethodStmt {
   std::vector<OutputItem> items;
 };
 
+/// One point of a drawing method: [Step] (x, y). With Step the point is
+/// relative to CurrentX/CurrentY.
+struct DrawPoint {
+  Position pos;
+  bool step = false;
+  ExprPtr x;
+  ExprPtr y;
+};
+
+enum class DrawMethod : uint8_t { kLine, kCircle, kPSet, kScale };
+
+/// Line's last argument: none, B (a box) or BF (a filled box).
+enum class LineBox : uint8_t { kNone, kBox, kFilled };
+
+/// The drawing methods whose points VB writes in a syntax of their own
+/// (on a form, a PictureBox or the Printer):
+///   [obj.]Line [[Step](x1, y1)]-[Step](x2, y2)[, color][, B|BF]
+///   [obj.]Circle [Step](x, y), radius[, color[, start[, end[, aspect]]]]
+///   [obj.]PSet [Step](x, y)[, color]
+///   [obj.]Scale [(x1, y1)-(x2, y2)]
+/// `object` is null for a bare method inside a form (the form itself) and
+/// for `.Line` inside With (`in_with`). `points` holds the points as
+/// written (Line without a start point holds only its end; Scale without
+/// points resets the scale). `arguments` are those after the points
+/// (radius, color...), an omitted one with a null value.
+struct DrawMethodStmt {
+  DrawMethod method = DrawMethod::kLine;
+  LineBox box = LineBox::kNone;
+  bool in_with = false;
+  ExprPtr object;
+  std::vector<DrawPoint> points;
+  std::vector<Argument> arguments;
+};
+
 /// An #If, #ElseIf, #Else or #End If line of a kept conditional block (see
 /// ConditionalBlock) inside a procedure. The statements of the branch VB6
 /// compiles follow in the enclosing block, as if the lines were not there;
@@ -724,7 +758,7 @@ struct Statement {
                InputFileStmt, LineInputStmt, GetStmt, PutStmt, SeekStmt,
                RaiseEventStmt, EndStmt, StopStmt, MidAssignStmt, LSetStmt,
                NameStmt, ErrorStmt, LocalDeclStmt, InvalidStmt, PrintMethodStmt,
-               DirectiveStmt>
+               DirectiveStmt, DrawMethodStmt>
       node;
 
   static void* operator new(size_t size) { return AllocateNode(size); }

@@ -677,6 +677,25 @@ class Printer {
     Items(s.items);
     out += ")";
   }
+  void StmtNode(const DrawMethodStmt& s) {
+    static const char* const kMethods[] = {"Line", "Circle", "PSet", "Scale"};
+    out += "(Draw";
+    out += kMethods[static_cast<int>(s.method)];
+    out += " ";
+    if (s.in_with) out += ". ";
+    Expr(s.object.get());
+    for (const DrawPoint& p : s.points) {
+      out += p.step ? " (Step " : " (";
+      Expr(p.x.get());
+      out += " ";
+      Expr(p.y.get());
+      out += ")";
+    }
+    Args(s.arguments);
+    if (s.box == LineBox::kBox) out += " B";
+    if (s.box == LineBox::kFilled) out += " BF";
+    out += ")";
+  }
   void StmtNode(const InvalidStmt& s) {
     out += "(Invalid " + Quoted(s.text) + ")";
   }

@@ -3,15 +3,18 @@ unit VBForms;
 
 // What the form units of a converted VB program need beyond VBRuntime:
 // VB's twips and ScaleMode, VB colour numbers, CheckBox values, the String
-// Tag, control arrays, Print and Cls on a form, Show and Unload, and real
-// dialogs for MsgBox and InputBox. Used by the LCL (Lazarus) and the VCL
-// (Delphi); console programs never use this unit.
+// Tag, control arrays, forms and picture boxes as canvases (the drawing
+// methods, Print, Cls, AutoRedraw, the scales), Shape and Line controls,
+// Show and Unload, and real dialogs for MsgBox and InputBox. Used by the
+// LCL (Lazarus) and the VCL (Delphi); console programs never use this
+// unit.
 
 interface
 
 uses
   SysUtils, Classes, Types, Math, TypInfo, Variants, Controls, Forms,
-  Graphics, StdCtrls, ExtCtrls, Dialogs, Clipbrd, VBRuntime;
+  Graphics, StdCtrls, ExtCtrls, Dialogs, Clipbrd,
+  {$IFDEF FPC}IntfGraphics, FPImage,{$ENDIF} VBRuntime;
 
 const
   /// The form files place controls at 96 dots an inch, 15 twips a pixel,
@@ -49,6 +52,7 @@ const
 {$I valuesh.inc}
 {$I controlarraysh.inc}
 {$I picturesh.inc}
+{$I drawingh.inc}
 {$I formsh.inc}
 {$I usercontrolh.inc}
 {$I winapih.inc}
@@ -61,16 +65,13 @@ uses
   LCLIntf, LCLType, InterfaceBase;
 {$ENDIF}
 
-type
-  // The control that Print draws on (TVBPrintArea, below).
-  TVBPrintAreaBase = class(TGraphicControl);
-
 {$I scale.inc}
 {$I input.inc}
 {$I colours.inc}
 {$I values.inc}
 {$I controlarrays.inc}
 {$I pictures.inc}
+{$I drawing.inc}
 {$I forms.inc}
 {$I usercontrol.inc}
 {$I winapi.inc}

@@ -170,13 +170,14 @@ TEST(LclFormWriterTest, MapsControlClasses) {
       {"Begin VB.ComboBox X\nEnd\n", "TComboBox"},
       {"Begin VB.Timer X\nEnd\n", "TTimer"},
       {"Begin VB.Image X\nEnd\n", "TImage"},
-      {"Begin VB.PictureBox X\nEnd\n", "TImage"},
-      {"Begin VB.PictureBox X\nBegin VB.Label Y\nEnd\nEnd\n", "TPanel"},
+      // VBForms' canvas, a container too
+      {"Begin VB.PictureBox X\nEnd\n", "TVBPictureBox"},
+      {"Begin VB.PictureBox X\nBegin VB.Label Y\nEnd\nEnd\n", "TVBPictureBox"},
       {"Begin VB.HScrollBar X\nEnd\n", "TScrollBar"},
       {"Begin VB.VScrollBar X\nEnd\n", "TScrollBar"},
-      {"Begin VB.Shape X\nEnd\n", "TShape"},
-      {"Begin VB.Line X\nX1 = 0\nX2 = 900\nY1 = 60\nY2 = 60\nEnd\n", "TShape"},
-      {"Begin VB.Line X\nX1 = 0\nX2 = 900\nY1 = 0\nY2 = 60\nEnd\n", ""},
+      {"Begin VB.Shape X\nEnd\n", "TVBShape"},
+      {"Begin VB.Line X\nX1 = 0\nX2 = 900\nY1 = 60\nY2 = 60\nEnd\n", "TVBLine"},
+      {"Begin VB.Line X\nX1 = 0\nX2 = 900\nY1 = 0\nY2 = 60\nEnd\n", "TVBLine"},
       {"Begin VB.Menu X\nEnd\n", "TMenuItem"},
       {"Begin VB.DriveListBox X\nEnd\n", "TPanel"},
       {"Begin MSComctlLib.TreeView X\nEnd\n", "TPanel"},
@@ -254,7 +255,33 @@ TEST(LclFormWriterTest, CarriesPropertiesOver) {
       {.name = "a Line's ends on a pixel form are twips",
        .controls = "ScaleMode = 3\nBegin VB.Line Ln\nX1 = 150\nX2 = 1650\n"
                    "Y1 = 300\nY2 = 300\nEnd\n",
-       .lines = {"    Left = 10", "    Top = 20", "    Width = 100"}},
+       .lines = {"    X1 = 10", "    Y1 = 20", "    X2 = 110", "    Y2 = 20"}},
+      // The drawing properties VBForms' classes publish, where they are
+      // not VB's defaults.
+      {.name = "a canvas: AutoRedraw, a user scale, the pen and the fill",
+       .controls = "Begin VB.PictureBox P\nAutoRedraw = -1\nScaleMode = 0\n"
+                   "ScaleLeft = -5\nScaleTop = 10\nScaleWidth = 10\n"
+                   "ScaleHeight = -2.5\nDrawWidth = 3\nFillStyle = 0\n"
+                   "FillColor = &H000000FF&\nFontTransparent = 0\nEnd\n",
+       .lines = {"    AutoRedraw = True", "    ScaleMode = 0",
+                 "    ScaleLeft = -5", "    ScaleTop = 10",
+                 "    ScaleWidth = 10", "    ScaleHeight = -2.5",
+                 "    DrawWidth = 3", "    FillStyle = 0",
+                 "    FillColor = $000000FF", "    FontTransparent = False"}},
+      {.name = "a form's canvas",
+       .controls = "AutoRedraw = -1\nDrawStyle = 2\nDrawMode = 7\n",
+       .lines = {"  AutoRedraw = True", "  DrawStyle = 2", "  DrawMode = 7"}},
+      {.name = "a Shape as VB numbers it",
+       .controls = "Begin VB.Shape S\nShape = 3\nFillStyle = 6\n"
+                   "BackStyle = 1\nBorderWidth = 2\nBorderColor = &H00FF0000&\n"
+                   "End\n",
+       .lines = {"    VBShape = 3", "    FillStyle = 6", "    BackStyle = 1",
+                 "    BorderWidth = 2", "    BorderColor = $00FF0000"}},
+      {.name = "a diagonal Line with its pen",
+       .controls = "Begin VB.Line Ln\nX1 = 0\nX2 = 150\nY1 = 300\nY2 = 0\n"
+                   "BorderWidth = 4\nBorderStyle = 3\nEnd\n",
+       .lines = {"  object Ln: TVBLine", "    X2 = 10", "    Y1 = 20",
+                 "    BorderWidth = 4", "    BorderStyle = 3"}},
       {.name = "a dialog without its buttons",
        .controls = "BorderStyle = 3\nMaxButton = 0\nMinButton = 0\n"
                    "StartUpPosition = 2\n",
@@ -413,7 +440,6 @@ TEST(LclFormWriterTest, WarnsAboutWhatIsNotCarriedOver) {
   const Expected expected[] = {
       {.line = 2, .words = "F.Icon: data in F.frx not carried over"},
       {.line = 4, .words = "I.Picture: data in F.frx not carried over"},
-      {.line = 6, .words = "Ln: a diagonal Line has no counterpart"},
       {.line = 12, .words = "Threed.SSPanel has no counterpart"},
       {.line = 15, .words = "Lb.List: data in F.frx not carried over"},
       {.line = 0, .words = "event OnClick of 'Nothing' not bound"},
@@ -426,7 +452,7 @@ TEST(LclFormWriterTest, WarnsAboutWhatIsNotCarriedOver) {
               std::string::npos)
         << file.diagnostics[i].text;
   }
-  EXPECT_EQ(file.text.find("object Ln"), std::string::npos);
+  EXPECT_NE(file.text.find("object Ln: TVBLine"), std::string::npos);
 }
 
 TEST(LclFormWriterTest, ListsComponentsAndTheirUnits) {

@@ -3,7 +3,9 @@
 //
 //   write_lazarus_project FORM.frm OUT_DIR PROGRAM [CONTROL:EVENT:METHOD...]
 //
-// The form unit (FormName.pas) is the caller's. Exits 1 when the
+// The form unit (FormName.pas) is the caller's; VBRuntime.pas and
+// VBForms.pas, whose classes the form file may name, are written beside
+// it. Exits 1 when the
 // description has errors or a file cannot be written.
 
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "forms/form_model.h"
 #include "forms/lazarus_project.h"
 #include "forms/lcl_form_writer.h"
+#include "runtime/embedded.h"
 
 namespace {
 
@@ -77,6 +80,11 @@ int main(int argc, char** argv) {
                    file.text) &&
          ok;
   }
+  ok = WriteFile(dir + "/VBRuntime.pas",
+                 std::string(quorlan::VBRuntimeFile())) &&
+       ok;
+  ok = WriteFile(dir + "/VBForms.pas", std::string(quorlan::VBFormsFile())) &&
+       ok;
   GuiProgram program;
   program.program_name = argv[3];
   program.units = {

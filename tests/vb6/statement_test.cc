@@ -178,6 +178,86 @@ TEST(StatementTest, FilesAndOutput) {
   for (const StmtCase& c : cases) EXPECT_EQ(Parse(c.vb), c.tree) << c.vb;
 }
 
+// Line, Circle, PSet and Scale write their points in a syntax of their
+// own, on any object (a form, a PictureBox, the Printer) or alone in a
+// form; a member of that name not followed by a point stays a call.
+TEST(StatementTest, DrawingMethods) {
+  const StmtCase cases[] = {
+      {.vb = "Line (0, 0)-(10, 20)", .tree = "(DrawLine _ (0 0) (10 20))"},
+      {.vb = "pic.Line (x1, y1)-(x2, y2), vbRed, BF",
+       .tree = "(DrawLine pic (x1 y1) (x2 y2) vbRed BF)"},
+      {.vb = "Me.Line(0, 0)-Step(5, 5), , B",
+       .tree = "(DrawLine Me (0 0) (Step 5 5) _ B)"},
+      {.vb = "Picture1.Line -(a + 1, b)",
+       .tree = "(DrawLine Picture1 ((Add a 1) b))"},
+      {.vb = "Line Step(1, 1)-(2, 2), c",
+       .tree = "(DrawLine _ (Step 1 1) (2 2) c)"},
+      {.vb = "frm.pic(i).Line (0, 0)-(1, 1)",
+       .tree = "(DrawLine (Call (. frm pic) i) (0 0) (1 1))"},
+      {.vb = ".Line (0, 0)-(1, 1)", .tree = "(DrawLine . _ (0 0) (1 1))"},
+      {.vb = "Circle (50, 50), 20", .tree = "(DrawCircle _ (50 50) 20)"},
+      {.vb = "pic.Circle Step(0, 0), r, vbBlue, , , 0.5",
+       .tree = "(DrawCircle pic (Step 0 0) r vbBlue _ _ 0.5#)"},
+      {.vb = "Printer.Circle (x, y), r, , -1, -2",
+       .tree = "(DrawCircle Printer (x y) r _ (Neg 1) (Neg 2))"},
+      {.vb = "PSet (x, y)", .tree = "(DrawPSet _ (x y))"},
+      {.vb = "pic.PSet Step(1, 0), QBColor(4): n = 1",
+       .tree = "(DrawPSet pic (Step 1 0) (Call QBColor 4))\n(Assign n 1)"},
+      {.vb = "If a Then PSet (1, 2) Else PSet (3, 4)",
+       .tree = "(IfLine a [(DrawPSet _ (1 2))] (Else [(DrawPSet _ (3 4))]))"},
+      {.vb = "pic.Scale (0, 100)-(100, 0)",
+       .tree = "(DrawScale pic (0 100) (100 0))"},
+      {.vb = "Scale (-1, 1)-(1, -1)",
+       .tree = "(DrawScale _ ((Neg 1) 1) (1 (Neg 1)))"},
+      // not the drawing syntax: an ordinary member or call
+      {.vb = "obj.Line = 3", .tree = "(Assign (. obj Line) 3)"},
+      {.vb = "obj.Scale 2", .tree = "(CallStmt (. obj Scale) 2)"},
+      {.vb = "x = pic.Point(1, 2)",
+       .tree = "(Assign x (Call (. pic Point) 1 2))"},
+      {.vb = "Line Input #1, s", .tree = "(LineInput 1 s)"},
+  };
+  for (const StmtCase& c : cases) EXPECT_EQ(Parse(c.vb), c.tree) << c.vb;
+}
+
+// A drawing method that goes wrong halfway costs one diagnostic where it
+// goes wrong; the next statement is read as usual.
+TEST(StatementTest, DrawingMethodErrors) {
+  const struct {
+    const char* vb;
+    const char* message;
+    int column;
+  } cases[] = {
+      {.vb = "pic.Line (0, 0)-(1)\nn",
+       .message = "expected ',' between a point's x and y, found ')'",
+       .column = 19},
+      {.vb = "pic.Line (0, 0)-(1, 1), 5, C\nn",
+       .message = "expected B or BF, found 'C'",
+       .column = 28},
+      {.vb = "pic.Circle (0, 0)\nn",
+       .message = "expected ',' and Circle's radius, found end of line",
+       .column = 18},
+      {.vb = "pic.Circle (0, 0), , 5\nn",
+       .message = "expected Circle's radius",
+       .column = 20},
+      {.vb = "pic.PSet (0, 0), 1, 2\nn",
+       .message = "PSet takes only a color after its point",
+       .column = 21},
+      {.vb = "Scale (0, 0)-Step(1, 1)\nn",
+       .message = "Scale's corners take no Step",
+       .column = 14},
+  };
+  for (const auto& c : cases) {
+    std::vector<Diagnostic> diagnostics;
+    std::string tree = Parse(c.vb, &diagnostics);
+    EXPECT_TRUE(tree.starts_with("(Invalid ")) << c.vb << ": " << tree;
+    EXPECT_TRUE(tree.ends_with("\n(CallStmt n)")) << c.vb << ": " << tree;
+    ASSERT_EQ(diagnostics.size(), 1u) << c.vb;
+    EXPECT_EQ(diagnostics[0].text, c.message) << c.vb;
+    EXPECT_EQ(diagnostics[0].line, 1) << c.vb;
+    EXPECT_EQ(diagnostics[0].column, c.column) << c.vb;
+  }
+}
+
 // A statement the parser cannot read costs one diagnostic; the statements
 // after it are read as usual.
 TEST(StatementTest, RecoveryAtTheNextStatement) {

@@ -11,7 +11,7 @@ unit frmControls;
 interface
 
 uses
-  SysUtils, Classes, Forms, Controls, StdCtrls, ExtCtrls, Menus;
+  SysUtils, Classes, Forms, Controls, StdCtrls, ExtCtrls, Menus, VBForms;
 
 type
   TfrmControls = class(TForm)
@@ -25,11 +25,11 @@ type
     lstItems: TListBox;
     cboKind: TComboBox;
     hsbLevel: TScrollBar;
-    picBox: TPanel;
+    picBox: TVBPictureBox;
     lblInside: TLabel;
     tmrStart: TTimer;
-    shpDot: TShape;
-    linRule: TShape;
+    shpDot: TVBShape;
+    linRule: TVBLine;
     imgLogo: TImage;
     dirPick: TPanel;
     MainMenu1: TMainMenu;

@@ -100,15 +100,14 @@ object frmControls: TfrmControls
     SmallChange = 1
     LargeChange = 5
   end
-  object picBox: TPanel
+  object picBox: TVBPictureBox
     Left = 248
     Top = 104
     Width = 144
     Height = 60
     TabOrder = 7
-    BevelOuter = bvNone
-    Caption = ''
     BorderStyle = bsSingle
+    ScaleMode = 3
     object lblInside: TLabel
       Left = 8
       Top = 8
@@ -124,22 +123,21 @@ object frmControls: TfrmControls
     Interval = 300
     OnTimer = tmrStartTimer
   end
-  object shpDot: TShape
+  object shpDot: TVBShape
     Left = 280
     Top = 176
     Width = 30
     Height = 30
-    Shape = stCircle
-    Brush.Color = $000000FF
-    Pen.Color = clWindowText
+    VBShape = 3
+    FillStyle = 0
+    FillColor = $000000FF
   end
-  object linRule: TShape
-    Left = 8
-    Top = 224
-    Width = 384
-    Height = 1
-    Brush.Color = $00808080
-    Pen.Color = $00808080
+  object linRule: TVBLine
+    X1 = 8
+    Y1 = 224
+    X2 = 392
+    Y2 = 224
+    BorderColor = $00808080
   end
   object imgLogo: TImage
     Left = 8

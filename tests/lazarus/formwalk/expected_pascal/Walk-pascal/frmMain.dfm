@@ -9,11 +9,13 @@ object frmMain: TfrmMain
   PixelsPerInch = 96
   TextHeight = 13
   OnCreate = FormCreate
-  object picBox: TImage
+  object picBox: TVBPictureBox
     Left = 120
     Top = 8
     Width = 97
     Height = 33
+    TabOrder = 1
+    BorderStyle = bsSingle
   end
   object cmdGo: TButton
     Left = 8

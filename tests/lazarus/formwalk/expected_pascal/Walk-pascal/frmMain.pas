@@ -11,7 +11,7 @@ uses
 
 type
   TfrmMain = class(TVBForm)
-    picBox: TImage;
+    picBox: TVBPictureBox;
     cmdGo: TButton;
     lblInfo: TLabel;
     procedure FormCreate(Sender: TObject);

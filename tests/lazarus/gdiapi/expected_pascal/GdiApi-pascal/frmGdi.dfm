@@ -10,18 +10,21 @@ object frmGdi: TfrmGdi
   TextHeight = 13
   OnCreate = FormCreate
   OnActivate = FormActivate
-  object picCanvas: TImage
+  object picCanvas: TVBPictureBox
     Left = 10
     Top = 10
     Width = 180
     Height = 120
+    TabOrder = 0
+    ScaleMode = 3
+    Color = $00FFFFFF
   end
   object lstItems: TListBox
     Left = 200
     Top = 10
     Width = 110
     Height = 80
-    TabOrder = 0
+    TabOrder = 1
   end
   object tmrShown: TTimer
     Left = 0
@@ -35,6 +38,6 @@ object frmGdi: TfrmGdi
     Top = 100
     Width = 110
     Height = 80
-    TabOrder = 1
+    TabOrder = 2
   end
 end

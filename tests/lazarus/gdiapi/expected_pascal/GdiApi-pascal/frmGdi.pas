@@ -11,7 +11,7 @@ uses
 
 type
   TfrmGdi = class(TVBForm)
-    picCanvas: TImage;
+    picCanvas: TVBPictureBox;
     lstItems: TListBox;
     tmrShown: TTimer;
     txtLines: TMemo;
@@ -416,7 +416,7 @@ begin
   f := VBFreeFile;
   VBOpen(f, VBAppPath + '\gdi.txt', vbModeOutput);
   // The picture drawn on is made at the first hDC, of the BackColor.
-  VBSetBackColor(frmGdi.picCanvas, vbWhite);
+  VBSetCanvasBackColor(frmGdi.picCanvas, vbWhite);
   dc := VBhDC(frmGdi.picCanvas);
   VBPrintFile(f, ['hDC:', dc <> 0], ';');
   // Red: FillRect with a brush of its own.

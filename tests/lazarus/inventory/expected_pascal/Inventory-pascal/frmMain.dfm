@@ -60,11 +60,13 @@ object frmMain: TfrmMain
     Caption = '&Remove'
     OnClick = cmdActionClick
   end
-  object picLogo: TImage
+  object picLogo: TVBPictureBox
     Left = 264
     Top = 120
     Width = 41
     Height = 41
+    TabOrder = 3
+    BorderStyle = bsSingle
     OnClick = picLogoClick
   end
   object cmdQuit: TButton
@@ -72,7 +74,7 @@ object frmMain: TfrmMain
     Top = 240
     Width = 81
     Height = 33
-    TabOrder = 4
+    TabOrder = 5
     Caption = '&Quit'
     Cancel = True
     OnClick = cmdQuitClick
@@ -82,7 +84,7 @@ object frmMain: TfrmMain
     Top = 160
     Width = 200
     Height = 108
-    TabOrder = 3
+    TabOrder = 4
     OnClick = lstItemsClick
   end
   object lblStatus: TLabel

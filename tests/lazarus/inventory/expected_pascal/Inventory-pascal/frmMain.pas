@@ -16,7 +16,7 @@ type
     lblName: TLabel;
     cmdAction_0: TButton;
     cmdAction_1: TButton;
-    picLogo: TImage;
+    picLogo: TVBPictureBox;
     cmdQuit: TButton;
     lstItems: TListBox;
     lblStatus: TLabel;

@@ -8,11 +8,13 @@ object frmPics: TfrmPics
   PixelsPerInch = 96
   TextHeight = 13
   OnCreate = FormCreate
-  object picShow: TImage
+  object picShow: TVBPictureBox
     Left = 80
     Top = 8
     Width = 40
     Height = 40
+    TabOrder = 0
+    BorderStyle = bsSingle
   end
   object imgDot: TImage
     Left = 8

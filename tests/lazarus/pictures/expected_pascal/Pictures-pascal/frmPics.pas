@@ -11,7 +11,7 @@ uses
 
 type
   TfrmPics = class(TVBForm)
-    picShow: TImage;
+    picShow: TVBPictureBox;
     imgDot: TImage;
     procedure FormCreate(Sender: TObject);
   end;
@@ -114,12 +114,12 @@ begin
     on E: Exception do if not VBTrap(E, _eh, 7) then raise;
   end;
   try
-    VBSetPicture(frmPics.picShow, p);
+    VBSetBoxPicture(frmPics.picShow, p);
   except
     on E: Exception do if not VBTrap(E, _eh, 8) then raise;
   end;
   try
-    VBSavePicture(VBGetPicture(frmPics.picShow), VBAppPath + '\saved.ico');
+    VBSavePicture(VBGetBoxPicture(frmPics.picShow), VBAppPath + '\saved.ico');
   except
     on E: Exception do if not VBTrap(E, _eh, 9) then raise;
   end;
@@ -129,12 +129,12 @@ begin
     on E: Exception do if not VBTrap(E, _eh, 10) then raise;
   end;
   try
-    VBSetPicture(frmPics.picShow, VBLoadPicture(VBAppPath + '\images\dot.jpg'));
+    VBSetBoxPicture(frmPics.picShow, VBLoadPicture(VBAppPath + '\images\dot.jpg'));
   except
     on E: Exception do if not VBTrap(E, _eh, 11) then raise;
   end;
   try
-    VBSavePicture(VBGetPicture(frmPics.picShow), VBAppPath + '\jpg.bmp');
+    VBSavePicture(VBGetImage(frmPics.picShow), VBAppPath + '\jpg.bmp');
   except
     on E: Exception do if not VBTrap(E, _eh, 12) then raise;
   end;
@@ -165,7 +165,7 @@ begin
     on E: Exception do if not VBTrap(E, _eh, 17) then raise;
   end;
   try
-    VBSetPicture(frmPics.picShow, Unassigned);
+    VBSetBoxPicture(frmPics.picShow, Unassigned);
   except
     on E: Exception do if not VBTrap(E, _eh, 18) then raise;
   end;
