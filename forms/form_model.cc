@@ -278,6 +278,15 @@ class Reader {
 std::optional<PropertyValue> ParsePropertyValue(std::string_view text) {
   text = Trim(text);
   PropertyValue value;
+  // $"frmMain.frx":0010: a long text in the .frx (a plain $"..." is
+  // nothing VB writes, and stays as written).
+  if (text.size() > 1 && text[0] == '$' && text[1] == '"') {
+    std::optional<PropertyValue> inner = ParsePropertyValue(text.substr(1));
+    if (inner && inner->kind == PropertyValue::Kind::kFrxReference) {
+      inner->frx_long = true;
+      return inner;
+    }
+  }
   if (!text.empty() && text[0] == '"') {
     size_t i = 1;
     bool closed = false;

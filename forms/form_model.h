@@ -37,6 +37,9 @@ struct PropertyValue {
   /// &H... without the & is an Integer when it fits 16 bits.
   std::optional<int64_t> integer;
   uint32_t frx_offset = 0;
+  /// A reference written `$"frmMain.frx":0010`: a text with a 4-byte
+  /// length (a long Caption, a ToolTipText), not one of 1 or 2 bytes.
+  bool frx_long = false;
 };
 
 /// One `Name = value` line. Inside `BeginProperty Font ... EndProperty`

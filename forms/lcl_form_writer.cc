@@ -12,6 +12,8 @@
 #include "base/charset.h"
 #include "base/text.h"
 #include "forms/drawing_controls.h"
+#include "forms/frx_properties.h"
+#include "forms/frx_reader.h"
 #include "forms/user_control_files.h"
 
 namespace quorlan::forms {
@@ -23,6 +25,20 @@ bool IsClass(const Control& c, std::string_view name) {
 }
 
 bool IsMenu(const Control& c) { return IsClass(c, "Menu"); }
+
+// A form whose Picture is in the .frx: an image shows it
+// (Writer::BackPicture), named _ and the form's name. (A PictureBox, a
+// TVBPictureBox, holds its Picture itself.)
+bool HasBackPicture(const Control& c, bool is_form) {
+  const Property* p = c.Find("Picture");
+  return is_form && p != nullptr &&
+         p->value.kind == PropertyValue::Kind::kFrxReference;
+}
+
+std::string BackPictureName(const Control& c, bool is_form) {
+  return "_" + (is_form ? (c.name.empty() ? std::string("Form1") : c.name)
+                        : ComponentName(c));
+}
 
 bool IsAscii(std::string_view s) {
   for (unsigned char c : s) {
@@ -174,29 +190,6 @@ std::optional<int> ShortCutValue(std::string_view s) {
   return key | mods;
 }
 
-// The .frx layout of a List property: a 16-bit item count, then each item
-// as a 16-bit byte length and its bytes (little-endian). nullopt when the
-// data does not fit that layout.
-std::optional<std::vector<std::string>> FrxList(std::string_view frx,
-                                                uint32_t offset) {
-  auto u16 = [&](size_t at) -> std::optional<uint32_t> {
-    if (at + 2 > frx.size()) return std::nullopt;
-    return static_cast<unsigned char>(frx[at]) |
-           static_cast<unsigned char>(frx[at + 1]) << 8;
-  };
-  std::optional<uint32_t> count = u16(offset);
-  if (!count) return std::nullopt;
-  std::vector<std::string> items;
-  size_t at = size_t{offset} + 2;
-  for (uint32_t i = 0; i < *count; ++i) {
-    std::optional<uint32_t> length = u16(at);
-    if (!length || at + 2 + *length > frx.size()) return std::nullopt;
-    items.emplace_back(frx.substr(at + 2, *length));
-    at += 2 + *length;
-  }
-  return items;
-}
-
 class Writer {
  public:
   Writer(const FormModel& model, const FormWriterOptions& options)
@@ -233,7 +226,10 @@ class Writer {
       Out(1, "PixelsPerInch = 96");
       Out(1, "TextHeight = 13");
     }
+    FrxPictureProperty(form, "Icon", "Icon", true, 1);
+    FrxCursorProperties(form);
     Events(form, 1, true);
+    BackPicture(form, 1);
     FrxWarnings(form, {});
     Children(form, 1);
     if (HasMenus(form)) {
@@ -354,9 +350,115 @@ class Writer {
 
   void StringProperty(const Control& c, std::string_view vb,
                       const std::string& pascal, int depth) {
+    std::optional<Property> p = FrxString(c, vb);
+    if (p) Out(depth, pascal + " = " + Text(*p));
+  }
+
+  // A string property as written, or its text read from the .frx (a
+  // multi-line Text, a long Caption); nullopt when absent or unreadable
+  // (with a warning).
+  std::optional<Property> FrxString(const Control& c, std::string_view vb) {
     const Property* p = c.Find(vb);
-    if (p != nullptr && p->value.kind == PropertyValue::Kind::kString) {
-      Out(depth, pascal + " = " + Text(*p));
+    if (p == nullptr) return std::nullopt;
+    if (p->value.kind == PropertyValue::Kind::kString) return *p;
+    if (p->value.kind != PropertyValue::Kind::kFrxReference ||
+        options_.frx.empty()) {
+      return std::nullopt;
+    }
+    frx_done_.insert(p);
+    std::string fault;
+    std::optional<std::string> text = ReadFrxText(
+        options_.frx, p->value.frx_offset, p->value.frx_long, &fault);
+    if (!text) {
+      Warn(p->line, FrxWarning(Named(c), *p, fault));
+      return std::nullopt;
+    }
+    Property resolved = *p;
+    resolved.value.kind = PropertyValue::Kind::kString;
+    resolved.value.text = std::move(*text);
+    return resolved;
+  }
+
+  std::string Named(const Control& c) {
+    return c.name.empty() || &c == &model_.form ? std::string("form")
+                                                : ComponentName(c);
+  }
+
+  // A picture property kept in the .frx, written as the library's picture
+  // data (see forms/frx_properties.h); `icon` for a TIcon property.
+  void FrxPictureProperty(const Control& c, std::string_view vb,
+                          const std::string& pascal, bool icon, int depth) {
+    const Property* p = c.Find(vb);
+    if (p == nullptr || p->value.kind != PropertyValue::Kind::kFrxReference ||
+        options_.frx.empty()) {
+      return;
+    }
+    frx_done_.insert(p);
+    std::string fault;
+    std::optional<PictureRecord> picture =
+        ReadFrxPicture(options_.frx, p->value.frx_offset, &fault);
+    std::optional<std::vector<std::string>> lines;
+    if (picture)
+      lines = PictureDataLines(pascal, icon, *picture, options_.dialect, &fault);
+    if (!lines) {
+      Warn(p->line, FrxWarning(Named(c), *p, fault));
+      return;
+    }
+    for (const std::string& line : *lines) Out(depth, line);
+  }
+
+  // The Picture of a form or of a PictureBox that holds controls (a
+  // panel): VB draws it at its own size in the top left corner, below the
+  // controls. Neither class shows a picture, so an image does, the first
+  // of the container's children. Its name begins with _, which no VB name
+  // does: VBForms leaves it out of the form's Controls.
+  void BackPicture(const Control& c, int depth) {
+    const Property* p = c.Find("Picture");
+    if (p == nullptr || p->value.kind != PropertyValue::Kind::kFrxReference ||
+        options_.frx.empty()) {
+      return;
+    }
+    frx_done_.insert(p);
+    std::string fault;
+    std::optional<PictureRecord> picture =
+        ReadFrxPicture(options_.frx, p->value.frx_offset, &fault);
+    std::optional<std::vector<std::string>> lines;
+    if (picture) {
+      lines = PictureDataLines("Picture", false, *picture, options_.dialect,
+                               &fault);
+    }
+    if (!lines) {
+      Warn(p->line, FrxWarning(Named(c), *p, fault));
+      return;
+    }
+    if (lines->empty()) return;
+    Out(depth, "object " + BackPictureName(c, &c == &model_.form) + ": TImage");
+    Pos(depth + 1, "Left", 0);
+    Pos(depth + 1, "Top", 0);
+    Pos(depth + 1, "Width", picture->width);
+    Pos(depth + 1, "Height", picture->height);
+    Out(depth + 1, "AutoSize = True");
+    for (const std::string& line : *lines) Out(depth + 1, line);
+    Out(depth, "end");
+  }
+
+  // MouseIcon and DragIcon: the form files have no place for a cursor
+  // image, so the form unit registers it at start (pascal/form_frx.cc);
+  // here its data is checked, and what cannot be read is named.
+  void FrxCursorProperties(const Control& c) {
+    for (std::string_view vb : {"MouseIcon", "DragIcon"}) {
+      const Property* p = c.Find(vb);
+      if (p == nullptr || p->value.kind != PropertyValue::Kind::kFrxReference ||
+          options_.frx.empty()) {
+        continue;
+      }
+      frx_done_.insert(p);
+      std::string fault;
+      std::optional<PictureRecord> picture =
+          ReadFrxPicture(options_.frx, p->value.frx_offset, &fault);
+      if (picture && picture->format == PictureFormat::kEmpty) continue;
+      if (!picture || !CursorFile(*picture, &fault))
+        Warn(p->line, FrxWarning(Named(c), *p, fault));
     }
   }
 
@@ -487,7 +589,7 @@ class Writer {
   void FrxWarnings(const Control& c, std::vector<std::string_view> consumed) {
     for (const Property& p : c.properties) {
       if (p.value.kind != PropertyValue::Kind::kFrxReference) continue;
-      bool used = false;
+      bool used = frx_done_.count(&p) > 0;
       for (std::string_view name : consumed)
         used = used || EqualsIgnoringAsciiCase(name, p.name);
       if (used) continue;
@@ -597,13 +699,11 @@ class Writer {
         Out(d, "Transparent = True");
       }
     } else if (cls == "TEdit" || cls == "TMemo") {
-      const Property* text = c.Find("Text");
-      if (text != nullptr && text->value.kind == PropertyValue::Kind::kString) {
+      if (std::optional<Property> text = FrxString(c, "Text")) {
         if (cls == "TEdit") {
           Out(d, "Text = " + Text(*text));
         } else {
-          Out(d, "Lines.Strings = (");
-          Out(d + 1, Text(*text) + ")");
+          MemoLines(*text, d);
         }
       }
       if (cls == "TMemo") {
@@ -663,8 +763,13 @@ class Writer {
     } else if (cls == "TVBPictureBox") {
       if (c.Integer("BorderStyle", 1) == 1) Out(d, "BorderStyle = bsSingle");
       for (const std::string& line : CanvasProperties(c, false)) Out(d, line);
+      FrxPictureProperty(c, "Picture", "Picture", false, d);
     } else if (cls == "TImage") {
       if (c.Flag("Stretch", false)) Out(d, "Stretch = True");
+      // A PictureBox with AutoSize fits itself to its picture.
+      if (IsClass(c, "PictureBox") && c.Flag("AutoSize", false))
+        Out(d, "AutoSize = True");
+      FrxPictureProperty(c, "Picture", "Picture", false, d);
     } else if (cls == "TPanel") {
       Out(d, "BevelOuter = bvNone");
       Out(d, "Caption = ''");
@@ -678,6 +783,7 @@ class Writer {
       Font(c, d, true);
     }
     Events(c, d, false);
+    FrxCursorProperties(c);
     FrxWarnings(c, consumed);
     if (!c.children.empty()) Children(c, d);
     Out(depth, "end");
@@ -697,17 +803,32 @@ class Writer {
       items.push_back(list->value.text);
     } else if (list->value.kind == PropertyValue::Kind::kFrxReference &&
                !options_.frx.empty()) {
+      std::string fault;
       std::optional<std::vector<std::string>> read =
-          FrxList(options_.frx, list->value.frx_offset);
+          ReadFrxList(options_.frx, list->value.frx_offset, &fault);
       if (!read) {
-        Warn(list->line, ComponentName(c) + ".List: no item list at offset " +
-                             std::to_string(list->value.frx_offset) + " of " +
-                             list->value.text);
+        Warn(list->line, FrxWarning(ComponentName(c), *list, fault));
         consumed.push_back("List");
         consumed.push_back("ItemData");
         return;
       }
       items = std::move(*read);
+      // ItemData is set at start by the form unit (pascal/form_frx.cc).
+      const Property* data = c.Find("ItemData");
+      if (data != nullptr &&
+          data->value.kind == PropertyValue::Kind::kFrxReference) {
+        std::optional<std::vector<int32_t>> values =
+            ReadFrxItemData(options_.frx, data->value.frx_offset, &fault);
+        // No numbers at all is as good as zeros.
+        bool mismatch = values && !values->empty() &&
+                        values->size() != items.size();
+        if (mismatch) {
+          fault = std::to_string(values->size()) + " numbers for " +
+                  std::to_string(items.size()) + " items";
+        }
+        if (!values || mismatch)
+          Warn(data->line, FrxWarning(ComponentName(c), *data, fault));
+      }
     } else {
       return;  // the .frx warning names it
     }
@@ -752,8 +873,30 @@ class Writer {
     Out(depth, "end");
   }
 
+  // A memo's text, one item a line (VB's multi-line Text parts its lines
+  // with CR LF).
+  void MemoLines(const Property& text, int d) {
+    std::vector<std::string_view> lines;
+    std::string_view rest = text.value.text;
+    for (;;) {
+      size_t end = rest.find('\n');
+      std::string_view line = rest.substr(0, end);
+      if (line.ends_with('\r')) line.remove_suffix(1);
+      lines.push_back(line);
+      if (end == std::string_view::npos) break;
+      rest.remove_prefix(end + 1);
+    }
+    Out(d, "Lines.Strings = (");
+    for (size_t i = 0; i < lines.size(); ++i) {
+      Property one = text;
+      one.value.text = std::string(lines[i]);
+      Out(d + 1, Text(one) + (i + 1 == lines.size() ? ")" : ""));
+    }
+  }
+
   const FormModel& model_;
   const FormWriterOptions& options_;
+  std::set<const Property*> frx_done_;
   FormFile file_;
   std::vector<bool> used_;
   std::string menu_name_;
@@ -865,6 +1008,8 @@ FormFile WriteFormFile(const FormModel& model,
 std::vector<FormComponent> FormComponents(const FormModel& model,
                                           FormDialect dialect) {
   std::vector<FormComponent> out;
+  if (HasBackPicture(model.form, true))
+    out.push_back({BackPictureName(model.form, true), "TImage", &model.form});
   CollectComponents(model.form, dialect, out, false);
   if (Writer::HasMenus(model.form)) {
     out.push_back({Writer::MenuComponentName(model), "TMainMenu", nullptr});

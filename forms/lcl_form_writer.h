@@ -29,9 +29,9 @@ struct FormWriterOptions {
   std::vector<EventBinding> events;
   /// The code page of the VB strings (captions, texts), an iconv name.
   std::string code_page = "WINDOWS-1252";
-  /// The bytes of the form's .frx file, when the caller has them: the items
-  /// of ListBox/ComboBox List properties are then read from it. Other .frx
-  /// data (pictures, icons) is never carried over.
+  /// The bytes of the form's .frx file, when the caller has them: pictures,
+  /// icons, list items and long texts are then read from it (see
+  /// forms/frx_properties.h); without them each is named in a warning.
   std::string_view frx;
 };
 

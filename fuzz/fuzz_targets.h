@@ -4,6 +4,8 @@
 #define QUORLAN_FUZZ_FUZZ_TARGETS_H_
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,6 +17,8 @@
 #include "driver/project_convert.h"
 #include "driver/text_code_page.h"
 #include "forms/form_model.h"
+#include "forms/frx_properties.h"
+#include "forms/frx_reader.h"
 #include "forms/lcl_form_writer.h"
 #include "fuzz/fuzz_support.h"
 #include "lines/ccode.h"
@@ -237,6 +241,70 @@ inline void JudgeTextCodePage(std::string_view input) {
       (!ConvertFromUtf8(input, "CP1252", &bytes) ||
        bytes.size() > input.size())) {
     Fail("UTF-8 not taken back to Windows-1252", input);
+  }
+}
+
+/// The input as a .frx file: its first two bytes an offset into the rest,
+/// which is read there as each kind of property (a picture, a list,
+/// ItemData, both forms of text) and, where that reads, written as a
+/// form file's picture data; then a form whose controls refer to that
+/// offset written with the rest as its .frx. Whatever is read lies inside
+/// the input.
+inline void ReadFrxData(std::string_view input) {
+  if (input.size() < 2) return;
+  const uint32_t offset = static_cast<unsigned char>(input[0]) |
+                          static_cast<unsigned char>(input[1]) << 8;
+  std::string_view frx = input.substr(2);
+  std::string error;
+  if (std::optional<forms::PictureRecord> p =
+          forms::ReadFrxPicture(frx, offset, &error)) {
+    if (p->data.data() < frx.data() ||
+        p->data.data() + p->data.size() > frx.data() + frx.size()) {
+      Fail("a picture outside the input", input);
+    }
+    for (forms::FormDialect dialect :
+         {forms::FormDialect::kLazarus, forms::FormDialect::kDelphi}) {
+      for (bool icon : {false, true}) {
+        std::optional<std::vector<std::string>> lines =
+            forms::PictureDataLines("Picture", icon, *p, dialect, &error);
+        if (lines && !lines->empty() && !lines->back().ends_with("}"))
+          Fail("picture data that does not end with }", input);
+      }
+    }
+  } else if (error.empty()) {
+    Fail("a picture refused without a reason", input);
+  }
+  error.clear();
+  if (!forms::ReadFrxList(frx, offset, &error) && error.empty())
+    Fail("a list refused without a reason", input);
+  error.clear();
+  if (!forms::ReadFrxItemData(frx, offset, &error) && error.empty())
+    Fail("ItemData refused without a reason", input);
+  for (bool long_form : {false, true}) {
+    error.clear();
+    std::optional<std::string> text =
+        forms::ReadFrxText(frx, offset, long_form, &error);
+    if (text ? text->size() > frx.size() : error.empty())
+      Fail("a text longer than the input, or refused without a reason", input);
+  }
+  char ref[16];
+  std::snprintf(ref, sizeof ref, "\"F.frx\":%04X", offset);
+  const std::string r(ref);
+  const std::string form =
+      "Begin VB.Form F\n  Icon = " + r + "\n  Begin VB.Image I\n    Picture = " +
+      r + "\n  End\n  Begin VB.ListBox L\n    List = " + r +
+      "\n    ItemData = " + r + "\n  End\n  Begin VB.TextBox T\n"
+      "    MultiLine = -1\n    Text = " + r + "\n  End\n  Begin VB.Label C\n"
+      "    Caption = $" + r + "\n  End\nEnd\n";
+  forms::FormReadResult read = forms::ReadFormDescription(form);
+  for (forms::FormDialect dialect :
+       {forms::FormDialect::kLazarus, forms::FormDialect::kDelphi}) {
+    forms::FormWriterOptions options;
+    options.dialect = dialect;
+    options.frx = frx;
+    forms::FormFile file = forms::WriteFormFile(read.model, options);
+    if (!file.text.starts_with("object ") || !file.text.ends_with("end\n"))
+      Fail("a form file that is not one object", file.text);
   }
 }
 

@@ -18,7 +18,7 @@ fi
 seconds="$1"
 shift
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
-targets=(${FUZZ_TARGETS:-translator form project_file proc_table form_model vb6_parser structured code_page})
+targets=(${FUZZ_TARGETS:-translator form project_file proc_table form_model vb6_parser structured code_page frx})
 
 if ! command -v clang++ >/dev/null ||
   ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1; then
@@ -39,6 +39,7 @@ seed_patterns() {
     project_file) echo "*.vbp" ;;
     code_page) echo "*.vbp *.frm *.bas *.cls" ;;
     proc_table) echo "proc*.txt" ;;
+    frx) echo "*.frx" ;;
   esac
 }
 # Inputs stay small enough for many runs a second; tests/bad_input_test.cc

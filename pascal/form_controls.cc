@@ -17,6 +17,7 @@
 #include "forms/form_model.h"
 #include "forms/lcl_form_writer.h"
 #include "pascal/builtins.h"
+#include "pascal/form_frx.h"
 #include "pascal/form_units.h"
 #include "pascal/pascal_names.h"
 #include "pascal/unit_writer.h"
@@ -59,6 +60,7 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
         for (const forms::Control& child : c.children) tags(child, false);
       };
   tags(form_model_->form, true);
+  prologue += FrxStartupStatements(*form_model_, form_frx_);
   std::vector<std::string> declarations;
   // The events of its user controls are advised when the form is made.
   prologue += UserControlEventHandlers(form_class, &declarations, methods);

@@ -41,6 +41,7 @@ GeneratedUnit GenerateFormUnit(const vb6::Module& module,
   }
   internal::UnitWriter writer(module, source.text, symbols, options);
   writer.SetForm(&form.model, info);
+  writer.SetFormFrx(source.frx);
   GeneratedUnit unit = writer.Run();
   unit.form_name = module.name;
   auto note = [&](const forms::Diagnostic& d) {

@@ -302,6 +302,9 @@ class UnitWriter {
     form_model_ = model;
     form_ = info;
   }
+  /// The bytes of the form's .frx (they outlive the writer): what the
+  /// form file cannot hold of them is set as the form is made.
+  void SetFormFrx(std::string_view frx) { form_frx_ = frx; }
   /// Makes the class module a user control (SetForm gives its
   /// constituent controls).
   void SetUserControl() { user_control_ = true; }
@@ -441,6 +444,7 @@ class UnitWriter {
                        const std::vector<vb6::Argument>& args,
                        const vb6::Position& pos, bool* ok);
   const forms::FormModel* form_model_ = nullptr;
+  std::string_view form_frx_;
   const FormInfo* form_ = nullptr;
   std::vector<forms::EventBinding> form_bindings_;
 

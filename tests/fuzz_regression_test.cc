@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{"form_model", fuzz::ReadAndWriteForm},
                       Target{"vb6_parser", fuzz::ParseVbModule},
                       Target{"structured", TranslateStructuredAndParse},
-                      Target{"code_page", fuzz::JudgeTextCodePage}),
+                      Target{"code_page", fuzz::JudgeTextCodePage},
+                      Target{"frx", fuzz::ReadFrxData}),
     [](const ::testing::TestParamInfo<Target>& info) {
       return std::string(info.param.name);
     });

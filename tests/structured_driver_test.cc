@@ -265,9 +265,10 @@ TEST_F(StructuredFormsTest, TheFrxBesideTheFormIsReadForItsLists) {
               "      Width           =   1500\r\n"
               "   End\r\n");
   fs_.AddFile("/w/frmA.frm", form);
-  // ItemData: two zeros; List: 2 items, "Tea" and "Milk".
+  // ItemData: none; List: 2 items, "Tea" and "Milk", after VB's word
+  // for the width of its buffer.
   fs_.AddFile("/w/FRMA.FRX",
-              std::string("\0\0\0\0\x02\0\x03\0Tea\x04\0Milk", 17));
+              std::string("\0\0\0\0\x02\0\x05\0\x03\0Tea\x04\0Milk", 19));
   EXPECT_FALSE(Convert());
   EXPECT_NE(Find("/w/P-pascal/frmA.lfm", "'Tea'"), std::string::npos)
       << File("/w/P-pascal/frmA.lfm");

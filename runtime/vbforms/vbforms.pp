@@ -14,7 +14,11 @@ interface
 uses
   SysUtils, Classes, Types, Math, TypInfo, Variants, Controls, Forms,
   Graphics, StdCtrls, ExtCtrls, Dialogs, Clipbrd,
-  {$IFDEF FPC}IntfGraphics, FPImage,{$ENDIF} VBRuntime;
+  {$IFDEF FPC}IntfGraphics, FPImage,{$ENDIF}
+  // The VCL's JPEG, GIF and PNG classes, which the form files' pictures
+  // name (the LCL has them in Graphics).
+  {$IFNDEF FPC}Jpeg, GIFImg, PngImage,{$ENDIF}
+  VBRuntime;
 
 const
   /// The form files place controls at 96 dots an inch, 15 twips a pixel,
@@ -53,6 +57,7 @@ const
 {$I controlarraysh.inc}
 {$I picturesh.inc}
 {$I drawingh.inc}
+{$I cursorsh.inc}
 {$I formsh.inc}
 {$I usercontrolh.inc}
 {$I winapih.inc}
@@ -72,6 +77,7 @@ uses
 {$I controlarrays.inc}
 {$I pictures.inc}
 {$I drawing.inc}
+{$I cursors.inc}
 {$I forms.inc}
 {$I usercontrol.inc}
 {$I winapi.inc}

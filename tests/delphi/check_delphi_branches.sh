@@ -81,9 +81,11 @@ with_shim() {
        { print }' "$1"
 }
 
-# 1. The runtime's Delphi branches.
+# 1. The runtime's Delphi branches (the VCL's picture units stand empty).
 mkdir -p "$scratch/delphi"
-cp "$source/tests/delphi/DelphiShim.pas" "$scratch/delphi/"
+cp "$source/tests/delphi/DelphiShim.pas" "$source/tests/delphi/Jpeg.pas" \
+  "$source/tests/delphi/GIFImg.pas" "$source/tests/delphi/PngImage.pas" \
+  "$scratch/delphi/"
 for unit in VBRuntime VBForms; do
   with_shim "$runtime/$unit.pas" >"$scratch/delphi/$unit.pas"
   grep -q 'DelphiShim;' "$scratch/delphi/$unit.pas" ||

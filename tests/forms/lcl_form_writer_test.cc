@@ -397,8 +397,9 @@ TEST(LclFormWriterTest, ListItemsComeFromTheFrx) {
   FormModel m = Read(FormWith(
       "Begin VB.ListBox L\nList = \"F.frx\":0002\nItemData = \"F.frx\":0000\n"
       "End\n"));
-  // Two filler bytes, then 2 items: "ab" and "\xe9" (Windows-1252).
-  const std::string frx("\0\0\2\0\2\0ab\1\0\xe9", 11);
+  // ItemData with no items, then 2 items: "ab" and "\xe9" (Windows-1252),
+  // after VB's word for the width of its buffer.
+  const std::string frx("\0\0\2\0\3\0\2\0ab\1\0\xe9", 13);
   FormWriterOptions options;
   options.frx = frx;
   FormFile file = WriteFormFile(m, options);
@@ -407,11 +408,14 @@ TEST(LclFormWriterTest, ListItemsComeFromTheFrx) {
   EXPECT_TRUE(Has(file.text, "      '\xc3\xa9')")) << file.text;
   EXPECT_TRUE(file.diagnostics.empty());
 
-  options.frx = std::string_view(frx).substr(0, 8);  // cut inside an item
+  options.frx = std::string_view(frx).substr(0, 11);  // cut inside an item
   file = WriteFormFile(m, options);
   EXPECT_EQ(file.text.find("Items.Strings"), std::string::npos);
   ASSERT_EQ(file.diagnostics.size(), 1u);
-  EXPECT_NE(file.diagnostics[0].text.find("no item list"), std::string::npos);
+  EXPECT_NE(file.diagnostics[0].text.find(
+                "L.List: F.frx at 0x2: item 2 of 2 at 0xA runs past the end of the file (11 bytes)"),
+            std::string::npos)
+      << file.diagnostics[0].text;
 }
 
 TEST(LclFormWriterTest, WarnsAboutWhatIsNotCarriedOver) {
