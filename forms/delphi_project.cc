@@ -1,5 +1,7 @@
 #include "forms/delphi_project.h"
 
+#include "forms/frx_reader.h"
+
 #include <string>
 
 namespace quorlan::forms {
@@ -285,15 +287,10 @@ std::string WriteResourceFile(const ResourceFile& resources) {
 }
 
 std::optional<std::string> FrxIcon(std::string_view frx, uint32_t offset) {
-  if (offset > frx.size() || frx.size() - offset < 12) return std::nullopt;
-  std::string_view at = frx.substr(offset);
-  if (at.substr(4, 4) != std::string_view("lt\0\0", 4)) return std::nullopt;
-  uint32_t size = ReadDword(at, 8);
-  if (size > at.size() - 12) return std::nullopt;
-  std::string_view ico = at.substr(12, size);
-  if (ico.size() < 6 || ReadWord(ico, 0) != 0 || ReadWord(ico, 2) != 1)
-    return std::nullopt;
-  return std::string(ico);
+  std::string error;
+  std::optional<PictureRecord> picture = ReadFrxPicture(frx, offset, &error);
+  if (!picture || picture->format != PictureFormat::kIcon) return std::nullopt;
+  return std::string(picture->data);
 }
 
 }  // namespace quorlan::forms

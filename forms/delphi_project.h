@@ -60,9 +60,8 @@ std::string ApplicationManifest(std::string_view program_name);
 /// icon file is left out.
 std::string WriteResourceFile(const ResourceFile& resources);
 
-/// The icon file held in a .frx at `offset` (a form's Icon property): a
-/// 12-byte header ("lt\0\0" and the size) before the .ico bytes. nullopt
-/// when the bytes there are no icon.
+/// The icon file held in a .frx at `offset` (a form's Icon property), as
+/// ReadFrxPicture reads it. nullopt when the bytes there are no icon.
 std::optional<std::string> FrxIcon(std::string_view frx, uint32_t offset);
 
 }  // namespace quorlan::forms

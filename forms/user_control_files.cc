@@ -1,6 +1,7 @@
 #include "forms/user_control_files.h"
 
 #include "base/text.h"
+#include "forms/frx_reader.h"
 
 namespace quorlan::forms {
 
@@ -19,23 +20,10 @@ bool IsExtenderProperty(std::string_view name) {
 }
 
 std::optional<std::string> FrxPicture(std::string_view frx, uint32_t offset) {
-  auto dword = [&](size_t at) {
-    return static_cast<uint32_t>(static_cast<unsigned char>(frx[at])) |
-           static_cast<uint32_t>(static_cast<unsigned char>(frx[at + 1]))
-               << 8 |
-           static_cast<uint32_t>(static_cast<unsigned char>(frx[at + 2]))
-               << 16 |
-           static_cast<uint32_t>(static_cast<unsigned char>(frx[at + 3]))
-               << 24;
-  };
-  size_t at = offset;
-  if (frx.size() < 12 || at > frx.size() - 12) return std::nullopt;
-  if (frx.substr(at + 4, 4) != std::string_view("lt\0\0", 4))
-    return std::nullopt;
-  uint32_t size = dword(at + 8);
-  if (size == 0 || size > frx.size() - at - 12 || dword(at) != size + 8)
-    return std::nullopt;
-  return std::string(frx.substr(at + 12, size));
+  std::string error;
+  std::optional<PictureRecord> picture = ReadFrxPicture(frx, offset, &error);
+  if (!picture || picture->format == PictureFormat::kEmpty) return std::nullopt;
+  return std::string(picture->data);
 }
 
 std::vector<UserControlProperty> UserControlProperties(const Control& c,

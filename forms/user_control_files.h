@@ -34,8 +34,8 @@ bool IsExtenderProperty(std::string_view name);
 std::vector<UserControlProperty> UserControlProperties(const Control& control,
                                                        std::string_view frx);
 
-/// The image bytes of the picture that a .frx holds at `offset` (its
-/// size, "lt\0\0", the image's size, the image); nullopt when there is none.
+/// The image bytes of the picture that a .frx holds at `offset`, as
+/// ReadFrxPicture reads it; nullopt when there is none or it does not read.
 std::optional<std::string> FrxPicture(std::string_view frx, uint32_t offset);
 
 }  // namespace quorlan::forms

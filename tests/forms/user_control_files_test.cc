@@ -55,8 +55,14 @@ TEST(UserControlFilesTest, SavedPropertiesReachTheBag) {
 // A picture in the .frx: its size, "lt\0\0", the image's size and the
 // image; anything else there is none.
 TEST(UserControlFilesTest, PicturesAreReadFromTheFrx) {
-  const std::string image = "BM\x01\x02";
-  const std::string good = std::string("\x0C\0\0\0lt\0\0\x04\0\0\0", 12) + image;
+  // A bitmap of one red pixel: its file and info headers, one padded row.
+  const std::string image = std::string(
+      "BM\x3A\0\0\0\0\0\0\0\x36\0\0\0"
+      "\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x04\0\0\0"
+      "\x13\x0B\0\0\x13\x0B\0\0\0\0\0\0\0\0\0\0"
+      "\0\0\xFF\0", 58);
+  const std::string good =
+      std::string("\x42\0\0\0lt\0\0\x3A\0\0\0", 12) + image;
   struct Case {
     std::string frx;
     uint32_t offset;
@@ -67,8 +73,11 @@ TEST(UserControlFilesTest, PicturesAreReadFromTheFrx) {
       {"xx" + good, 2, true},
       {good, 1, false},                                    // not at a picture
       {good.substr(0, 14), 0, false},                      // cut short
-      {std::string("\x0C\0\0\0lx\0\0\x04\0\0\0", 12) + image, 0, false},
-      {std::string("\x0D\0\0\0lt\0\0\x04\0\0\0", 12) + image, 0, false},
+      {std::string("\x42\0\0\0lx\0\0\x3A\0\0\0", 12) + image, 0, false},
+      {std::string("\x42\0\0\0lt\0\0\x3A\0\0\0", 12) +
+           image.substr(0, 20), 0, false},                 // the bitmap cut
+      {std::string("\x0C\0\0\0lt\0\0\x04\0\0\0BM\x01\x02", 16), 0,
+       false},                                            // no bitmap at all
       {"", 0, false},
   };
   for (const Case& c : cases) {
@@ -87,7 +96,13 @@ TEST(UserControlFilesTest, PicturesAreReadFromTheFrx) {
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].name, "Picture");
   EXPECT_EQ(got[0].kind, 'P');
-  EXPECT_EQ(got[0].text, "424D0102");
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string hex;
+  for (unsigned char b : image) {
+    hex += kHex[b >> 4];
+    hex += kHex[b & 15];
+  }
+  EXPECT_EQ(got[0].text, hex);
 }
 
 // An instance of a project's user control is written as its class, with
