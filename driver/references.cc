@@ -76,6 +76,23 @@ void ProjectConvert::NoteReference(std::string_view line, size_t number) {
   references_.emplace_back(std::string(line), number);
 }
 
+std::vector<std::string> ProjectConvert::UnmappedTypeLibraries() const {
+  std::vector<std::string> out;
+  for (const auto& [line, number] : references_) {
+    if (!line.starts_with("Reference=*\\G")) continue;
+    std::string_view value = std::string_view(line).substr(13);
+    std::string file = LibraryFile(Field(value, 3, false));
+    if (std::find(std::begin(kLibrariesWithCounterparts),
+                  std::end(kLibrariesWithCounterparts),
+                  file) != std::end(kLibrariesWithCounterparts))
+      continue;
+    std::string description(TrimSpaces(Field(value, 4, true)));
+    out.push_back(description.empty() ? file
+                                      : DecodeProjectText(description));
+  }
+  return out;
+}
+
 void ProjectConvert::ReportLibraryReferences() {
   const std::string shown = Shown(ToHostPath(ProjectFile));
   std::set<std::string> named;
