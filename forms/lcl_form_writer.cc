@@ -655,6 +655,14 @@ class Writer {
       // Design-time place only; a timer has no size.
       Pos(d, "Left", Twips(c, "Left"));
       Pos(d, "Top", Twips(c, "Top"));
+    } else if (!c.user_control_class.empty() && c.Find("Width") == nullptr &&
+               c.Find("_ExtentX") != nullptr) {
+      // A user control's instance keeps its size as _ExtentX/_ExtentY in
+      // HiMetric (2540 to the inch, 1440 twips).
+      Pos(d, "Left", Twips(c, "Left"));
+      Pos(d, "Top", Twips(c, "Top"));
+      Pos(d, "Width", TwipsToPixels(c.Number("_ExtentX", 0) * 1440 / 2540));
+      Pos(d, "Height", TwipsToPixels(c.Number("_ExtentY", 0) * 1440 / 2540));
     } else {
       for (const char* side : {"Left", "Top", "Width", "Height"})
         Pos(d, side, Twips(c, side));

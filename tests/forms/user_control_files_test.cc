@@ -128,5 +128,39 @@ TEST(UserControlFilesTest, InstancesAreWrittenAsTheirClass) {
   EXPECT_TRUE(file.diagnostics.empty());
 }
 
+// A form saves an instance's size as _ExtentX/_ExtentY in HiMetric (2540
+// to the inch) and writes Width/Height only when the control asks for
+// them; without a size the control would be laid out at 0 by 0.
+TEST(UserControlFilesTest, InstanceSizeComesFromItsExtent) {
+  struct Case {
+    const char* size;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"      _ExtentX = 2646\n      _ExtentY = 529\n",
+       "    Width = 100\n    Height = 20\n"},
+      // 677 HiMetric is 25.6 pixels at 96 dpi.
+      {"      _ExtentX = 677\n      _ExtentY = 677\n",
+       "    Width = 26\n    Height = 26\n"},
+      {"      Width = 1500\n      Height = 300\n      _ExtentX = 677\n"
+       "      _ExtentY = 677\n",
+       "    Width = 100\n    Height = 20\n"},
+  };
+  for (const Case& t : cases) {
+    FormReadResult r = ReadFormDescription(
+        std::string("VERSION 5.00\nBegin VB.Form F\n"
+                    "   Begin Proj.Gauge Gauge1\n      Left = 150\n"
+                    "      Top = 150\n") +
+        t.size + "   End\nEnd\n");
+    ASSERT_TRUE(r.ok);
+    r.model.form.children[0].user_control_class = "TGauge";
+    std::string lfm = WriteFormFile(r.model, FormWriterOptions{}).text;
+    EXPECT_NE(lfm.find("    Left = 10\n    Top = 10\n" +
+                       std::string(t.expected)),
+              std::string::npos)
+        << t.size << lfm;
+  }
+}
+
 }  // namespace
 }  // namespace quorlan::forms
