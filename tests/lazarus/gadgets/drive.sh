@@ -20,6 +20,7 @@ form load
 UCBadge1: Saved FF00 1
 UCBadge2: Badge FFFF 0
 UCBadge3: Wrong FFFF
+UCBadge3 shown: False False
 UCEdit1: hello
 pictures: True 106 False
 TypeOf UCEdit1 Is UCEdit: True"
@@ -49,6 +50,9 @@ expect_pixel loaded 23 79 0000FF
 expect_pixel loaded 131 79 FF0000
 expect_pixel loaded 10 114 00FF00
 expect_pixel loaded 114 114 FFFF00
+# UCBadge3 (216, 112) was saved hidden: the yellow it would paint is not
+# there.
+[ "$(pixel loaded 218 114)" != FFFF00 ] || fail "hidden UCBadge3 is shown"
 
 # A click 10, 20 pixels into the sixth swatch: its Click event comes with
 # the place in its twips, and the form's handler of the array lights it.

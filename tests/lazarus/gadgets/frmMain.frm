@@ -29,10 +29,12 @@ Begin VB.Form frmMain
       Width           =   1335
    End
    Begin Gadgets.UCBadge UCBadge3 
+      Enabled         =   0   'False
       Height          =   375
       Left            =   3240
       TabIndex        =   5
       Top             =   1680
+      Visible         =   0   'False
       Width           =   1500
       _ExtentX        =   2646
       _ExtentY        =   661
@@ -192,6 +194,7 @@ Private Sub Form_Load()
     LogLine "UCBadge1: " & UCBadge1.Caption & " " & Hex(UCBadge1.Colour) & " " & UCBadge1.Style
     LogLine "UCBadge2: " & UCBadge2.Caption & " " & Hex(UCBadge2.Colour) & " " & UCBadge2.Style
     LogLine "UCBadge3: " & UCBadge3.Caption & " " & Hex(UCBadge3.Colour)
+    LogLine "UCBadge3 shown: " & UCBadge3.Visible & " " & UCBadge3.Enabled
     LogLine "UCEdit1: " & UCEdit1.Text
     LogLine "pictures: " & UCBadge1.HasPicture & " " & UCBadge1.PictureWidth & " " & UCBadge2.HasPicture
     LogLine "TypeOf UCEdit1 Is UCEdit: " & (TypeOf UCEdit1 Is UCEdit)

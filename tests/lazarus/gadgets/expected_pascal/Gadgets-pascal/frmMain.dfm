@@ -31,6 +31,8 @@ object frmMain: TfrmMain
     Top = 112
     Width = 100
     Height = 25
+    Enabled = False
+    Visible = False
     TabOrder = 4
     VBProperties = 'Caption=S:Wrong'#10'Colour=S:red'#10
   end

@@ -61,6 +61,7 @@ begin
   LogLine('UCBadge1: ' + (frmMain.UCBadge1 as IUCBadge).Caption + ' ' + VBHex((frmMain.UCBadge1 as IUCBadge).Colour) + ' ' + VBCStr((frmMain.UCBadge1 as IUCBadge).Style));
   LogLine('UCBadge2: ' + (frmMain.UCBadge2 as IUCBadge).Caption + ' ' + VBHex((frmMain.UCBadge2 as IUCBadge).Colour) + ' ' + VBCStr((frmMain.UCBadge2 as IUCBadge).Style));
   LogLine('UCBadge3: ' + (frmMain.UCBadge3 as IUCBadge).Caption + ' ' + VBHex((frmMain.UCBadge3 as IUCBadge).Colour));
+  LogLine('UCBadge3 shown: ' + VBCStr(frmMain.UCBadge3.Visible) + ' ' + VBCStr(frmMain.UCBadge3.Enabled));
   LogLine('UCEdit1: ' + (frmMain.UCEdit1 as IUCEdit).Text);
   LogLine('pictures: ' + VBCStr((frmMain.UCBadge1 as IUCBadge).HasPicture) + ' ' + VBCStr((frmMain.UCBadge1 as IUCBadge).PictureWidth) + ' ' + VBCStr((frmMain.UCBadge2 as IUCBadge).HasPicture));
   LogLine('TypeOf UCEdit1 Is UCEdit: ' + VBCStr((frmMain.UCEdit1 is TUCEdit)));
