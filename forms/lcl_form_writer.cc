@@ -265,6 +265,7 @@ class Writer {
     // A canvas with a scale of its own, as a PictureBox is.
     for (const std::string& line : CanvasProperties(form, false))
       Out(1, line);
+    FrxPictureProperty(form, "Picture", "Picture", false, 1);
     Events(form, 1, true);
     FrxWarnings(form, {});
     Children(form, 1);

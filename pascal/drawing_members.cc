@@ -69,7 +69,7 @@ const DrawingRow kRows[] = {
     {"scalex", kCanvas, "VBScaleX(%c, %a)", "", kF, false, 1, 3, {kD, kI, kI}},
     {"scaley", kCanvas, "VBScaleY(%c, %a)", "", kF, false, 1, 3, {kD, kI, kI}},
     {"image", kWindow, "VBGetImage(%c)", "", kV},
-    {"picture", kPictureBox, "VBGetBoxPicture(%c)", "VBSetBoxPicture(%c, %v)", kV},
+    {"picture", kPictureBox | kUserControl, "VBGetBoxPicture(%c)", "VBSetBoxPicture(%c, %v)", kV},
     {"cls", kForm | kUserControl, "", "VBCls(%c)", kN, true},
     {"cls", kPictureBox, "", "VBCls(TWinControl(%c))", kN, true},
     {"refresh", kPictureBox | kUserControl, "", "VBRefresh(%c)", kN, true},
