@@ -200,6 +200,9 @@ class ProjectConvert {
   /// project references that have no counterpart here: their objects are
   /// late-bound, and making one raises error 429.
   void ReportLibraryReferences();
+  /// The type libraries of its Reference= lines that have no counterpart
+  /// here, by their descriptions (their file names when they have none).
+  std::vector<std::string> UnmappedTypeLibraries() const;
   /// Reference=*\A: the forms, modules and classes of each VB project the
   /// project references (and of those it references) are added to the
   /// lists, as paths from this project's folder, so that they are

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/project_convert.h"
+#include "forms/common_controls.h"
 #include "pascal/pascal_names.h"
 
 namespace quorlan {
@@ -75,6 +76,23 @@ void ProjectConvert::NoteReference(std::string_view line, size_t number) {
   references_.emplace_back(std::string(line), number);
 }
 
+std::vector<std::string> ProjectConvert::UnmappedTypeLibraries() const {
+  std::vector<std::string> out;
+  for (const auto& [line, number] : references_) {
+    if (!line.starts_with("Reference=*\\G")) continue;
+    std::string_view value = std::string_view(line).substr(13);
+    std::string file = LibraryFile(Field(value, 3, false));
+    if (std::find(std::begin(kLibrariesWithCounterparts),
+                  std::end(kLibrariesWithCounterparts),
+                  file) != std::end(kLibrariesWithCounterparts))
+      continue;
+    std::string description(TrimSpaces(Field(value, 4, true)));
+    out.push_back(description.empty() ? file
+                                      : DecodeProjectText(description));
+  }
+  return out;
+}
+
 void ProjectConvert::ReportLibraryReferences() {
   const std::string shown = Shown(ToHostPath(ProjectFile));
   std::set<std::string> named;
@@ -103,10 +121,17 @@ void ProjectConvert::ReportLibraryReferences() {
                                       ? value
                                       : value.substr(semicolon + 1)));
       if (!named.insert(pascal::Lower(file)).second) continue;
-      text = "control library " + DecodeProjectText(file) +
-             " has no counterpart here: its controls become the nearest "
-             "LCL controls or panels, its objects are late-bound, and "
-             "making one raises error 429";
+      if (forms::IsMappedControlLibrary(file)) {
+        text = "control library " + DecodeProjectText(file) +
+               ": its controls become the library's counterparts (a panel "
+               "where there is none), its other objects are late-bound, "
+               "and making one raises error 429";
+      } else {
+        text = "control library " + DecodeProjectText(file) +
+               " has no counterpart here: its controls become the nearest "
+               "LCL controls or panels, its objects are late-bound, and "
+               "making one raises error 429";
+      }
     } else {
       continue;
     }

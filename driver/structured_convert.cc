@@ -304,6 +304,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   pascal::GeneratorOptions options;
   options.code_page = ProjectPage();
   options.compile_constants = pascal::ParseProjectConstants(CondComp);
+  options.unmapped_libraries = UnmappedTypeLibraries();
   pascal::ProjectTranslator translator(options);
   std::vector<StructuredSource> entries =
       ListSources(FormList, ModuleList, OtherList, ProjectFolder);
@@ -508,6 +509,18 @@ void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
       taken.push_back(name);
       hidden.insert(pascal::Lower(name));
     }
+  }
+  // Module General beside an enum member General: the unit that declares
+  // the member could not use the module's unit.
+  for (const std::string& name : vb_names)
+    if (translator->symbols().IsPublicConstantOfOtherModule(name))
+      taken.push_back(name);
+  // Class Foo is the interface IFoo and the class TFoo: a module named
+  // ITestsFoo beside a class TestsFoo needs another unit name.
+  for (size_t i = 0; i < vb_names.size(); ++i) {
+    if ((*entries)[i].kind != pascal::ModuleKind::kClass) continue;
+    taken.push_back("I" + vb_names[i]);
+    taken.push_back("T" + vb_names[i]);
   }
   std::vector<pascal::UnitNameChoice> choices =
       pascal::ChooseUnitNames(vb_names, taken);

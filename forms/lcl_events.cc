@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "forms/common_controls.h"
 #include "forms/lcl_form_writer.h"
 
 namespace quorlan::forms {
@@ -102,6 +103,8 @@ std::optional<EventMapping> MapVbEvent(const Control& control,
     }
     return std::nullopt;
   }
+  if (FindCommonControl(control) != nullptr)
+    return MapCommonControlEvent(control, vb_event);
   std::string_view cls = PascalControlClass(control, FormDialect::kLazarus);
   if (cls == "TTimer") {
     if (EqualsIgnoringAsciiCase(vb_event, "Timer")) {
@@ -161,6 +164,10 @@ std::string_view HandlerParameters(HandlerKind kind) {
     case HandlerKind::kScroll:
       return "(Sender: TObject; ScrollCode: TScrollCode; "
              "var ScrollPos: Integer)";
+    case HandlerKind::kUpDown:
+      return "(Sender: TObject; Button: TUDBtnType)";
+    case HandlerKind::kColumnClick:
+      return "(Sender: TObject; Column: TListColumn)";
   }
   return "(Sender: TObject)";
 }

@@ -22,11 +22,16 @@ enum class HandlerKind {
   kCloseQuery,  // (Sender: TObject; var CanClose: Boolean)
   kClose,       // (Sender: TObject; var CloseAction: TCloseAction)
   kScroll,      // (Sender: TObject; ScrollCode: TScrollCode; var ScrollPos)
+  kUpDown,      // (Sender: TObject; Button: TUDBtnType)
+  kColumnClick,  // (Sender: TObject; Column: TListColumn)
 };
 
 struct EventMapping {
   std::string_view pascal_event;  // "OnClick"
   HandlerKind kind;
+  /// For an event whose VB procedure takes the item it is about
+  /// (NodeClick's Node): the Pascal text that gives it, after Sender's.
+  std::string_view argument = "";
 };
 
 /// The event property that VB's `vb_event` of `control` becomes ("Click"

@@ -11,6 +11,7 @@
 
 #include "base/charset.h"
 #include "base/text.h"
+#include "forms/common_controls.h"
 #include "forms/drawing_controls.h"
 #include "forms/frx_properties.h"
 #include "forms/frx_reader.h"
@@ -149,7 +150,8 @@ bool IsWindowed(std::string_view pascal_class) {
   return pascal_class != "TLabel" && pascal_class != "TImage" &&
          pascal_class != "TShape" && pascal_class != "TTimer" &&
          pascal_class != "TVBShape" && pascal_class != "TVBLine" &&
-         pascal_class != "TMenuItem";
+         pascal_class != "TMenuItem" && pascal_class != "TImageList" &&
+         pascal_class != "TVBCommonDialog";
 }
 
 // A VB menu shortcut as written in a .frm (^S, +{F1}, %{BKSP}) as the
@@ -637,7 +639,7 @@ class Writer {
   void Object(const Control& c, int depth, int tab_order) {
     std::string_view cls = PascalControlClass(c, options_.dialect);
     if (cls.empty()) return;
-    if (c.user_control_class.empty() &&
+    if (c.user_control_class.empty() && FindCommonControl(c) == nullptr &&
         (!EqualsIgnoringAsciiCase(c.library, "VB") || cls == "TPanel")) {
       if (!IsClass(c, "PictureBox")) {
         Warn(c.line, ComponentName(c) + ": " + c.library + "." + c.class_name +
@@ -648,10 +650,12 @@ class Writer {
     Out(depth, "object " + name + ": " + std::string(cls));
     int d = depth + 1;
     std::vector<std::string_view> consumed;
+    const CommonControl* common = FindCommonControl(c);
+    bool non_visual = common != nullptr && common->non_visual;
 
     if (cls == "TVBLine") {
       // Its ends place it (TVBLine).
-    } else if (cls == "TTimer") {
+    } else if (cls == "TTimer" || non_visual) {
       // Design-time place only; a timer has no size.
       Pos(d, "Left", Twips(c, "Left"));
       Pos(d, "Top", Twips(c, "Top"));
@@ -691,7 +695,13 @@ class Writer {
          (cls == "TCheckBox" || cls == "TRadioButton" || cls == "TComboBox"))) {
       Out(d, "AutoSize = False");
     }
-    if (cls == "TButton") {
+    if (common != nullptr) {
+      // forms/common_controls.cc writes the mapped library controls.
+      QuoteProperty quote = [this](const Property& p) { return Text(p); };
+      for (const std::string& line :
+           CommonControlProperties(c, *common, quote, &file_.diagnostics))
+        Out(d, line);
+    } else if (cls == "TButton") {
       if (c.Flag("Default", false)) Out(d, "Default = True");
       if (c.Flag("Cancel", false)) Out(d, "Cancel = True");
     } else if (cls == "TLabel") {
@@ -782,7 +792,7 @@ class Writer {
       }
     }
     if (cls != "TShape" && cls != "TTimer" && cls != "TImage" &&
-        cls != "TVBShape" && cls != "TVBLine") {
+        cls != "TVBShape" && cls != "TVBLine" && !non_visual) {
       Colors(c, d, cls == "TLabel", cls != "TButton");
       Font(c, d, true);
     }
@@ -922,6 +932,8 @@ void CollectComponents(const Control& parent, FormDialect dialect,
 
 std::string_view PascalControlClass(const Control& c, FormDialect) {
   if (!c.user_control_class.empty()) return c.user_control_class;
+  if (const CommonControl* common = FindCommonControl(c))
+    return common->pascal_class;
   if (!EqualsIgnoringAsciiCase(c.library, "VB")) return "TPanel";
   struct Row {
     std::string_view vb;
@@ -1042,6 +1054,11 @@ std::vector<std::string> FormControlUnits(const FormModel& model,
   if (std_ctrls) units.push_back("StdCtrls");
   if (ext_ctrls) units.push_back("ExtCtrls");
   if (menus) units.push_back("Menus");
+  std::vector<std::string> classes;
+  for (const FormComponent& c : FormComponents(model, dialect))
+    classes.push_back(c.pascal_class);
+  for (std::string& unit : CommonControlUnits(classes))
+    units.push_back(std::move(unit));
   return units;
 }
 

@@ -25,7 +25,10 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
     if (Local* l = FindLocal(n->name)) {
       Value base = Make(l->pascal, l->type);
       base.lower = l->lower;
-      base.lvalue = !l->is_const;
+      // The elements of a const open array (a ParamArray, an array
+      // parameter the procedure only reads) have no address.
+      base.lvalue = !l->is_const &&
+                    !(l->param_array || (l->open_array && !l->var_param));
       base.open_array = l->open_array;
       return AutoNew(Index(base, c.arguments));
     }
@@ -35,7 +38,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       if (s->kind == SymbolKind::kProcedure)
         return CallProcedure(*s, c.arguments, e.pos, false);
       if (s->kind == SymbolKind::kVariable) {
-        Value base = Make(s->pascal, s->type);
+        Value base = Make(GlobalVariableText(*s), s->type);
         base.lower = GlobalLower(*s, "");
         base.lvalue = true;
         return AutoNew(Index(base, c.arguments));
@@ -65,6 +68,11 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
           const Symbol* s = symbols_.LookupIn(left->name, m->name);
           if (s && s->kind == SymbolKind::kProcedure) {
             Value v = CallProcedure(*s, c.arguments, e.pos, false);
+            // Through its unit, as the statement does: modStrings.Equal
+            // inside a class whose own Equal it would call otherwise.
+            if (Lower(left->name) != Lower(module_.name) &&
+                v.text.starts_with(s->pascal))
+              v.text = symbols_.UnitName(left->name) + "." + v.text;
             return v;
           }
         }
@@ -101,7 +109,8 @@ std::optional<Value> UnitWriter::ImplicitLateBase(const vb6::MemberExpr& m) {
          post_mark = post_.size();
   bool was_failed = failed_;
   Value base = Expr(*m.object);
-  if (IsLateObject(base.type)) return base;
+  if (IsLateObject(base.type) || fn_.late_results.count(base.text))
+    return base;
   unit_.diagnostics.resize(diag_mark);
   pre_.resize(pre_mark);
   post_.resize(post_mark);
@@ -280,7 +289,7 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       // passes p).
       if (a != nullptr && a->by_val) {
         texts.push_back("PByte(VBAnyPointer(" + ToVariantText(v) + "))^");
-      } else if (v.lvalue) {
+      } else if (v.lvalue && !v.property) {
         texts.push_back(v.text);
       } else {
         std::string temp = NewTemp(v.type);
@@ -290,7 +299,7 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       continue;
     }
     if (is_var) {
-      if (v.lvalue && PascalType(v.type) == PascalType(p.type)) {
+      if (v.lvalue && !v.property && PascalType(v.type) == PascalType(p.type)) {
         texts.push_back(v.text);
       } else if (p.type.IsArray() ||
                  (v.type.IsArray() && !VariantHoldsArray(p.type))) {

@@ -328,7 +328,10 @@ Value UnitWriter::NewLibraryObject(const std::string& name) {
   // assigned to stays Nothing. The driver names the library once.
   TypeInfo t = ScalarType(VbType::kObject);
   t.name = name;
-  return Make("VBCreateObject(" + PascalStringLiteral(name) + ")", t);
+  return Make("VBCreateObject(" +
+                  PascalStringLiteral(DecodeCodePage(name, options_.code_page)) +
+                  ")",
+              t);
 }
 
 Value UnitWriter::NewObject(const vb6::Position& /*pos*/,
@@ -526,6 +529,11 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
     std::optional<Value> base = ClassBase(*m);
     if (!base) {
       std::optional<Value> late = LateBase(*m);
+      // ListView1.ListItems(1).Text = v: an object only the value of the
+      // chain before it shows (a name alone is no such chain).
+      if (!late && m->object &&
+          !std::holds_alternative<vb6::NameExpr>(m->object->node))
+        late = ImplicitLateBase(*m);
       if (!late) return false;
       // obj.Name(args) = value on an object of unknown class.
       const std::vector<vb6::Argument> none;
@@ -832,6 +840,9 @@ std::string UnitWriter::LateDispatch() {
       code += result_of(s.pascal, s.type) + "    end;\n";
     } else if (s.kind == SymbolKind::kProcedure && !IsProperty(s)) {
       if (!usable(s.params)) continue;
+      if (s.is_function && s.type.base == VbType::kUserDefined &&
+          !s.type.IsArray())
+        continue;  // a record result goes in no Variant either
       std::string call = call_with(s.pascal, s.params, 0, &code);
       code += s.is_function ? result_of(call, s.type) : "    " + call + ";\n";
     } else if (s.kind == SymbolKind::kProcedure) {
@@ -928,12 +939,19 @@ Value UnitWriter::LateCall(const Value& base, const std::string& name,
       Warn(a.pos, "named argument " + a.name + " in a late-bound call");
       failed_ = true;
     }
+    Value arg;
+    if (a.value) arg = Expr(*a.value);
+    if (a.value && arg.type.base == VbType::kUserDefined) {
+      // A record goes in no Variant: VB passes one only to a method its
+      // type library declares, which is not known here.
+      Warn(a.pos, "a record given to the late-bound call ." + name);
+      failed_ = true;
+    }
     list += (list.empty() ? "" : ", ") +
-            (a.value ? LateArgumentText(Expr(*a.value))
-                     : std::string("VBMissing"));
+            (a.value ? LateArgumentText(arg) : std::string("VBMissing"));
   }
   if (value != nullptr)
-    list += (list.empty() ? "" : ", ") + ToVariantText(Expr(*value));
+    list += (list.empty() ? "" : ", ") + LateArgumentText(Expr(*value));
   std::string text =
       "VBLate(" + ToVariantText(base) + ", " +
       PascalStringLiteral(DecodeCodePage(name, options_.code_page)) + ", " +
@@ -944,6 +962,7 @@ Value UnitWriter::LateCall(const Value& base, const std::string& name,
   std::string temp = NewTemp(ScalarType(VbType::kVariant));
   pre_.push_back(temp + " := " + text);
   post_.push_back(temp + " := Unassigned");
+  fn_.late_results.insert(temp);
   return Make(temp, ScalarType(VbType::kVariant));
 }
 
@@ -962,7 +981,8 @@ void UnitWriter::WriteEndRelease() {
       if (s->type.IsArray() && !s->type.dynamic)
         body += "  Finalize(" + s->pascal + ");\n  FillChar(" + s->pascal +
                 ", SizeOf(" + s->pascal + "), 0);\n";
-      else if (s->type.IsArray() || s->type.is_class)
+      else if (s->type.IsArray() || s->type.is_class ||
+               ScalarPascalType(s->type) != "Variant")  // As Control
         body += "  " + s->pascal + " := nil;\n";
       else
         body += "  " + s->pascal + " := Unassigned;\n";
@@ -1114,7 +1134,7 @@ void UnitWriter::WriteClass() {
                "\nvar\n  _Handlers: " + et + "List;\n  _I: Integer;\n" +
                sender + "begin\n" +
                "  // A handler may remove itself: the list is copied first.\n" +
-               "  _Handlers := Copy(" + list + ");\n" + call + "end;\n\n";
+               "  _Handlers := System.Copy(" + list + ");\n" + call + "end;\n\n";
     publics +=
         "    procedure Advise_" + e.name + "(const Handler: " + et + ");\n";
     publics +=
@@ -1154,6 +1174,20 @@ void UnitWriter::WriteClass() {
       const Symbol& m = other->symbols.at(key);
       if (!m.member_public) continue;
       auto mine = cls.symbols.find(Lower(other->name) + "_" + key);
+      if (mine == cls.symbols.end() && m.kind == SymbolKind::kProcedure &&
+          !IsProperty(m)) {
+        // A Friend procedure is no part of what Implements asks for: called
+        // through the interface it raises 438, as an object without the
+        // method does.
+        std::string stub = other->name + "_" + m.name;
+        const TypeInfo* result = m.is_function ? &m.type : nullptr;
+        privates += "    " + MemberHeader("", stub, m.params, result) + "\n";
+        method(MemberHeader(type + ".", stub, m.params, result),
+               "  Err.RaiseError(438, VBProjectName + " +
+                   PascalStringLiteral("." + cls.name) + ", '');\n");
+        resolve(m.is_function ? "function" : "procedure", m.pascal, stub);
+        continue;
+      }
       if (mine == cls.symbols.end()) {
         Warn(ImplementsPos(other->name), "class " + cls.name + " implements " +
                                              other->name + " but has no " +

@@ -511,6 +511,17 @@ void UnitWriter::EmitForEach(const Statement& s, const vb6::ForEachStmt& n) {
     // Each item through a Variant of ours, cleared after its Set.
     walked_item = NewTemp(ScalarType(VbType::kVariant));
     item = walked_item;
+  } else if (coll.type.base == VbType::kObject && !coll.type.name.empty() &&
+             !coll.type.is_class && !coll.type.IsArray()) {
+    // An object of a library (a ListView's ListItems): its Count and
+    // Item, by name.
+    walked = NewTemp(ScalarType(VbType::kVariant));
+    pre_.push_back(walked + " := " + ToVariantText(coll));
+    post_.push_back(walked + " := Unassigned");
+    low = "1";
+    high = "VBCLng(VBLate(" + walked + ", 'Count', vbCallGet, []))";
+    walked_item = NewTemp(ScalarType(VbType::kVariant));
+    item = walked_item;
   } else if (IsVariantLike(coll.type.base) && !coll.type.is_class) {
     low = "VBLBound(" + coll.text + ")";
     high = "VBUBound(" + coll.text + ")";

@@ -141,6 +141,11 @@ std::string UnitWriter::ConstantValue(const vb6::TypeRef& as,
     if (!typed) *type = ScalarType(VbType::kDouble);
     if (!typed || IsFloat(type->base)) return PowerText(*d);
   }
+  // Const n As Long = k / 8: VB rounds the Double to even, as Pascal's
+  // Round does, in a const section too.
+  if (typed && IsIntegral(type->base) && IsFloat(v.type.base) &&
+      !v.type.IsArray())
+    return "Round(" + v.text + ")";
   if (typed && IsNumeric(type->base) && IsNumeric(v.type.base)) return v.text;
   if (typed && type->base != v.type.base) {
     // Only literal conversions are constant in Pascal.
@@ -534,7 +539,7 @@ void UnitWriter::WriteProcedure(const vb6::Procedure& proc) {
                        "\n";
     (proc.visibility != vb6::Visibility::kPrivate ? class_public_
                                                   : class_private_) += decl;
-  } else if (sym && sym->is_public) {
+  } else if (sym && (sym->is_public || StartupMain(proc))) {
     interface_ += header + "\n";
   } else {
     forwards_ += header + " forward;\n";
@@ -611,6 +616,14 @@ void UnitWriter::WriteConstantVariable(const Symbol& s,
   Line("var");
   Line("  " + s.pascal + ": " + PascalType(type) + ";");
   initialization_ += "  " + s.pascal + " := " + value + ";\n";
+}
+
+bool UnitWriter::StartupMain(const vb6::Procedure& proc) const {
+  // VB starts a program at a Private Sub Main too: the program file calls
+  // it through the unit.
+  return module_.kind == vb6::ModuleKind::kBas && form_ == nullptr &&
+         proc.kind == vb6::ProcedureKind::kSub && proc.parameters.empty() &&
+         Lower(proc.name) == "main";
 }
 
 bool UnitWriter::ParamResized(const Symbol& proc, size_t index) const {

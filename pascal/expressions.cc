@@ -120,6 +120,7 @@ std::string UnitWriter::ToStringText(const Value& v) {
 
 std::string UnitWriter::ToVariantText(const Value& v) {
   if (v.nothing) return "Unassigned";
+  if (v.component) return ComponentVariant(v).text;
   if (Value r; TypedControl(v.type) &&
                ConvertControl(v, ScalarType(VbType::kVariant), &r))
     return r.text;
@@ -139,15 +140,40 @@ std::string UnitWriter::ToVariantText(const Value& v) {
 std::string UnitWriter::ArrayAsVariantText(const Value& v) {
   // VB wraps an array given as a Variant in a Variant array of its element
   // type and bounds: IsArray, UBound and v(i) work on it inside.
-  static constexpr VbType kWrapped[] = {
-      VbType::kByte,   VbType::kInteger,  VbType::kLong,
-      VbType::kSingle, VbType::kDouble,   VbType::kCurrency,
-      VbType::kBoolean, VbType::kString,  VbType::kVariant};
+  // The element types VB wraps, with the Variant type of their elements.
+  static constexpr std::pair<VbType, std::string_view> kWrapped[] = {
+      {VbType::kByte, "varByte"},         {VbType::kInteger, "varSmallint"},
+      {VbType::kLong, "varInteger"},      {VbType::kSingle, "varSingle"},
+      {VbType::kDouble, "varDouble"},     {VbType::kCurrency, "varCurrency"},
+      {VbType::kBoolean, "varBoolean"},   {VbType::kString, "varOleStr"},
+      {VbType::kVariant, "varVariant"}};
   const TypeInfo& t = v.type;
-  if (t.rank != 1 || t.is_class || IsPointerSized(t) ||
-      std::find(std::begin(kWrapped), std::end(kWrapped), t.base) ==
-          std::end(kWrapped))
-    return v.text;
+  // Objects of a library without a counterpart are held in Variants.
+  bool late_objects =
+      t.base == VbType::kObject && ScalarPascalType(t) == "Variant";
+  std::string_view code = late_objects ? "varVariant" : "";
+  for (const auto& [type, var] : kWrapped)
+    if (type == t.base) code = var;
+  if (t.is_class || IsPointerSized(t) || code.empty()) return v.text;
+  if (t.rank == 2 && !t.dynamic && t.bounds.size() == 2) {
+    // A fixed array of two dimensions, element by element.
+    std::string temp = NewTemp(ScalarType(VbType::kVariant));
+    std::string i = NewTemp(ScalarType(VbType::kLong));
+    std::string j = NewTemp(ScalarType(VbType::kLong));
+    auto bound = [&](int64_t n) { return std::to_string(n); };
+    const auto& b = t.bounds;
+    pre_.push_back(temp + " := VarArrayCreate([" + bound(b[0].first) + ", " +
+                   bound(b[0].second) + ", " + bound(b[1].first) + ", " +
+                   bound(b[1].second) + "], " + std::string(code) + ")");
+    pre_.push_back("for " + i + " := " + bound(b[0].first) + " to " +
+                   bound(b[0].second) + " do for " + j + " := " +
+                   bound(b[1].first) + " to " + bound(b[1].second) + " do " +
+                   temp + "[" + i + ", " + j + "] := " + v.text + "[" + i +
+                   ", " + j + "]");
+    post_.push_back(temp + " := Unassigned");
+    return temp;
+  }
+  if (t.rank != 1) return v.text;
   return "VBArrayToVar(" + v.text + ", " + v.lower + ")";
 }
 
@@ -163,8 +189,33 @@ std::string UnitWriter::Condition(const Value& v) {
   return "VBCBool(" + ToVariantText(v) + ")";
 }
 
+Value UnitWriter::ComponentVariant(const Value& v) {
+  uses_forms_ = true;
+  return Make("VBComponentVariant(" + v.text + ")",
+              ScalarType(VbType::kVariant));
+}
+
 Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
   if (Value r; ConvertControl(v, to, &r)) return r;
+  // A Variant holding a form or a control given to one As TextBox (As
+  // Form, As Control): the component it holds, error 13 for another.
+  if (!to.IsArray() && !to.is_class && to.base == VbType::kObject &&
+      ScalarPascalType(to) != "Variant" && !v.type.IsArray() &&
+      !v.type.is_class && IsVariantLike(v.type.base) &&
+      ScalarPascalType(v.type) == "Variant" && !v.nothing) {
+    uses_forms_ = true;
+    return Make("(VBVariantComponent(" + v.text + ") as " +
+                    ScalarPascalType(to) + ")",
+                to);
+  }
+  // VB passes a form given as a Variant or an Object in the Variant.
+  if (v.component && !to.IsArray() &&
+      (to.base == VbType::kVariant || to.base == VbType::kObject) &&
+      ScalarPascalType(to) == "Variant") {
+    Value r = ComponentVariant(v);
+    r.type = to;
+    return r;
+  }
   if (to.is_class && !to.IsArray() && !v.type.IsArray())
     return ConvertToClass(v, to);
   if (!to.IsArray() && !to.is_class && IsVariantLike(to.base) &&
@@ -208,7 +259,10 @@ Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
       std::string fn = to.base == VbType::kInteger ? "VBCInt"
                        : to.base == VbType::kLong  ? "VBCLng"
                                                    : "VBCByte";
-      if (from == VbType::kBoolean) {
+      if (from == VbType::kBoolean && to.base == VbType::kByte) {
+        // True is -1: Overflow in a Byte, as VB raises.
+        call(fn, "-Ord(" + v.text + ")");
+      } else if (from == VbType::kBoolean) {
         r.text = "-Ord(" + v.text + ")";
         r.prec = kUnary;
       } else if (IsIntegral(from)) {
@@ -353,7 +407,11 @@ Value UnitWriter::Expr(const Expression& e) {
         } else if constexpr (std::is_same_v<N, vb6::AddressOfExpr>) {
           // The address of a callback, pointer-sized (stdcall: see
           // ProcHeader).
-          return Make("NativeInt(@" + PascalName(n.name) + ")",
+          // AddressOf Module1.Proc names the procedure through its module.
+          std::string_view name = n.name;
+          if (size_t dot = name.rfind('.'); dot != std::string_view::npos)
+            name.remove_prefix(dot + 1);
+          return Make("NativeInt(@" + PascalName(name) + ")",
                       PointerSizedType());
         } else {
           return Invalid(e.pos, "expression not understood");
@@ -389,7 +447,7 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (const Symbol* s = Find(n.name)) {
     switch (s->kind) {
       case SymbolKind::kVariable: {
-        Value v = Make(s->pascal, s->type);
+        Value v = Make(GlobalVariableText(*s), s->type);
         v.lower = GlobalLower(*s, "");
         v.lvalue = true;
         return AutoNew(v);
@@ -446,6 +504,15 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   if (const Builtin* b = FindBuiltin(n.name)) {
     if (b->min_args == 0) return CallBuiltin(*b, {}, e.pos);
   }
+  if (module_.options.explicit_ && !options_.unmapped_libraries.empty() &&
+      !UsedAsObject(lower)) {
+    // Option Explicit: VB compiled the name, so a referenced type library
+    // declares it; its value is not known here.
+    Warn(e.pos, n.name + " is taken for a constant of the type library " +
+                    options_.unmapped_libraries.front() +
+                    ", which has no counterpart here: its value is 0");
+    return Scalar("0 {" + n.name + "}", VbType::kLong);
+  }
   // An undeclared variable: VB makes it a Variant (or the Def<Type> type).
   Local l;
   l.name = n.name;
@@ -460,6 +527,14 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
   Value v = Make(l.pascal, l.type);
   v.lvalue = true;
   return v;
+}
+
+std::string UnitWriter::GlobalVariableText(const Symbol& s) {
+  // Public MsgUtils As New MsgUtils: the name alone is the class's unit.
+  if (Lower(s.module) != Lower(module_.name) &&
+      symbols_.FindModule(s.name) != nullptr)
+    return symbols_.UnitName(s.module) + "." + s.pascal;
+  return s.pascal;
 }
 
 Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
@@ -486,7 +561,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
         }
       }
     }
-    if (IsLateObject(base.type))
+    if (IsLateObject(base.type) || fn_.late_results.count(base.text))
       return LateCall(base, m.name, {}, "vbCallGet", nullptr);
     return Invalid(e.pos, "late-bound member ." + m.name);
   }
@@ -543,6 +618,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       if (it != kErr.end()) {
         Value v = Scalar("Err." + it->second.first, it->second.second);
         v.lvalue = true;
+        v.property = true;
         return v;
       }
       if (member == "lastdllerror") return Scalar("0", VbType::kLong);
@@ -565,8 +641,17 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       const Symbol* s = Find(left->name);
       if (s && s->kind == SymbolKind::kEnum) {
         const Symbol* member_sym = symbols_.LookupIn(s->module, m.name);
-        if (member_sym && member_sym->kind == SymbolKind::kEnumMember)
-          return Make(PascalName(member_sym->name), ScalarType(VbType::kLong));
+        if (member_sym && member_sym->kind == SymbolKind::kEnumMember) {
+          std::string text = PascalName(member_sym->name);
+          // ErrorCode.Argument inside a class with a method Argument: the
+          // member through the unit that declares it.
+          if (FindLocal(m.name) || Find(m.name) != member_sym)
+            text = (member_sym->shared
+                        ? options_.class_types_unit
+                        : symbols_.UnitName(member_sym->module)) +
+                   "." + text;
+          return Make(text, ScalarType(VbType::kLong));
+        }
       }
     }
   }
@@ -586,7 +671,7 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       return Invalid(e.pos, "Type " + rec->name + " has no member " + m.name);
     }
   }
-  if (IsLateObject(base.type))
+  if (IsLateObject(base.type) || fn_.late_results.count(base.text))
     return LateCall(base, m.name, {}, "vbCallGet", nullptr);
   return Invalid(e.pos, "late-bound member ." + m.name +
                             " (the object's type is not known)");
@@ -637,7 +722,7 @@ Value UnitWriter::Index(const Value& array,
   } else {
     v = Scalar(text, VbType::kVariant);
   }
-  v.lvalue = array.lvalue || array.type.IsArray();
+  v.lvalue = array.lvalue || (array.type.IsArray() && !array.open_array);
   return v;
 }
 
@@ -657,6 +742,12 @@ Value UnitWriter::Compare(const Value& l, BinaryOp op, const Value& r) {
                     VbType::kBoolean, kRelational);
     lt = Paren(l, kAdditive);
     rt = Paren(r, kAdditive);
+  } else if ((l.component && r.nothing) || (r.component && l.nothing)) {
+    // frmHelp Is Nothing: whether the form is made, without making it.
+    std::string form = (l.nothing ? r : l).text;
+    if (form.ends_with("__Form")) form.resize(form.size() - 6);
+    return Scalar(form + (op == BinaryOp::kNe ? " <> nil" : " = nil"),
+                  VbType::kBoolean, kRelational);
   } else if (IsVariantLike(a) || IsVariantLike(b)) {
     if (l.nothing || r.nothing) {
       const Value& other = l.nothing ? r : l;

@@ -493,6 +493,8 @@ std::optional<Value> UnitWriter::FormMemberRead(
   std::string a = FormArgs(*m, args, pos, &ok);
   if (!ok) return Scalar("Unassigned", VbType::kVariant);
   Value v = Scalar(FillMember(m->read, t.text, "", a), m->type);
+  // A library control's collection or item: code on it is late-bound.
+  if (!m->object_class.empty()) v.type.name = m->object_class;
   v.lvalue = false;  // a property: ByRef passes a copy, as in VB
   return v;
 }
@@ -505,6 +507,7 @@ bool UnitWriter::FormObjectValue(const FormTarget& t, const vb6::Position& pos,
   if (t.control == nullptr) {
     // Me or a form as a value: the form object.
     *out = Scalar(t.text, VbType::kObject);
+    out->component = true;
     return true;
   }
   if (t.variable) {
@@ -752,10 +755,26 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
                      : MapControlMember(vb_class, pascal_class, member);
   if (!cm) {
     // A form's own variable (frmMain.Count = 1) is a unit variable.
-    if (t->control == nullptr && m != nullptr &&
-        symbols_.LookupIn(t->form->name, m->name) != nullptr) {
-      EnsureForm(*t);
-      return false;
+    if (t->control == nullptr && m != nullptr) {
+      if (const Symbol* sym = symbols_.LookupIn(t->form->name, m->name)) {
+        EnsureForm(*t);
+        // .Mode = 1 inside With Me (or With frmOther): the unit's variable,
+        // as Mode = 1 (frmOther.Mode = 1) is.
+        if (m->object == nullptr && args == nullptr &&
+            sym->kind == SymbolKind::kVariable && !sym->type.IsArray()) {
+          std::string var = sym->pascal;
+          if (t->form != form_) {
+            used_units_.insert(Lower(t->form->name));
+            var = symbols_.UnitName(t->form->name) + "." + var;
+          }
+          std::string v = ConvertText(Expr(value), sym->type);
+          if (failed_) return true;
+          Flush();
+          Line(var + " := " + v + ";");
+          return true;
+        }
+        return false;
+      }
     }
     Warn(target.pos, vb_class + "." + (member.empty() ? "(default)" : member) +
                          " is not translated");
@@ -850,8 +869,18 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
             return true;
           }
         }
-      } else if (symbols_.LookupIn(t->form->name, m->name) != nullptr) {
+      } else if (const Symbol* sym =
+                     symbols_.LookupIn(t->form->name, m->name)) {
         EnsureForm(*t);
+        // .Init 1 inside With frmOther: the form's procedure, through its
+        // unit as frmOther.Init 1 is.
+        if (m->object == nullptr && sym->kind == SymbolKind::kProcedure &&
+            sym->is_public) {
+          used_units_.insert(Lower(t->form->name));
+          *text = symbols_.UnitName(t->form->name) + "." +
+                  CallProcedure(*sym, c.arguments, s.pos, true).text;
+          return true;
+        }
         return false;
       }
     }

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "forms/lcl_events.h"
+#include "pascal/common_controls.h"
 #include "pascal/drawing_members.h"
 #include "pascal/pascal_names.h"
 
@@ -70,6 +71,8 @@ EventShape ShapeOf(HandlerKind kind) {
   switch (kind) {
     case HandlerKind::kNotify:
     case HandlerKind::kScroll:
+    case HandlerKind::kUpDown:
+    case HandlerKind::kColumnClick:
       break;
     case HandlerKind::kKeyPress:
       // KeyAscii = 0 in VB swallows the key, as Key := #0 does.
@@ -159,6 +162,8 @@ std::optional<FormHandler> MakeFormHandler(const FormHandlerInput& in,
   // The member's Index is in its Tag (the form file writes it there; see
   // "Control arrays" in form_controls.cc).
   if (is_array) inputs.insert(inputs.begin(), "(Sender as TComponent).Tag");
+  // NodeClick's Node, ItemClick's Item: what the event is about.
+  if (!mapping->argument.empty()) inputs.emplace_back(mapping->argument);
   if (inputs.size() != in.params.size()) {
     *warning = in.vb_name + " has " + std::to_string(in.params.size()) +
                " parameters where VB's " + event + " event has " +
@@ -274,7 +279,7 @@ std::string_view DefaultMember(std::string_view vb_class) {
       lower == "vscrollbar")
     return "Value";
   if (lower == "timer") return "Enabled";
-  return "";
+  return CommonControlDefaultMember(vb_class);
 }
 
 namespace {
@@ -470,6 +475,19 @@ std::optional<ControlMember> MapControlMember(std::string_view vb_class,
     for (const MemberRow& row : kMembers) map->emplace(row.name, &row);
     return map;
   }();
+  // The library controls' own members (pascal/common_controls.cc).
+  {
+    ControlMember common;
+    switch (MapCommonControlMember(vb_class, member, &common)) {
+      case CommonMemberLookup::kFound:
+        return common;
+      case CommonMemberLookup::kMissing:
+        return std::nullopt;
+      case CommonMemberLookup::kNotCommon:
+      case CommonMemberLookup::kGeneric:
+        break;
+    }
+  }
   unsigned bit = ClassBitOf(vb_class);
   // A PictureBox holding controls is a panel: Cls has nothing to draw on.
   bool panel = pascal_class == "TPanel";
@@ -559,6 +577,7 @@ bool FindFormConstant(std::string_view name, std::string* pascal) {
         for (std::string_view n : kNames) map->emplace(Lower(n), n);
         return map;
       }();
+  if (FindCommonControlConstant(name, pascal)) return true;
   if (name.size() < 3 || (name[0] != 'v' && name[0] != 'V')) return false;
   auto it = kByLower->find(Lower(name));
   if (it == kByLower->end()) return false;

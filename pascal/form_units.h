@@ -64,6 +64,9 @@ struct ControlMember {
   int min_args = 0;
   int max_args = 0;
   std::vector<vb6::VbType> arg_types;  // one per argument
+  /// For an object member (a library control's ListItems): the VB class
+  /// of what it gives, so that code on it is late-bound.
+  std::string object_class;
 };
 
 /// The member `member` of a control whose VB class is `vb_class` and

@@ -28,6 +28,11 @@ struct GeneratorOptions {
   /// The name on the unit's own "unit" line; "" for the symbol table's
   /// unit of the module (SymbolTable::UnitName).
   std::string unit_name;
+  /// The type libraries the project references that have no counterpart
+  /// here, as the .vbp describes them ("DirectX 8 for Visual Basic Type
+  /// Library"). With Option Explicit, a name declared nowhere in the
+  /// project is one of theirs: a constant whose value is not known.
+  std::vector<std::string> unmapped_libraries{};
 };
 
 /// What a source file is: a standard module (.bas), a form (.frm), a

@@ -103,6 +103,7 @@ void SettleConstantTypes(SymbolTable& symbols,
   vb6::Module scratch;
   std::optional<internal::UnitWriter> writer;
   symbols.ResolveLaterTypes();
+  symbols.SettleResizedParams();
   symbols.SettleConstantTypes(
       [&](const ModuleSymbols& module, const Symbol& constant) {
         if (current != &module) {

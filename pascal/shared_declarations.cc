@@ -57,6 +57,11 @@ void SymbolTable::ResolveLaterTypes() {
         return;
       const Symbol* s = LookupRecord(ms.name, t.name);
       if (s == nullptr) s = Lookup(ms.name, t.name);
+      // As RunState in a class whose property RunState hides the public
+      // enum of that name.
+      if (s != nullptr && s->kind != SymbolKind::kRecord &&
+          s->kind != SymbolKind::kEnum)
+        s = MutableLookupLower(nullptr, Lower(t.name));
       if (s == nullptr) return;
       if (s->kind == SymbolKind::kRecord) {
         t.base = vb6::VbType::kUserDefined;
@@ -190,7 +195,7 @@ bool IsConstantText(std::string_view text) {
   static const std::set<std::string, std::less<>> kConstantFunctions = {
       "chr",      "ord",   "smallint", "longint",  "byte",     "word",
       "cardinal", "int64", "double",   "single",   "currency", "boolean",
-      "high",     "low",   "sizeof",   "shortint", "nativeint"};
+      "high",     "low",   "sizeof",   "shortint", "nativeint", "round"};
   for (size_t i = 0; i < text.size();) {
     char c = text[i];
     if (c == '\'') {

@@ -315,7 +315,24 @@ void UnitWriter::Assign(const Statement& s, const Expression& target,
     return;
   }
   if (AssignBytes(t, value)) return;
-  Value v = Expr(value);
+  // Set frmHelp.Target = cmdFire for Target As Control: the control, not
+  // its default property; Nothing is nil.
+  bool set_control = std::holds_alternative<vb6::SetStmt>(s.node) &&
+                     !t.type.IsArray() && TypedControl(t.type) != nullptr;
+  Value v = set_control ? ControlArgument(value, t.type) : Expr(value);
+  if (set_control && v.nothing) {
+    Flush();
+    Line(t.text + " := nil;");
+    return;
+  }
+  if (t.type.base == VbType::kUserDefined && !t.type.IsArray() &&
+      !v.type.IsArray() && IsVariantLike(v.type.base) && !v.nothing) {
+    // A Variant holds a record only as VB's type libraries describe it,
+    // which is not known here.
+    Warn(value.pos, "a record taken from a Variant");
+    failed_ = true;
+    return;
+  }
   if (t.type.IsArray() && !v.type.IsArray() && !IsVariantLike(v.type.base)) {
     Warn(value.pos, "an array can only be given an array");
     failed_ = true;

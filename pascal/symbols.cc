@@ -4,6 +4,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "pascal/array_params.h"
 #include "pascal/builtins.h"
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
@@ -471,13 +472,16 @@ std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
     facts.ranks = ReDimRanks(proc.body);
     for (const auto& [name, rank] : facts.ranks) facts.resized.insert(name);
     AddressFactsOf(proc.body, &facts.makes_address, &facts.address_of);
-    for (const auto& st : proc.body) {
-      if (!st) continue;
-      if (const auto* e = std::get_if<vb6::EraseStmt>(&st->node))
-        for (const auto& a : e->arrays) facts.resized.insert(RootName(a.get()));
-    }
+    WholeArrayFactsOf(proc.body, &facts.resized, &facts.passes);
+    IndexCountsOf(proc.body, &facts.index_counts);
     ForEachReDim(proc.body, [&](const vb6::ReDimStmt& n) {
       for (const auto& item : n.items) {
+        if (const auto* m = item.target ? std::get_if<vb6::MemberExpr>(
+                                              &item.target->node)
+                                        : nullptr) {
+          int& r = facts.field_ranks[Lower(m->name)];
+          r = std::max(r, static_cast<int>(item.bounds.size()));
+        }
         if (item.bounds.size() != 1) continue;
         const vb6::Expression* lower = item.bounds[0].lower.get();
         facts.single_redims.emplace_back(
@@ -663,6 +667,12 @@ void SymbolTable::AddModule(const vb6::Module& module,
       info.default_value = s.Own(p.default_value.get());
       s.params.push_back(std::move(info));
     }
+    for (const auto& [callee, position, name] : facts[proc_index].passes) {
+      for (size_t i = 0; i < s.params.size(); ++i) {
+        if (s.params[i].type.IsArray() && Lower(s.params[i].name) == name)
+          s.parts.Make().array_passes.push_back({callee, position, i});
+      }
+    }
     // A Property Let/Set shares the name of its Get: keep the Get.
     std::string key = Lower(s.name);
     auto it = ms->symbols.find(key);
@@ -677,12 +687,26 @@ void SymbolTable::AddModule(const vb6::Module& module,
     }
     add(std::move(s));
   }
+  // Dim TMsg As Msg: the variable would take the name of the record TMsg.
+  for (auto& [key, symbol] : ms->symbols) {
+    if (symbol.kind == SymbolKind::kRecord || symbol.pascal.size() < 2 ||
+        (symbol.pascal[0] != 'T' && symbol.pascal[0] != 't'))
+      continue;
+    auto rec = ms->symbols.find(RecordKey(Lower(symbol.pascal.substr(1))));
+    if (rec != ms->symbols.end() && rec->second.kind == SymbolKind::kRecord &&
+        Lower(rec->second.pascal) == Lower(symbol.pascal))
+      symbol.pascal += "_";
+  }
   // Dim a() leaves the rank open: the ReDims decide it. A ReDim with a
   // lower bound other than 0 gives the array a companion lower bound.
   for (size_t proc_index = 0; proc_index < module.procedures.size();
        ++proc_index) {
     for (const auto& [name, rank] : facts[proc_index].ranks)
       ApplyRank(name, rank);
+    for (const auto& [name, rank] : facts[proc_index].field_ranks) {
+      int& known = field_ranks_[name];
+      known = std::max(known, rank);
+    }
     for (const auto& [name, written] : facts[proc_index].single_redims) {
       std::optional<int64_t> lower = module.options.base;
       if (written) lower = EvaluateInteger(mod, *written);
@@ -693,6 +717,19 @@ void SymbolTable::AddModule(const vb6::Module& module,
       if (written) lower = EvaluateInteger(mod, *written);
       auto [it, added] = field_lowers_.emplace(field, lower);
       if (!added && it->second != lower) it->second = std::nullopt;
+    }
+  }
+  // Dim a() that no ReDim gives a rank (so far): a(i, j) in the module's
+  // code does. VB compiles it; the array holds nothing until a ReDim.
+  for (size_t proc_index = 0; proc_index < module.procedures.size();
+       ++proc_index) {
+    for (const auto& [name, count] : facts[proc_index].index_counts) {
+      auto it = ms->symbols.find(name);
+      if (it == ms->symbols.end() || redim_ranks_.count(name)) continue;
+      TypeInfo& t = it->second.type;
+      if (it->second.kind == SymbolKind::kVariable && t.dynamic &&
+          t.rank < count)
+        t.rank = count;
     }
   }
   if (ms->is_class) {
@@ -786,6 +823,15 @@ ModuleSymbols MakeCollection() {
 }
 
 }  // namespace
+
+bool SymbolTable::IsPublicConstantOfOtherModule(std::string_view name) const {
+  auto it = public_.find(Lower(name));
+  if (it == public_.end()) return false;
+  const Symbol& s = *it->second;
+  return (s.kind == SymbolKind::kConstant ||
+          s.kind == SymbolKind::kEnumMember) &&
+         Lower(s.module) != Lower(name);
+}
 
 const ModuleSymbols* SymbolTable::FindClass(std::string_view name) const {
   const ModuleSymbols* ms = FindModule(name);

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -69,7 +70,8 @@ struct ParamInfo {
   bool by_ref = true;  // VB's default
   bool optional = false;
   bool param_array = false;
-  /// The procedure ReDims or Erases it (an array parameter).
+  /// The procedure ReDims, Erases or assigns it whole, or passes it on to
+  /// one that does (an array parameter).
   bool resized = false;
   /// The procedure may assign it (or pass it on ByRef); a ByRef parameter
   /// that is never assigned is passed by value in Pascal.
@@ -121,8 +123,17 @@ class CopiedPtr {
 
 /// What only records and class properties have, and the expressions a
 /// symbol owns.
+/// An array parameter of a procedure passed whole, by its plain name, as
+/// argument `position` of the procedure `callee` (lower case).
+struct ArrayPass {
+  std::string callee;
+  size_t position = 0;
+  size_t param = 0;  // the passing procedure's parameter
+};
+
 struct SymbolParts {
   std::vector<FieldInfo> fields;
+  std::vector<ArrayPass> array_passes;
   std::vector<ParamInfo> let_params, set_params;
   std::vector<std::shared_ptr<const vb6::Expression>> owned;
 };
@@ -236,7 +247,15 @@ struct FormInfo {
 struct ProcedureFacts {
   std::set<std::string> writes;
   std::set<std::string> resized;
+  /// Plain names given as arguments: (callee, position, the name), lower
+  /// case (array_params.h).
+  std::vector<std::tuple<std::string, size_t, std::string>> passes;
   std::map<std::string, int> ranks;
+  /// ReDims of a record's field (ReDim m(1).Cells(9, 9)): the field's name
+  /// (lower case) and the rank.
+  std::map<std::string, int> field_ranks;
+  /// The most indexes a plain name is given (IndexCountsOf).
+  std::map<std::string, int> index_counts;
   /// It calls VarPtr, StrPtr or ObjPtr or takes an AddressOf; the
   /// procedures AddressOf names (pointers.h).
   bool makes_address = false;
@@ -301,6 +320,10 @@ class SymbolTable {
   /// Names the Pascal unit of module `module` (any case; nothing when the
   /// project has no such module). Set before units are translated.
   void SetUnitName(std::string_view module, std::string unit);
+  /// A public constant or enum member of that name (letter case aside)
+  /// that another module declares: its unit declares the name too, and
+  /// cannot use a unit of the name.
+  bool IsPublicConstantOfOtherModule(std::string_view name) const;
   /// The Pascal unit of module `module` (any case): the one set, else
   /// PascalIdentifier of the name.
   std::string UnitName(std::string_view module) const;
@@ -379,6 +402,11 @@ class SymbolTable {
   /// object. Run once every module is added, before SettleConstantTypes
   /// (shared_declarations.cc).
   void ResolveLaterTypes();
+  /// An array parameter passed on to one that is resized is resized too:
+  /// VB passes arrays by reference, so the caller's array is the one the
+  /// callee ReDims. And a record's dynamic array field takes the rank its
+  /// ReDims give it. Run once every module is added (array_params.cc).
+  void SettleResizedParams();
   /// Chooses the declarations that are written once, in the class types
   /// unit, so that no unit needs another in its interface: public records
   /// of standard modules with the records they need, public enums, and the
@@ -437,6 +465,8 @@ class SymbolTable {
   std::unordered_map<std::string, size_t> module_index_;  // lower-case name
   std::unordered_map<std::string, Symbol*> public_;  // first public by name
   std::unordered_map<std::string, int> redim_ranks_;
+  // ReDim x.Field(a, b): the ranks of record fields by their names.
+  std::unordered_map<std::string, int> field_ranks_;
   std::set<std::string> lower_redims_;
   /// FieldReDimLower's answers: nothing where two ReDims differ.
   std::map<std::string, std::optional<int64_t>> field_lowers_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "forms/common_controls.h"
 #include "pascal/pascal_names.h"
 #include "pascal/pointers.h"
 
@@ -225,6 +226,14 @@ GeneratedUnit UnitWriter::Run() {
   // The library's units first, so that VBRuntime's names win; all the
   // control units, as code may name another form's controls.
   if (lcl) out += "Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, ";
+  if (form_ != nullptr) {
+    // The units of the form's library controls (ComCtrls, Grids...).
+    std::vector<std::string> classes;
+    for (const FormControlInfo& c : form_->controls)
+      classes.push_back(c.pascal_class);
+    for (const std::string& unit : forms::CommonControlUnits(classes))
+      out += unit + ", ";
+  }
   out += "VBRuntime";
   if (lcl) out += ", VBForms";
   if (symbols_.has_classes() || symbols_.has_shared())

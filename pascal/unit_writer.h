@@ -40,6 +40,7 @@
 #include "pascal/form_units.h"
 #include "pascal/generator.h"
 #include "pascal/initial_values.h"
+#include "pascal/library_constants.h"
 #include "pascal/pascal_names.h"
 #include "pascal/symbols.h"
 #include "vb6/syntax_tree.h"
@@ -84,6 +85,12 @@ struct Value {
   std::string lower = "0";
   /// An open array parameter: Pointer(a) is no address of its elements.
   bool open_array = false;
+  /// A form (Me, Form1) as an object: a Pascal TForm, which a Variant
+  /// holds through VBComponentVariant.
+  bool component = false;
+  /// Assignable but a property (Err.Description): passed ByRef as a copy,
+  /// as VB passes it.
+  bool property = false;
 };
 
 // The lower bound of a fixed array, "0" for others.
@@ -182,7 +189,6 @@ inline std::string EventType(std::string_view cls, std::string_view event) {
 // The parameter list of a class member, "" when it has none. Members keep
 // one signature whatever their bodies do: ByRef is var, ByVal a value.
 std::string MemberParams(const std::vector<ParamInfo>& params);
-
 // The arguments that pass a member's parameters on, by name, as
 // MemberParams declares them (an array with its lower bound).
 std::string MemberArgs(const std::vector<ParamInfo>& params);
@@ -279,8 +285,15 @@ class UnitWriter {
   /// shared as numbers, as that unit uses no module's unit.
   std::string SharedConstantValue(const Symbol& constant, TypeInfo* type) {
     SaveAndRestore<bool> scope(share_constants_, true);
-    return ConstantValue(vb6::TypeRef{}, vb6::TypeSuffix::kNone, constant.value,
-                         type);
+    std::string text = ConstantValue(vb6::TypeRef{}, vb6::TypeSuffix::kNone,
+                                     constant.value, type);
+    // As Long = 2 ^ 3: the Double rounded to even, as VB stores it.
+    if (!constant.typed_by_value && IsIntegral(constant.type.base) &&
+        !constant.type.IsArray() && IsFloat(type->base)) {
+      text = "Round(" + text + ")";
+      *type = constant.type;
+    }
+    return text;
   }
 
   /// Makes the unit a form unit: `model` is the form's description, `info`
@@ -402,9 +415,10 @@ class UnitWriter {
     return n != nullptr && EqualsIgnoringAsciiCase(n->name, "clipboard") &&
            !FindLocal(n->name) && Find(n->name) == nullptr;
   }
-  // Another form's member is about to be used: the form is made first.
+  // Another form's member is about to be used: the form is made first (a
+  // control's text makes it already: frmOther.frmOther__Form.Text1).
   void EnsureForm(const FormTarget& t) {
-    if (t.form != nullptr && t.form != form_ &&
+    if (t.form != nullptr && t.form != form_ && t.control == nullptr &&
         std::find(pre_.begin(), pre_.end(), t.text) == pre_.end())
       pre_.push_back(t.text);
   }
@@ -614,6 +628,8 @@ class UnitWriter {
   std::string ToNumber(const Value& v, int need);  // Boolean -> -Ord
   std::string ToStringText(const Value& v);
   std::string ToVariantText(const Value& v);
+  /// A form object as a Variant (VBComponentVariant).
+  Value ComponentVariant(const Value& v);
   // An array as a Variant: the runtime's Variant array of its elements.
   std::string ArrayAsVariantText(const Value& v);
   std::string IndexText(const Value& v);
@@ -848,6 +864,9 @@ class UnitWriter {
     std::set<std::string> labels;
     std::vector<LoopFrame> loops;
     std::vector<Value> with_objects;  // the objects of the open With blocks
+    // Temporaries holding what a late call gave: a member of one is late
+    // too (n.Child.Text), in a project with or without classes.
+    std::set<std::string> late_results;
     int temp_counter = 0;
     bool resume_next = false;  // under On Error Resume Next
     ErrorScheme scheme;
@@ -906,6 +925,18 @@ class UnitWriter {
                              const TypeInfo& type);
   std::string GlobalLower(const Symbol& s, const std::string& prefix);
   bool ParamResized(const Symbol& proc, size_t index) const;
+  /// The module uses the plain name (lower case) as an object somewhere
+  /// (library_constants.h).
+  bool UsedAsObject(const std::string& lower) {
+    if (!object_bases_) object_bases_ = ObjectBaseNames(module_);
+    return object_bases_->count(lower) > 0;
+  }
+  std::optional<std::set<std::string>> object_bases_;
+  /// A module variable as this unit names it: through its unit when a
+  /// module of the project has its name.
+  std::string GlobalVariableText(const Symbol& s);
+  /// Sub Main of a standard module, which may start the program.
+  bool StartupMain(const vb6::Procedure& proc) const;
   std::set<std::string> writes_;  // names the procedure writes
 
   // ---- class modules (classes.cc)

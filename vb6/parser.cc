@@ -3079,8 +3079,11 @@ void Parser::ParseTypeDecl(Module* module, Visibility visibility,
       Take();
       break;
     }
-    if (Is(TokenKind::kEnd) || PeekCloser() != Closer::kNone ||
-        IsKw(Keyword::kEnd)) {
+    // A member may take a keyword's name (Next As Long, Type As Long).
+    bool member = IsWord(Peek()) &&
+                  (IsKw(Keyword::kAs, 1) || Is(TokenKind::kLParen, 1));
+    if (Is(TokenKind::kEnd) ||
+        (!member && (PeekCloser() != Closer::kNone || IsKw(Keyword::kEnd)))) {
       Report(pos, "Type without End Type");
       break;
     }

@@ -13,8 +13,8 @@ interface
 
 uses
   SysUtils, Classes, Types, Math, TypInfo, Variants, Controls, Forms,
-  Graphics, StdCtrls, ExtCtrls, Dialogs, Clipbrd,
-  {$IFDEF FPC}IntfGraphics, FPImage,{$ENDIF}
+  Graphics, StdCtrls, ExtCtrls, Dialogs, Clipbrd, ComCtrls, Grids, FileCtrl,
+  ImgList, {$IFDEF FPC}IntfGraphics, FPImage,{$ENDIF}
   // The VCL's JPEG, GIF and PNG classes, which the form files' pictures
   // name (the LCL has them in Graphics).
   {$IFNDEF FPC}Jpeg, GIFImg, PngImage,{$ENDIF}
@@ -61,6 +61,7 @@ const
 {$I formsh.inc}
 {$I usercontrolh.inc}
 {$I winapih.inc}
+{$I commoncontrolsh.inc}
 implementation
 
 {$IFNDEF MSWINDOWS}
@@ -82,6 +83,7 @@ uses
 {$I usercontrol.inc}
 {$I winapi.inc}
 {$I dialogs.inc}
+{$I commoncontrols.inc}
 initialization
   VBMsgBoxHook := DialogMsgBox;
   VBInputBoxHook := DialogInputBox;
@@ -99,4 +101,5 @@ finalization
   GProgramEnd.Free;
   FreeAndNil(GTags);
   FreeAndNil(GLoaded);
+  FreeCommonControlExtras;
 end.

@@ -92,10 +92,10 @@ TEST(LclEventsTest, MapsVbEventsToEventProperties) {
       {.vb_class = "PictureBox",
        .vb_event = "Click",
        .pascal_event = "OnClick"},
-      {.vb_class = "ListView",
-       .vb_event = "Click",
+      {.vb_class = "MSComm",
+       .vb_event = "OnComm",
        .pascal_event = "",
-       .library = "MSComctlLib"},
+       .library = "MSCommLib"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.vb_class) + "_" + c.vb_event);

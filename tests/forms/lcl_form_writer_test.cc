@@ -179,8 +179,9 @@ TEST(LclFormWriterTest, MapsControlClasses) {
       {"Begin VB.Line X\nX1 = 0\nX2 = 900\nY1 = 60\nY2 = 60\nEnd\n", "TVBLine"},
       {"Begin VB.Line X\nX1 = 0\nX2 = 900\nY1 = 0\nY2 = 60\nEnd\n", "TVBLine"},
       {"Begin VB.Menu X\nEnd\n", "TMenuItem"},
-      {"Begin VB.DriveListBox X\nEnd\n", "TPanel"},
-      {"Begin MSComctlLib.TreeView X\nEnd\n", "TPanel"},
+      {"Begin VB.DriveListBox X\nEnd\n", "TVBDriveListBox"},
+      {"Begin MSComctlLib.TreeView X\nEnd\n", "TTreeView"},
+      {"Begin MSCommLib.MSComm X\nEnd\n", "TPanel"},
   };
   for (const Case& c : cases) {
     FormModel m = Read(FormWith(c.description));

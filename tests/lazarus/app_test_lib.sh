@@ -90,10 +90,12 @@ close_window() {
 }
 
 # screenshot [NAME]: the whole screen as $scratch/NAME.png (screenshot),
-# when xwd and convert exist.
+# when xwd and convert, or ImageMagick's import, exist.
 screenshot() {
   if command -v xwd >/dev/null && command -v convert >/dev/null; then
     xwd -root -silent | convert xwd:- "$scratch/${1:-screenshot}.png"
+  elif command -v import >/dev/null; then
+    import -window root "$scratch/${1:-screenshot}.png"
   fi
 }
 

@@ -188,7 +188,7 @@ const ClassRow kClassRows[] = {
                    "Public Sub Go()\nDim c As Boolean\nRaiseEvent Done(3, c)\n"
                    "End Sub",
      .in_class = {"Raise_Done(3, c);", "FEvent_Done: TFooDoneEventList;",
-                  "_Handlers := Copy(FEvent_Done);",
+                  "_Handlers := System.Copy(FEvent_Done);",
                   "_Handlers[_I](Code, Cancel);"},
      .in_interface = {"TFooDoneEvent = procedure(Code: LongInt; var Cancel: "
                       "Boolean) of object;",

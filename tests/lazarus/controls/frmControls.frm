@@ -141,7 +141,7 @@ Begin VB.Form frmControls
       Top             =   3600
       Width           =   480
    End
-   Begin VB.DirListBox dirPick 
+   Begin VB.OLE oleDoc 
       Height          =   600
       Left            =   840
       TabIndex        =   12

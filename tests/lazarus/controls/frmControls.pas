@@ -31,7 +31,7 @@ type
     shpDot: TVBShape;
     linRule: TVBLine;
     imgLogo: TImage;
-    dirPick: TPanel;
+    oleDoc: TPanel;
     MainMenu1: TMainMenu;
     mnuFile: TMenuItem;
     mnuFileExit: TMenuItem;

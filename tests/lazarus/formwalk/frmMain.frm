@@ -42,8 +42,22 @@ Attribute VB_PredeclaredId = True
 Attribute VB_Exposed = False
 Option Explicit
 
+Public Marks As Integer
+
 Private Sub PrintCaption(ByVal f As Integer, ByVal frm As Form)
     Print #f, frm.Caption
+End Sub
+
+' A Variant holding a control given to a parameter As TextBox.
+Private Sub PrintText(ByVal f As Integer, ByVal t As TextBox)
+    Print #f, "text"; Len(t.Text)
+End Sub
+
+' A form given as a Variant arrives in the Variant.
+Private Sub PrintHeld(ByVal f As Integer, v As Variant)
+    Dim g As Form
+    Set g = v
+    Print #f, g.Caption
 End Sub
 
 ' For Each over a form walks its Controls; SetFocus reaches a control of
@@ -69,6 +83,22 @@ Private Sub cmdGo_Click()
     Print #f, g.Caption
     Set o = Me
     PrintCaption f, o
+    PrintHeld f, Me
+    With frmOther
+        .Greet f
+    End With
+    Dim held As Variant
+    Set held = frmOther.txtName
+    PrintText f, held
+    With Me
+        .Marks = 7
+    End With
+    Print #f, "marks"; Marks
+    ' A control set to another form's variable As Control, then Nothing.
+    Set frmOther.Held = frmOther.txtName
+    Print #f, "held "; frmOther.Held Is Nothing
+    Set frmOther.Held = Nothing
+    Print #f, "held "; frmOther.Held Is Nothing
     Close #f
     Unload frmOther
     Unload Me

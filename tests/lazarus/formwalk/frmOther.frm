@@ -30,3 +30,9 @@ Attribute VB_Creatable = False
 Attribute VB_PredeclaredId = True
 Attribute VB_Exposed = False
 Option Explicit
+
+Public Held As Control
+
+Public Sub Greet(ByVal f As Integer)
+    Print #f, "Hello from "; Caption
+End Sub

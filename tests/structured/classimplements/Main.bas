@@ -36,4 +36,6 @@ Sub Main()
         Debug.Print s.Area;
     Next
     Debug.Print
+    Dim named As New IShape
+    Debug.Print "sides"; named.Sides
 End Sub

@@ -145,7 +145,7 @@ object frmControls: TfrmControls
     Width = 32
     Height = 32
   end
-  object dirPick: TPanel
+  object oleDoc: TPanel
     Left = 56
     Top = 240
     Width = 100

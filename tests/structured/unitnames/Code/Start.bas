@@ -12,4 +12,5 @@ Sub Main()
     Debug.Print modGeneral.Twice(modGeneral.Answer)
     Debug.Print Math.Half(9)
     Debug.Print Half(Sqr(16))
+    Debug.Print modGeneral.Channels
 End Sub

@@ -24,6 +24,8 @@ var
 /// The form, made on first use.
 function frmMain__Form: TfrmMain;
 
+var
+  Marks: SmallInt;
 
 implementation
 
@@ -33,11 +35,28 @@ uses
 {$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}
 
 procedure PrintCaption(f: SmallInt; const frm: TForm); forward;
+procedure PrintText(f: SmallInt; const t: TCustomEdit); forward;
+procedure PrintHeld(f: SmallInt; const v: Variant); forward;
 procedure cmdGo_Click; forward;
 
 procedure PrintCaption(f: SmallInt; const frm: TForm);
 begin
   VBPrintFile(f, [frm.Caption], '');
+end;
+
+// A Variant holding a control given to a parameter As TextBox.
+procedure PrintText(f: SmallInt; const t: TCustomEdit);
+begin
+  VBPrintFile(f, ['text', VBLen(t.Text)], ';');
+end;
+
+// A form given as a Variant arrives in the Variant.
+procedure PrintHeld(f: SmallInt; const v: Variant);
+var
+  g: TForm;
+begin
+  g := (VBVariantComponent(v) as TForm);
+  VBPrintFile(f, [g.Caption], '');
 end;
 
 // For Each over a form walks its Controls; SetFocus reaches a control of
@@ -51,6 +70,7 @@ var
   v: Variant;
   g: TForm;
   o: Variant;
+  held: Variant;
   _t1: TVBControlArray;
   _t2: LongInt;
   _t3: TVBControlArray;
@@ -84,6 +104,22 @@ begin
   VBPrintFile(f, [g.Caption], '');
   o := VBComponentVariant(frmMain);
   PrintCaption(f, (VBVariantComponent(o) as TForm));
+  PrintHeld(f, VBComponentVariant(frmMain));
+  frmOther.frmOther__Form;
+  frmOther.Greet(f);
+  held := VBComponentVariant(frmOther.frmOther__Form.txtName);
+  PrintText(f, (VBVariantComponent(held) as TCustomEdit));
+  Marks := 7;
+  VBPrintFile(f, ['marks', Marks], ';');
+  // A control set to another form's variable As Control, then Nothing.
+  frmOther.frmOther__Form;
+  frmOther.Held := TControl(frmOther.frmOther__Form.txtName);
+  frmOther.frmOther__Form;
+  VBPrintFile(f, ['held ', TObject(frmOther.Held) = nil], ';');
+  frmOther.frmOther__Form;
+  frmOther.Held := nil;
+  frmOther.frmOther__Form;
+  VBPrintFile(f, ['held ', TObject(frmOther.Held) = nil], ';');
   VBClose([f]);
   VBUnloadForm(frmOther.frmOther__Form);
   VBUnloadForm(frmMain);

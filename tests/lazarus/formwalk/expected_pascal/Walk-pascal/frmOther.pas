@@ -22,10 +22,23 @@ var
 /// The form, made on first use.
 function frmOther__Form: TfrmOther;
 
+var
+  Held: TControl;
+procedure Greet(f: SmallInt);
 
 implementation
 
 {$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}
+
+procedure Greet(f: SmallInt);
+begin
+  VBPrintFile(f, ['Hello from ', frmOther.Caption], ';');
+end;
+
+procedure _ReleaseObjects;
+begin
+  Held := nil;
+end;
 
 
 procedure TfrmOther.FormCreate(Sender: TObject);
@@ -40,4 +53,6 @@ begin
   Result := frmOther;
 end;
 
+initialization
+  VBAddEndRelease(_ReleaseObjects);
 end.

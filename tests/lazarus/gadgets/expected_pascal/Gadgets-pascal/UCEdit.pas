@@ -55,7 +55,7 @@ var
   _Sender: TComponent;
 begin
   // A handler may remove itself: the list is copied first.
-  _Handlers := Copy(FEvent_Change);
+  _Handlers := System.Copy(FEvent_Change);
   _Sender := VBEventSender;
   VBEventSender := Self;
   try

@@ -44,7 +44,7 @@ var
   _Sender: TComponent;
 begin
   // A handler may remove itself: the list is copied first.
-  _Handlers := Copy(FEvent_Changed);
+  _Handlers := System.Copy(FEvent_Changed);
   _Sender := VBEventSender;
   VBEventSender := Self;
   try

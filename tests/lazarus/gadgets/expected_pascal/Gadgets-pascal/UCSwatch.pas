@@ -46,7 +46,7 @@ var
   _Sender: TComponent;
 begin
   // A handler may remove itself: the list is copied first.
-  _Handlers := Copy(FEvent_Click);
+  _Handlers := System.Copy(FEvent_Click);
   _Sender := VBEventSender;
   VBEventSender := Self;
   try

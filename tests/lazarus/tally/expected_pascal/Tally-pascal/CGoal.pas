@@ -39,7 +39,7 @@ var
   _I: Integer;
 begin
   // A handler may remove itself: the list is copied first.
-  _Handlers := Copy(FEvent_Reached);
+  _Handlers := System.Copy(FEvent_Reached);
   for _I := 0 to High(_Handlers) do
     _Handlers[_I](Total);
 end;

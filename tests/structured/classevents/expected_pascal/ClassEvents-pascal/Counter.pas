@@ -26,6 +26,7 @@ type
       const Args: array of Variant): Variant; override;
     procedure Add(n: LongInt);
     function Get_Value: LongInt;
+    function Copy: LongInt;
     procedure Advise_Changed(const Handler: TCounterChangedEvent);
     procedure Unadvise_Changed(const Handler: TCounterChangedEvent);
     procedure Advise_Limit(const Handler: TCounterLimitEvent);
@@ -41,7 +42,7 @@ var
   _I: Integer;
 begin
   // A handler may remove itself: the list is copied first.
-  _Handlers := Copy(FEvent_Changed);
+  _Handlers := System.Copy(FEvent_Changed);
   for _I := 0 to High(_Handlers) do
     _Handlers[_I](NewValue);
 end;
@@ -72,7 +73,7 @@ var
   _I: Integer;
 begin
   // A handler may remove itself: the list is copied first.
-  _Handlers := Copy(FEvent_Limit);
+  _Handlers := System.Copy(FEvent_Limit);
   for _I := 0 to High(_Handlers) do
     _Handlers[_I](Value, Cancel);
 end;
@@ -116,6 +117,11 @@ begin
     Result := Get_Value;
     Exit;
   end;
+  if _Name = 'COPY' then
+  begin
+    Result := Copy;
+    Exit;
+  end;
   Result := inherited VBInvoke(Name, CallType, Args);
 end;
 
@@ -157,6 +163,15 @@ begin
 end;
 
 function TCounter.Get_Value: LongInt;
+var
+  _Self: IInterface;
+begin
+  _Self := VBHoldSelf;
+  Result := mValue;
+end;
+
+// A method named Copy: raising the events still copies the handler list.
+function TCounter.Copy: LongInt;
 var
   _Self: IInterface;
 begin

@@ -24,6 +24,7 @@ type
     procedure Add(n: LongInt);
     function Get_Value: LongInt;
     property Value: LongInt read Get_Value;
+    function Copy: LongInt;
     procedure Advise_Changed(const Handler: TCounterChangedEvent);
     procedure Unadvise_Changed(const Handler: TCounterChangedEvent);
     procedure Advise_Limit(const Handler: TCounterLimitEvent);

@@ -16,6 +16,7 @@ type
     function Shape_Area: Double;
     function Get_Shape_Name: string;
     procedure Shape_Scale(Factor: Double);
+    procedure Shape_Reset;
   public
     constructor Create;
     destructor Destroy; override;
@@ -29,6 +30,7 @@ type
     function IShape.Area = Shape_Area;
     function IShape.Get_Name = Get_Shape_Name;
     procedure IShape.Scale = Shape_Scale;
+    procedure IShape.Reset = Shape_Reset;
   end;
 
 
@@ -42,6 +44,11 @@ end;
 procedure TCircle.Let_Radius(_Value: Double);
 begin
   Radius := _Value;
+end;
+
+procedure TCircle.Shape_Reset;
+begin
+  Err.RaiseError(438, VBProjectName + '.Circle', '');
 end;
 
 function TCircle.VBInvoke(const Name: string; CallType: Integer;

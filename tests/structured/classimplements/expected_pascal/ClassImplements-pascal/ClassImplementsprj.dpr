@@ -10,7 +10,8 @@ uses
   Main in 'Main.pas',
   Shape in 'Shape.pas',
   Square in 'Square.pas',
-  Circle in 'Circle.pas';
+  Circle in 'Circle.pas',
+  IShapeUnit in 'IShapeUnit.pas';
 
 {$IFNDEF FPC}{$R *.res}{$ENDIF}
 

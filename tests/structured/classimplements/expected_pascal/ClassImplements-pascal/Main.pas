@@ -15,7 +15,7 @@ procedure Main;
 implementation
 
 uses
-  Circle, Square;
+  Circle, IShapeUnit, Square;
 
 procedure Show(const s: IShape);
 begin
@@ -31,6 +31,7 @@ var
   back: ISquare;
   i: SmallInt;
   one: Variant;
+  named: IIShape;
   _t1: LongInt;
   _t2: LongInt;
 begin
@@ -67,6 +68,8 @@ begin
     VBDebugPrint([s.Area()], ';');
   end;
   VBDebugPrint([], '');
+  TIShape.Auto(named);
+  VBDebugPrint(['sides', named.Sides()], ';');
 end;
 
 end.

@@ -13,9 +13,11 @@ type
   IShape = interface;
   ISquare = interface;
   ICircle = interface;
+  IIShape = interface;
   TVBArrayOfIShape = array of IShape;
   TVBArrayOfISquare = array of ISquare;
   TVBArrayOfICircle = array of ICircle;
+  TVBArrayOfIIShape = array of IIShape;
 
   IShape = interface
     ['{FAB1AC14-AE8C-466C-8E58-4B6DA9D1E416}']
@@ -23,6 +25,7 @@ type
     function Get_Name: string;
     property Name: string read Get_Name;
     procedure Scale(Factor: Double);
+    procedure Reset;
   end;
 
   ISquare = interface
@@ -37,6 +40,11 @@ type
     function Get_Radius: Double;
     procedure Let_Radius(_Value: Double);
     property Radius: Double read Get_Radius write Let_Radius;
+  end;
+
+  IIShape = interface
+    ['{C1F17441-C75F-427B-BC17-26EDBBF0ACB5}']
+    function Sides: LongInt;
   end;
 
 implementation

@@ -22,6 +22,7 @@ type
     function Area: Double;
     function Get_Name: string;
     procedure Scale(Factor: Double);
+    procedure Reset;
   end;
 
 
@@ -49,6 +50,11 @@ begin
   begin
     _t1 := VBCDbl(VBArgOf(Args, 0));
     Scale(_t1);
+    Exit;
+  end;
+  if _Name = 'RESET' then
+  begin
+    Reset;
     Exit;
   end;
   Result := inherited VBInvoke(Name, CallType, Args);
@@ -88,6 +94,15 @@ begin
 end;
 
 procedure TShape.Scale(Factor: Double);
+var
+  _Self: IInterface;
+begin
+  _Self := VBHoldSelf;
+end;
+
+// Friend is no part of what Implements asks for: Square and Circle have no
+// Shape_Reset.
+procedure TShape.Reset;
 var
   _Self: IInterface;
 begin

@@ -16,6 +16,7 @@ type
     function Shape_Area: Double;
     function Get_Shape_Name: string;
     procedure Shape_Scale(Factor: Double);
+    procedure Shape_Reset;
   public
     constructor Create;
     destructor Destroy; override;
@@ -29,6 +30,7 @@ type
     function IShape.Area = Shape_Area;
     function IShape.Get_Name = Get_Shape_Name;
     procedure IShape.Scale = Shape_Scale;
+    procedure IShape.Reset = Shape_Reset;
   end;
 
 
@@ -42,6 +44,11 @@ end;
 procedure TSquare.Let_Side(_Value: Double);
 begin
   Side := _Value;
+end;
+
+procedure TSquare.Shape_Reset;
+begin
+  Err.RaiseError(438, VBProjectName + '.Square', '');
 end;
 
 function TSquare.VBInvoke(const Name: string; CallType: Integer;

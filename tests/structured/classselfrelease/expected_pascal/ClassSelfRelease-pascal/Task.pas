@@ -74,7 +74,7 @@ var
   _I: Integer;
 begin
   // A handler may remove itself: the list is copied first.
-  _Handlers := Copy(FEvent_Done);
+  _Handlers := System.Copy(FEvent_Done);
   for _I := 0 to High(_Handlers) do
     _Handlers[_I](What);
 end;

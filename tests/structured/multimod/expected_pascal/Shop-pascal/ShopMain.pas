@@ -43,7 +43,7 @@ begin
   VBDebugPrint(['units: ' + VBCStr(Piece) + ' ' + VBCStr(u) + ' ' + VBCStr(Pallet)], '');
 
   VBDebugPrint([&Label() + ' / ' + StockLabel()], '');
-  VBDebugPrint(['Twice(21) = ' + VBCStr(Twice(21)) + ', Legacy.Twice(4) = ' + VBCStr(Twice(4))], '');
+  VBDebugPrint(['Twice(21) = ' + VBCStr(Twice(21)) + ', Legacy.Twice(4) = ' + VBCStr(Legacy.Twice(4))], '');
   VBDebugPrint(['Accumulate: ' + VBCStr(Accumulate(3)) + ' ' + VBCStr(Accumulate(4))], '');
   VBDebugPrint(['last: ' + LastAdded], '');
 end;

@@ -71,7 +71,7 @@ var
 begin
   sum := 0;
   for i := 1 to ItemCount do
-    sum := sum + Times(items[i].Qty, items[i].&Unit);
+    sum := sum + Legacy.Times(items[i].Qty, items[i].&Unit);
   Result := sum;
 end;
 

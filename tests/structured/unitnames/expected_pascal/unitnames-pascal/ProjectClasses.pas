@@ -13,6 +13,9 @@ uses
   SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
 
 const
+  // Enum Channel of modGeneral
+  Screen0 = 1;
+  Logs = 3;
   Answer = 42;
 
 implementation

@@ -10,7 +10,8 @@ uses
   modMain in 'Code/modMain.pas',
   DialogsUnit in 'DialogsUnit.pas',
   modGeneral in 'modGeneral.pas',
-  MathUnit in 'MathUnit.pas';
+  MathUnit in 'MathUnit.pas',
+  LogsUnit in 'LogsUnit.pas';
 
 {$IFNDEF FPC}{$R *.res}{$ENDIF}
 

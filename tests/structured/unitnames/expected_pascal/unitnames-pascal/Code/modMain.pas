@@ -21,13 +21,14 @@ uses
 procedure Main;
 begin
   DialogsUnit.Greeting := 'hello';
-  VBDebugPrint([Shout(DialogsUnit.Greeting)], '');
+  VBDebugPrint([DialogsUnit.Shout(DialogsUnit.Greeting)], '');
   VBDebugPrint([Shout('bye')], '');
   DialogsUnit.Remember('again');
   VBDebugPrint([Greeting], '');
-  VBDebugPrint([Twice(modGeneral.Answer)], '');
-  VBDebugPrint([Half(9)], '');
+  VBDebugPrint([modGeneral.Twice(modGeneral.Answer)], '');
+  VBDebugPrint([MathUnit.Half(9)], '');
   VBDebugPrint([Half(VBSqr(16))], '');
+  VBDebugPrint([Channels()], '');
 end;
 
 end.
