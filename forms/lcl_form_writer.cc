@@ -264,6 +264,10 @@ class Writer {
     Pos(1, "Height", TwipsToPixels(form.Number("ClientHeight", 3600)));
     Colors(form, 1, false);
     Font(form, 1, true);
+    // A canvas with a scale of its own, as a PictureBox is.
+    for (const std::string& line : CanvasProperties(form, false))
+      Out(1, line);
+    FrxPictureProperty(form, "Picture", "Picture", false, 1);
     Events(form, 1, true);
     FrxWarnings(form, {});
     Children(form, 1);

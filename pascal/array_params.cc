@@ -45,57 +45,22 @@ void AddPasses(const std::string& callee,
   }
 }
 
-void ExprPasses(const vb6::Expression* e, Passes* passes, int depth = 0) {
-  if (e == nullptr || depth > 200) return;
-  std::visit(
-      [&](const auto& n) {
-        using N = std::decay_t<decltype(n)>;
-        if constexpr (std::is_same_v<N, vb6::CallExpr>) {
-          AddPasses(CalleeName(n.callee.get()), n.arguments, passes);
-          ExprPasses(n.callee.get(), passes, depth + 1);
-          for (const vb6::Argument& a : n.arguments)
-            ExprPasses(a.value.get(), passes, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
-          ExprPasses(n.left.get(), passes, depth + 1);
-          ExprPasses(n.right.get(), passes, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
-          ExprPasses(n.operand.get(), passes, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
-          ExprPasses(n.inner.get(), passes, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::MemberExpr>) {
-          ExprPasses(n.object.get(), passes, depth + 1);
-        }
-      },
-      e->node);
+void ExprPasses(const vb6::Expression* e, Passes* passes) {
+  vb6::VisitExpressions(e, [&](const vb6::Expression& x) {
+    if (const auto* c = std::get_if<vb6::CallExpr>(&x.node))
+      AddPasses(CalleeName(c->callee.get()), c->arguments, passes);
+  });
 }
 
-void Indexes(const vb6::Expression* e, std::map<std::string, int>* out,
-             int depth = 0) {
-  if (e == nullptr || depth > 200) return;
-  std::visit(
-      [&](const auto& n) {
-        using N = std::decay_t<decltype(n)>;
-        if constexpr (std::is_same_v<N, vb6::CallExpr>) {
-          if (n.callee && n.arguments.size() >= 2)
-            if (const auto* name = std::get_if<vb6::NameExpr>(&n.callee->node)) {
-              int& r = (*out)[Lower(name->name)];
-              r = std::max(r, static_cast<int>(n.arguments.size()));
-            }
-          Indexes(n.callee.get(), out, depth + 1);
-          for (const vb6::Argument& a : n.arguments)
-            Indexes(a.value.get(), out, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
-          Indexes(n.left.get(), out, depth + 1);
-          Indexes(n.right.get(), out, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
-          Indexes(n.operand.get(), out, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
-          Indexes(n.inner.get(), out, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::MemberExpr>) {
-          Indexes(n.object.get(), out, depth + 1);
-        }
-      },
-      e->node);
+void Indexes(const vb6::Expression* e, std::map<std::string, int>* out) {
+  vb6::VisitExpressions(e, [&](const vb6::Expression& x) {
+    const auto* c = std::get_if<vb6::CallExpr>(&x.node);
+    if (c == nullptr || !c->callee || c->arguments.size() < 2) return;
+    if (const auto* name = std::get_if<vb6::NameExpr>(&c->callee->node)) {
+      int& r = (*out)[Lower(name->name)];
+      r = std::max(r, static_cast<int>(c->arguments.size()));
+    }
+  });
 }
 
 }  // namespace

@@ -17,8 +17,10 @@ enum Canvas : unsigned {
   kShape = 4,
   kLine = 8,
   kPrinter = 16,
+  kUserControl = 32,  // a user control's own, in its code
 };
-constexpr unsigned kCanvas = kForm | kPictureBox | kPrinter;
+constexpr unsigned kCanvas = kForm | kPictureBox | kPrinter | kUserControl;
+constexpr unsigned kWindow = kForm | kPictureBox | kUserControl;
 
 constexpr VbType kB = VbType::kBoolean;
 constexpr VbType kI = VbType::kInteger;
@@ -46,7 +48,7 @@ struct DrawingRow {
 // a Line's properties go by name, a Line's ends in its container's scale.
 const DrawingRow kRows[] = {
     // clang-format off
-    {"autoredraw", kForm | kPictureBox, "VBAutoRedraw(%c)", "VBSetAutoRedraw(%c, %v)", kB},
+    {"autoredraw", kWindow, "VBAutoRedraw(%c)", "VBSetAutoRedraw(%c, %v)", kB},
     {"currentx", kCanvas, "VBCurrentX(%c)", "VBSetCurrentX(%c, %v)", kF},
     {"currenty", kCanvas, "VBCurrentY(%c)", "VBSetCurrentY(%c, %v)", kF},
     {"drawwidth", kCanvas, "VBDrawWidth(%c)", "VBSetDrawWidth(%c, %v)", kI},
@@ -54,23 +56,23 @@ const DrawingRow kRows[] = {
     {"drawmode", kCanvas, "VBDrawMode(%c)", "VBSetDrawMode(%c, %v)", kI},
     {"fillstyle", kCanvas, "VBFillStyle(%c)", "VBSetFillStyle(%c, %v)", kI},
     {"fillcolor", kCanvas, "VBFillColor(%c)", "VBSetFillColor(%c, %v)", kL},
-    {"backcolor", kPictureBox, "VBBackColor(%c)", "VBSetCanvasBackColor(%c, %v)", kL},
+    {"backcolor", kPictureBox | kUserControl, "VBBackColor(%c)", "VBSetCanvasBackColor(%c, %v)", kL},
     {"fonttransparent", kCanvas, "VBFontTransparent(%c)", "VBSetFontTransparent(%c, %v)", kB},
     {"scalemode", kCanvas, "VBScaleMode(%c)", "VBSetScaleMode(%c, %v)", kI},
     {"scaleleft", kCanvas, "VBScaleLeft(%c)", "VBSetScaleLeft(%c, %v)", kF},
     {"scaletop", kCanvas, "VBScaleTop(%c)", "VBSetScaleTop(%c, %v)", kF},
     {"scalewidth", kCanvas, "VBScaleWidth(%c)", "VBSetScaleWidth(%c, %v)", kF},
     {"scaleheight", kCanvas, "VBScaleHeight(%c)", "VBSetScaleHeight(%c, %v)", kF},
-    {"point", kForm | kPictureBox, "VBPoint(%c, %a)", "", kL, false, 2, 2, {kD, kD}},
+    {"point", kWindow, "VBPoint(%c, %a)", "", kL, false, 2, 2, {kD, kD}},
     {"textwidth", kCanvas, "VBTextWidth(%c, %a)", "", kF, false, 1, 1, {kS}},
     {"textheight", kCanvas, "VBTextHeight(%c, %a)", "", kF, false, 1, 1, {kS}},
     {"scalex", kCanvas, "VBScaleX(%c, %a)", "", kF, false, 1, 3, {kD, kI, kI}},
     {"scaley", kCanvas, "VBScaleY(%c, %a)", "", kF, false, 1, 3, {kD, kI, kI}},
-    {"image", kForm | kPictureBox, "VBGetImage(%c)", "", kV},
-    {"picture", kPictureBox, "VBGetBoxPicture(%c)", "VBSetBoxPicture(%c, %v)", kV},
-    {"cls", kForm, "", "VBCls(%c)", kN, true},
+    {"image", kWindow, "VBGetImage(%c)", "", kV},
+    {"picture", kPictureBox | kUserControl, "VBGetBoxPicture(%c)", "VBSetBoxPicture(%c, %v)", kV},
+    {"cls", kForm | kUserControl, "", "VBCls(%c)", kN, true},
     {"cls", kPictureBox, "", "VBCls(TWinControl(%c))", kN, true},
-    {"refresh", kPictureBox, "", "VBRefresh(%c)", kN, true},
+    {"refresh", kPictureBox | kUserControl, "", "VBRefresh(%c)", kN, true},
     {"printform", kForm, "", "VBPrintForm(%c)", kN, true},
     {"newpage", kPrinter, "", "VBPrinterNewPage", kN, true},
     {"enddoc", kPrinter, "", "VBPrinterEndDoc", kN, true},
@@ -104,6 +106,7 @@ unsigned CanvasOf(std::string_view vb_class) {
   if (lower == "shape") return kShape;
   if (lower == "line") return kLine;
   if (lower == "printer") return kPrinter;
+  if (lower == "usercontrol") return kUserControl;
   return 0;
 }
 

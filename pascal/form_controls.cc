@@ -479,7 +479,7 @@ std::string UnitWriter::FormArgs(const ControlMember& m,
 std::optional<Value> UnitWriter::FormMemberRead(
     const FormTarget& t, std::string_view member,
     const std::vector<vb6::Argument>& args, const vb6::Position& pos) {
-  std::string vb_class = t.control ? t.control->vb_class : "Form";
+  std::string vb_class = TargetClass(t);
   std::string pascal_class = t.control ? t.control->pascal_class : "TForm";
   std::optional<ControlMember> m =
       MapControlMember(vb_class, pascal_class, member);
@@ -545,7 +545,7 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
   // A member of the form named alone in its own code: Caption = Me.Caption.
   if (form_ != nullptr && Find(n.name) == nullptr && !FindBuiltin(n.name)) {
     FormTarget me{FormText(*form_), form_, nullptr};
-    std::optional<ControlMember> m = MapControlMember("Form", "TForm", n.name);
+    std::optional<ControlMember> m = MapControlMember(OwnClass(), "TForm", n.name);
     if (m && !m->is_method) {
       std::optional<Value> v = FormMemberRead(me, n.name, {}, e.pos);
       if (v) *out = *v;
@@ -669,7 +669,7 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
       return false;
     }
   }
-  std::string what = t->control ? t->control->vb_class : "Form";
+  std::string what = TargetClass(*t);
   *out = Invalid(e.pos, what + "." + member + " is not translated");
   return true;
 }
@@ -721,7 +721,7 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
       member = DefaultMember(t->control->vb_class);
     } else if (!t && form_ != nullptr && !FindLocal(n->name) &&
                Find(n->name) == nullptr &&
-               MapControlMember("Form", "TForm", n->name)) {
+               MapControlMember(OwnClass(), "TForm", n->name)) {
       // Caption = "x" in the form's code: the form's own property.
       t = FormTarget{FormText(*form_), form_, nullptr};
       member = n->name;
@@ -748,7 +748,7 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
       if (!t) return false;
     }
   }
-  std::string vb_class = t->control ? t->control->vb_class : "Form";
+  std::string vb_class = TargetClass(*t);
   std::string pascal_class = t->control ? t->control->pascal_class : "TForm";
   std::optional<ControlMember> cm =
       member.empty() ? std::nullopt
@@ -827,7 +827,7 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
       return true;
     }
     if (form_ == nullptr) return false;
-    std::optional<ControlMember> m = MapControlMember("Form", "TForm", lower);
+    std::optional<ControlMember> m = MapControlMember(OwnClass(), "TForm", lower);
     if (!m || !m->is_method) return false;
     bool ok = true;
     std::string a = FormArgs(*m, c.arguments, s.pos, &ok);
@@ -855,7 +855,7 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
   std::string member;
   std::optional<FormTarget> t = FormMemberOf(*m, &member);
   if (!t) return false;
-  std::string vb_class = t->control ? t->control->vb_class : "Form";
+  std::string vb_class = TargetClass(*t);
   std::string pascal_class = t->control ? t->control->pascal_class : "TForm";
   std::optional<ControlMember> cm =
       MapControlMember(vb_class, pascal_class, m->name);

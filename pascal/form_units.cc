@@ -5,6 +5,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "base/text.h"
 #include "forms/lcl_events.h"
 #include "pascal/common_controls.h"
 #include "pascal/drawing_members.h"
@@ -464,6 +465,9 @@ std::optional<ControlMember> MapControlMember(std::string_view vb_class,
   if (std::optional<ControlMember> drawing =
           MapDrawingMember(vb_class, member))
     return drawing;
+  // A user control's own members beyond its canvas are a form's.
+  if (EqualsIgnoringAsciiCase(vb_class, "UserControl"))
+    return MapControlMember("Form", pascal_class, member);
   // The rows of each name, found once.
   static const std::unordered_multimap<std::string_view,
                                        const MemberRow*>* const kByName = [] {

@@ -48,33 +48,6 @@ std::set<std::string> LocalNames(const vb6::Procedure& proc) {
   return names;
 }
 
-// Calls `fn` on `e` and every expression inside it.
-void VisitExpression(const vb6::Expression* e,
-                     const std::function<void(const vb6::Expression&)>& fn,
-                     int depth = 0) {
-  if (e == nullptr || depth > 200) return;
-  fn(*e);
-  std::visit(
-      [&](const auto& n) {
-        using N = std::decay_t<decltype(n)>;
-        if constexpr (std::is_same_v<N, vb6::CallExpr>) {
-          VisitExpression(n.callee.get(), fn, depth + 1);
-          for (const vb6::Argument& a : n.arguments)
-            VisitExpression(a.value.get(), fn, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::BinaryExpr>) {
-          VisitExpression(n.left.get(), fn, depth + 1);
-          VisitExpression(n.right.get(), fn, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::UnaryExpr>) {
-          VisitExpression(n.operand.get(), fn, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::ParenExpr>) {
-          VisitExpression(n.inner.get(), fn, depth + 1);
-        } else if constexpr (std::is_same_v<N, vb6::MemberExpr>) {
-          VisitExpression(n.object.get(), fn, depth + 1);
-        }
-      },
-      e->node);
-}
-
 // Calls `fn` on the expressions of the statements of `body` that take
 // values: assignments, calls, conditions, loop bounds, Print items, Put.
 void VisitBodyExpressions(
@@ -86,37 +59,37 @@ void VisitBodyExpressions(
           using N = std::decay_t<decltype(n)>;
           if constexpr (std::is_same_v<N, vb6::AssignStmt> ||
                         std::is_same_v<N, vb6::SetStmt>) {
-            VisitExpression(n.target.get(), fn);
-            VisitExpression(n.value.get(), fn);
+            vb6::VisitExpressions(n.target.get(), fn);
+            vb6::VisitExpressions(n.value.get(), fn);
           } else if constexpr (std::is_same_v<N, vb6::CallStmt>) {
-            VisitExpression(n.callee.get(), fn);
+            vb6::VisitExpressions(n.callee.get(), fn);
             for (const vb6::Argument& a : n.arguments)
-              VisitExpression(a.value.get(), fn);
+              vb6::VisitExpressions(a.value.get(), fn);
           } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
             for (const auto& b : n.branches)
-              VisitExpression(b.condition.get(), fn);
+              vb6::VisitExpressions(b.condition.get(), fn);
           } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
-            VisitExpression(n.subject.get(), fn);
+            vb6::VisitExpressions(n.subject.get(), fn);
           } else if constexpr (std::is_same_v<N, vb6::ForStmt>) {
-            VisitExpression(n.start.get(), fn);
-            VisitExpression(n.end.get(), fn);
-            VisitExpression(n.step.get(), fn);
+            vb6::VisitExpressions(n.start.get(), fn);
+            vb6::VisitExpressions(n.end.get(), fn);
+            vb6::VisitExpressions(n.step.get(), fn);
           } else if constexpr (std::is_same_v<N, vb6::DoLoopStmt> ||
                                std::is_same_v<N, vb6::WhileStmt>) {
-            VisitExpression(n.condition.get(), fn);
+            vb6::VisitExpressions(n.condition.get(), fn);
           } else if constexpr (std::is_same_v<N, vb6::WithStmt>) {
-            VisitExpression(n.object.get(), fn);
+            vb6::VisitExpressions(n.object.get(), fn);
           } else if constexpr (std::is_same_v<N, vb6::DebugPrintStmt> ||
                                std::is_same_v<N, vb6::PrintFileStmt> ||
                                std::is_same_v<N, vb6::WriteFileStmt>) {
             for (const vb6::OutputItem& item : n.items)
-              VisitExpression(item.value.get(), fn);
+              vb6::VisitExpressions(item.value.get(), fn);
           } else if constexpr (std::is_same_v<N, vb6::PutStmt> ||
                                std::is_same_v<N, vb6::LSetStmt>) {
             if constexpr (std::is_same_v<N, vb6::PutStmt>)
-              VisitExpression(n.variable.get(), fn);
+              vb6::VisitExpressions(n.variable.get(), fn);
             else
-              VisitExpression(n.value.get(), fn);
+              vb6::VisitExpressions(n.value.get(), fn);
           }
         },
         s.node);

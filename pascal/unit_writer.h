@@ -466,6 +466,10 @@ class UnitWriter {
   std::optional<Value> UserControlInstance(const Expression& e);
   // Inside With on an instance: the instance, else nullopt.
   std::optional<Value> UserControlWith() const;
+  // The VB class whose members `t` has: its control's, "UserControl" for
+  // a user control's own (a canvas of its own), else "Form".
+  std::string TargetClass(const FormTarget& t) const;
+  std::string OwnClass() const { return user_control_ ? "UserControl" : "Form"; }
   // Hooks of FormName/FormValue, FormAssign, FormCallStatement and
   // TypeOfControl: Extender and Ambient inside a user control, members
   // of instances, PropertyChanged, TypeOf x Is Foo.

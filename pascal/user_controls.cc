@@ -343,6 +343,11 @@ std::optional<Value> UnitWriter::UserControlInstance(const Expression& e) {
   return Make("(" + t->text + " as " + InterfaceType(cls->name) + ")", type);
 }
 
+std::string UnitWriter::TargetClass(const FormTarget& t) const {
+  if (t.control != nullptr) return t.control->vb_class;
+  return user_control_ && t.form == form_ ? "UserControl" : "Form";
+}
+
 std::optional<Value> UnitWriter::UserControlWith() const {
   std::optional<FormTarget> t = WithTarget();
   if (!t || t->control == nullptr || !t->control->user_control ||

@@ -1,4 +1,4 @@
-// Walks over the statements of a syntax tree.
+// Walks over the statements and the expressions of a syntax tree.
 #ifndef QUORLAN_VB6_TREE_WALK_H_
 #define QUORLAN_VB6_TREE_WALK_H_
 
@@ -13,6 +13,12 @@ namespace quorlan::vb6 {
 /// and With).
 void VisitStatements(const Block& block,
                      const std::function<void(const Statement&)>& fn);
+
+/// Calls `fn` on `e` and on every expression inside it (a call's callee and
+/// arguments, operands, a member's object), each before those inside it.
+/// Nothing for a null `e`; nesting deeper than 200 is not followed.
+void VisitExpressions(const Expression* e,
+                      const std::function<void(const Expression&)>& fn);
 
 }  // namespace quorlan::vb6
 

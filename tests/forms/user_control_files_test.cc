@@ -162,5 +162,36 @@ TEST(UserControlFilesTest, InstanceSizeComesFromItsExtent) {
   }
 }
 
+// A user control's own file carries its canvas: ScaleMode (pixels too,
+// which a form leaves to its unit), a user scale, AutoRedraw and the
+// drawing properties, as TVBUserControl publishes them; its constituent
+// controls stay in pixels of the twips VB saved.
+TEST(UserControlFilesTest, TheControlFileCarriesItsCanvas) {
+  FormReadResult r = ReadFormDescription(
+      "VERSION 5.00\nBegin VB.UserControl Dial\n"
+      "   AutoRedraw = -1  'True\n   ClientHeight = 450\n"
+      "   ClientWidth = 900\n   FillStyle = 0  'Solid\n"
+      "   ScaleHeight = 30\n   ScaleMode = 3  'Pixel\n   ScaleWidth = 60\n"
+      "   Begin VB.Label lbl\n      Left = 150\n      Top = 30\n"
+      "      Width = 300\n      Height = 150\n   End\nEnd\n");
+  ASSERT_TRUE(r.ok);
+  std::string text = WriteFormFile(r.model, FormWriterOptions{}).text;
+  EXPECT_NE(text.find("object Dial: TDial\n  Left = 0\n  Top = 0\n"
+                      "  Width = 60\n  Height = 30\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("  AutoRedraw = True\n  ScaleMode = 3\n"
+                      "  FillStyle = 0\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("    Left = 10\n    Top = 2\n    Width = 20\n"
+                      "    Height = 10\n"),
+            std::string::npos)
+      << text;
+  r.model.form.properties.clear();
+  std::string user = WriteFormFile(r.model, FormWriterOptions{}).text;
+  EXPECT_EQ(user.find("ScaleMode"), std::string::npos) << user;
+}
+
 }  // namespace
 }  // namespace quorlan::forms

@@ -179,7 +179,7 @@ End Sub
         "    procedure VBPaint; override;",
         "constructor TGauge.Create(AOwner: TComponent);\nbegin\n  inherited "
         "Create(AOwner);\n  UserControl_Initialize;",
-        "VBSetBackColor(Self, vbRed);",
+        "VBSetCanvasBackColor(Self, vbRed);",
         "Self.lblValue.Caption := VBExtenderName(Self) + VBCStr(True) + "
         "VBCStr(VarAsType(VBScaleWidth(Self), varSingle));",
         "PropertyChanged('Value');"})
@@ -191,6 +191,46 @@ End Sub
                            "counterpart: UserControl_Bogus is not bound"));
   EXPECT_THAT(d, HasSubstr("38: UserControl_Resize has 1 parameters where "
                            "VB's event has 0: it is not bound"));
+}
+
+// A user control is a canvas of its own: its drawing methods, Print and
+// drawing properties, named alone or on UserControl, go to VBForms'
+// drawing area with the control itself; BackColor erases what was drawn
+// and Refresh repaints as VB's (its Paint event runs).
+TEST(UserControlTest, TheControlIsACanvas) {
+  std::vector<GeneratedUnit> units = Translate(
+      "", R"(Private Sub UserControl_Paint()
+    UserControl.Line (0, 0)-(ScaleWidth, ScaleHeight), vbRed, BF
+    Circle (ScaleWidth / 2, 10), 5
+    UserControl.PSet (1, 2), vbBlue
+    Print "n";
+    Cls
+    Debug.Print Point(1, 1); UserControl.TextWidth("ab")
+End Sub
+Private Sub UserControl_Resize()
+    UserControl.ScaleMode = vbPixels
+    AutoRedraw = True
+    UserControl.FillStyle = vbFSSolid
+    CurrentX = ScaleLeft
+    UserControl.BackColor = vbRed
+    Refresh
+    UserControl.Refresh
+End Sub
+)");
+  const GeneratedUnit& gauge = units[1];
+  EXPECT_EQ(Diagnostics(gauge), "");
+  for (const char* part :
+       {"VBLine(Self, 0, 0, VBScaleWidth(Self), VBScaleHeight(Self), vbRed, "
+        "VBLineBoxFilled);",
+        "VBCircle(Self, VBScaleWidth(Self) / 2, 10, 5);",
+        "VBPSet(Self, 1, 2, vbBlue);", "VBFormPrint(Self, ['n'], ';');",
+        "VBCls(Self);", "VBPoint(Self, 1, 1)", "VBTextWidth(Self, 'ab')",
+        "VBSetScaleMode(Self, vbPixels);", "VBSetAutoRedraw(Self, True);",
+        "VBSetFillStyle(Self, vbFSSolid);",
+        "VBSetCurrentX(Self, VBScaleLeft(Self));",
+        "VBSetCanvasBackColor(Self, vbRed);",
+        "VBRefresh(Self);\n  VBRefresh(Self);"})
+    EXPECT_THAT(gauge.pascal, HasSubstr(part)) << gauge.pascal;
 }
 
 }  // namespace

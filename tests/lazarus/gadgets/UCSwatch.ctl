@@ -14,8 +14,9 @@ Attribute VB_PredeclaredId = False
 Attribute VB_Exposed = False
 Option Explicit
 
-' An owner-drawn swatch: red when lit, blue when not. A click is raised
-' with where it fell, in the swatch's own twips.
+' An owner-drawn swatch: red when lit, blue when not, a white dot at its
+' middle. A click is raised with where it fell, in the swatch's own
+' twips.
 Public Event Click(X As Single, Y As Single)
 
 Private mLit As Boolean
@@ -30,11 +31,16 @@ Public Property Let Lit(ByVal NewLit As Boolean)
 End Property
 
 Private Sub UserControl_Paint()
+    ' The whole swatch (both corners of BF are in it), then a white dot
+    ' of 75 twips (5 pixels) at its middle, filled as FillStyle says.
     If mLit Then
-        UserControl.BackColor = vbRed
+        Line (0, 0)-(ScaleWidth, ScaleHeight), vbRed, BF
     Else
-        UserControl.BackColor = vbBlue
+        UserControl.Line (0, 0)-(ScaleWidth, ScaleHeight), vbBlue, BF
     End If
+    FillStyle = vbFSSolid
+    UserControl.FillColor = vbWhite
+    Circle (ScaleWidth / 2, ScaleHeight / 2), 75, vbWhite
 End Sub
 
 Private Sub UserControl_MouseUp(Button As Integer, Shift As Integer, X As Single, Y As Single)

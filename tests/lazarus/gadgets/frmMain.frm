@@ -20,6 +20,15 @@ Begin VB.Form frmMain
       _ExtentX        =   5292
       _ExtentY        =   661
    End
+   Begin Gadgets.UCGauge UCGauge1 
+      Height          =   450
+      Left            =   4860
+      TabIndex        =   17
+      Top             =   1680
+      Width           =   900
+      _ExtentX        =   1588
+      _ExtentY        =   794
+   End
    Begin VB.CommandButton cmdDone 
       Caption         =   "&Done"
       Height          =   375

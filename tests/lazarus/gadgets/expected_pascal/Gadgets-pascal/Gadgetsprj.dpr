@@ -14,7 +14,8 @@ uses
   UCEdit in 'UCEdit.pas',
   UCSwatch in 'UCSwatch.pas',
   UCBadge in 'UCBadge.pas',
-  UCLabelled in 'UCLabelled.pas';
+  UCLabelled in 'UCLabelled.pas',
+  UCGauge in 'UCGauge.pas';
 
 {$IFNDEF FPC}{$R *.res}{$ENDIF}
 

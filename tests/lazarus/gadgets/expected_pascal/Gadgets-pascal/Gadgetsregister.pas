@@ -10,11 +10,11 @@ procedure Register;
 implementation
 
 uses
-  Classes, UCEdit, UCSwatch, UCBadge, UCLabelled;
+  Classes, UCEdit, UCSwatch, UCBadge, UCLabelled, UCGauge;
 
 procedure Register;
 begin
-  RegisterComponents('Gadgets', [TUCEdit, TUCSwatch, TUCBadge, TUCLabelled]);
+  RegisterComponents('Gadgets', [TUCEdit, TUCSwatch, TUCBadge, TUCLabelled, TUCGauge]);
 end;
 
 end.

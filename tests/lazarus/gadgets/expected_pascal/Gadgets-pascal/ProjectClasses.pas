@@ -22,10 +22,12 @@ type
   IUCSwatch = interface;
   IUCBadge = interface;
   IUCLabelled = interface;
+  IUCGauge = interface;
   TVBArrayOfIUCEdit = array of IUCEdit;
   TVBArrayOfIUCSwatch = array of IUCSwatch;
   TVBArrayOfIUCBadge = array of IUCBadge;
   TVBArrayOfIUCLabelled = array of IUCLabelled;
+  TVBArrayOfIUCGauge = array of IUCGauge;
   TUCEditChangeEvent = procedure of object;
   TUCEditChangeEventList = array of TUCEditChangeEvent;
   TUCSwatchClickEvent = procedure(var X: Single; var Y: Single) of object;
@@ -74,6 +76,10 @@ type
     property Title: string read Get_Title;
     procedure Advise_Changed(const Handler: TUCLabelledChangedEvent);
     procedure Unadvise_Changed(const Handler: TUCLabelledChangedEvent);
+  end;
+
+  IUCGauge = interface
+    ['{D9EF1DD0-5079-4792-B428-4B0F23D8C3F8}']
   end;
 
 implementation

@@ -177,7 +177,7 @@ end;
 procedure TUCBadge.Let_Colour(NewColour: LongInt);
 begin
   mColour := NewColour;
-  VBSetBackColor(Self, NewColour);
+  VBSetCanvasBackColor(Self, NewColour);
   PropertyChanged('Colour');
 end;
 

@@ -136,8 +136,9 @@ begin
   UserControl_MouseUp(P1, P2, P3, P4);
 end;
 
-// An owner-drawn swatch: red when lit, blue when not. A click is raised
-// with where it fell, in the swatch's own twips.
+// An owner-drawn swatch: red when lit, blue when not, a white dot at its
+// middle. A click is raised with where it fell, in the swatch's own
+// twips.
 function TUCSwatch.Get_Lit: Boolean;
 begin
   Result := mLit;
@@ -146,15 +147,20 @@ end;
 procedure TUCSwatch.Let_Lit(NewLit: Boolean);
 begin
   mLit := NewLit;
-  Self.Refresh;
+  VBRefresh(Self);
 end;
 
 procedure TUCSwatch.UserControl_Paint;
 begin
+  // The whole swatch (both corners of BF are in it), then a white dot
+  // of 75 twips (5 pixels) at its middle, filled as FillStyle says.
   if mLit then
-    VBSetBackColor(Self, vbRed)
+    VBLine(Self, 0, 0, VBScaleWidth(Self), VBScaleHeight(Self), vbRed, VBLineBoxFilled)
   else
-    VBSetBackColor(Self, vbBlue);
+    VBLine(Self, 0, 0, VBScaleWidth(Self), VBScaleHeight(Self), vbBlue, VBLineBoxFilled);
+  VBSetFillStyle(Self, vbFSSolid);
+  VBSetFillColor(Self, vbWhite);
+  VBCircle(Self, VBScaleWidth(Self) / 2, VBScaleHeight(Self) / 2, 75, vbWhite);
 end;
 
 procedure TUCSwatch.UserControl_MouseUp(var Button: SmallInt; var Shift: SmallInt; var X: Single; var Y: Single);

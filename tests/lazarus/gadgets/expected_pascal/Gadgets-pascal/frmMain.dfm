@@ -17,6 +17,13 @@ object frmMain: TfrmMain
     Height = 25
     TabOrder = 15
   end
+  object UCGauge1: TUCGauge
+    Left = 324
+    Top = 112
+    Width = 60
+    Height = 30
+    TabOrder = 16
+  end
   object cmdDone: TButton
     Left = 296
     Top = 160

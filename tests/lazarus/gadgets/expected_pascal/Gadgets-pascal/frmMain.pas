@@ -7,11 +7,12 @@ unit frmMain;
 interface
 
 uses
-  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, VBRuntime, VBForms, ProjectClasses, UCBadge, UCEdit, UCLabelled, UCSwatch;
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, VBRuntime, VBForms, ProjectClasses, UCBadge, UCEdit, UCGauge, UCLabelled, UCSwatch;
 
 type
   TfrmMain = class(TVBForm)
     UCLabelled1: TUCLabelled;
+    UCGauge1: TUCGauge;
     cmdDone: TButton;
     UCBadge3: TUCBadge;
     UCBadge2: TUCBadge;
