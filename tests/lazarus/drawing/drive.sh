@@ -17,10 +17,10 @@ pixel() {
 
 # expect_pixels NAME X,Y,RRGGBB...: each screen pixel has its colour.
 expect_pixels() {
-  local name=$1 spec x y want got
+  local name=$1 point x y want got
   shift
-  for spec in "$@"; do
-    IFS=, read -r x y want <<<"$spec"
+  for point in "$@"; do
+    IFS=, read -r x y want <<<"$point"
     got=$(pixel "$name" "$x" "$y")
     [ "$got" = "$want" ] ||
       fail "$name: pixel $x,$y is $got, expected $want (see $scratch/$name.png)"
