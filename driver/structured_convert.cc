@@ -268,32 +268,32 @@ std::vector<StructuredSource> ListSources(
     e.logged = std::string(GetFileName(module_paths.cfilename));
     e.folder = OutputSubfolder(module + ".bas");
   }
-  // The class modules last, read with the modules so that every unit sees
-  // every class.
-  for (const ProjectConvert::OtherEntry& other : others) {
-    if (other.kind != "class") continue;
-    ModulePaths class_paths = ModulePathsFor(other.path, folder);
-    StructuredSource& e = entries.emplace_back();
-    e.kind = pascal::ModuleKind::kClass;
-    e.kind_name = "class";
-    e.listed = ToHostPath(other.path);
-    e.source = class_paths.source;
-    e.logged = std::string(GetFileName(class_paths.cfilename));
-    e.folder = OutputSubfolder(other.path);
-  }
-  // The user controls after the classes: each is a class whose constituent
-  // controls load from its own form file, its .frx being the .ctx.
-  for (const ProjectConvert::OtherEntry& other : others) {
-    if (other.kind != "usercontrol") continue;
-    ModulePaths paths = ModulePathsFor(other.path, folder);
-    StructuredSource& e = entries.emplace_back();
-    e.kind = pascal::ModuleKind::kUserControl;
-    e.kind_name = "usercontrol";
-    e.listed = ToHostPath(other.path);
-    e.source = paths.source;
-    e.logged = std::string(GetFileName(paths.cfilename));
-    e.folder = OutputSubfolder(other.path);
-    e.frx = Rebased(paths.source, ".ctx");
+  // The class modules after the modules, read with them so that every unit
+  // sees every class; the user controls after the classes: each is a class
+  // whose constituent controls load from its own form file, its .frx being
+  // the .ctx.
+  struct OtherKind {
+    std::string_view name;
+    pascal::ModuleKind kind;
+  };
+  static constexpr OtherKind kOtherKinds[] = {
+      {"class", pascal::ModuleKind::kClass},
+      {"usercontrol", pascal::ModuleKind::kUserControl}};
+  for (const OtherKind& k : kOtherKinds) {
+    for (const ProjectConvert::OtherEntry& other : others) {
+      if (other.kind != k.name) continue;
+      ModulePaths paths = ModulePathsFor(other.path, folder);
+      StructuredSource& e = entries.emplace_back();
+      e.kind = k.kind;
+      e.kind_name = std::string(k.name);
+      e.listed = ToHostPath(other.path);
+      e.source = paths.source;
+      e.logged = std::string(GetFileName(paths.cfilename));
+      e.folder = OutputSubfolder(other.path);
+      if (k.kind == pascal::ModuleKind::kUserControl) {
+        e.frx = Rebased(paths.source, ".ctx");
+      }
+    }
   }
   return entries;
 }

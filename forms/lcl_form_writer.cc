@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/charset.h"
@@ -1027,6 +1028,18 @@ int TwipsToPixels(double twips) {
 FormFile WriteFormFile(const FormModel& model,
                        const FormWriterOptions& options) {
   return Writer(model, options).Run();
+}
+
+FormFilePair WriteFormFiles(const FormModel& model,
+                            FormWriterOptions options) {
+  FormFilePair out;
+  options.dialect = FormDialect::kLazarus;
+  FormFile lfm = WriteFormFile(model, options);
+  out.lfm = std::move(lfm.text);
+  out.diagnostics = std::move(lfm.diagnostics);
+  options.dialect = FormDialect::kDelphi;
+  out.dfm = WriteFormFile(model, options).text;
+  return out;
 }
 
 std::vector<FormComponent> FormComponents(const FormModel& model,

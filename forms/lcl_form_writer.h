@@ -54,6 +54,16 @@ struct FormComponent {
 FormFile WriteFormFile(const FormModel& model,
                        const FormWriterOptions& options);
 
+/// A form in both dialects, and the faults met writing it (the same in
+/// both: those of the .lfm). `options.dialect` is not read.
+struct FormFilePair {
+  std::string lfm;
+  std::string dfm;
+  std::vector<Diagnostic> diagnostics;
+};
+FormFilePair WriteFormFiles(const FormModel& model,
+                            FormWriterOptions options);
+
 /// The components `WriteFormFile` writes, in its order, each once: the
 /// published fields of the form class.
 std::vector<FormComponent> FormComponents(const FormModel& model,

@@ -67,18 +67,11 @@ GeneratedUnit GenerateFormUnit(const vb6::Module& module,
   fo.events = writer.form_bindings();
   fo.code_page = CodePageIconvName(options.code_page);
   fo.frx = source.frx;
-  for (forms::FormDialect dialect :
-       {forms::FormDialect::kLazarus, forms::FormDialect::kDelphi}) {
-    fo.dialect = dialect;
-    forms::FormFile file = forms::WriteFormFile(form.model, fo);
-    // Both dialects meet the same faults: they are reported once.
-    if (dialect == forms::FormDialect::kLazarus) {
-      for (const forms::Diagnostic& d : file.diagnostics) note(d);
-      unit.lfm = std::move(file.text);
-    } else {
-      unit.dfm = std::move(file.text);
-    }
-  }
+  // Both dialects meet the same faults: they are reported once.
+  forms::FormFilePair files = forms::WriteFormFiles(form.model, fo);
+  for (const forms::Diagnostic& d : files.diagnostics) note(d);
+  unit.lfm = std::move(files.lfm);
+  unit.dfm = std::move(files.dfm);
   return unit;
 }
 
