@@ -15,18 +15,24 @@ implementation
 
 function Connect: LongInt; forward;
 
-// ADO and the common controls are referenced but not installed here:
+// Excel and the common controls are referenced but not installed here:
 // making one of their objects fails as on a machine without them.
 function Connect: LongInt;
 label
   L_Failed;
 var
-  cn: Variant;
+  xl: Variant;
+  _t1: Variant;
 begin
   Err.Clear;
   try
-    cn := VBCreateObject('ADODB.Connection');
-    VBLate(cn, 'Open', vbCallMethod, ['Provider=X']);
+    xl := VBCreateObject('Excel.Application');
+    try
+      _t1 := VBLate(xl, 'Workbooks', vbCallGet, []);
+      VBLate(_t1, 'Open', vbCallMethod, ['x.xls']);
+    finally
+      _t1 := Unassigned;
+    end;
     Result := 0;
   except
     on E: Exception do
@@ -43,15 +49,15 @@ end;
 
 procedure Main;
 var
-  cn: Variant;
+  xl: Variant;
   item: Variant;
   other: Variant;
-  rs: Variant;
+  app: Variant;
 begin
   VBDebugPrint([Connect()], '');
   Err.Clear;
   try
-    cn := VBCreateObject('ADODB.Connection');
+    xl := VBCreateObject('Excel.Application');
   except
     on E: Exception do VBSetErr(E);
   end;
@@ -62,7 +68,7 @@ begin
   end;
   // The Set never happened.
   try
-    VBDebugPrint([VarIsEmpty(cn)], '');
+    VBDebugPrint([VarIsEmpty(xl)], '');
   except
     on E: Exception do VBSetErr(E);
   end;
@@ -73,7 +79,7 @@ begin
   end;
   // A call on Nothing: 91, not 429.
   try
-    VBLate(cn, 'Open', vbCallMethod, ['Provider=X']);
+    VBLate(xl, 'Quit', vbCallMethod, []);
   except
     on E: Exception do VBSetErr(E);
   end;
@@ -120,8 +126,8 @@ begin
   end;
   // As New makes the object at its first use: that fails as New does.
   try
-    if VarIsEmpty(rs) then rs := VBCreateObject('ADODB.Recordset');
-    VBLate(rs, 'Close', vbCallMethod, []);
+    if VarIsEmpty(app) then app := VBCreateObject('Excel.Application');
+    VBLate(app, 'Quit', vbCallMethod, []);
   except
     on E: Exception do VBSetErr(E);
   end;
