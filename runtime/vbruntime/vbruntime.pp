@@ -57,6 +57,7 @@ uses
 {$I settingsh.inc}
 {$I winapih.inc}
 {$I adoh.inc}
+{$I stdfonth.inc}
 implementation
 
 {$IFDEF FPC}{$IFDEF UNIX}
@@ -91,6 +92,7 @@ uses
 {$I settings.inc}
 {$I winapi.inc}
 {$I ado.inc}
+{$I stdfont.inc}
 initialization
 {$IFDEF FPC}
   GInvariant := DefaultFormatSettings;
