@@ -12,9 +12,9 @@ Private Function StoreOpen(ByVal Where As String) As Boolean
     Set Conn = New ADODB.Connection
     Set Rows = New ADODB.Recordset
     Conn.ConnectionString = "DRIVER={Some ODBC Driver};SERVER=" & Where
-    Conn.CursorLocation = 3
+    Conn.CursorLocation = adUseClient
     Conn.Open
-    Rows.Open "SELECT * FROM items", Conn
+    Rows.Open "SELECT * FROM items", Conn, adOpenStatic, adLockOptimistic
     StoreOpen = True
     Exit Function
 Failed:
@@ -30,7 +30,7 @@ Sub Main()
     Dim Fresh As New ADODB.Recordset
     Debug.Print StoreOpen("localhost")
     ' What the program set is kept; the connection stays closed.
-    Debug.Print TypeName(Conn); Conn.CursorLocation; Conn.State
+    Debug.Print TypeName(Conn); Conn.CursorLocation; Conn.State; Conn.State = adStateOpen
     Debug.Print Conn.ConnectionString
     On Error Resume Next
     ' A Recordset on a closed connection, and a closed Recordset's members.
@@ -57,6 +57,6 @@ Sub Main()
     Set Other = CreateObject("adodb.connection")
     Debug.Print Err.Number; TypeName(Other)
     ' As New makes the Recordset at its first use.
-    Fresh.CursorType = 3
-    Debug.Print Err.Number; TypeName(Fresh); Fresh.CursorType; Fresh.LockType
+    Fresh.CursorType = adOpenStatic
+    Debug.Print Err.Number; TypeName(Fresh); Fresh.CursorType; Fresh.LockType; Fresh.LockType = adLockReadOnly; adOpenUnspecified
 End Sub

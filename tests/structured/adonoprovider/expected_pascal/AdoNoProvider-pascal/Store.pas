@@ -45,9 +45,9 @@ begin
     Conn := VBCreateObject('ADODB.Connection');
     Rows := VBCreateObject('ADODB.Recordset');
     VBLate(Conn, 'ConnectionString', vbCallLet, ['DRIVER={Some ODBC Driver};SERVER=' + Where]);
-    VBLate(Conn, 'CursorLocation', vbCallLet, [SmallInt(3)]);
+    VBLate(Conn, 'CursorLocation', vbCallLet, [3]);
     VBLate(Conn, 'Open', vbCallMethod, []);
-    VBLate(Rows, 'Open', vbCallMethod, ['SELECT * FROM items', Conn]);
+    VBLate(Rows, 'Open', vbCallMethod, ['SELECT * FROM items', Conn, 3, 3]);
     Result := True;
   except
     on E: Exception do
@@ -112,22 +112,26 @@ var
   _t4: Variant;
   _t5: Variant;
   _t6: Variant;
+  _t7: Variant;
+  _t8: Variant;
 begin
   VBDebugPrint([StoreOpen('localhost')], '');
   // What the program set is kept; the connection stays closed.
   try
     _t1 := VBLate(Conn, 'CursorLocation', vbCallGet, []);
     _t2 := VBLate(Conn, 'State', vbCallGet, []);
-    VBDebugPrint([VBTypeName(Conn), _t1, _t2], ';;');
+    _t3 := VBLate(Conn, 'State', vbCallGet, []);
+    VBDebugPrint([VBTypeName(Conn), _t1, _t2, VBVarCompare(_t3, 1) = 0], ';;;');
   finally
     _t1 := Unassigned;
     _t2 := Unassigned;
+    _t3 := Unassigned;
   end;
   try
-    _t3 := VBLate(Conn, 'ConnectionString', vbCallGet, []);
-    VBDebugPrint([_t3], '');
+    _t4 := VBLate(Conn, 'ConnectionString', vbCallGet, []);
+    VBDebugPrint([_t4], '');
   finally
-    _t3 := Unassigned;
+    _t4 := Unassigned;
   end;
   Err.Clear;
   // A Recordset on a closed connection, and a closed Recordset's members.
@@ -148,10 +152,10 @@ begin
   end;
   try
     try
-      _t4 := VBLate(Rows, 'EOF', vbCallGet, []);
-      VBDebugPrint([_t4], '');
+      _t5 := VBLate(Rows, 'EOF', vbCallGet, []);
+      VBDebugPrint([_t5], '');
     finally
-      _t4 := Unassigned;
+      _t5 := Unassigned;
     end;
   except
     on E: Exception do VBSetErr(E);
@@ -241,7 +245,7 @@ begin
   // As New makes the Recordset at its first use.
   try
     if VarIsEmpty(Fresh) then Fresh := VBCreateObject('ADODB.Recordset');
-    VBLate(Fresh, 'CursorType', vbCallLet, [SmallInt(3)]);
+    VBLate(Fresh, 'CursorType', vbCallLet, [3]);
   except
     on E: Exception do VBSetErr(E);
   end;
@@ -249,13 +253,16 @@ begin
     try
       if VarIsEmpty(Fresh) then Fresh := VBCreateObject('ADODB.Recordset');
       if VarIsEmpty(Fresh) then Fresh := VBCreateObject('ADODB.Recordset');
-      _t5 := VBLate(Fresh, 'CursorType', vbCallGet, []);
+      _t6 := VBLate(Fresh, 'CursorType', vbCallGet, []);
       if VarIsEmpty(Fresh) then Fresh := VBCreateObject('ADODB.Recordset');
-      _t6 := VBLate(Fresh, 'LockType', vbCallGet, []);
-      VBDebugPrint([Err.Number, VBTypeName(Fresh), _t5, _t6], ';;;');
+      _t7 := VBLate(Fresh, 'LockType', vbCallGet, []);
+      if VarIsEmpty(Fresh) then Fresh := VBCreateObject('ADODB.Recordset');
+      _t8 := VBLate(Fresh, 'LockType', vbCallGet, []);
+      VBDebugPrint([Err.Number, VBTypeName(Fresh), _t6, _t7, VBVarCompare(_t8, 1) = 0, (-1)], ';;;;;');
     finally
-      _t5 := Unassigned;
       _t6 := Unassigned;
+      _t7 := Unassigned;
+      _t8 := Unassigned;
     end;
   except
     on E: Exception do VBSetErr(E);
