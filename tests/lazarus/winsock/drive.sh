@@ -1,11 +1,14 @@
 # The whole exchange runs by itself from Form_Load: the log holds the order
-# of the events. The server is polled before the client (it listened
+# of the events. Bind opens the server's socket (sckOpen) on its LocalPort
+# before Listen. The server is polled before the client (it listened
 # first), so its ConnectionRequest comes before the client's Connect;
 # PeekData leaves the bytes for GetData; Chr$(233) travels as one byte
 # (the ANSI code page); the server sees the client's Close as sckClosing
-# (8); SendData on a closed socket is 40006 (sckBadState); a refused connection is the
-# Error event's 10061 with State sckError (9).
+# (8); SendData on a closed socket is 40006 (sckBadState); a refused
+# connection is the Error event's 10061 with State sckError (9). A UDP
+# control is sckOpen (1) once bound, or once it sends its first datagram.
 log=$(cat <<'END'
+bound 1
 listening 2 on 47613
 connecting 6
 request accepted by 1: 7 127.0.0.1
@@ -20,7 +23,9 @@ client closed 0
 server 1 sees the close: 8
 send when closed: 40006
 probe error 10061 Connection is forcefully rejected: 9
-done 0 0
+tcp done 0 0
+udp sent 1 1
+udp got ping (4) from 127.0.0.1
 END
 )
 expect_file "$scratch/events.txt" "$log"

@@ -37,6 +37,22 @@ Begin VB.Form frmNet
       _ExtentY        =   741
       _Version        =   393216
    End
+   Begin MSWinsockLib.Winsock udpA
+      Left            =   2520
+      Top             =   120
+      _ExtentX        =   741
+      _ExtentY        =   741
+      _Version        =   393216
+      Protocol        =   1
+   End
+   Begin MSWinsockLib.Winsock udpB
+      Left            =   3120
+      Top             =   120
+      _ExtentX        =   741
+      _ExtentY        =   741
+      _Version        =   393216
+      Protocol        =   1
+   End
    Begin VB.Label lblState
       Caption         =   "Starting"
       Height          =   375
@@ -55,7 +71,8 @@ Option Explicit
 
 ' A server and a client on this machine: the server loads a member of
 ' wskConn for each caller, the client sends a text and gets it back, then
-' a connection nobody listens for is refused. Each event is noted in
+' a connection nobody listens for is refused, and a datagram goes from one
+' UDP control to another. Each event is noted in
 ' order into events.txt.
 Private Sub Note(ByVal Text As String)
     Dim f As Integer
@@ -67,6 +84,8 @@ End Sub
 
 Private Sub Form_Load()
     Dim started As Single
+    wskServer.Bind
+    Note "bound " & wskServer.State
     wskServer.Listen
     Note "listening " & wskServer.State & " on " & wskServer.LocalPort
     wskClient.Connect , wskServer.LocalPort
@@ -130,6 +149,21 @@ Private Sub wskProbe_Error(ByVal Number As Integer, Description As String, ByVal
     Note "probe error " & Number & " " & Description & ": " & wskProbe.State
     CancelDisplay = True
     wskProbe.Close
-    Note "done " & wskServer.State & " " & wskProbe.State
+    Note "tcp done " & wskServer.State & " " & wskProbe.State
+    
+    ' A datagram: udpA receives on the port Bind gives it.
+    udpA.Bind 47615, "127.0.0.1"
+    udpB.RemoteHost = "127.0.0.1"
+    udpB.RemotePort = 47615
+    udpB.SendData "ping"
+    Note "udp sent " & udpA.State & " " & udpB.State
+End Sub
+
+Private Sub udpA_DataArrival(ByVal bytesTotal As Long)
+    Dim s As String
+    udpA.GetData s
+    Note "udp got " & s & " (" & bytesTotal & ") from " & udpA.RemoteHostIP
+    udpA.Close
+    udpB.Close
     lblState.Caption = "Done"
 End Sub

@@ -34,6 +34,17 @@ object frmNet: TfrmNet
     Top = 8
     OnError = wskProbeError
   end
+  object udpA: TVBWinsock
+    Left = 168
+    Top = 8
+    Protocol = 1
+    OnDataArrival = udpADataArrival
+  end
+  object udpB: TVBWinsock
+    Left = 208
+    Top = 8
+    Protocol = 1
+  end
   object lblState: TLabel
     Left = 8
     Top = 80

@@ -15,6 +15,8 @@ type
     wskConn_0: TVBWinsock;
     wskClient: TVBWinsock;
     wskProbe: TVBWinsock;
+    udpA: TVBWinsock;
+    udpB: TVBWinsock;
     lblState: TLabel;
     procedure FormCreate(Sender: TObject);
     procedure wskServerConnectionRequest(Sender: TObject; Value: LongInt);
@@ -24,6 +26,7 @@ type
     procedure wskClientDataArrival(Sender: TObject; Value: LongInt);
     procedure wskConnClose(Sender: TObject);
     procedure wskProbeError(Sender: TObject; Number: SmallInt; var Description: string; Scode: LongInt; const Source, HelpFile: string; HelpContext: LongInt; var CancelDisplay: WordBool);
+    procedure udpADataArrival(Sender: TObject; Value: LongInt);
   end;
 
 var
@@ -46,10 +49,12 @@ procedure wskConn_DataArrival(Index: SmallInt; bytesTotal: LongInt); forward;
 procedure wskClient_DataArrival(bytesTotal: LongInt); forward;
 procedure wskConn_Close(var Index: SmallInt); forward;
 procedure wskProbe_Error(Number: SmallInt; const Description: string; Scode: LongInt; const Source: string; const HelpFile: string; HelpContext: LongInt; var CancelDisplay: Boolean); forward;
+procedure udpA_DataArrival(bytesTotal: LongInt); forward;
 
 // A server and a client on this machine: the server loads a member of
 // wskConn for each caller, the client sends a text and gets it back, then
-// a connection nobody listens for is refused. Each event is noted in
+// a connection nobody listens for is refused, and a datagram goes from one
+// UDP control to another. Each event is noted in
 // order into events.txt.
 procedure Note(const Text: string);
 var
@@ -65,6 +70,8 @@ procedure Form_Load;
 var
   started: Single;
 begin
+  frmNet.wskServer.Bind();
+  Note('bound ' + VBCStr(frmNet.wskServer.State));
   frmNet.wskServer.Listen;
   Note('listening ' + VBCStr(frmNet.wskServer.State) + ' on ' + VBCStr(frmNet.wskServer.LocalPort));
   frmNet.wskClient.Connect(VBMissing, frmNet.wskServer.LocalPort);
@@ -172,7 +179,24 @@ begin
   Note('probe error ' + VBCStr(Number) + ' ' + Description + ': ' + VBCStr(frmNet.wskProbe.State));
   CancelDisplay := True;
   frmNet.wskProbe.Close;
-  Note('done ' + VBCStr(frmNet.wskServer.State) + ' ' + VBCStr(frmNet.wskProbe.State));
+  Note('tcp done ' + VBCStr(frmNet.wskServer.State) + ' ' + VBCStr(frmNet.wskProbe.State));
+
+  // A datagram: udpA receives on the port Bind gives it.
+  frmNet.udpA.Bind(LongInt(47615), '127.0.0.1');
+  frmNet.udpB.RemoteHost := '127.0.0.1';
+  frmNet.udpB.RemotePort := 47615;
+  frmNet.udpB.SendData('ping');
+  Note('udp sent ' + VBCStr(frmNet.udpA.State) + ' ' + VBCStr(frmNet.udpB.State));
+end;
+
+procedure udpA_DataArrival(bytesTotal: LongInt);
+var
+  s: string;
+begin
+  frmNet.udpA.GetData(s);
+  Note('udp got ' + s + ' (' + VBCStr(bytesTotal) + ') from ' + frmNet.udpA.RemoteHostIP);
+  frmNet.udpA.Close;
+  frmNet.udpB.Close;
   frmNet.lblState.Caption := 'Done';
 end;
 
@@ -247,6 +271,14 @@ begin
   wskProbe_Error(P1, P2, P3, P4, P5, P6, P7);
   Description := P2;
   CancelDisplay := P7;
+end;
+
+procedure TfrmNet.udpADataArrival(Sender: TObject; Value: LongInt);
+var
+  P1: LongInt;
+begin
+  P1 := Value;
+  udpA_DataArrival(P1);
 end;
 
 function frmNet__Form: TfrmNet;
