@@ -7,6 +7,9 @@
 # (8); SendData on a closed socket is 40006 (sckBadState); a refused
 # connection is the Error event's 10061 with State sckError (9). A UDP
 # control is sckOpen (1) once bound, or once it sends its first datagram.
+# A connected control's LocalPort is the port it used.
+# Closed in its ConnectionRequest, the listening control accepts the
+# caller itself.
 log=$(cat <<'END'
 bound 1
 listening 2 on 47613
@@ -26,6 +29,10 @@ probe error 10061 Connection is forcefully rejected: 9
 tcp done 0 0
 udp sent 1 1
 udp got ping (4) from 127.0.0.1
+client port was set: True
+server accepts on itself: 7
+client connected to 47613
+server sees the close: 8
 END
 )
 expect_file "$scratch/events.txt" "$log"

@@ -69,10 +69,13 @@ Attribute VB_PredeclaredId = True
 Attribute VB_Exposed = False
 Option Explicit
 
+Dim phase As Integer
+
 ' A server and a client on this machine: the server loads a member of
 ' wskConn for each caller, the client sends a text and gets it back, then
 ' a connection nobody listens for is refused, and a datagram goes from one
-' UDP control to another. Each event is noted in
+' UDP control to another. Last, the server takes a caller itself (Close
+' then Accept in its ConnectionRequest). Each event is noted in
 ' order into events.txt.
 Private Sub Note(ByVal Text As String)
     Dim f As Integer
@@ -102,6 +105,12 @@ Private Sub Form_Load()
 End Sub
 
 Private Sub wskServer_ConnectionRequest(ByVal requestID As Long)
+    If phase = 2 Then
+        wskServer.Close
+        wskServer.Accept requestID
+        Note "server accepts on itself: " & wskServer.State
+        Exit Sub
+    End If
     Load wskConn(1)
     wskConn(1).Accept requestID
     Note "request accepted by " & wskConn(1).Index & ": " & wskConn(1).State & " " & wskConn(1).RemoteHostIP
@@ -109,6 +118,7 @@ End Sub
 
 Private Sub wskClient_Connect()
     Note "client connected to " & wskClient.RemotePort
+    If phase = 2 Then wskClient.Close
 End Sub
 
 Private Sub wskClient_SendComplete()
@@ -165,5 +175,16 @@ Private Sub udpA_DataArrival(ByVal bytesTotal As Long)
     Note "udp got " & s & " (" & bytesTotal & ") from " & udpA.RemoteHostIP
     udpA.Close
     udpB.Close
+    phase = 2
+    wskServer.Listen
+    ' LocalPort still holds the port of the last connection, as in VB.
+    Note "client port was set: " & (wskClient.LocalPort <> 0)
+    wskClient.LocalPort = 0
+    wskClient.Connect
+End Sub
+
+Private Sub wskServer_Close()
+    Note "server sees the close: " & wskServer.State
+    wskServer.Close
     lblState.Caption = "Done"
 End Sub

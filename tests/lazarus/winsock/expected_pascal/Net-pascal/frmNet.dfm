@@ -13,6 +13,7 @@ object frmNet: TfrmNet
     Top = 8
     LocalPort = 47613
     OnConnectionRequest = wskServerConnectionRequest
+    OnClose = wskServerClose
   end
   object wskConn_0: TVBWinsock
     Left = 48

@@ -27,6 +27,7 @@ type
     procedure wskConnClose(Sender: TObject);
     procedure wskProbeError(Sender: TObject; Number: SmallInt; var Description: string; Scode: LongInt; const Source, HelpFile: string; HelpContext: LongInt; var CancelDisplay: WordBool);
     procedure udpADataArrival(Sender: TObject; Value: LongInt);
+    procedure wskServerClose(Sender: TObject);
   end;
 
 var
@@ -40,6 +41,9 @@ implementation
 
 {$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}
 
+var
+  phase: SmallInt;
+
 procedure Note(const Text: string); forward;
 procedure Form_Load; forward;
 procedure wskServer_ConnectionRequest(requestID: LongInt); forward;
@@ -50,11 +54,13 @@ procedure wskClient_DataArrival(bytesTotal: LongInt); forward;
 procedure wskConn_Close(var Index: SmallInt); forward;
 procedure wskProbe_Error(Number: SmallInt; const Description: string; Scode: LongInt; const Source: string; const HelpFile: string; HelpContext: LongInt; var CancelDisplay: Boolean); forward;
 procedure udpA_DataArrival(bytesTotal: LongInt); forward;
+procedure wskServer_Close; forward;
 
 // A server and a client on this machine: the server loads a member of
 // wskConn for each caller, the client sends a text and gets it back, then
 // a connection nobody listens for is refused, and a datagram goes from one
-// UDP control to another. Each event is noted in
+// UDP control to another. Last, the server takes a caller itself (Close
+// then Accept in its ConnectionRequest). Each event is noted in
 // order into events.txt.
 procedure Note(const Text: string);
 var
@@ -88,6 +94,13 @@ end;
 
 procedure wskServer_ConnectionRequest(requestID: LongInt);
 begin
+  if phase = 2 then
+  begin
+    frmNet.wskServer.Close;
+    frmNet.wskServer.Accept(requestID);
+    Note('server accepts on itself: ' + VBCStr(frmNet.wskServer.State));
+    Exit;
+  end;
   VBLoadControl(frmNet, 'wskConn', 1);
   TVBWinsock(VBControlItem(frmNet, 'wskConn', 1)).Accept(requestID);
   Note('request accepted by ' + VBCStr(TVBWinsock(VBControlItem(frmNet, 'wskConn', 1)).Tag) + ': ' + VBCStr(TVBWinsock(VBControlItem(frmNet, 'wskConn', 1)).State) + ' ' + TVBWinsock(VBControlItem(frmNet, 'wskConn', 1)).RemoteHostIP);
@@ -96,6 +109,8 @@ end;
 procedure wskClient_Connect;
 begin
   Note('client connected to ' + VBCStr(frmNet.wskClient.RemotePort));
+  if phase = 2 then
+    frmNet.wskClient.Close;
 end;
 
 procedure wskClient_SendComplete;
@@ -197,6 +212,18 @@ begin
   Note('udp got ' + s + ' (' + VBCStr(bytesTotal) + ') from ' + frmNet.udpA.RemoteHostIP);
   frmNet.udpA.Close;
   frmNet.udpB.Close;
+  phase := 2;
+  frmNet.wskServer.Listen;
+  // LocalPort still holds the port of the last connection, as in VB.
+  Note('client port was set: ' + VBCStr(frmNet.wskClient.LocalPort <> 0));
+  frmNet.wskClient.LocalPort := 0;
+  frmNet.wskClient.Connect();
+end;
+
+procedure wskServer_Close;
+begin
+  Note('server sees the close: ' + VBCStr(frmNet.wskServer.State));
+  frmNet.wskServer.Close;
   frmNet.lblState.Caption := 'Done';
 end;
 
@@ -279,6 +306,11 @@ var
 begin
   P1 := Value;
   udpA_DataArrival(P1);
+end;
+
+procedure TfrmNet.wskServerClose(Sender: TObject);
+begin
+  wskServer_Close;
 end;
 
 function frmNet__Form: TfrmNet;
