@@ -1,6 +1,19 @@
 Attribute VB_Name = "Main"
 Option Explicit
 
+Private mNames As New Collection
+
+' The first use of an As New collection may be its default member,
+' mNames(key): the collection is made, then the key is looked up (5 when
+' it is not there, as in an empty collection).
+Private Function NameOf(ByVal Key As String) As String
+    On Error GoTo Missing
+    NameOf = mNames(Key)
+    Exit Function
+Missing:
+    NameOf = "error" & Str$(Err.Number)
+End Function
+
 Sub Main()
     Dim a As Item
     Dim b As Item
@@ -28,5 +41,8 @@ Sub Main()
     Set a = Nothing
     Set b = Nothing
     Set auto = Nothing
+    Debug.Print NameOf("x")
+    mNames.Add "Ann", "x"
+    Debug.Print NameOf("x"); mNames.Count
     Debug.Print "done"
 End Sub

@@ -16,6 +16,42 @@ implementation
 uses
   Item;
 
+var
+  mNames: IVBCollection;
+
+function NameOf(Key: string): string; forward;
+
+// The first use of an As New collection may be its default member,
+// mNames(key): the collection is made, then the key is looked up (5 when
+// it is not there, as in an empty collection).
+function NameOf(Key: string): string;
+label
+  L_Missing;
+var
+  _t1: Variant;
+begin
+  Err.Clear;
+  try
+    try
+      TVBCollection.Auto(mNames);
+      _t1 := mNames.Item(Key);
+      Result := VBCStr(_t1);
+    finally
+      _t1 := Unassigned;
+    end;
+  except
+    on E: Exception do
+    begin
+      VBSetErr(E);
+      try
+        Result := 'error' + VBStr(Err.Number);
+      finally
+        Err.Clear;
+      end;
+    end;
+  end;
+end;
+
 procedure Main;
 var
   a: IItem;
@@ -60,7 +96,19 @@ begin
   a := nil;
   b := nil;
   auto := nil;
+  VBDebugPrint([NameOf('x')], '');
+  TVBCollection.Auto(mNames);
+  mNames.Add('Ann', 'x', VBMissing, VBMissing);
+  TVBCollection.Auto(mNames);
+  VBDebugPrint([NameOf('x'), mNames.Count()], ';');
   VBDebugPrint(['done'], '');
 end;
 
+procedure _ReleaseObjects;
+begin
+  mNames := nil;
+end;
+
+initialization
+  VBAddEndRelease(_ReleaseObjects);
 end.
