@@ -217,8 +217,10 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       std::string list = "[";
       for (size_t k = 0; k < rest.size(); ++k) {
         if (k) list += ", ";
-        list +=
-            rest[k]->value ? ToVariantText(Expr(*rest[k]->value)) : "VBMissing";
+        // An object (New Collection, a class's object) goes in the
+        // Variant that holds it, as in a late call's list.
+        list += rest[k]->value ? LateArgumentText(Expr(*rest[k]->value))
+                               : "VBMissing";
       }
       texts.push_back(list + "]");
       continue;

@@ -14,6 +14,14 @@ Missing:
     NameOf = "error" & Str$(Err.Number)
 End Function
 
+' Objects given to a ParamArray arrive in its Variants as objects.
+Private Function Kinds(ParamArray Items() As Variant) As String
+    Dim i As Long
+    For i = 0 To UBound(Items)
+        Kinds = Kinds & TypeName(Items(i)) & " "
+    Next
+End Function
+
 Sub Main()
     Dim a As Item
     Dim b As Item
@@ -44,5 +52,6 @@ Sub Main()
     Debug.Print NameOf("x")
     mNames.Add "Ann", "x"
     Debug.Print NameOf("x"); mNames.Count
+    Debug.Print Kinds(1, New Collection, New Item, "a")
     Debug.Print "done"
 End Sub

@@ -20,6 +20,7 @@ var
   mNames: IVBCollection;
 
 function NameOf(Key: string): string; forward;
+function Kinds(const Items: array of Variant): string; forward;
 
 // The first use of an As New collection may be its default member,
 // mNames(key): the collection is made, then the key is looked up (5 when
@@ -52,6 +53,22 @@ begin
   end;
 end;
 
+// Objects given to a ParamArray arrive in its Variants as objects.
+function Kinds(const Items: array of Variant): string;
+var
+  i: LongInt;
+  _t1: LongInt;
+begin
+  Result := '';
+  _t1 := System.High(Items);
+  i := 0;
+  while i <= _t1 do
+  begin
+    Result := Result + VBTypeName(Items[i]) + ' ';
+    i := i + 1;
+  end;
+end;
+
 procedure Main;
 var
   a: IItem;
@@ -60,6 +77,10 @@ var
   o: Variant;
   _t1: IItem;
   _t2: IItem;
+  _t3: IVBCollection;
+  _t4: Variant;
+  _t5: IItem;
+  _t6: Variant;
 begin
   VBDebugPrint([a = nil], '');
   a := TItem.Create;
@@ -101,6 +122,18 @@ begin
   mNames.Add('Ann', 'x', VBMissing, VBMissing);
   TVBCollection.Auto(mNames);
   VBDebugPrint([NameOf('x'), mNames.Count()], ';');
+  try
+    _t3 := TVBCollection.Create;
+    VBSetVariantObject(_t4, _t3);
+    _t5 := TItem.Create;
+    VBSetVariantObject(_t6, _t5);
+    VBDebugPrint([Kinds([SmallInt(1), _t4, _t6, 'a'])], '');
+  finally
+    _t3 := nil;
+    _t4 := Unassigned;
+    _t5 := nil;
+    _t6 := Unassigned;
+  end;
   VBDebugPrint(['done'], '');
 end;
 
