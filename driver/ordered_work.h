@@ -3,6 +3,7 @@
 #ifndef QUORLAN_DRIVER_ORDERED_WORK_H_
 #define QUORLAN_DRIVER_ORDERED_WORK_H_
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -27,11 +28,16 @@ namespace quorlan {
 /// big result (a syntax tree) off the calling thread and gives its memory
 /// back to the allocator arena it came from, without contending for another
 /// thread's. With `threads` 0 everything runs on the calling thread.
+/// With `heaviest_first` every item is weighed before the first is
+/// prepared, and the heaviest is prepared and produced first, its result
+/// waiting for its turn: one big module late in the project then no longer
+/// keeps a worker busy after the others are done. It counts in the window
+/// and the budget while it waits.
 template <typename Result, typename Weight, typename Prepare, typename Produce,
           typename Consume>
 void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
                       Weight weight, Prepare prepare, Produce produce,
-                      Consume consume) {
+                      Consume consume, bool heaviest_first = false) {
   if (threads == 0 || n <= 1) {
     for (size_t i = 0; i < n; ++i) {
       prepare(i);
@@ -45,8 +51,22 @@ void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
   std::condition_variable changed;
   std::vector<std::optional<Result>> results(n);
   std::vector<size_t> producer(n);  // the worker that produced each item
-  size_t prepared = 0;              // items 0 .. prepared - 1 may be produced
-  size_t taken = 0;                 // the next item a worker takes
+  // The order items are prepared and produced in: 0 .. n - 1, or the
+  // heaviest first and then the others in order.
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = i;
+  std::vector<size_t> weights(n, 0);
+  size_t weighed = 0;  // items whose weight is known
+  if (heaviest_first) {
+    for (; weighed < n; ++weighed) weights[weighed] = weight(weighed);
+    size_t heaviest = 0;
+    for (size_t i = 1; i < n; ++i)
+      if (weights[i] > weights[heaviest]) heaviest = i;
+    std::rotate(order.begin(), order.begin() + heaviest,
+                order.begin() + heaviest + 1);
+  }
+  size_t prepared = 0;  // items order[0 .. prepared - 1] may be produced
+  size_t taken = 0;     // the place in `order` of the next item produced
   bool done = false;
   // Consumed, to be destroyed by the worker that produced them.
   std::vector<std::vector<Result>> retired(threads);
@@ -67,7 +87,7 @@ void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
         continue;
       }
       if (taken >= prepared) return;  // done, nothing left
-      size_t i = taken++;
+      size_t i = order[taken++];
       lock.unlock();
       Result result = produce(i);
       lock.lock();
@@ -81,16 +101,18 @@ void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
   for (size_t t = 0; t < threads; ++t) workers.emplace_back(work, t);
 
   size_t held = 0;  // the weight of items prepared and not yet consumed
-  std::vector<size_t> weights(n, 0);
-  size_t weighed = 0;  // items whose weight is known
+  std::vector<bool> is_prepared(n, false);
   for (size_t i = 0; i < n; ++i) {
     while (prepared < n) {
-      if (weighed == prepared) weights[weighed++] = weight(prepared);
-      if (prepared >= i + window &&
-          (budget == 0 || held + weights[prepared] > budget))
+      const size_t next = order[prepared];
+      if (weighed == next) weights[weighed++] = weight(next);
+      // Item i itself is always prepared before it is waited for.
+      if (is_prepared[i] && prepared >= i + window &&
+          (budget == 0 || held + weights[next] > budget))
         break;
-      held += weights[prepared];
-      prepare(prepared);  // no worker reads item `prepared` yet
+      held += weights[next];
+      prepare(next);  // no worker reads item `next` yet
+      is_prepared[next] = true;
       std::lock_guard<std::mutex> lock(mutex);
       ++prepared;
       changed.notify_all();

@@ -383,7 +383,8 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
           vb_names[i] = parsed.tree.name;
         }
         Release(sources[i]);
-      });
+      },
+      /*heaviest_first=*/true);
   translator.SettleSymbols();
   ChooseUnits(&translator, vb_names, &entries);
   WriteClassTypesUnit(translator, options);
@@ -474,7 +475,8 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         }
         EndEntry();
         Release(sources[i]);
-      });
+      },
+      /*heaviest_first=*/true);
 }
 
 void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
