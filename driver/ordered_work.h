@@ -3,7 +3,6 @@
 #ifndef QUORLAN_DRIVER_ORDERED_WORK_H_
 #define QUORLAN_DRIVER_ORDERED_WORK_H_
 
-#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -28,16 +27,16 @@ namespace quorlan {
 /// big result (a syntax tree) off the calling thread and gives its memory
 /// back to the allocator arena it came from, without contending for another
 /// thread's. With `threads` 0 everything runs on the calling thread.
-/// With `heaviest_first` every item is weighed before the first is
-/// prepared, and the heaviest is prepared and produced first, its result
-/// waiting for its turn: one big module late in the project then no longer
-/// keeps a worker busy after the others are done. It counts in the window
-/// and the budget while it waits.
+/// The items in `first` (each below n, none twice) are prepared and
+/// produced before the others, in that order, their results waiting for
+/// their turn: a big module late in the project then no longer keeps a
+/// worker busy after the others are done. They count in the window and
+/// the budget while they wait.
 template <typename Result, typename Weight, typename Prepare, typename Produce,
           typename Consume>
 void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
                       Weight weight, Prepare prepare, Produce produce,
-                      Consume consume, bool heaviest_first = false) {
+                      Consume consume, const std::vector<size_t>& first = {}) {
   if (threads == 0 || n <= 1) {
     for (size_t i = 0; i < n; ++i) {
       prepare(i);
@@ -51,20 +50,20 @@ void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
   std::condition_variable changed;
   std::vector<std::optional<Result>> results(n);
   std::vector<size_t> producer(n);  // the worker that produced each item
-  // The order items are prepared and produced in: 0 .. n - 1, or the
-  // heaviest first and then the others in order.
-  std::vector<size_t> order(n);
-  for (size_t i = 0; i < n; ++i) order[i] = i;
-  std::vector<size_t> weights(n, 0);
-  size_t weighed = 0;  // items whose weight is known
-  if (heaviest_first) {
-    for (; weighed < n; ++weighed) weights[weighed] = weight(weighed);
-    size_t heaviest = 0;
-    for (size_t i = 1; i < n; ++i)
-      if (weights[i] > weights[heaviest]) heaviest = i;
-    std::rotate(order.begin(), order.begin() + heaviest,
-                order.begin() + heaviest + 1);
+  // The order items are prepared and produced in: `first`, then the
+  // others from 0 to n - 1.
+  std::vector<size_t> order(first.begin(), first.end());
+  {
+    std::vector<bool> listed(n, false);
+    for (size_t i : first) listed[i] = true;
+    for (size_t i = 0; i < n; ++i)
+      if (!listed[i]) order.push_back(i);
   }
+  std::vector<size_t> weights(n, 0);
+  // Items whose weight is known: with items out of order, all at once.
+  size_t weighed = 0;
+  if (!first.empty())
+    for (; weighed < n; ++weighed) weights[weighed] = weight(weighed);
   size_t prepared = 0;  // items order[0 .. prepared - 1] may be produced
   size_t taken = 0;     // the place in `order` of the next item produced
   bool done = false;

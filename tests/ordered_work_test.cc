@@ -131,7 +131,7 @@ TEST(OrderedWorkTest, StartsTheHeaviestFirstAndStillConsumesInOrder) {
           consumed.push_back(i);
           --live;
         },
-        /*heaviest_first=*/true);
+        {20});
     std::vector<size_t> expected(n), expected_prepared = {20};
     for (size_t i = 0; i < n; ++i) {
       expected[i] = i;
