@@ -47,7 +47,22 @@ void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
   }
   if (window < 1) window = 1;
   std::mutex mutex;
-  std::condition_variable changed;
+  // Each waits on its own: a new item wakes one idle worker, a consumed
+  // result only the worker that produced it, a result only the calling
+  // thread (waking every thread for each took a tenth of the calling
+  // thread's time on a project of a hundred small modules).
+  std::condition_variable result_ready;
+  std::vector<std::condition_variable> wake(threads);
+  std::vector<bool> idle(threads, false);
+  auto wake_idle = [&] {  // with the lock held
+    for (size_t t = 0; t < threads; ++t) {
+      if (idle[t]) {
+        idle[t] = false;
+        wake[t].notify_one();
+        return;
+      }
+    }
+  };
   std::vector<std::optional<Result>> results(n);
   std::vector<size_t> producer(n);  // the worker that produced each item
   // The order items are prepared and produced in: `first`, then the
@@ -74,8 +89,11 @@ void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
     std::vector<Result>& mine = retired[self];
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-      changed.wait(lock,
-                   [&] { return done || taken < prepared || !mine.empty(); });
+      while (!(done || taken < prepared || !mine.empty())) {
+        idle[self] = true;
+        wake[self].wait(lock);
+      }
+      idle[self] = false;
       if (!mine.empty()) {
         {
           [[maybe_unused]] Result old(std::move(mine.back()));
@@ -92,7 +110,7 @@ void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
       lock.lock();
       results[i] = std::move(result);
       producer[i] = self;
-      changed.notify_all();
+      result_ready.notify_one();
     }
   };
   std::vector<std::thread> workers;
@@ -114,12 +132,12 @@ void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
       is_prepared[next] = true;
       std::lock_guard<std::mutex> lock(mutex);
       ++prepared;
-      changed.notify_all();
+      wake_idle();
     }
     std::optional<Result> result;
     {
       std::unique_lock<std::mutex> lock(mutex);
-      changed.wait(lock, [&] { return results[i].has_value(); });
+      result_ready.wait(lock, [&] { return results[i].has_value(); });
       result = std::move(results[i]);
       results[i].reset();
     }
@@ -127,13 +145,16 @@ void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
     held -= weights[i];
     std::lock_guard<std::mutex> lock(mutex);
     retired[producer[i]].push_back(std::move(*result));
-    changed.notify_all();  // the producer, whichever worker waits
+    if (idle[producer[i]]) {
+      idle[producer[i]] = false;
+      wake[producer[i]].notify_one();
+    }
   }
   {
     std::lock_guard<std::mutex> lock(mutex);
     done = true;
+    for (std::condition_variable& w : wake) w.notify_one();
   }
-  changed.notify_all();
   for (std::thread& worker : workers) worker.join();
 }
 

@@ -96,16 +96,17 @@ TEST(OrderedWorkTest, ReadsAheadOfTheWindowWithinTheBudget) {
   EXPECT_EQ(asked, std::vector<size_t>(n, 1));  // each weighed once
 }
 
-TEST(OrderedWorkTest, StartsTheHeaviestFirstAndStillConsumesInOrder) {
-  // The heaviest item late in the sequence is prepared and produced before
-  // any other; the rest keep their order, and the results are consumed in
-  // order within the window. A window of 1 must not wait for an item that
-  // was never prepared.
+TEST(OrderedWorkTest, StartsTheItemsGivenFirstAndStillConsumesInOrder) {
+  // Two items given first (a big module late in the project, then a
+  // smaller one) are prepared and produced before any other; the rest keep
+  // their order, and the results are consumed in order within the window.
+  // A window of 1 must not wait for an item that was never prepared.
   for (size_t window : {size_t{1}, size_t{3}}) {
     SCOPED_TRACE(testing::Message() << "window " << window);
     const size_t n = 30;
     std::vector<size_t> weight(n, 10);
     weight[20] = 500;
+    weight[7] = 200;
     std::vector<size_t> prepare_order, consumed;
     std::vector<size_t> asked(n, 0);
     std::mutex mutex;
@@ -131,18 +132,18 @@ TEST(OrderedWorkTest, StartsTheHeaviestFirstAndStillConsumesInOrder) {
           consumed.push_back(i);
           --live;
         },
-        {20});
-    std::vector<size_t> expected(n), expected_prepared = {20};
+        {20, 7});
+    std::vector<size_t> expected(n), expected_prepared = {20, 7};
     for (size_t i = 0; i < n; ++i) {
       expected[i] = i;
-      if (i != 20) expected_prepared.push_back(i);
+      if (i != 20 && i != 7) expected_prepared.push_back(i);
     }
     EXPECT_EQ(consumed, expected);
     EXPECT_EQ(prepare_order, expected_prepared);
     EXPECT_EQ(produce_order, expected_prepared);  // one worker: in order
     EXPECT_EQ(asked, std::vector<size_t>(n, 1));
-    // The heaviest waits beside the window: one more at most.
-    EXPECT_LE(most_live, window + 1);
+    // Those given first wait beside the window: two more at most.
+    EXPECT_LE(most_live, window + 2);
   }
 }
 
