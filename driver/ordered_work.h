@@ -30,8 +30,8 @@ namespace quorlan {
 /// The items in `first` (each below n, none twice) are prepared and
 /// produced before the others, in that order, their results waiting for
 /// their turn: a big module late in the project then no longer keeps a
-/// worker busy after the others are done. They count in the window and
-/// the budget while they wait.
+/// worker busy after the others are done. They count in the budget while
+/// they wait, not in the window.
 template <typename Result, typename Weight, typename Prepare, typename Produce,
           typename Consume>
 void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
@@ -119,17 +119,21 @@ void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
 
   size_t held = 0;  // the weight of items prepared and not yet consumed
   std::vector<bool> is_prepared(n, false);
+  std::vector<bool> early(n, false);  // given in `first`
+  for (size_t i : first) early[i] = true;
+  size_t early_waiting = 0;  // of those prepared and not yet consumed
   for (size_t i = 0; i < n; ++i) {
     while (prepared < n) {
       const size_t next = order[prepared];
       if (weighed == next) weights[weighed++] = weight(next);
       // Item i itself is always prepared before it is waited for.
-      if (is_prepared[i] && prepared >= i + window &&
+      if (is_prepared[i] && prepared - early_waiting >= i + window &&
           (budget == 0 || held + weights[next] > budget))
         break;
       held += weights[next];
       prepare(next);  // no worker reads item `next` yet
       is_prepared[next] = true;
+      if (early[next]) ++early_waiting;
       std::lock_guard<std::mutex> lock(mutex);
       ++prepared;
       wake_idle();
@@ -143,6 +147,7 @@ void RunInOrderWithin(size_t n, size_t threads, size_t window, size_t budget,
     }
     consume(i, *result);
     held -= weights[i];
+    if (early[i]) --early_waiting;
     std::lock_guard<std::mutex> lock(mutex);
     retired[producer[i]].push_back(std::move(*result));
     if (idle[producer[i]]) {

@@ -45,18 +45,26 @@ constexpr size_t kMaxSymbolThreads = 6;
 // then go on with the modules after a big one while one of them parses it.
 constexpr size_t kSymbolReadAheadBytes = size_t{1} << 20;
 
-// The `count` items of most `bytes` (of code: what parsing and translating
-// take time over), the most first.
-std::vector<size_t> Heaviest(const std::vector<size_t>& bytes, size_t count) {
-  std::vector<size_t> order(bytes.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  count = std::min(count, order.size());
-  std::partial_sort(order.begin(), order.begin() + count, order.end(),
+// A module of more than this many times the mean size is started first.
+constexpr size_t kBigModuleTimesMean = 4;
+
+// Of the items of more than kBigModuleTimesMean times the mean `bytes` (of
+// code: what parsing and translating take time over), the `count` biggest,
+// the biggest first. Among modules of like sizes none stands out: starting
+// one early would only make it wait for its turn.
+std::vector<size_t> Biggest(const std::vector<size_t>& bytes, size_t count) {
+  size_t total = 0;
+  for (size_t b : bytes) total += b;
+  std::vector<size_t> big;
+  for (size_t i = 0; i < bytes.size(); ++i)
+    if (bytes[i] * bytes.size() > kBigModuleTimesMean * total) big.push_back(i);
+  count = std::min(count, big.size());
+  std::partial_sort(big.begin(), big.begin() + count, big.end(),
                     [&](size_t a, size_t b) {
                       return bytes[a] != bytes[b] ? bytes[a] > bytes[b] : a < b;
                     });
-  order.resize(count);
-  return order;
+  big.resize(count);
+  return big;
 }
 
 Icon IconFor(vb6::Severity severity) {
@@ -392,12 +400,12 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         fs_.Stat(ResolvePath(fs_, entries[i].source, nullptr, &probe_listings_))
             .size);
   }
-  // Each pass starts its biggest modules first, half as many as it has
-  // threads: one of 10,000 lines late in the project kept a worker busy
-  // long after the others were done. The biggest keeps its tree from pass
-  // 1: pass 2 does not parse it again.
+  // Each pass starts its modules that stand out by size first, at most
+  // half as many as it has threads: one of 10,000 lines late in the
+  // project kept a worker busy long after the others were done. The
+  // biggest keeps its tree from pass 1: pass 2 does not parse it again.
   const std::vector<size_t> first_symbols =
-      Heaviest(disk_bytes, std::max<size_t>(1, symbol_threads / 2));
+      Biggest(disk_bytes, std::max<size_t>(1, symbol_threads / 2));
   const size_t heaviest = first_symbols.empty() ? n : first_symbols[0];
   std::optional<pascal::ModuleTree> kept;
   RunInOrderWithin<Parsed>(
@@ -511,7 +519,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         EndEntry();
         Release(sources[i]);
       },
-      Heaviest(text_bytes, std::max<size_t>(1, translate_threads / 2)));
+      Biggest(text_bytes, std::max<size_t>(1, translate_threads / 2)));
 }
 
 void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,
