@@ -15,7 +15,8 @@ namespace quorlan {
 
 /// For i from 0 to n - 1: `prepare(i)` on the calling thread, in order;
 /// `produce(i)`, which returns a Result, on one of `threads` worker threads;
-/// then `consume(i, result)` on the calling thread, in order. At most
+/// then `consume(i, result)` on the calling thread, in order (it gets the
+/// result by reference and may move parts out of it). At most
 /// `window` items are prepared and not yet consumed at any time, and more
 /// only while the `weight(i)` (say, the bytes of the source) of those
 /// prepared and not yet consumed stays within `budget`: that bounds the
@@ -26,7 +27,8 @@ namespace quorlan {
 /// destroyed on the worker thread that produced it, which takes freeing a
 /// big result (a syntax tree) off the calling thread and gives its memory
 /// back to the allocator arena it came from, without contending for another
-/// thread's. With `threads` 0 everything runs on the calling thread.
+/// thread's. With `threads` 0 everything runs on the calling thread, in
+/// order.
 /// The items in `first` (each below n, none twice) are prepared and
 /// produced before the others, in that order, their results waiting for
 /// their turn: a big module late in the project then no longer keeps a
