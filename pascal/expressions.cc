@@ -642,6 +642,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     if (!shadowed && lower == "app") {
       if (member == "path") return Scalar("VBAppPath", VbType::kString);
       if (member == "exename") return Scalar("VBAppEXEName", VbType::kString);
+      if (member == "previnstance")
+        return Scalar("VBAppPrevInstance", VbType::kBoolean);
       if (const AppMember* a = FindAppMember(member))
         return Scalar(std::string(a->pascal), a->type);
       if (member == "title") {
