@@ -17,6 +17,7 @@ namespace {
 
 // Lower case, sorted (std::binary_search).
 constexpr std::string_view kInherited[] = {
+    // clang-format off
     "_addref", "_release", "accessibledescription", "accessiblename",
     "accessiblerole", "accessiblevalue", "action", "actionchange", "actionlink",
     "activedefaultcontrolchanged", "addcontrol", "addhandler",
@@ -216,6 +217,7 @@ constexpr std::string_view kInherited[] = {
     "wmxbuttontripleclk", "wmxbuttonup", "wndproc", "writelayoutdebugreport",
     "writestate", "wscreatereference", "wsdestroyreference", "wsregisterclass",
     "wssettext",
+    // clang-format on
 };
 
 }  // namespace
