@@ -24,6 +24,10 @@ constexpr std::string_view kLibrariesWithCounterparts[] = {
     "msvbvm50.dll",
     "vb6.olb",  // Visual Basic objects and procedures
     "vb5.olb",
+    // The scripting objects (runtime/vbruntime/scripting.inc):
+    "scrrun.dll",    // Scripting: Dictionary, FileSystemObject
+    "vbscript.dll",  // VBScript_RegExp_55: RegExp
+    "wshom.ocx",     // IWshRuntimeLibrary: WshShell
 };
 
 // The `index`-th of the '#'-separated fields of `value`, "" when there are

@@ -573,6 +573,25 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
       }
     }
   }
+  if (args != nullptr && !std::holds_alternative<vb6::MemberExpr>(head->node)) {
+    // d(k) = v for an Object d: its default member, late.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    no_auto_ = true;
+    Value base = Expr(*head);
+    no_auto_ = false;
+    if (IsDefaultMemberBase(base) && !IsObjectExpr(*head)) {
+      Value v = LateCall(AutoNew(base), "", *args,
+                         is_set ? "vbCallSet" : "vbCallLet", &value);
+      if (failed_) return true;
+      Flush();
+      Line(v.text + ";");
+      return true;
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
   if (args != nullptr && IsObjectExpr(*head)) {
     // x(i) = v for an object x: its default member.
     size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
@@ -893,13 +912,18 @@ std::string UnitWriter::LateDispatch() {
 }
 
 bool UnitWriter::IsLateObject(const TypeInfo& t) const {
-  // Only a project with classes has objects the runtime can call by name.
+  // The runtime calls by name the project's classes and the scripting
+  // objects CreateObject makes; an object of a library with no
+  // counterpart here raises VB's errors (91 while it is Nothing).
   if (t.IsArray() || t.is_class) return false;
-  // An object of a library with no counterpart here: calls on it raise
-  // VB's errors (91 while it is Nothing) at run time.
-  if (t.base == VbType::kObject && !t.name.empty()) return true;
-  return symbols_.has_classes() &&
-         (t.base == VbType::kObject || t.base == VbType::kVariant);
+  return t.base == VbType::kObject || t.base == VbType::kVariant;
+}
+
+bool UnitWriter::IsDefaultMemberBase(const Value& v) const {
+  // x(i) on an Object (or what a late call gave, which VB takes as an
+  // object when it is indexed) is its default member, by name "".
+  if (v.type.IsArray() || v.type.is_class) return false;
+  return v.type.base == VbType::kObject || fn_.late_results.count(v.text);
 }
 
 std::optional<Value> UnitWriter::LateBase(const vb6::MemberExpr& m) {

@@ -699,6 +699,8 @@ Value UnitWriter::Index(const Value& array,
                                     "member that takes it");
     return ClassMember(stmt_pos_, array, cls->default_member, args);
   }
+  if (IsDefaultMemberBase(array))
+    return LateCall(array, "", args, "vbCallGet or vbCallMethod", nullptr);
   if (Value whole; WholeArray(array, args, &whole)) return whole;
   std::string text = Paren(array, kPrimary) + "[";
   for (size_t i = 0; i < args.size(); ++i) {

@@ -991,6 +991,9 @@ class UnitWriter {
                 std::string* init) const;
   std::string LateDispatch();
   bool IsLateObject(const TypeInfo& t) const;
+  /// True when v(args) is v's default member called late (an Object, or
+  /// what a late call gave), not an array's element.
+  bool IsDefaultMemberBase(const Value& v) const;
   std::optional<Value> LateBase(const vb6::MemberExpr& m);
   // The object of obj.Member(args) when obj's type is known only once it
   // is written, and it is a Variant or Object (a name declared nowhere, a

@@ -36,6 +36,9 @@ unit VBRuntime;
 interface
 
 uses
+  { The regular expression engine (on UTF-16 strings) first, so that no name of it hides one
+    of the others. }
+  {$IFDEF FPC}URegExpr,{$ELSE}System.RegularExpressions,{$ENDIF}
   SysUtils, Classes, Math, StrUtils, Variants, DateUtils, IniFiles;
 
 {$I baseh.inc}
@@ -56,6 +59,9 @@ uses
 {$I declaresh.inc}
 {$I settingsh.inc}
 {$I winapih.inc}
+{$I regexph.inc}
+{$I filesystemh.inc}
+{$I scriptingh.inc}
 implementation
 
 {$IFDEF FPC}{$IFDEF UNIX}
@@ -89,6 +95,9 @@ uses
 {$I declares.inc}
 {$I settings.inc}
 {$I winapi.inc}
+{$I regexp.inc}
+{$I filesystem.inc}
+{$I scripting.inc}
 initialization
 {$IFDEF FPC}
   GInvariant := DefaultFormatSettings;
