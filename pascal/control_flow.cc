@@ -713,12 +713,15 @@ void UnitWriter::EmitWith(const Statement&, const vb6::WithStmt& n) {
   }
   Value obj = Expr(*n.object);
   if (obj.lvalue) obj = BindWithRecord(obj);
+  bool late = fn_.late_results.count(obj.text) || MadeByName(*n.object);
   if (!obj.lvalue) {
     std::string temp = NewTemp(obj.type);
     pre_.push_back(temp + " := " + obj.text);
     obj.text = temp;
     obj.lvalue = true;
   }
+  // With CreateObject("..."): its members are called late.
+  if (late) fn_.late_results.insert(obj.text);
   std::string ok = SchemeGuardHead();
   Flush();
   if (!ok.empty()) {

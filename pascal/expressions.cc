@@ -671,7 +671,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       return Invalid(e.pos, "Type " + rec->name + " has no member " + m.name);
     }
   }
-  if (IsLateObject(base.type) || fn_.late_results.count(base.text))
+  if (IsLateObject(base.type) || fn_.late_results.count(base.text) ||
+      MadeByName(*m.object))
     return LateCall(base, m.name, {}, "vbCallGet", nullptr);
   return Invalid(e.pos, "late-bound member ." + m.name +
                             " (the object's type is not known)");

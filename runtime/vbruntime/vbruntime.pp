@@ -61,6 +61,7 @@ uses
 {$I winapih.inc}
 {$I regexph.inc}
 {$I filesystemh.inc}
+{$I xmldomh.inc}
 {$I scriptingh.inc}
 implementation
 
@@ -97,6 +98,7 @@ uses
 {$I winapi.inc}
 {$I regexp.inc}
 {$I filesystem.inc}
+{$I xmldom.inc}
 {$I scripting.inc}
 initialization
 {$IFDEF FPC}

@@ -189,7 +189,7 @@ TEST(ErrorSchemeTest, TablesNameOnlyTheLabelsWritten) {
       "Sub P()\n"
       "  Dim o As Object, a As Long\n"
       "  On Error GoTo H\n"
-      "  If o.Ready(Wait:=True) Then a = 1 \\ a\n"
+      "  If o.Ready Then a = 1 \\ a\n"
       "  a = 2 \\ a\n"
       "  Exit Sub\n"
       "H:\n"

@@ -241,12 +241,12 @@ TEST(GeneratorTest, UntranslatedStatementsStayAsCommentsWithAWarning) {
       "Sub Main()\n"
       "  Dim o As Object\n"
       "  GoSub Gone\n"
-      "  o.Refresh Mode:=1\n"
+      "  o.Refresh 1\n"
       "  y = 2 ' no Option Explicit\n"
       "Done:\n"
       "End Sub\n");
   EXPECT_THAT(unit.pascal, HasSubstr("// untranslated: GoSub Gone"));
-  EXPECT_THAT(unit.pascal, HasSubstr("// untranslated: o.Refresh Mode:=1"));
+  EXPECT_THAT(unit.pascal, HasSubstr("// untranslated: o.Refresh 1"));
   EXPECT_THAT(unit.pascal, HasSubstr("  y: Variant;"));
   EXPECT_THAT(unit.pascal, HasSubstr("// no Option Explicit"));
   EXPECT_EQ(unit.untranslated, 2);

@@ -193,6 +193,41 @@ Private Sub ShellLate()
     On Error GoTo 0
 End Sub
 
+' A DOM element with DataType bin.base64 turns bytes into Base64 text
+' and back, without a document.
+Private Function ToBase64(b() As Byte) As String
+    With CreateObject("MSXML2.DOMDocument").createElement("dummy")
+        .DataType = "bin.base64"
+        .NodeTypedValue = b
+        ToBase64 = .Text
+    End With
+End Function
+
+Private Function FromBase64(ByVal s As String) As Byte()
+    With CreateObject("MSXML2.DOMDocument").createElement("dummy")
+        .DataType = "bin.base64"
+        .Text = s
+        FromBase64 = .NodeTypedValue
+    End With
+End Function
+
+Private Sub Base64Late()
+    Dim b() As Byte, i As Long, s As String
+    b = StrConv("Man", vbFromUnicode)
+    Debug.Print ToBase64(b)
+    b = StrConv("Ma", vbFromUnicode)
+    Debug.Print ToBase64(b)
+    ReDim b(0 To 59)
+    ' The text breaks with a line feed after every 72 characters.
+    s = ToBase64(b)
+    Debug.Print Len(s); InStr(s, vbLf)
+    b = FromBase64("SGVs" & vbLf & "bG8=")
+    For i = 0 To UBound(b)
+        Debug.Print b(i);
+    Next
+    Debug.Print
+End Sub
+
 Private Sub WalkOthers()
     Dim c As Object, v As Variant
     ' For Each over a Collection held in an Object walks Item(1..Count).
@@ -216,5 +251,6 @@ Sub Main()
     DictionaryEarly
     FileSystemLate
     ShellLate
+    Base64Late
     WalkOthers
 End Sub

@@ -19,6 +19,9 @@ procedure DictionaryLate; forward;
 procedure DictionaryEarly; forward;
 procedure FileSystemLate; forward;
 procedure ShellLate; forward;
+function ToBase64(const b: array of Byte; b__lo: LongInt): string; forward;
+function FromBase64(const s: string): TVBByteArray; forward;
+procedure Base64Late; forward;
 procedure WalkOthers; forward;
 
 // Late-bound regular expressions, as CreateObject("VBScript.RegExp") gives.
@@ -1103,6 +1106,76 @@ _X:
   VBErrLeave(_eh);
 end;
 
+// A DOM element with DataType bin.base64 turns bytes into Base64 text
+// and back, without a document.
+function ToBase64(const b: array of Byte; b__lo: LongInt): string;
+var
+  _t1: Variant;
+  _t2: Variant;
+  _t3: Variant;
+begin
+  _t1 := VBLate(VBCreateObject('MSXML2.DOMDocument'), 'createElement', vbCallGet or vbCallMethod, ['dummy']);
+  _t2 := _t1;
+  VBLate(_t2, 'DataType', vbCallLet, ['bin.base64']);
+  VBLate(_t2, 'NodeTypedValue', vbCallLet, [VBArrayToVar(b, b__lo)]);
+  try
+    _t3 := VBLate(_t2, 'Text', vbCallGet, []);
+    Result := VBCStr(_t3);
+  finally
+    _t3 := Unassigned;
+  end;
+  _t1 := Unassigned;
+end;
+
+function FromBase64(const s: string): TVBByteArray;
+var
+  _t1: Variant;
+  _t2: Variant;
+  _t3: Variant;
+  _t4: Variant;
+begin
+  _t1 := VBLate(VBCreateObject('MSXML2.DOMDocument'), 'createElement', vbCallGet or vbCallMethod, ['dummy']);
+  _t2 := _t1;
+  VBLate(_t2, 'DataType', vbCallLet, ['bin.base64']);
+  VBLate(_t2, 'Text', vbCallLet, [s]);
+  try
+    _t3 := VBLate(_t2, 'NodeTypedValue', vbCallGet, []);
+    _t4 := VBLate(_t2, 'NodeTypedValue', vbCallGet, []);
+    Result := _t4;
+  finally
+    _t3 := Unassigned;
+    _t4 := Unassigned;
+  end;
+  _t1 := Unassigned;
+end;
+
+procedure Base64Late;
+var
+  b: TVBByteArray;
+  i: LongInt;
+  s: string;
+  _t1: LongInt;
+begin
+  b := VBAnsiBytes('Man');
+  VBDebugPrint([ToBase64(b, 0)], '');
+  b := VBAnsiBytes('Ma');
+  VBDebugPrint([ToBase64(b, 0)], '');
+  b := nil;
+  System.SetLength(b, 60);
+  // The text breaks with a line feed after every 72 characters.
+  s := ToBase64(b, 0);
+  VBDebugPrint([VBLen(s), VBInStr(s, vbLf)], ';');
+  b := FromBase64('SGVs' + vbLf + 'bG8=');
+  _t1 := System.High(b);
+  i := 0;
+  while i <= _t1 do
+  begin
+    VBDebugPrint([b[i]], ';');
+    i := i + 1;
+  end;
+  VBDebugPrint([], '');
+end;
+
 procedure WalkOthers;
 var
   c: Variant;
@@ -1147,6 +1220,7 @@ begin
   DictionaryEarly();
   FileSystemLate();
   ShellLate();
+  Base64Late();
   WalkOthers();
 end;
 
