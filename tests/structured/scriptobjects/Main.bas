@@ -39,6 +39,15 @@ Private Sub RegExpLate()
     ' A group that took part in no match is Empty in SubMatches.
     re.Pattern = "a(x)?b"
     Debug.Print IsEmpty(re.Execute("ab")(0).SubMatches(0))
+    ' Groups that do not capture (?:...), lazy quantifiers and optional
+    ' groups, as a URL is taken apart.
+    re.Pattern = "^(?:(\w+)://)?([^/:]+)(?::(\d+))?(/.*?)?$"
+    With re.Execute("http://host:8080/a/b")(0).SubMatches
+        Debug.Print .Count; .Item(0); " "; .Item(1); " "; .Item(2); " "; .Item(3)
+    End With
+    With re.Execute("host")(0)
+        Debug.Print .SubMatches(1); IsEmpty(.SubMatches(0)); IsEmpty(.SubMatches(3))
+    End With
     ' No match: an empty collection, and Replace leaves the text alone.
     re.Pattern = "zz"
     Debug.Print re.Execute("abc").Count; re.Replace("abc", "y")

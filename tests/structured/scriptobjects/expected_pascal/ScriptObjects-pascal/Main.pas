@@ -64,6 +64,21 @@ var
   _t32: Variant;
   _t33: Variant;
   _t34: Variant;
+  _t35: Variant;
+  _t36: Variant;
+  _t37: Variant;
+  _t38: Variant;
+  _t39: Variant;
+  _t40: Variant;
+  _t41: Variant;
+  _t42: Variant;
+  _t43: Variant;
+  _t44: Variant;
+  _t45: Variant;
+  _t46: Variant;
+  _t47: Variant;
+  _t48: Variant;
+  _t49: Variant;
 begin
   re := VBCreateObject('VBScript.RegExp');
   VBDebugPrint([VBTypeName(re)], '');
@@ -198,26 +213,65 @@ begin
     _t28 := Unassigned;
     _t29 := Unassigned;
   end;
+  // Groups that do not capture (?:...), lazy quantifiers and optional
+  // groups, as a URL is taken apart.
+  VBLate(re, 'Pattern', vbCallLet, ['^(?:(\w+)://)?([^/:]+)(?::(\d+))?(/.*?)?$']);
+  _t30 := VBLate(re, 'Execute', vbCallGet or vbCallMethod, ['http://host:8080/a/b']);
+  _t31 := VBLate(_t30, '', vbCallGet or vbCallMethod, [SmallInt(0)]);
+  _t32 := VBLate(_t31, 'SubMatches', vbCallGet, []);
+  _t33 := _t32;
+  try
+    _t34 := VBLate(_t33, 'Count', vbCallGet, []);
+    _t35 := VBLate(_t33, 'Item', vbCallGet or vbCallMethod, [SmallInt(0)]);
+    _t36 := VBLate(_t33, 'Item', vbCallGet or vbCallMethod, [SmallInt(1)]);
+    _t37 := VBLate(_t33, 'Item', vbCallGet or vbCallMethod, [SmallInt(2)]);
+    _t38 := VBLate(_t33, 'Item', vbCallGet or vbCallMethod, [SmallInt(3)]);
+    VBDebugPrint([_t34, _t35, ' ', _t36, ' ', _t37, ' ', _t38], ';;;;;;;');
+  finally
+    _t34 := Unassigned;
+    _t35 := Unassigned;
+    _t36 := Unassigned;
+    _t37 := Unassigned;
+    _t38 := Unassigned;
+  end;
+  _t30 := Unassigned;
+  _t31 := Unassigned;
+  _t32 := Unassigned;
+  _t39 := VBLate(re, 'Execute', vbCallGet or vbCallMethod, ['host']);
+  _t40 := VBLate(_t39, '', vbCallGet or vbCallMethod, [SmallInt(0)]);
+  _t41 := _t40;
+  try
+    _t42 := VBLate(_t41, 'SubMatches', vbCallGet or vbCallMethod, [SmallInt(1)]);
+    _t43 := VBLate(_t41, 'SubMatches', vbCallGet or vbCallMethod, [SmallInt(0)]);
+    _t44 := VBLate(_t41, 'SubMatches', vbCallGet or vbCallMethod, [SmallInt(3)]);
+    VBDebugPrint([_t42, VBIsEmpty(_t43), VBIsEmpty(_t44)], ';;');
+  finally
+    _t42 := Unassigned;
+    _t43 := Unassigned;
+    _t44 := Unassigned;
+  end;
+  _t39 := Unassigned;
+  _t40 := Unassigned;
   // No match: an empty collection, and Replace leaves the text alone.
   VBLate(re, 'Pattern', vbCallLet, ['zz']);
   try
-    _t30 := VBLate(re, 'Execute', vbCallGet or vbCallMethod, ['abc']);
-    _t31 := VBLate(_t30, 'Count', vbCallGet, []);
-    _t32 := VBLate(re, 'Replace', vbCallGet or vbCallMethod, ['abc', 'y']);
-    VBDebugPrint([_t31, _t32], ';');
+    _t45 := VBLate(re, 'Execute', vbCallGet or vbCallMethod, ['abc']);
+    _t46 := VBLate(_t45, 'Count', vbCallGet, []);
+    _t47 := VBLate(re, 'Replace', vbCallGet or vbCallMethod, ['abc', 'y']);
+    VBDebugPrint([_t46, _t47], ';');
   finally
-    _t30 := Unassigned;
-    _t31 := Unassigned;
-    _t32 := Unassigned;
+    _t45 := Unassigned;
+    _t46 := Unassigned;
+    _t47 := Unassigned;
   end;
-  _t33 := VBCreateObject('VBScript.RegExp');
-  VBLate(_t33, 'Pattern', vbCallLet, ['\s+']);
-  VBLate(_t33, 'Global', vbCallLet, [True]);
+  _t48 := VBCreateObject('VBScript.RegExp');
+  VBLate(_t48, 'Pattern', vbCallLet, ['\s+']);
+  VBLate(_t48, 'Global', vbCallLet, [True]);
   try
-    _t34 := VBLate(_t33, 'Replace', vbCallGet or vbCallMethod, ['a  b' + vbTab + ' c', ' ']);
-    VBDebugPrint([_t34], '');
+    _t49 := VBLate(_t48, 'Replace', vbCallGet or vbCallMethod, ['a  b' + vbTab + ' c', ' ']);
+    VBDebugPrint([_t49], '');
   finally
-    _t34 := Unassigned;
+    _t49 := Unassigned;
   end;
 end;
 
