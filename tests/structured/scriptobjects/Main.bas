@@ -69,11 +69,12 @@ Private Sub RegExpEarly()
         Debug.Print m.Value; m.FirstIndex;
     Next
     Debug.Print
-    ' An unclosed group is error 5017 (Syntax error in regular expression).
+    ' A bad pattern fails when it is used, not when it is set: an unclosed
+    ' group is VBScript's error 5020.
     On Error Resume Next
     re.Pattern = "(a"
     Debug.Print re.Test("a")
-    Debug.Print Err.Number
+    Debug.Print Err.Number; Err.Description
     On Error GoTo 0
 End Sub
 

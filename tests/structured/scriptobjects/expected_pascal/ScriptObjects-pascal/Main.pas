@@ -356,7 +356,8 @@ begin
   except
     on E: Exception do if not VBTrap(E, _eh, 7) then raise;
   end;
-  // An unclosed group is error 5017 (Syntax error in regular expression).
+  // A bad pattern fails when it is used, not when it is set: an unclosed
+  // group is VBScript's error 5020.
   VBOnError(_eh, -1);
   try
     if VarIsEmpty(re) then re := VBCreateObject('RegExp');
@@ -376,7 +377,7 @@ begin
     on E: Exception do if not VBTrap(E, _eh, 9) then raise;
   end;
   try
-    VBDebugPrint([Err.Number], '');
+    VBDebugPrint([Err.Number, Err.Description], ';');
   except
     on E: Exception do if not VBTrap(E, _eh, 10) then raise;
   end;
