@@ -106,6 +106,10 @@ Private Sub DictionaryLate()
     d.Remove "z"
     d.Key("b") = "bb"
     Debug.Print Join(d.Keys, ",")
+    ' A key removed and added again goes to the end.
+    d.Remove "a"
+    d.Add "a", 1
+    Debug.Print Join(d.Keys, ","); d.Count
     ' A duplicate key is error 457; removing a missing one is 32811.
     On Error Resume Next
     d.Add "a", 5

@@ -425,6 +425,8 @@ var
   _t28: Variant;
   _t29: Variant;
   _t30: Variant;
+  _t31: Variant;
+  _t32: Variant;
   _eh: TVBErrScope;
 begin
   VBErrInit(_eh);
@@ -610,30 +612,38 @@ begin
   except
     on E: Exception do if not VBTrap(E, _eh, 22) then raise;
   end;
+  // A key removed and added again goes to the end.
+  try
+    VBLate(d, 'Remove', vbCallMethod, ['a']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 23) then raise;
+  end;
+  try
+    VBLate(d, 'Add', vbCallMethod, ['a', SmallInt(1)]);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 24) then raise;
+  end;
+  try
+    try
+      _t24 := VBLate(d, 'Keys', vbCallGet, []);
+      _t25 := VBLate(d, 'Count', vbCallGet, []);
+      VBDebugPrint([VBJoin(_t24, ','), _t25], ';');
+    finally
+      _t24 := Unassigned;
+      _t25 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 25) then raise;
+  end;
   // A duplicate key is error 457; removing a missing one is 32811.
   VBOnError(_eh, -1);
   try
     VBLate(d, 'Add', vbCallMethod, ['a', SmallInt(5)]);
   except
-    on E: Exception do if not VBTrap(E, _eh, 23) then raise;
-  end;
-  try
-    VBDebugPrint([Err.Number, Err.Description], ';');
-  except
-    on E: Exception do if not VBTrap(E, _eh, 24) then raise;
-  end;
-  try
-    Err.Clear;
-  except
-    on E: Exception do if not VBTrap(E, _eh, 25) then raise;
-  end;
-  try
-    VBLate(d, 'Remove', vbCallMethod, ['nothere']);
-  except
     on E: Exception do if not VBTrap(E, _eh, 26) then raise;
   end;
   try
-    VBDebugPrint([Err.Number], '');
+    VBDebugPrint([Err.Number, Err.Description], ';');
   except
     on E: Exception do if not VBTrap(E, _eh, 27) then raise;
   end;
@@ -642,103 +652,118 @@ begin
   except
     on E: Exception do if not VBTrap(E, _eh, 28) then raise;
   end;
+  try
+    VBLate(d, 'Remove', vbCallMethod, ['nothere']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 29) then raise;
+  end;
+  try
+    VBDebugPrint([Err.Number], '');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 30) then raise;
+  end;
+  try
+    Err.Clear;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 31) then raise;
+  end;
   VBOnError(_eh, 0);
   // Keys are compared by value and subtype: 1 and "1" are two keys.
   try
     VBLate(d, 'Add', vbCallMethod, [SmallInt(1), 'one']);
   except
-    on E: Exception do if not VBTrap(E, _eh, 29) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 32) then raise;
   end;
   try
     VBLate(d, 'Add', vbCallMethod, ['1', 'text one']);
   except
-    on E: Exception do if not VBTrap(E, _eh, 30) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 33) then raise;
   end;
   try
     try
-      _t24 := VBLate(d, '', vbCallGet or vbCallMethod, [SmallInt(1)]);
-      _t25 := VBLate(d, '', vbCallGet or vbCallMethod, ['1']);
-      VBDebugPrint([_t24, ' / ', _t25], ';;');
-    finally
-      _t24 := Unassigned;
-      _t25 := Unassigned;
-    end;
-  except
-    on E: Exception do if not VBTrap(E, _eh, 31) then raise;
-  end;
-  try
-    VBLate(d, 'RemoveAll', vbCallMethod, []);
-  except
-    on E: Exception do if not VBTrap(E, _eh, 32) then raise;
-  end;
-  try
-    try
-      _t26 := VBLate(d, 'Count', vbCallGet, []);
-      _t27 := VBLate(d, 'Keys', vbCallGet, []);
-      VBDebugPrint([_t26, VBUBound(_t27, 1)], ';');
+      _t26 := VBLate(d, '', vbCallGet or vbCallMethod, [SmallInt(1)]);
+      _t27 := VBLate(d, '', vbCallGet or vbCallMethod, ['1']);
+      VBDebugPrint([_t26, ' / ', _t27], ';;');
     finally
       _t26 := Unassigned;
       _t27 := Unassigned;
     end;
   except
-    on E: Exception do if not VBTrap(E, _eh, 33) then raise;
-  end;
-  // TextCompare (set while empty) ignores case.
-  try
-    VBLate(d, 'CompareMode', vbCallLet, [vbTextCompare]);
-  except
     on E: Exception do if not VBTrap(E, _eh, 34) then raise;
   end;
   try
-    VBLate(d, 'Add', vbCallMethod, ['Key', SmallInt(1)]);
+    VBLate(d, 'RemoveAll', vbCallMethod, []);
   except
     on E: Exception do if not VBTrap(E, _eh, 35) then raise;
   end;
   try
     try
-      _t28 := VBLate(d, 'Exists', vbCallGet or vbCallMethod, ['KEY']);
-      VBDebugPrint([_t28], '');
+      _t28 := VBLate(d, 'Count', vbCallGet, []);
+      _t29 := VBLate(d, 'Keys', vbCallGet, []);
+      VBDebugPrint([_t28, VBUBound(_t29, 1)], ';');
     finally
       _t28 := Unassigned;
+      _t29 := Unassigned;
     end;
   except
     on E: Exception do if not VBTrap(E, _eh, 36) then raise;
   end;
-  // Objects are held by reference.
+  // TextCompare (set while empty) ignores case.
   try
-    inner := VBCreateObject('Scripting.Dictionary');
+    VBLate(d, 'CompareMode', vbCallLet, [vbTextCompare]);
   except
     on E: Exception do if not VBTrap(E, _eh, 37) then raise;
   end;
   try
-    VBLate(inner, '', vbCallLet, ['x', SmallInt(1)]);
+    VBLate(d, 'Add', vbCallMethod, ['Key', SmallInt(1)]);
   except
     on E: Exception do if not VBTrap(E, _eh, 38) then raise;
   end;
   try
-    VBLate(d, 'Add', vbCallMethod, ['inner', inner]);
-  except
-    on E: Exception do if not VBTrap(E, _eh, 39) then raise;
-  end;
-  try
     try
-      _t29 := VBLate(d, '', vbCallGet or vbCallMethod, ['inner']);
-      VBLate(_t29, '', vbCallLet, ['x', SmallInt(42)]);
-    finally
-      _t29 := Unassigned;
-    end;
-  except
-    on E: Exception do if not VBTrap(E, _eh, 40) then raise;
-  end;
-  try
-    try
-      _t30 := VBLate(inner, '', vbCallGet or vbCallMethod, ['x']);
+      _t30 := VBLate(d, 'Exists', vbCallGet or vbCallMethod, ['KEY']);
       VBDebugPrint([_t30], '');
     finally
       _t30 := Unassigned;
     end;
   except
+    on E: Exception do if not VBTrap(E, _eh, 39) then raise;
+  end;
+  // Objects are held by reference.
+  try
+    inner := VBCreateObject('Scripting.Dictionary');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 40) then raise;
+  end;
+  try
+    VBLate(inner, '', vbCallLet, ['x', SmallInt(1)]);
+  except
     on E: Exception do if not VBTrap(E, _eh, 41) then raise;
+  end;
+  try
+    VBLate(d, 'Add', vbCallMethod, ['inner', inner]);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 42) then raise;
+  end;
+  try
+    try
+      _t31 := VBLate(d, '', vbCallGet or vbCallMethod, ['inner']);
+      VBLate(_t31, '', vbCallLet, ['x', SmallInt(42)]);
+    finally
+      _t31 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 43) then raise;
+  end;
+  try
+    try
+      _t32 := VBLate(inner, '', vbCallGet or vbCallMethod, ['x']);
+      VBDebugPrint([_t32], '');
+    finally
+      _t32 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 44) then raise;
   end;
   goto _X;
 _X:
