@@ -180,6 +180,11 @@ Private Sub FileSystemLate()
     ts.WriteLine "more"
     ts.Close
     Debug.Print Len(fso.OpenTextFile(App.Path & "\fso.txt").ReadAll)
+    ' Read(n) gives fewer characters at the end of the file.
+    Set ts = fso.OpenTextFile(App.Path & "\fso.txt")
+    ts.SkipLine
+    Debug.Print "[" & ts.Read(3) & "]"; Len(ts.Read(100))
+    ts.Close
     fso.DeleteFile App.Path & "\fso.txt"
     On Error Resume Next
     ' A missing file: 53 (File not found), a missing folder: 76.

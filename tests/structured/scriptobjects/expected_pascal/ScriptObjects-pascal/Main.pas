@@ -833,6 +833,10 @@ var
   _t24: Variant;
   _t25: Variant;
   _t26: Variant;
+  _t27: Variant;
+  _t28: Variant;
+  _t29: Variant;
+  _t30: Variant;
   _eh: TVBErrScope;
 begin
   n := 0;
@@ -1040,27 +1044,17 @@ begin
   end;
   try
     try
-      _t21 := VBLate(fso, 'OpenTextFile', vbCallGet or vbCallMethod, [VBAppPath + '\fso.txt']);
-      _t22 := VBLate(_t21, 'ReadAll', vbCallGet, []);
       _t23 := VBLate(fso, 'OpenTextFile', vbCallGet or vbCallMethod, [VBAppPath + '\fso.txt']);
       _t24 := VBLate(_t23, 'ReadAll', vbCallGet, []);
       VBDebugPrint([VBLen(_t24)], '');
     finally
-      _t21 := Unassigned;
-      _t22 := Unassigned;
       _t23 := Unassigned;
       _t24 := Unassigned;
     end;
   except
     on E: Exception do if not VBTrap(E, _eh, 24) then raise;
   end;
-  try
-    VBLate(fso, 'DeleteFile', vbCallMethod, [VBAppPath + '\fso.txt']);
-  except
-    on E: Exception do if not VBTrap(E, _eh, 25) then raise;
-  end;
-  VBOnError(_eh, -1);
-  // A missing file: 53 (File not found), a missing folder: 76.
+  // Read(n) gives fewer characters at the end of the file.
   try
     try
       _t25 := VBLate(fso, 'OpenTextFile', vbCallGet or vbCallMethod, [VBAppPath + '\fso.txt']);
@@ -1069,37 +1063,76 @@ begin
       _t25 := Unassigned;
     end;
   except
+    on E: Exception do if not VBTrap(E, _eh, 25) then raise;
+  end;
+  try
+    VBLate(ts, 'SkipLine', vbCallMethod, []);
+  except
     on E: Exception do if not VBTrap(E, _eh, 26) then raise;
   end;
   try
-    VBDebugPrint([Err.Number], ';');
+    try
+      _t26 := VBLate(ts, 'Read', vbCallGet or vbCallMethod, [SmallInt(3)]);
+      _t28 := VBLate(ts, 'Read', vbCallGet or vbCallMethod, [SmallInt(100)]);
+      VBDebugPrint(['[' + VBConcatText(_t26) + ']', VBLen(_t28)], ';');
+    finally
+      _t26 := Unassigned;
+      _t28 := Unassigned;
+    end;
   except
     on E: Exception do if not VBTrap(E, _eh, 27) then raise;
   end;
   try
-    Err.Clear;
+    VBLate(ts, 'Close', vbCallMethod, []);
   except
     on E: Exception do if not VBTrap(E, _eh, 28) then raise;
   end;
   try
-    try
-      _t26 := VBLate(fso, 'GetFolder', vbCallGet or vbCallMethod, [VBAppPath + '\nosuch']);
-      f := _t26;
-    finally
-      _t26 := Unassigned;
-    end;
+    VBLate(fso, 'DeleteFile', vbCallMethod, [VBAppPath + '\fso.txt']);
   except
     on E: Exception do if not VBTrap(E, _eh, 29) then raise;
   end;
+  VBOnError(_eh, -1);
+  // A missing file: 53 (File not found), a missing folder: 76.
   try
-    VBDebugPrint([Err.Number], '');
+    try
+      _t29 := VBLate(fso, 'OpenTextFile', vbCallGet or vbCallMethod, [VBAppPath + '\fso.txt']);
+      ts := _t29;
+    finally
+      _t29 := Unassigned;
+    end;
   except
     on E: Exception do if not VBTrap(E, _eh, 30) then raise;
   end;
   try
-    Err.Clear;
+    VBDebugPrint([Err.Number], ';');
   except
     on E: Exception do if not VBTrap(E, _eh, 31) then raise;
+  end;
+  try
+    Err.Clear;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 32) then raise;
+  end;
+  try
+    try
+      _t30 := VBLate(fso, 'GetFolder', vbCallGet or vbCallMethod, [VBAppPath + '\nosuch']);
+      f := _t30;
+    finally
+      _t30 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 33) then raise;
+  end;
+  try
+    VBDebugPrint([Err.Number], '');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 34) then raise;
+  end;
+  try
+    Err.Clear;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 35) then raise;
   end;
   VBOnError(_eh, 0);
   goto _X;
