@@ -901,6 +901,18 @@ std::string UnitWriter::LateDispatch() {
              PascalStringLiteral(DecodeCodePage(upper, options_.code_page)) +
              " then\n  begin\n" + code + "    Exit;\n  end;\n";
   }
+  // The default member answers to the name "" (obj(i), CStr(obj)).
+  std::string default_name;
+  if (auto it = cls.symbols.find(cls.default_member);
+      !cls.default_member.empty() && it != cls.symbols.end() &&
+      it->second.member_public) {
+    std::string upper = it->second.name;
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    default_name = "  if _Name = '' then\n    _Name := " +
+                   PascalStringLiteral(DecodeCodePage(upper, options_.code_page)) +
+                   ";\n";
+  }
   std::string vars = "  _Name: string;\n";
   for (const auto& t : fn_.temps)
     vars += "  " + t.first + ": " + t.second + ";\n";
@@ -909,7 +921,7 @@ std::string UnitWriter::LateDispatch() {
          "  const Args: array of Variant): Variant;\nvar\n" +
          vars +
          "begin\n  Result := Unassigned;\n  _Name := UpperCase(Name);\n" +
-         cases +
+         default_name + cases +
          "  Result := inherited VBInvoke(Name, CallType, Args);\nend;\n\n";
 }
 
