@@ -18,6 +18,12 @@
 
 namespace quorlan::pascal::internal {
 
+Value UnitWriter::AutoNewIndexed(Value base) {
+  // x(k) on x As New Collection is x.Item(k): x is made first. An array's
+  // elements are made one by one (AutoNew of the element).
+  return base.type.IsArray() ? base : AutoNew(base);
+}
+
 Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
   if (!c.callee) return Invalid(e.pos, "call without a name");
   if (Value form_value; FormValue(e, &form_value)) return form_value;
@@ -35,7 +41,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       if (!l->type.IsArray() && MadeByName(*c.callee))
         return LateCall(base, "", c.arguments, "vbCallGet or vbCallMethod",
                         nullptr);
-      return AutoNew(Index(base, c.arguments));
+      return AutoNew(Index(AutoNewIndexed(base), c.arguments));
     }
     if (fn_.symbol && fn_.lower == Lower(n->name))
       return CallProcedure(*fn_.symbol, c.arguments, e.pos, false);
@@ -49,7 +55,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
         if (!s->type.IsArray() && MadeByName(*c.callee))
           return LateCall(base, "", c.arguments, "vbCallGet or vbCallMethod",
                           nullptr);
-        return AutoNew(Index(base, c.arguments));
+        return AutoNew(Index(AutoNewIndexed(base), c.arguments));
       }
       return Invalid(e.pos, n->name + " cannot be called");
     }
@@ -219,8 +225,10 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       std::string list = "[";
       for (size_t k = 0; k < rest.size(); ++k) {
         if (k) list += ", ";
-        list +=
-            rest[k]->value ? ToVariantText(Expr(*rest[k]->value)) : "VBMissing";
+        // An object (New Collection, a class's object) goes in the
+        // Variant that holds it, as in a late call's list.
+        list += rest[k]->value ? LateArgumentText(Expr(*rest[k]->value))
+                               : "VBMissing";
       }
       texts.push_back(list + "]");
       continue;

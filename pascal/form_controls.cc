@@ -57,6 +57,17 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
                       (is_form ? std::string("Self")
                                : EscapeIdentifier(forms::ComponentName(c))) +
                       ", " + Literal(tag->value.text) + ");";
+        // A bar whose Min exceeds its Max gets VB's ends back (the form
+        // file holds them in the library's order).
+        if (!is_form && (EqualsIgnoringAsciiCase(c.class_name, "HScrollBar") ||
+                         EqualsIgnoringAsciiCase(c.class_name, "VScrollBar"))) {
+          int64_t lo = c.Integer("Min", 0), hi = c.Integer("Max", 32767);
+          if (lo > hi)
+            prologue += "\n  VBSetScrollRange(" +
+                        EscapeIdentifier(forms::ComponentName(c)) + ", " +
+                        std::to_string(lo) + ", " + std::to_string(hi) +
+                        ", " + std::to_string(c.Integer("Value", 0)) + ");";
+        }
         for (const forms::Control& child : c.children) tags(child, false);
       };
   tags(form_model_->form, true);

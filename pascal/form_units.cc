@@ -395,11 +395,11 @@ constexpr MemberRow kMembers[] = {
     // OptionButton's is a Boolean; a scroll bar's its position.
     {"value", kCheckBox, "VBCheckValue(%c)", "VBSetCheckValue(%c, %v)", kI},
     {"value", kOption, "%c.Checked", "%c.Checked := %v", kB},
-    {"value", kScrollBar, "%c.Position", "%c.Position := %v", kI},
+    {"value", kScrollBar, "VBScrollValue(%c)", "VBSetScrollValue(%c, %v)", kI},
     // A CommandButton's Value set to True clicks it (its Click runs).
     {"value", kButton, "False", "if %v then %c.Click", kB},
-    {"min", kScrollBar, "%c.Min", "%c.Min := %v", kI},
-    {"max", kScrollBar, "%c.Max", "%c.Max := %v", kI},
+    {"min", kScrollBar, "VBScrollMin(%c)", "VBSetScrollMin(%c, %v)", kI},
+    {"max", kScrollBar, "VBScrollMax(%c)", "VBSetScrollMax(%c, %v)", kI},
     {"smallchange", kScrollBar, "%c.SmallChange", "%c.SmallChange := %v", kI},
     {"largechange", kScrollBar, "%c.LargeChange", "%c.LargeChange := %v", kI},
     {"checked", kMenu, "%c.Checked", "%c.Checked := %v", kB},

@@ -54,6 +54,7 @@ const
 {$I inputh.inc}
 {$I coloursh.inc}
 {$I valuesh.inc}
+{$I scrollbarsh.inc}
 {$I controlarraysh.inc}
 {$I picturesh.inc}
 {$I drawingh.inc}
@@ -75,6 +76,7 @@ uses
 {$I input.inc}
 {$I colours.inc}
 {$I values.inc}
+{$I scrollbars.inc}
 {$I controlarrays.inc}
 {$I pictures.inc}
 {$I drawing.inc}
