@@ -257,6 +257,19 @@ Private Sub WalkOthers()
         Debug.Print v;
     Next
     Debug.Print
+    ' A Variant holding an array of two dimensions: the first index goes
+    ' fastest, as the elements lie in memory.
+    Dim grid(1 To 2, 1 To 3) As Integer, g As Variant, i As Integer, j As Integer
+    For i = 1 To 2
+        For j = 1 To 3
+            grid(i, j) = i * 10 + j
+        Next
+    Next
+    g = grid
+    For Each v In g
+        Debug.Print v;
+    Next
+    Debug.Print
     ' An unknown ProgID is still 429.
     On Error Resume Next
     Set c = CreateObject("Scripting.NoSuch")

@@ -1293,11 +1293,24 @@ procedure WalkOthers;
 var
   c: Variant;
   v: Variant;
+  grid: array[1..2, 1..3] of SmallInt;
+  g: Variant;
+  i: SmallInt;
+  j: SmallInt;
   _t1: IVBCollection;
   _t2: LongInt;
   _t3: Variant;
   _t4: Variant;
+  _t5: Variant;
+  _t6: LongInt;
+  _t7: LongInt;
+  _t8: LongInt;
+  _t9: Variant;
+  _t10: Variant;
 begin
+  FillChar(grid, SizeOf(grid), 0);
+  i := 0;
+  j := 0;
   // For Each over a Collection held in an Object walks Item(1..Count).
   _t1 := TVBCollection.Create;
   VBSetVariantObject(c, _t1);
@@ -1310,6 +1323,28 @@ begin
     VBDebugPrint([v], ';');
   end;
   _t3 := Unassigned;
+  VBDebugPrint([], '');
+  // A Variant holding an array of two dimensions: the first index goes
+  // fastest, as the elements lie in memory.
+  for i := 1 to 2 do
+  begin
+    for j := 1 to 3 do
+      grid[i, j] := VBCInt(i * 10 + j);
+  end;
+  try
+    _t5 := VarArrayCreate([1, 2, 1, 3], varSmallint);
+    for _t6 := 1 to 2 do for _t7 := 1 to 3 do _t5[_t6, _t7] := grid[_t6, _t7];
+    g := _t5;
+  finally
+    _t5 := Unassigned;
+  end;
+  _t9 := g;
+  for _t8 := VBEachLow(_t9) to VBEachHigh(_t9) do
+  begin
+    _t10 := VBEachItem(_t9, _t8); v := _t10; _t10 := Unassigned;
+    VBDebugPrint([v], ';');
+  end;
+  _t9 := Unassigned;
   VBDebugPrint([], '');
   // An unknown ProgID is still 429.
   Err.Clear;
