@@ -185,7 +185,23 @@ Private Sub FileSystemLate()
     ts.SkipLine
     Debug.Print "[" & ts.Read(3) & "]"; Len(ts.Read(100))
     ts.Close
+    ' CopyFile overwrites unless told not to; MoveFile never does.
+    fso.CopyFile App.Path & "\fso.txt", App.Path & "\copy.txt"
+    fso.CopyFile App.Path & "\fso.txt", App.Path & "\copy.txt"
+    On Error Resume Next
+    fso.CopyFile App.Path & "\fso.txt", App.Path & "\copy.txt", False
+    Debug.Print Err.Number;
+    Err.Clear
+    fso.MoveFile App.Path & "\copy.txt", App.Path & "\fso.txt"
+    Debug.Print Err.Number;
+    Err.Clear
+    On Error GoTo 0
+    fso.MoveFile App.Path & "\copy.txt", App.Path & "\moved.txt"
+    Debug.Print fso.FileExists(App.Path & "\copy.txt"); fso.GetFile(App.Path & "\moved.txt").Size
+    fso.DeleteFile App.Path & "\moved.txt"
     fso.DeleteFile App.Path & "\fso.txt"
+    ' GetTempName is "rad" and five hexadecimal digits, ".tmp".
+    Debug.Print Len(fso.GetTempName); Right(fso.GetTempName, 4); fso.FolderExists(fso.GetSpecialFolder(2).Path)
     On Error Resume Next
     ' A missing file: 53 (File not found), a missing folder: 76.
     Set ts = fso.OpenTextFile(App.Path & "\fso.txt")

@@ -837,6 +837,15 @@ var
   _t28: Variant;
   _t29: Variant;
   _t30: Variant;
+  _t31: Variant;
+  _t32: Variant;
+  _t33: Variant;
+  _t34: Variant;
+  _t35: Variant;
+  _t36: Variant;
+  _t37: Variant;
+  _t38: Variant;
+  _t39: Variant;
   _eh: TVBErrScope;
 begin
   n := 0;
@@ -1087,52 +1096,138 @@ begin
   except
     on E: Exception do if not VBTrap(E, _eh, 28) then raise;
   end;
+  // CopyFile overwrites unless told not to; MoveFile never does.
+  try
+    VBLate(fso, 'CopyFile', vbCallMethod, [VBAppPath + '\fso.txt', VBAppPath + '\copy.txt']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 29) then raise;
+  end;
+  try
+    VBLate(fso, 'CopyFile', vbCallMethod, [VBAppPath + '\fso.txt', VBAppPath + '\copy.txt']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 30) then raise;
+  end;
+  VBOnError(_eh, -1);
+  try
+    VBLate(fso, 'CopyFile', vbCallMethod, [VBAppPath + '\fso.txt', VBAppPath + '\copy.txt', False]);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 31) then raise;
+  end;
+  try
+    VBDebugPrint([Err.Number], ';');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 32) then raise;
+  end;
+  try
+    Err.Clear;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 33) then raise;
+  end;
+  try
+    VBLate(fso, 'MoveFile', vbCallMethod, [VBAppPath + '\copy.txt', VBAppPath + '\fso.txt']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 34) then raise;
+  end;
+  try
+    VBDebugPrint([Err.Number], ';');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 35) then raise;
+  end;
+  try
+    Err.Clear;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 36) then raise;
+  end;
+  VBOnError(_eh, 0);
+  try
+    VBLate(fso, 'MoveFile', vbCallMethod, [VBAppPath + '\copy.txt', VBAppPath + '\moved.txt']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 37) then raise;
+  end;
+  try
+    try
+      _t29 := VBLate(fso, 'FileExists', vbCallGet or vbCallMethod, [VBAppPath + '\copy.txt']);
+      _t30 := VBLate(fso, 'GetFile', vbCallGet or vbCallMethod, [VBAppPath + '\moved.txt']);
+      _t31 := VBLate(_t30, 'Size', vbCallGet, []);
+      VBDebugPrint([_t29, _t31], ';');
+    finally
+      _t29 := Unassigned;
+      _t30 := Unassigned;
+      _t31 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 38) then raise;
+  end;
+  try
+    VBLate(fso, 'DeleteFile', vbCallMethod, [VBAppPath + '\moved.txt']);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 39) then raise;
+  end;
   try
     VBLate(fso, 'DeleteFile', vbCallMethod, [VBAppPath + '\fso.txt']);
   except
-    on E: Exception do if not VBTrap(E, _eh, 29) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 40) then raise;
+  end;
+  // GetTempName is "rad" and five hexadecimal digits, ".tmp".
+  try
+    try
+      _t33 := VBLate(fso, 'GetTempName', vbCallGet, []);
+      _t34 := VBLate(fso, 'GetTempName', vbCallGet, []);
+      _t35 := VBLate(fso, 'GetSpecialFolder', vbCallGet or vbCallMethod, [SmallInt(2)]);
+      _t36 := VBLate(_t35, 'Path', vbCallGet, []);
+      _t37 := VBLate(fso, 'FolderExists', vbCallGet or vbCallMethod, [_t36]);
+      VBDebugPrint([VBLen(_t33), VBRight(VBCStr(_t34), 4), _t37], ';;');
+    finally
+      _t33 := Unassigned;
+      _t34 := Unassigned;
+      _t35 := Unassigned;
+      _t36 := Unassigned;
+      _t37 := Unassigned;
+    end;
+  except
+    on E: Exception do if not VBTrap(E, _eh, 41) then raise;
   end;
   VBOnError(_eh, -1);
   // A missing file: 53 (File not found), a missing folder: 76.
   try
     try
-      _t29 := VBLate(fso, 'OpenTextFile', vbCallGet or vbCallMethod, [VBAppPath + '\fso.txt']);
-      ts := _t29;
+      _t38 := VBLate(fso, 'OpenTextFile', vbCallGet or vbCallMethod, [VBAppPath + '\fso.txt']);
+      ts := _t38;
     finally
-      _t29 := Unassigned;
+      _t38 := Unassigned;
     end;
   except
-    on E: Exception do if not VBTrap(E, _eh, 30) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 42) then raise;
   end;
   try
     VBDebugPrint([Err.Number], ';');
   except
-    on E: Exception do if not VBTrap(E, _eh, 31) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 43) then raise;
   end;
   try
     Err.Clear;
   except
-    on E: Exception do if not VBTrap(E, _eh, 32) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 44) then raise;
   end;
   try
     try
-      _t30 := VBLate(fso, 'GetFolder', vbCallGet or vbCallMethod, [VBAppPath + '\nosuch']);
-      f := _t30;
+      _t39 := VBLate(fso, 'GetFolder', vbCallGet or vbCallMethod, [VBAppPath + '\nosuch']);
+      f := _t39;
     finally
-      _t30 := Unassigned;
+      _t39 := Unassigned;
     end;
   except
-    on E: Exception do if not VBTrap(E, _eh, 33) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 45) then raise;
   end;
   try
     VBDebugPrint([Err.Number], '');
   except
-    on E: Exception do if not VBTrap(E, _eh, 34) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 46) then raise;
   end;
   try
     Err.Clear;
   except
-    on E: Exception do if not VBTrap(E, _eh, 35) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 47) then raise;
   end;
   VBOnError(_eh, 0);
   goto _X;
