@@ -1340,7 +1340,6 @@ var
   _t1: Variant;
   _t2: Variant;
   _t3: Variant;
-  _t4: Variant;
 begin
   _t1 := VBLate(VBCreateObject('MSXML2.DOMDocument'), 'createElement', vbCallGet or vbCallMethod, ['dummy']);
   _t2 := _t1;
@@ -1348,11 +1347,9 @@ begin
   VBLate(_t2, 'Text', vbCallLet, [s]);
   try
     _t3 := VBLate(_t2, 'NodeTypedValue', vbCallGet, []);
-    _t4 := VBLate(_t2, 'NodeTypedValue', vbCallGet, []);
-    Result := _t4;
+    Result := VBVarToBytes(_t3);
   finally
     _t3 := Unassigned;
-    _t4 := Unassigned;
   end;
   _t1 := Unassigned;
 end;
