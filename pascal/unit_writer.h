@@ -743,6 +743,9 @@ class UnitWriter {
 
   // ---- the module being written and the names it sees
   const vb6::Module& module_;
+  // The variables MadeByName finds Set to CreateObject's result (lower
+  // case), gathered on first use.
+  std::optional<std::set<std::string>> by_name_sets_;
   ConditionalMap cc_{module_};  // the module's #If blocks
   const SymbolTable& symbols_;
   const ModuleSymbols* own_ = nullptr;  // this module's symbols
@@ -997,6 +1000,12 @@ class UnitWriter {
                 std::string* init) const;
   std::string LateDispatch();
   bool IsLateObject(const TypeInfo& t) const;
+  /// True when e is what CreateObject or GetObject gives, or a variable
+  /// of the module that is Set to it: called late in any project.
+  bool MadeByName(const Expression& e);
+  /// True when v(args) is v's default member called late (an Object, or
+  /// what a late call gave), not an array's element.
+  bool IsDefaultMemberBase(const Value& v) const;
   std::optional<Value> LateBase(const vb6::MemberExpr& m);
   // The object of obj.Member(args) when obj's type is known only once it
   // is written, and it is a Variant or Object (a name declared nowhere, a
