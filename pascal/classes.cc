@@ -247,7 +247,12 @@ std::optional<TypeInfo> UnitWriter::StaticType(const Expression& e,
   if (depth > 200) return std::nullopt;
   if (const auto* n = std::get_if<vb6::NewExpr>(&e.node)) {
     const ModuleSymbols* cls = symbols_.FindClass(n->type_name);
-    if (cls == nullptr) return std::nullopt;
+    if (cls == nullptr) {
+      TypeInfo t = ScalarType(VbType::kObject);
+      t.name = n->type_name;
+      if (symbols_.MarkFormType(&t)) return t;
+      return std::nullopt;
+    }
     TypeInfo t = ScalarType(VbType::kObject);
     t.name = cls->name;
     t.is_class = true;
@@ -306,6 +311,15 @@ Value UnitWriter::AutoNew(Value v) {
   // Dim x As New Foo: every use of x makes the object when there is none.
   if (!v.type.auto_new || no_auto_ || !v.lvalue) return v;
   const ModuleSymbols* cls = ClassOf(v.type);
+  if (cls == nullptr && !v.type.form.empty()) {
+    // Dim f As New frmX: a new instance on first use.
+    if (const FormInfo* form = symbols_.FindForm(v.type.form)) {
+      pre_.push_back("if " + v.text + " = nil then " + v.text + " := " +
+                     NewFormInstance(*form).text);
+      v.type.auto_new = false;
+    }
+    return v;
+  }
   if (cls == nullptr) {
     // A library's class: making it on first use fails as New does.
     if (v.type.base == VbType::kObject && !v.type.name.empty()) {
@@ -337,7 +351,11 @@ Value UnitWriter::NewLibraryObject(const std::string& name) {
 Value UnitWriter::NewObject(const vb6::Position& /*pos*/,
                             const std::string& name) {
   const ModuleSymbols* cls = symbols_.FindClass(name);
-  if (cls == nullptr) return NewLibraryObject(name);
+  if (cls == nullptr) {
+    if (const FormInfo* form = symbols_.FindForm(name))
+      return NewFormInstance(*form);
+    return NewLibraryObject(name);
+  }
   used_units_.insert(Lower(cls->name));
   TypeInfo t = ScalarType(VbType::kObject);
   t.name = cls->name;
@@ -909,7 +927,7 @@ std::optional<Value> UnitWriter::LateBase(const vb6::MemberExpr& m) {
     return fn_.with_objects.back();
   }
   std::optional<TypeInfo> t = StaticType(*m.object);
-  if (!t || !IsLateObject(*t)) return std::nullopt;
+  if (!t || !IsLateObject(*t) || !t->form.empty()) return std::nullopt;
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
   bool was_failed = failed_;
   Value base = Expr(*m.object);

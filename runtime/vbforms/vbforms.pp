@@ -59,6 +59,7 @@ const
 {$I drawingh.inc}
 {$I cursorsh.inc}
 {$I formsh.inc}
+{$I forminstancesh.inc}
 {$I usercontrolh.inc}
 {$I winapih.inc}
 {$I commoncontrolsh.inc}
@@ -80,6 +81,7 @@ uses
 {$I drawing.inc}
 {$I cursors.inc}
 {$I forms.inc}
+{$I forminstances.inc}
 {$I usercontrol.inc}
 {$I winapi.inc}
 {$I dialogs.inc}
@@ -101,5 +103,6 @@ finalization
   GProgramEnd.Free;
   FreeAndNil(GTags);
   FreeAndNil(GLoaded);
+  FreeAndNil(GNewForms);
   FreeCommonControlExtras;
 end.

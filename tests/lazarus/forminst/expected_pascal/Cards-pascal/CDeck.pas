@@ -1,0 +1,99 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit CDeck;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, VBRuntime, VBForms, ProjectClasses;
+
+type
+  TCDeck = class(TVBObject, ICDeck)
+  private
+    mCard: TForm;
+    procedure Class_Initialize;
+  public
+    constructor Create;
+    destructor Destroy; override;
+    /// Dim x As New CDeck: makes the object on first use.
+    class procedure Auto(var Ref: ICDeck); static;
+    function VBInvoke(const Name: string; CallType: Integer;
+      const Args: array of Variant): Variant; override;
+    procedure Deal(Title: string; Value: string);
+    function Get_Card: TForm;
+  end;
+
+
+implementation
+
+uses
+  frmCard;
+
+function TCDeck.VBInvoke(const Name: string; CallType: Integer;
+  const Args: array of Variant): Variant;
+var
+  _Name: string;
+  _t1: string;
+  _t2: string;
+begin
+  Result := Unassigned;
+  _Name := UpperCase(Name);
+  if _Name = 'DEAL' then
+  begin
+    _t1 := VBCStr(VBArgOf(Args, 0));
+    _t2 := VBCStr(VBArgOf(Args, 1));
+    Deal(_t1, _t2);
+    Exit;
+  end;
+  if _Name = 'CARD' then
+  begin
+    Result := VBComponentVariant(Get_Card);
+    Exit;
+  end;
+  Result := inherited VBInvoke(Name, CallType, Args);
+end;
+
+constructor TCDeck.Create;
+begin
+  inherited Create;
+  Class_Initialize;
+end;
+
+destructor TCDeck.Destroy;
+begin
+  inherited Destroy;
+end;
+
+class procedure TCDeck.Auto(var Ref: ICDeck);
+begin
+  if Ref = nil then
+    Ref := TCDeck.Create;
+end;
+
+// A class holding a form of its own, as a class holds any object.
+procedure TCDeck.Class_Initialize;
+begin
+  mCard := VBNewForm(TfrmCard);
+end;
+
+procedure TCDeck.Deal(Title: string; Value: string);
+var
+  _Self: IInterface;
+begin
+  _Self := VBHoldSelf;
+  frmCard.Asked := VBCInt(frmCard.Asked + 1);
+  TfrmCard(mCard).Me__Fill(Title, Value);
+  VBShowForm(TfrmCard(mCard));
+end;
+
+function TCDeck.Get_Card: TForm;
+var
+  _Self: IInterface;
+begin
+  _Self := VBHoldSelf;
+  Result := mCard;
+end;
+
+end.

@@ -1,0 +1,131 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit frmCard;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, VBRuntime, VBForms, ProjectClasses;
+
+type
+  TfrmCard = class(TVBForm)
+    cmdTell: TButton;
+    lblValue: TLabel;
+    procedure FormCreate(Sender: TObject);
+    procedure cmdTellClick(Sender: TObject);
+    procedure Me__Fill(const Title: string; const Value: string);
+    function Me__Describe: string;
+  end;
+
+var
+  frmCard: TfrmCard;
+
+/// The form, made on first use.
+function frmCard__Form: TfrmCard;
+
+// How many cards a deck asks for (all instances share the module's
+// variables here).
+var
+  Asked: SmallInt;
+procedure Fill(const Title: string; const Value: string);
+function Describe: string;
+
+implementation
+
+uses
+  modCards;
+
+{$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}
+
+procedure Form_Load; forward;
+procedure cmdTell_Click; forward;
+
+// Me is the instance the code runs on: each New card loads apart.
+procedure Form_Load;
+begin
+  LogLine('Load ' + frmCard.Caption);
+end;
+
+// Called on an instance: Me is that card, placed apart from the others.
+procedure Fill(const Title: string; const Value: string);
+begin
+  frmCard.Caption := Title;
+  VBSetTop(frmCard, 2000 * VBVal(Value));
+  frmCard.lblValue.Caption := Value;
+end;
+
+function Describe: string;
+begin
+  Result := frmCard.Caption + '=' + frmCard.lblValue.Caption;
+end;
+
+// Clicked on one card: its own caption and label.
+procedure cmdTell_Click;
+begin
+  LogLine('Tell ' + Describe());
+end;
+
+
+procedure TfrmCard.FormCreate(Sender: TObject);
+var
+  _Me: TfrmCard;
+begin
+  _Me := frmCard;
+  frmCard := Self;
+  try
+    Form_Load;
+  finally
+    if VBMadeByNew(Self) then
+      frmCard := _Me;
+  end;
+end;
+
+procedure TfrmCard.cmdTellClick(Sender: TObject);
+var
+  _Me: TfrmCard;
+begin
+  _Me := frmCard;
+  frmCard := Self;
+  try
+    cmdTell_Click;
+  finally
+    frmCard := _Me;
+  end;
+end;
+
+procedure TfrmCard.Me__Fill(const Title: string; const Value: string);
+var
+  _Me: TfrmCard;
+begin
+  _Me := frmCard;
+  frmCard := Self;
+  try
+    Fill(Title, Value);
+  finally
+    frmCard := _Me;
+  end;
+end;
+
+function TfrmCard.Me__Describe: string;
+var
+  _Me: TfrmCard;
+begin
+  _Me := frmCard;
+  frmCard := Self;
+  try
+    Result := Describe;
+  finally
+    frmCard := _Me;
+  end;
+end;
+
+function frmCard__Form: TfrmCard;
+begin
+  if frmCard = nil then
+    Application.CreateForm(TfrmCard, frmCard);
+  Result := frmCard;
+end;
+
+end.

@@ -1,0 +1,114 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+{$B+}
+{$R+}{$Q+}
+{$A4}
+unit frmMain;
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, VBRuntime, VBForms, ProjectClasses;
+
+type
+  TfrmMain = class(TVBForm)
+    cmdDeal: TButton;
+    cmdQuit: TButton;
+    procedure FormCreate(Sender: TObject);
+    procedure cmdDealClick(Sender: TObject);
+    procedure cmdQuitClick(Sender: TObject);
+  end;
+
+var
+  frmMain: TfrmMain;
+
+/// The form, made on first use.
+function frmMain__Form: TfrmMain;
+
+
+implementation
+
+uses
+  CDeck, frmCard, modCards;
+
+{$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}
+
+var
+  mDeck: ICDeck;
+var
+  mSecond: TForm;
+
+procedure cmdDeal_Click; forward;
+procedure cmdQuit_Click; forward;
+
+procedure cmdDeal_Click;
+var
+  first: TForm;
+  _t1: TForm;
+begin
+  first := nil;
+  // As New: made on first use, a card apart from the default frmCard.
+  if first = nil then first := VBNewForm(TfrmCard);
+  TfrmCard(first).Me__Fill('Card One', '1');
+  if first = nil then first := VBNewForm(TfrmCard);
+  VBShowForm(TfrmCard(first));
+  mSecond := VBNewForm(TfrmCard);
+  TfrmCard(mSecond).Me__Fill('Card Two', '2');
+  TfrmCard(mSecond).lblValue.Caption := TfrmCard(mSecond).lblValue.Caption + '2';
+  VBShowForm(TfrmCard(mSecond));
+  if first = nil then first := VBNewForm(TfrmCard);
+  if first = nil then first := VBNewForm(TfrmCard);
+  LogLine(TfrmCard(first).Me__Describe() + ' ' + TfrmCard(mSecond).Me__Describe());
+  // The default instance is neither of them.
+  LogLine('Default ' + frmCard.frmCard__Form.Caption + ' ' + frmCard.frmCard__Form.lblValue.Caption);
+  VBUnloadForm(frmCard.frmCard__Form);
+  mDeck := TCDeck.Create;
+  mDeck.Deal('Card Three', '3');
+  LogLine(TfrmCard(mDeck.Card).Caption + ' asked ' + VBCStr(frmCard.Asked));
+  _t1 := VBNewForm(TfrmCard);
+  TfrmCard(_t1).Me__Fill('Card Four', '4');
+  VBShowForm(TfrmCard(_t1));
+  LogLine('With New ' + TfrmCard(_t1).Me__Describe());
+  if first = nil then first := VBNewForm(TfrmCard);
+  VBUnloadForm(TfrmCard(first));
+  if first = nil then first := VBNewForm(TfrmCard);
+  first := nil;
+end;
+
+// The fourth card has no variable left: End closes every form.
+procedure cmdQuit_Click;
+begin
+  VBEnd;
+end;
+
+procedure _ReleaseObjects;
+begin
+  mDeck := nil;
+  mSecond := nil;
+end;
+
+
+procedure TfrmMain.FormCreate(Sender: TObject);
+begin
+  frmMain := Self;
+end;
+
+procedure TfrmMain.cmdDealClick(Sender: TObject);
+begin
+  cmdDeal_Click;
+end;
+
+procedure TfrmMain.cmdQuitClick(Sender: TObject);
+begin
+  cmdQuit_Click;
+end;
+
+function frmMain__Form: TfrmMain;
+begin
+  if frmMain = nil then
+    Application.CreateForm(TfrmMain, frmMain);
+  Result := frmMain;
+end;
+
+initialization
+  VBAddEndRelease(_ReleaseObjects);
+end.
