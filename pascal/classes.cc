@@ -728,6 +728,7 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
 
 void UnitWriter::EmitRaiseEvent(const Statement& s,
                                 const vb6::RaiseEventStmt& n) {
+  if (FormRaiseEvent(s, n)) return;
   auto it = class_ ? own_->events.find(Lower(n.name))
                    : std::map<std::string, Symbol>::const_iterator();
   if (!class_ || it == own_->events.end())
@@ -1093,6 +1094,15 @@ void UnitWriter::WriteClass() {
       method("procedure " + type + "." + setter + "(_Value: " + t + ");", body);
     }
     const ModuleSymbols* source = ClassOf(s.type);
+    // A form WithEvents: its class's methods, on the form the field holds.
+    std::string object = s.pascal;
+    if (source == nullptr && s.with_events) {
+      source = FormEventSource(s.type);
+      if (source != nullptr) {
+        used_units_.insert(Lower(source->name));
+        object = "T" + symbols_.UnitName(source->name) + "(" + s.pascal + ")";
+      }
+    }
     if (s.with_events && source != nullptr) {
       // Handlers are the procedures named Variable_Event.
       std::string unadvise, advise;
@@ -1102,9 +1112,9 @@ void UnitWriter::WriteClass() {
         auto h = cls.symbols.find(handler);
         if (h == cls.symbols.end() || h->second.kind != SymbolKind::kProcedure)
           continue;
-        unadvise += "    " + s.pascal + ".Unadvise_" + e.name + "(" +
+        unadvise += "    " + object + ".Unadvise_" + e.name + "(" +
                     h->second.pascal + ");\n";
-        advise += "    " + s.pascal + ".Advise_" + e.name + "(" +
+        advise += "    " + object + ".Advise_" + e.name + "(" +
                   h->second.pascal + ");\n";
       }
       std::string t = PascalType(s.type);

@@ -121,9 +121,11 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
   }
   WriteFormWithEvents(form_class, &declarations, methods);
   if (instanced) WriteInstanceMethods(form_class, &declarations, methods);
+  WriteFormEvents(form_class, &declarations, methods);
   std::string& out = *interface_text;
   // TVBForm (VBForms) ends the program as VB does, with its last form.
-  out += "type\n  " + form_class + " = class(TVBForm)\n";
+  out += "type\n" + FormEventTypes() + "  " + form_class +
+         " = class(TVBForm)\n";
   for (const forms::FormComponent& c :
        forms::FormComponents(*form_model_, forms::FormDialect::kLazarus))
     out += "    " + EscapeIdentifier(c.name) + ": " + c.pascal_class + ";\n";
@@ -140,6 +142,7 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
 
 bool UnitWriter::FormWithEventsAssign(const Expression& target,
                                       const Expression& value) {
+  if (ClassFormWithEventsAssign(target, value)) return true;
   if (form_ == nullptr || own_ == nullptr) return false;
   const auto* n = std::get_if<vb6::NameExpr>(&target.node);
   if (n == nullptr || FindLocal(n->name)) return false;

@@ -229,3 +229,105 @@ void UnitWriter::WriteInstanceMethods(const std::string& form_class,
 }  // namespace internal
 
 }  // namespace quorlan::pascal
+
+namespace quorlan::pascal::internal {
+
+std::string UnitWriter::FormEventTypes() const {
+  // Before the form class: its events' handler types, as the class types
+  // unit declares a class's.
+  std::string out;
+  if (own_ == nullptr) return out;
+  for (const std::string& key : own_->event_order) {
+    const Symbol& e = own_->events.at(key);
+    std::string et = EventType(module_.name, e.name);
+    out += "  " + et + " = procedure" + MemberParams(e.params) +
+           " of object;\n  " + et + "List = array of " + et + ";\n";
+  }
+  return out;
+}
+
+void UnitWriter::WriteFormEvents(const std::string& form_class,
+                                 std::vector<std::string>* declarations,
+                                 std::string* methods) {
+  // Each instance keeps its own handlers: a list a field, and the methods
+  // that add, remove and call them. Written last in the class: the lists
+  // are private, and what the form file binds stays published.
+  if (own_ == nullptr || own_->event_order.empty()) return;
+  std::vector<std::string> fields, members;
+  for (const std::string& key : own_->event_order) {
+    const Symbol& e = own_->events.at(key);
+    std::string et = EventType(module_.name, e.name);
+    std::string list = "FEvent_" + e.name;
+    fields.push_back(list + ": " + et + "List;");
+    members.push_back(MemberHeader("", e.pascal, e.params, nullptr));
+    members.push_back("procedure Advise_" + e.name + "(const Handler: " + et +
+                      ");");
+    members.push_back("procedure Unadvise_" + e.name +
+                      "(const Handler: " + et + ");");
+    *methods += "\n" + MemberHeader(form_class + ".", e.pascal, e.params,
+                                    nullptr) +
+                "\nvar\n  _Handlers: " + et + "List;\n  _I: Integer;\n" +
+                "begin\n  // A handler may remove itself: the list is copied "
+                "first.\n  _Handlers := System.Copy(" + list + ");\n" +
+                "  for _I := 0 to High(_Handlers) do\n    _Handlers[_I](" +
+                MemberArgs(e.params) + ");\nend;\n";
+    *methods += "\nprocedure " + form_class + ".Advise_" + e.name +
+                "(const Handler: " + et + ");\nbegin\n  SetLength(" + list +
+                ", Length(" + list + ") + 1);\n  " + list + "[High(" + list +
+                ")] := Handler;\nend;\n";
+    *methods += "\nprocedure " + form_class + ".Unadvise_" + e.name +
+                "(const Handler: " + et +
+                ");\nvar\n  _I, _K: Integer;\nbegin\n  for _I := 0 to High(" +
+                list + ") do\n    if VBSameMethod(TMethod(" + list +
+                "[_I]), TMethod(Handler)) then\n    begin\n      for _K := _I "
+                "to High(" + list + ") - 1 do\n        " + list + "[_K] := " +
+                list + "[_K + 1];\n      SetLength(" + list + ", Length(" +
+                list + ") - 1);\n      Exit;\n    end;\nend;\n";
+  }
+  declarations->push_back("private");
+  for (std::string& f : fields) declarations->push_back("  " + f);
+  declarations->push_back("public");
+  for (std::string& m : members) declarations->push_back("  " + m);
+}
+
+bool UnitWriter::FormRaiseEvent(const Statement& s,
+                                const vb6::RaiseEventStmt& n) {
+  // RaiseEvent in a form's code: on the instance the code runs on.
+  if (form_ == nullptr || user_control_ || own_ == nullptr) return false;
+  auto it = own_->events.find(Lower(n.name));
+  if (it == own_->events.end()) return false;
+  Value v = CallProcedure(it->second, n.arguments, s.pos, true);
+  if (failed_) return true;
+  Flush();
+  Line(FormText(*form_) + "." + v.text + ";");
+  return true;
+}
+
+const ModuleSymbols* UnitWriter::FormEventSource(const TypeInfo& t) const {
+  if (t.form.empty() || t.IsArray()) return nullptr;
+  const ModuleSymbols* m = symbols_.FindModule(t.form);
+  return m != nullptr && !m->event_order.empty() ? m : nullptr;
+}
+
+}  // namespace quorlan::pascal::internal
+
+namespace quorlan::pascal::internal {
+
+bool UnitWriter::ClassFormWithEventsAssign(const Expression& target,
+                                           const Expression& value) {
+  if (!class_ || own_ == nullptr) return false;
+  const auto* n = std::get_if<vb6::NameExpr>(&target.node);
+  if (n == nullptr || FindLocal(n->name)) return false;
+  auto it = own_->symbols.find(Lower(n->name));
+  if (it == own_->symbols.end() || it->second.kind != SymbolKind::kVariable ||
+      !it->second.with_events || FormEventSource(it->second.type) == nullptr)
+    return false;
+  Value v = Expr(value);
+  std::string text = v.nothing ? "nil" : ConvertText(v, it->second.type);
+  if (failed_) return true;
+  Flush();
+  Line("WithEvents_" + it->second.name + "(" + text + ");");
+  return true;
+}
+
+}  // namespace quorlan::pascal::internal

@@ -1272,6 +1272,25 @@ void SymbolTable::ExportFormMembers(const vb6::Module& module) {
           found->second.with_events = true;
         if (IsPublic(v->visibility, false)) mark(var.name, var.pos);
       }
+    } else if (const auto* e = std::get_if<vb6::EventDecl>(&decl.node)) {
+      // Public Event Changed(): the form raises it, code holding the form
+      // WithEvents handles it (form_instances.cc).
+      Symbol s;
+      s.kind = SymbolKind::kProcedure;
+      s.name = e->name;
+      s.module = ms.name;
+      s.member_public = true;
+      s.pascal = "Raise_" + std::string(e->name);
+      for (const vb6::Parameter& p : e->parameters) {
+        ParamInfo info;
+        info.name = p.name;
+        info.by_ref = p.passing != vb6::PassingMode::kByVal;
+        info.type = ParameterType(module.name, p);
+        s.params.push_back(std::move(info));
+      }
+      std::string key = Lower(e->name);
+      if (ms.events.emplace(key, std::move(s)).second)
+        ms.event_order.push_back(key);
     }
   }
   for (const vb6::Procedure& proc : module.procedures) {

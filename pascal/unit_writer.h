@@ -997,6 +997,20 @@ class UnitWriter {
   void WriteInstanceMethods(const std::string& form_class,
                             std::vector<std::string>* declarations,
                             std::string* methods);
+  // Public Event in a form: the handler types (before the class), the
+  // lists and methods of the class (its last declarations), RaiseEvent.
+  std::string FormEventTypes() const;
+  void WriteFormEvents(const std::string& form_class,
+                       std::vector<std::string>* declarations,
+                       std::string* methods);
+  bool FormRaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
+  // The form whose events a WithEvents variable As frmX gets; null for
+  // another type or a form of no events.
+  const ModuleSymbols* FormEventSource(const TypeInfo& t) const;
+  // Set mForm = New frmX in a class, for Private WithEvents mForm As
+  // frmX: the handlers move to the new form.
+  bool ClassFormWithEventsAssign(const Expression& target,
+                                 const Expression& value);
   Value ConvertToClass(const Value& given, const TypeInfo& to);
   Value Hoist(const Value& v);
   std::optional<Value> ClassBase(const vb6::MemberExpr& m);

@@ -20,7 +20,7 @@ expect_file "$scratch/events.txt" "$(printf '%s\n' \
   'Load Card' 'Load Card' 'Card One=1 Card Two=22' \
   'Load Card' 'Default Card blank' 'Load Card' 'Card Three asked 1' \
   'Load Card' 'With New Card Four=4' 'Tell Card Two=22' \
-  'Tell Card Three=3')"
+  'Tell Card Three=3' 'Deck heard Card Three=3')"
 
 # cmdQuit (1800, 120 twips -> 170, 20): End.
 "$XDOTOOL" mousemove --window "$window" 170 20 click 1

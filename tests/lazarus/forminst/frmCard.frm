@@ -36,6 +36,10 @@ Option Explicit
 ' variables here).
 Public Asked As Integer
 
+' Raised on the instance clicked: only code holding that instance
+' WithEvents hears it.
+Public Event Told(ByVal Text As String)
+
 ' Me is the instance the code runs on: each New card loads apart.
 Private Sub Form_Load()
     LogLine "Load " & Caption
@@ -55,4 +59,5 @@ End Function
 ' Clicked on one card: its own caption and label.
 Private Sub cmdTell_Click()
     LogLine "Tell " & Describe()
+    RaiseEvent Told(Describe())
 End Sub

@@ -14,6 +14,8 @@ type
   private
     mCard: TForm;
     procedure Class_Initialize;
+    procedure mCard_Told(Text: string);
+    procedure WithEvents_mCard(_Value: TForm);
   public
     constructor Create;
     destructor Destroy; override;
@@ -29,7 +31,20 @@ type
 implementation
 
 uses
-  frmCard;
+  frmCard, modCards;
+
+procedure TCDeck.WithEvents_mCard(_Value: TForm);
+begin
+  if mCard <> nil then
+  begin
+    TfrmCard(mCard).Unadvise_Told(mCard_Told);
+  end;
+  mCard := _Value;
+  if mCard <> nil then
+  begin
+    TfrmCard(mCard).Advise_Told(mCard_Told);
+  end;
+end;
 
 function TCDeck.VBInvoke(const Name: string; CallType: Integer;
   const Args: array of Variant): Variant;
@@ -63,6 +78,7 @@ end;
 
 destructor TCDeck.Destroy;
 begin
+  WithEvents_mCard(nil);
   inherited Destroy;
 end;
 
@@ -72,10 +88,11 @@ begin
     Ref := TCDeck.Create;
 end;
 
-// A class holding a form of its own, as a class holds any object.
+// A class holding a form of its own WithEvents: it hears what its card
+// raises, not what the other cards raise.
 procedure TCDeck.Class_Initialize;
 begin
-  mCard := VBNewForm(TfrmCard);
+  WithEvents_mCard(VBNewForm(TfrmCard));
 end;
 
 procedure TCDeck.Deal(Title: string; Value: string);
@@ -86,6 +103,14 @@ begin
   frmCard.Asked := VBCInt(frmCard.Asked + 1);
   TfrmCard(mCard).Me__Fill(Title, Value);
   VBShowForm(TfrmCard(mCard));
+end;
+
+procedure TCDeck.mCard_Told(Text: string);
+var
+  _Self: IInterface;
+begin
+  _Self := VBHoldSelf;
+  LogLine('Deck heard ' + Text);
 end;
 
 function TCDeck.Get_Card: TForm;

@@ -10,6 +10,8 @@ uses
   SysUtils, Classes, Math, StrUtils, Variants, DateUtils, Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, VBRuntime, VBForms, ProjectClasses;
 
 type
+  TfrmCardToldEvent = procedure(Text: string) of object;
+  TfrmCardToldEventList = array of TfrmCardToldEvent;
   TfrmCard = class(TVBForm)
     cmdTell: TButton;
     lblValue: TLabel;
@@ -17,6 +19,12 @@ type
     procedure cmdTellClick(Sender: TObject);
     procedure Me__Fill(const Title: string; const Value: string);
     function Me__Describe: string;
+    private
+      FEvent_Told: TfrmCardToldEventList;
+    public
+      procedure Raise_Told(Text: string);
+      procedure Advise_Told(const Handler: TfrmCardToldEvent);
+      procedure Unadvise_Told(const Handler: TfrmCardToldEvent);
   end;
 
 var
@@ -38,6 +46,10 @@ uses
   modCards;
 
 {$IFDEF FPC}{$R *.lfm}{$ELSE}{$R *.dfm}{$ENDIF}
+
+// Raised on the instance clicked: only code holding that instance
+// WithEvents hears it.
+// untranslated: Public Event Told(ByVal Text As String)
 
 procedure Form_Load; forward;
 procedure cmdTell_Click; forward;
@@ -65,6 +77,7 @@ end;
 procedure cmdTell_Click;
 begin
   LogLine('Tell ' + Describe());
+  frmCard.Raise_Told(Describe());
 end;
 
 
@@ -119,6 +132,37 @@ begin
   finally
     frmCard := _Me;
   end;
+end;
+
+procedure TfrmCard.Raise_Told(Text: string);
+var
+  _Handlers: TfrmCardToldEventList;
+  _I: Integer;
+begin
+  // A handler may remove itself: the list is copied first.
+  _Handlers := System.Copy(FEvent_Told);
+  for _I := 0 to High(_Handlers) do
+    _Handlers[_I](Text);
+end;
+
+procedure TfrmCard.Advise_Told(const Handler: TfrmCardToldEvent);
+begin
+  SetLength(FEvent_Told, Length(FEvent_Told) + 1);
+  FEvent_Told[High(FEvent_Told)] := Handler;
+end;
+
+procedure TfrmCard.Unadvise_Told(const Handler: TfrmCardToldEvent);
+var
+  _I, _K: Integer;
+begin
+  for _I := 0 to High(FEvent_Told) do
+    if VBSameMethod(TMethod(FEvent_Told[_I]), TMethod(Handler)) then
+    begin
+      for _K := _I to High(FEvent_Told) - 1 do
+        FEvent_Told[_K] := FEvent_Told[_K + 1];
+      SetLength(FEvent_Told, Length(FEvent_Told) - 1);
+      Exit;
+    end;
 end;
 
 function frmCard__Form: TfrmCard;
