@@ -120,7 +120,7 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
     }
   }
   WriteFormWithEvents(form_class, &declarations, methods);
-  if (instanced) WriteInstanceMethods(form_class, &declarations, methods);
+  if (instanced) WriteInstanceMethods(form_class, methods);
   WriteFormEvents(form_class, &declarations, methods);
   std::string& out = *interface_text;
   // TVBForm (VBForms) ends the program as VB does, with its last form.
@@ -134,6 +134,9 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
   // VB makes a form when code first uses it (its Form_Load runs then).
   out += "/// The form, made on first use.\nfunction " + form_var +
          "__Form: " + form_class + ";\n\n";
+  if (!instance_procedures_.empty())
+    out += "/// Its Public procedures on an instance made with New.\n" +
+           instance_procedures_ + "\n";
   *methods += "\nfunction " + form_var + "__Form: " + form_class +
               ";\nbegin\n  if " + form_var +
               " = nil then\n    Application.CreateForm(" + form_class + ", " +
@@ -360,6 +363,7 @@ std::string UnitWriter::FormText(const FormInfo& form) {
     return user_control_ ? "Self" : PascalName(form.name);
   // Another form: through its unit, which creates it on first use.
   used_units_.insert(Lower(form.name));
+  reached_forms_.insert(&form);
   uses_forms_ = true;
   return symbols_.UnitName(form.name) + "." + PascalName(form.name) + "__Form";
 }

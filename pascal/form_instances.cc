@@ -87,6 +87,7 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormInstanceTarget(
     if (f == nullptr || symbols_.FindClass(n->type_name) != nullptr)
       return std::nullopt;
     Value v = NewFormInstance(*f);
+    if (f != form_) reached_forms_.insert(f);
     std::string temp = NewTemp(v.type);
     pre_.push_back(temp + " := " + v.text);
     FormTarget t{FormClassName(symbols_, *f) + "(" + temp + ")", f, nullptr};
@@ -101,6 +102,8 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormInstanceTarget(
   const FormInfo* f = symbols_.FindForm(type->form);
   if (f == nullptr) return std::nullopt;
   Value v = Expr(e);
+  uses_forms_ = true;
+  if (f != form_) reached_forms_.insert(f);
   FormTarget t{FormClassName(symbols_, *f) + "(" + v.text + ")", f, nullptr};
   t.instance = true;
   return t;
@@ -136,10 +139,24 @@ std::optional<Value> UnitWriter::FormInstanceMember(
   }
   if (s->kind != SymbolKind::kProcedure || IsProperty(*s))
     return std::nullopt;
-  // The procedure runs with the instance as Me: its method does that.
+  if (s->proc_kind != vb6::ProcedureKind::kSub &&
+      s->proc_kind != vb6::ProcedureKind::kFunction) {
+    // A Property Get of the form: the unit's function, as for the
+    // default instance.
+    Value v = CallProcedure(*s, args, pos, statement);
+    if (v.text.starts_with(s->pascal)) v.text = prefix + v.text;
+    return v;
+  }
+  // The procedure runs with the instance as Me: Me__Name does that.
   Value v = CallProcedure(*s, args, pos, statement);
-  if (v.text.starts_with(s->pascal))
-    v.text = t.text + ".Me__" + v.text;
+  if (v.text == s->pascal) {
+    v.text = prefix + "Me__" + s->pascal + "(" + t.text + ")";
+  } else if (v.text == s->pascal + "()") {
+    v.text = prefix + "Me__" + s->pascal + "(" + t.text + ")";
+  } else if (v.text.starts_with(s->pascal + "(")) {
+    v.text = prefix + "Me__" + s->pascal + "(" + t.text + ", " +
+             v.text.substr(s->pascal.size() + 1);
+  }
   return v;
 }
 
@@ -148,8 +165,8 @@ bool UnitWriter::InstancedForm() const {
          symbols_.FormMadeByNew(module_.name);
 }
 
-std::string UnitWriter::WrapMeSwitch(const std::string& body,
-                                     bool create) const {
+std::string UnitWriter::WrapMeSwitch(const std::string& body, bool create,
+                                     const std::string& self) const {
   // The statements between the method's begin and its end run with Self
   // as the form variable; the one before comes back after them. OnCreate
   // of the default instance sets the variable for good.
@@ -181,7 +198,7 @@ std::string UnitWriter::WrapMeSwitch(const std::string& body,
     start = nl + 1;
   }
   std::string out = head + "begin\n  _Me := " + form_var + ";\n  " +
-                    form_var + " := Self;\n  try\n" + indented +
+                    form_var + " := " + self + ";\n  try\n" + indented +
                     "  finally\n";
   out += create ? "    if VBMadeByNew(Self) then\n      " + form_var +
                       " := _Me;\n"
@@ -190,10 +207,11 @@ std::string UnitWriter::WrapMeSwitch(const std::string& body,
 }
 
 void UnitWriter::WriteInstanceMethods(const std::string& form_class,
-                                      std::vector<std::string>* declarations,
                                       std::string* methods) {
-  // Each Public Sub and Function: a method that runs it on this instance,
-  // for code holding the form in a variable (f.Refresh 1).
+  // Each Public Sub and Function: Me__Name(Form, ...) runs it on that
+  // instance, for code holding the form in a variable (f.Refresh 1). A
+  // procedure, not a method: in a method the form's own members (OnClose,
+  // Caption) would hide the unit's procedures of those names.
   for (const vb6::Procedure& proc : module_.procedures) {
     if (proc.kind != vb6::ProcedureKind::kSub &&
         proc.kind != vb6::ProcedureKind::kFunction)
@@ -216,13 +234,17 @@ void UnitWriter::WriteInstanceMethods(const std::string& form_class,
     std::string call =
         sym->pascal + (args.empty() ? "" : "(" + args + ")") + ";\n";
     if (sym->is_function) call = "Result := " + call;
-    std::string method = header;
-    method.replace(at, name.size(), "Me__" + name);
-    declarations->push_back(method);
-    std::string body = header;
-    body.replace(at, name.size(), form_class + ".Me__" + name);
-    *methods += "\n" + WrapMeSwitch(body + "\nbegin\n  " + call + "end;\n",
-                                    false);
+    std::string wrapper = header;
+    size_t open = at + name.size();
+    if (open < wrapper.size() && wrapper[open] == '(')
+      wrapper.insert(open + 1, "_Form: " + form_class + "; ");
+    else
+      wrapper.insert(open, "(_Form: " + form_class + ")");
+    wrapper.replace(at, name.size(), "Me__" + name);
+    instance_procedures_ += wrapper + "\n";
+    *methods += "\n" + WrapMeSwitch(wrapper + "\nbegin\n  " + call +
+                                        "end;\n",
+                                    false, "_Form");
   }
 }
 

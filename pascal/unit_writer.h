@@ -993,9 +993,9 @@ class UnitWriter {
   // procedures with the instance as Me (the form variable), and each
   // Public procedure gets a method (Me__Name) that does the same.
   bool InstancedForm() const;
-  std::string WrapMeSwitch(const std::string& body, bool create) const;
+  std::string WrapMeSwitch(const std::string& body, bool create,
+                           const std::string& self = "Self") const;
   void WriteInstanceMethods(const std::string& form_class,
-                            std::vector<std::string>* declarations,
                             std::string* methods);
   // Public Event in a form: the handler types (before the class), the
   // lists and methods of the class (its last declarations), RaiseEvent.
@@ -1004,6 +1004,11 @@ class UnitWriter {
                        std::vector<std::string>* declarations,
                        std::string* methods);
   bool FormRaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
+  // The other forms whose controls this unit's code reaches: their
+  // library units (ComCtrls...) are this unit's too.
+  std::set<const FormInfo*> reached_forms_;
+  // The Me__Name procedures of WriteInstanceMethods, for the interface.
+  std::string instance_procedures_;
   // The form whose events a WithEvents variable As frmX gets; null for
   // another type or a form of no events.
   const ModuleSymbols* FormEventSource(const TypeInfo& t) const;

@@ -101,7 +101,7 @@ var
 begin
   _Self := VBHoldSelf;
   frmCard.Asked := VBCInt(frmCard.Asked + 1);
-  TfrmCard(mCard).Me__Fill(Title, Value);
+  frmCard.Me__Fill(TfrmCard(mCard), Title, Value);
   VBShowForm(TfrmCard(mCard));
 end;
 

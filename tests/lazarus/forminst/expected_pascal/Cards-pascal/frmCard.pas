@@ -17,8 +17,6 @@ type
     lblValue: TLabel;
     procedure FormCreate(Sender: TObject);
     procedure cmdTellClick(Sender: TObject);
-    procedure Me__Fill(const Title: string; const Value: string);
-    function Me__Describe: string;
     private
       FEvent_Told: TfrmCardToldEventList;
     public
@@ -32,6 +30,10 @@ var
 
 /// The form, made on first use.
 function frmCard__Form: TfrmCard;
+
+/// Its Public procedures on an instance made with New.
+procedure Me__Fill(_Form: TfrmCard; const Title: string; const Value: string);
+function Me__Describe(_Form: TfrmCard): string;
 
 // How many cards a deck asks for (all instances share the module's
 // variables here).
@@ -108,12 +110,12 @@ begin
   end;
 end;
 
-procedure TfrmCard.Me__Fill(const Title: string; const Value: string);
+procedure Me__Fill(_Form: TfrmCard; const Title: string; const Value: string);
 var
   _Me: TfrmCard;
 begin
   _Me := frmCard;
-  frmCard := Self;
+  frmCard := _Form;
   try
     Fill(Title, Value);
   finally
@@ -121,12 +123,12 @@ begin
   end;
 end;
 
-function TfrmCard.Me__Describe: string;
+function Me__Describe(_Form: TfrmCard): string;
 var
   _Me: TfrmCard;
 begin
   _Me := frmCard;
-  frmCard := Self;
+  frmCard := _Form;
   try
     Result := Describe;
   finally

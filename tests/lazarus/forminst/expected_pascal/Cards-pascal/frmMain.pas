@@ -48,16 +48,16 @@ begin
   first := nil;
   // As New: made on first use, a card apart from the default frmCard.
   if first = nil then first := VBNewForm(TfrmCard);
-  TfrmCard(first).Me__Fill('Card One', '1');
+  frmCard.Me__Fill(TfrmCard(first), 'Card One', '1');
   if first = nil then first := VBNewForm(TfrmCard);
   VBShowForm(TfrmCard(first));
   mSecond := VBNewForm(TfrmCard);
-  TfrmCard(mSecond).Me__Fill('Card Two', '2');
+  frmCard.Me__Fill(TfrmCard(mSecond), 'Card Two', '2');
   TfrmCard(mSecond).lblValue.Caption := TfrmCard(mSecond).lblValue.Caption + '2';
   VBShowForm(TfrmCard(mSecond));
   if first = nil then first := VBNewForm(TfrmCard);
   if first = nil then first := VBNewForm(TfrmCard);
-  LogLine(TfrmCard(first).Me__Describe() + ' ' + TfrmCard(mSecond).Me__Describe());
+  LogLine(frmCard.Me__Describe(TfrmCard(first)) + ' ' + frmCard.Me__Describe(TfrmCard(mSecond)));
   // The default instance is neither of them.
   LogLine('Default ' + frmCard.frmCard__Form.Caption + ' ' + frmCard.frmCard__Form.lblValue.Caption);
   VBUnloadForm(frmCard.frmCard__Form);
@@ -65,9 +65,9 @@ begin
   mDeck.Deal('Card Three', '3');
   LogLine(TfrmCard(mDeck.Card).Caption + ' asked ' + VBCStr(frmCard.Asked));
   _t1 := VBNewForm(TfrmCard);
-  TfrmCard(_t1).Me__Fill('Card Four', '4');
+  frmCard.Me__Fill(TfrmCard(_t1), 'Card Four', '4');
   VBShowForm(TfrmCard(_t1));
-  LogLine('With New ' + TfrmCard(_t1).Me__Describe());
+  LogLine('With New ' + frmCard.Me__Describe(TfrmCard(_t1)));
   if first = nil then first := VBNewForm(TfrmCard);
   VBUnloadForm(TfrmCard(first));
   if first = nil then first := VBNewForm(TfrmCard);
