@@ -697,9 +697,13 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
   bool declared_writer = s.has_let ? !use_set : use_set;
   if (!own && (!args || args->empty()) && DeclaresProperty(s) &&
       declared_writer && setter.params.size() == 1) {
-    // x.Name = v through the interface's property.
-    std::string text = prefix + ClassMemberIdentifier(s.name) + " := " +
-                       ConvertText(Expr(value), setter.params.back().type);
+    // x.Name = v through the interface's property. A Let whose value is
+    // As TextBox (or As Form) takes the control itself, as VB passes it.
+    const TypeInfo& param = setter.params.back().type;
+    Value v = TypedControl(param) != nullptr ? ControlArgument(value, param)
+                                             : Expr(value);
+    std::string text =
+        prefix + ClassMemberIdentifier(s.name) + " := " + ConvertText(v, param);
     if (failed_) return;
     Flush();
     Line(text + ";");

@@ -8,7 +8,7 @@ sleep 0.5
 expect_file "$scratch/events.txt" "$(printf '%s\n' \
   'Load Card' 'Load Card' 'Card One=1 Card Two=22' \
   'Load Card' 'Default Card blank' 'Load Card' 'Card Three asked 1' \
-  'Load Card' 'With New Card Four=4')"
+  'Second held' 'Load Card' 'With New Card Four=4')"
 
 # cmdTell on two of them (same place on each card): each click runs on
 # its own instance, Me is that card.
@@ -19,7 +19,7 @@ sleep 0.5
 expect_file "$scratch/events.txt" "$(printf '%s\n' \
   'Load Card' 'Load Card' 'Card One=1 Card Two=22' \
   'Load Card' 'Default Card blank' 'Load Card' 'Card Three asked 1' \
-  'Load Card' 'With New Card Four=4' 'Tell Card Two=22' \
+  'Second held' 'Load Card' 'With New Card Four=4' 'Tell Card Two=held' \
   'Tell Card Three=3' 'Deck heard Card Three=3')"
 
 # cmdQuit (1800, 120 twips -> 170, 20): End.

@@ -53,6 +53,8 @@ Private Sub cmdDeal_Click()
     Set mDeck = New CDeck
     mDeck.Deal "Card Three", "3"
     LogLine mDeck.Card.Caption & " asked " & mDeck.Card.Asked
+    mDeck.Target = mSecond.lblValue
+    LogLine "Second " & mSecond.lblValue.Caption
     With New frmCard
         .Fill "Card Four", "4"
         .Show

@@ -23,6 +23,7 @@ type
     class procedure Auto(var Ref: ICDeck); static;
     function VBInvoke(const Name: string; CallType: Integer;
       const Args: array of Variant): Variant; override;
+    procedure Let_Target(Value: TLabel);
     procedure Deal(Title: string; Value: string);
     function Get_Card: TForm;
   end;
@@ -50,16 +51,28 @@ function TCDeck.VBInvoke(const Name: string; CallType: Integer;
   const Args: array of Variant): Variant;
 var
   _Name: string;
-  _t1: string;
+  _t1: TLabel;
   _t2: string;
+  _t3: string;
 begin
   Result := Unassigned;
   _Name := UpperCase(Name);
+  if _Name = 'TARGET' then
+  begin
+    if (CallType and vbCallLet) <> 0 then
+    begin
+    _t1 := (VBVariantComponent(VBArgOf(Args, High(Args))) as TLabel);
+    Let_Target(_t1);
+    end
+    else
+      VBRaiseError(438);
+    Exit;
+  end;
   if _Name = 'DEAL' then
   begin
-    _t1 := VBCStr(VBArgOf(Args, 0));
-    _t2 := VBCStr(VBArgOf(Args, 1));
-    Deal(_t1, _t2);
+    _t2 := VBCStr(VBArgOf(Args, 0));
+    _t3 := VBCStr(VBArgOf(Args, 1));
+    Deal(_t2, _t3);
     Exit;
   end;
   if _Name = 'CARD' then
@@ -90,6 +103,16 @@ end;
 
 // A class holding a form of its own WithEvents: it hears what its card
 // raises, not what the other cards raise.
+// A Let of an object parameter: VB passes the control itself, not its
+// default property (mDeck.Target = lblValue, no Set).
+procedure TCDeck.Let_Target(Value: TLabel);
+var
+  _Self: IInterface;
+begin
+  _Self := VBHoldSelf;
+  Value.Caption := 'held';
+end;
+
 procedure TCDeck.Class_Initialize;
 begin
   WithEvents_mCard(VBNewForm(TfrmCard));

@@ -15,6 +15,8 @@ type
 
   ICDeck = interface
     ['{B36F8562-322C-49E9-B6C3-9B0CCE00FA13}']
+    procedure Let_Target(Value: TLabel);
+    property Target: TLabel write Let_Target;
     procedure Deal(Title: string; Value: string);
     function Get_Card: TForm;
     property Card: TForm read Get_Card;

@@ -64,6 +64,8 @@ begin
   mDeck := TCDeck.Create;
   mDeck.Deal('Card Three', '3');
   LogLine(TfrmCard(mDeck.Card).Caption + ' asked ' + VBCStr(frmCard.Asked));
+  mDeck.Target := TfrmCard(mSecond).lblValue;
+  LogLine('Second ' + TfrmCard(mSecond).lblValue.Caption);
   _t1 := VBNewForm(TfrmCard);
   frmCard.Me__Fill(TfrmCard(_t1), 'Card Four', '4');
   VBShowForm(TfrmCard(_t1));
