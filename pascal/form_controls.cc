@@ -129,7 +129,8 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
   for (const forms::FormComponent& c :
        forms::FormComponents(*form_model_, forms::FormDialect::kLazarus))
     out += "    " + EscapeIdentifier(c.name) + ": " + c.pascal_class + ";\n";
-  for (const std::string& d : declarations) out += "    " + d + "\n";
+  for (const std::string& d : declarations)
+    out += (d == "private" || d == "public" ? "  " : "    ") + d + "\n";
   out += "  end;\n\nvar\n  " + form_var + ": " + form_class + ";\n\n";
   // VB makes a form when code first uses it (its Form_Load runs then).
   out += "/// The form, made on first use.\nfunction " + form_var +
@@ -151,8 +152,18 @@ bool UnitWriter::FormWithEventsAssign(const Expression& target,
   if (n == nullptr || FindLocal(n->name)) return false;
   auto it = own_->symbols.find(Lower(n->name));
   if (it == own_->symbols.end() || it->second.kind != SymbolKind::kVariable ||
-      !it->second.with_events || ClassOf(it->second.type) == nullptr)
+      !it->second.with_events)
     return false;
+  if (ClassOf(it->second.type) == nullptr) {
+    // Another form WithEvents (Set mChild = New frmChild).
+    if (FormEventSource(it->second.type) == nullptr) return false;
+    Value v = Expr(value);
+    std::string text = v.nothing ? "nil" : ConvertText(v, it->second.type);
+    if (failed_) return true;
+    Flush();
+    Line("WithEvents_" + it->second.pascal + "(" + text + ");");
+    return true;
+  }
   Value v = ConvertToClass(Expr(value), it->second.type);
   if (failed_) return true;
   Flush();
@@ -168,7 +179,14 @@ void UnitWriter::WriteFormWithEvents(const std::string& form_class,
   for (const auto& [key, s] : own_->symbols) {
     if (s.kind != SymbolKind::kVariable || !s.with_events) continue;
     const ModuleSymbols* source = ClassOf(s.type);
-    if (source == nullptr) continue;
+    // Another form WithEvents: its class's methods, on the form held.
+    std::string object = s.pascal;
+    if (source == nullptr) {
+      source = FormEventSource(s.type);
+      if (source == nullptr) continue;
+      used_units_.insert(Lower(source->name));
+      object = "T" + symbols_.UnitName(source->name) + "(" + s.pascal + ")";
+    }
     // The class calls methods (procedure ... of object): a method of the
     // form class for each handler calls the unit-level VB procedure.
     std::string unadvise, advise;
@@ -187,9 +205,9 @@ void UnitWriter::WriteFormWithEvents(const std::string& form_class,
       *methods += "\n" + (InstancedForm() ? WrapMeSwitch(body, false) : body);
       std::string handler = form_var + "." + method;
       unadvise +=
-          "    " + s.pascal + ".Unadvise_" + e.name + "(" + handler + ");\n";
+          "    " + object + ".Unadvise_" + e.name + "(" + handler + ");\n";
       advise +=
-          "    " + s.pascal + ".Advise_" + e.name + "(" + handler + ");\n";
+          "    " + object + ".Advise_" + e.name + "(" + handler + ");\n";
     }
     std::string t = PascalType(s.type);
     std::string header =
@@ -848,9 +866,13 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
         c.arguments[0].value) {
       if (LoadControl(lower == "load", *c.arguments[0].value, text))
         return true;
-      std::optional<FormTarget> t =
-          lower == "unload" ? FormInstanceTarget(*c.arguments[0].value)
-                            : std::nullopt;
+      std::optional<FormTarget> t = FormInstanceTarget(*c.arguments[0].value);
+      if (t && lower == "load") {
+        // Load f: made with New, the instance is loaded already (Nothing
+        // raises 91).
+        *text = "VBLoadInstance(" + t->text + ")";
+        return true;
+      }
       if (!t) t = FormObject(*c.arguments[0].value);
       if (!t) return false;
       if (t->control != nullptr) {

@@ -307,9 +307,9 @@ void UnitWriter::WriteFormEvents(const std::string& form_class,
                 list + ") - 1);\n      Exit;\n    end;\nend;\n";
   }
   declarations->push_back("private");
-  for (std::string& f : fields) declarations->push_back("  " + f);
+  for (std::string& f : fields) declarations->push_back(f);
   declarations->push_back("public");
-  for (std::string& m : members) declarations->push_back("  " + m);
+  for (std::string& m : members) declarations->push_back(m);
 }
 
 bool UnitWriter::FormRaiseEvent(const Statement& s,

@@ -11,7 +11,8 @@ expect_file "$scratch/events.txt" "$(printf '%s\n' \
   'Second held' 'Load Card' 'With New Card Four=4')"
 
 # cmdTell on two of them (same place on each card): each click runs on
-# its own instance, Me is that card.
+# its own instance, Me is that card, and raises Told on it: frmMain holds
+# the second card WithEvents, the deck the third.
 "$XDOTOOL" mousemove --window "$two" 58 20 click 1
 sleep 0.5
 "$XDOTOOL" mousemove --window "$three" 58 20 click 1
@@ -20,7 +21,7 @@ expect_file "$scratch/events.txt" "$(printf '%s\n' \
   'Load Card' 'Load Card' 'Card One=1 Card Two=22' \
   'Load Card' 'Default Card blank' 'Load Card' 'Card Three asked 1' \
   'Second held' 'Load Card' 'With New Card Four=4' 'Tell Card Two=held' \
-  'Tell Card Three=3' 'Deck heard Card Three=3')"
+  'Main heard Card Two=held' 'Tell Card Three=3' 'Deck heard Card Three=3')"
 
 # cmdQuit (1800, 120 twips -> 170, 20): End.
 "$XDOTOOL" mousemove --window "$window" 170 20 click 1

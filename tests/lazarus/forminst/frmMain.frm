@@ -33,11 +33,14 @@ Attribute VB_Exposed = False
 Option Explicit
 
 Private mDeck As CDeck
-Private mSecond As frmCard
+' A form may hold a form WithEvents too.
+Private WithEvents mSecond As frmCard
 
 Private Sub cmdDeal_Click()
     Dim first As New frmCard
-    ' As New: made on first use, a card apart from the default frmCard.
+    ' As New: made on first use (here by Load), a card apart from the
+    ' default frmCard.
+    Load first
     first.Fill "Card One", "1"
     first.Show
     Set mSecond = New frmCard
@@ -62,6 +65,10 @@ Private Sub cmdDeal_Click()
     End With
     Unload first
     Set first = Nothing
+End Sub
+
+Private Sub mSecond_Told(ByVal Text As String)
+    LogLine "Main heard " & Text
 End Sub
 
 ' The fourth card has no variable left: End closes every form.

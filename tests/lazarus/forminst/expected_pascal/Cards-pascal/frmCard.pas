@@ -17,12 +17,12 @@ type
     lblValue: TLabel;
     procedure FormCreate(Sender: TObject);
     procedure cmdTellClick(Sender: TObject);
-    private
-      FEvent_Told: TfrmCardToldEventList;
-    public
-      procedure Raise_Told(Text: string);
-      procedure Advise_Told(const Handler: TfrmCardToldEvent);
-      procedure Unadvise_Told(const Handler: TfrmCardToldEvent);
+  private
+    FEvent_Told: TfrmCardToldEventList;
+  public
+    procedure Raise_Told(Text: string);
+    procedure Advise_Told(const Handler: TfrmCardToldEvent);
+    procedure Unadvise_Told(const Handler: TfrmCardToldEvent);
   end;
 
 var
@@ -51,7 +51,6 @@ uses
 
 // Raised on the instance clicked: only code holding that instance
 // WithEvents hears it.
-// untranslated: Public Event Told(ByVal Text As String)
 
 procedure Form_Load; forward;
 procedure cmdTell_Click; forward;

@@ -16,6 +16,7 @@ type
     procedure FormCreate(Sender: TObject);
     procedure cmdDealClick(Sender: TObject);
     procedure cmdQuitClick(Sender: TObject);
+    procedure Handle_mSecond_Told(Text: string);
   end;
 
 var
@@ -34,11 +35,14 @@ uses
 
 var
   mDeck: ICDeck;
+// A form may hold a form WithEvents too.
 var
   mSecond: TForm;
 
 procedure cmdDeal_Click; forward;
+procedure mSecond_Told(const Text: string); forward;
 procedure cmdQuit_Click; forward;
+procedure WithEvents_mSecond(Value: TForm); forward;
 
 procedure cmdDeal_Click;
 var
@@ -46,12 +50,15 @@ var
   _t1: TForm;
 begin
   first := nil;
-  // As New: made on first use, a card apart from the default frmCard.
+  // As New: made on first use (here by Load), a card apart from the
+  // default frmCard.
+  if first = nil then first := VBNewForm(TfrmCard);
+  VBLoadInstance(TfrmCard(first));
   if first = nil then first := VBNewForm(TfrmCard);
   frmCard.Me__Fill(TfrmCard(first), 'Card One', '1');
   if first = nil then first := VBNewForm(TfrmCard);
   VBShowForm(TfrmCard(first));
-  mSecond := VBNewForm(TfrmCard);
+  WithEvents_mSecond(VBNewForm(TfrmCard));
   frmCard.Me__Fill(TfrmCard(mSecond), 'Card Two', '2');
   TfrmCard(mSecond).lblValue.Caption := TfrmCard(mSecond).lblValue.Caption + '2';
   VBShowForm(TfrmCard(mSecond));
@@ -74,6 +81,11 @@ begin
   VBUnloadForm(TfrmCard(first));
   if first = nil then first := VBNewForm(TfrmCard);
   first := nil;
+end;
+
+procedure mSecond_Told(const Text: string);
+begin
+  LogLine('Main heard ' + Text);
 end;
 
 // The fourth card has no variable left: End closes every form.
@@ -102,6 +114,24 @@ end;
 procedure TfrmMain.cmdQuitClick(Sender: TObject);
 begin
   cmdQuit_Click;
+end;
+
+procedure TfrmMain.Handle_mSecond_Told(Text: string);
+begin
+  mSecond_Told(Text);
+end;
+
+procedure WithEvents_mSecond(Value: TForm);
+begin
+  if (mSecond <> nil) and (frmMain <> nil) then
+  begin
+    TfrmCard(mSecond).Unadvise_Told(frmMain.Handle_mSecond_Told);
+  end;
+  mSecond := Value;
+  if (mSecond <> nil) and (frmMain <> nil) then
+  begin
+    TfrmCard(mSecond).Advise_Told(frmMain.Handle_mSecond_Told);
+  end;
 end;
 
 function frmMain__Form: TfrmMain;
