@@ -248,7 +248,12 @@ std::optional<TypeInfo> UnitWriter::StaticType(const Expression& e,
   if (depth > 200) return std::nullopt;
   if (const auto* n = std::get_if<vb6::NewExpr>(&e.node)) {
     const ModuleSymbols* cls = symbols_.FindClass(n->type_name);
-    if (cls == nullptr) return std::nullopt;
+    if (cls == nullptr) {
+      TypeInfo t = ScalarType(VbType::kObject);
+      t.name = n->type_name;
+      if (symbols_.MarkFormType(&t)) return t;
+      return std::nullopt;
+    }
     TypeInfo t = ScalarType(VbType::kObject);
     t.name = cls->name;
     t.is_class = true;
@@ -307,6 +312,15 @@ Value UnitWriter::AutoNew(Value v) {
   // Dim x As New Foo: every use of x makes the object when there is none.
   if (!v.type.auto_new || no_auto_ || !v.lvalue) return v;
   const ModuleSymbols* cls = ClassOf(v.type);
+  if (cls == nullptr && !v.type.form.empty()) {
+    // Dim f As New frmX: a new instance on first use.
+    if (const FormInfo* form = symbols_.FindForm(v.type.form)) {
+      pre_.push_back("if " + v.text + " = nil then " + v.text + " := " +
+                     NewFormInstance(*form).text);
+      v.type.auto_new = false;
+    }
+    return v;
+  }
   if (cls == nullptr) {
     // A library's class: making it on first use fails as New does.
     if (v.type.base == VbType::kObject && !v.type.name.empty()) {
@@ -338,7 +352,11 @@ Value UnitWriter::NewLibraryObject(const std::string& name) {
 Value UnitWriter::NewObject(const vb6::Position& /*pos*/,
                             const std::string& name) {
   const ModuleSymbols* cls = symbols_.FindClass(name);
-  if (cls == nullptr) return NewLibraryObject(name);
+  if (cls == nullptr) {
+    if (const FormInfo* form = symbols_.FindForm(name))
+      return NewFormInstance(*form);
+    return NewLibraryObject(name);
+  }
   used_units_.insert(Lower(cls->name));
   TypeInfo t = ScalarType(VbType::kObject);
   t.name = cls->name;
@@ -700,9 +718,13 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
   bool declared_writer = s.has_let ? !use_set : use_set;
   if (!own && (!args || args->empty()) && DeclaresProperty(s) &&
       declared_writer && setter.params.size() == 1) {
-    // x.Name = v through the interface's property.
-    std::string text = prefix + ClassMemberIdentifier(s.name) + " := " +
-                       ConvertText(Expr(value), setter.params.back().type);
+    // x.Name = v through the interface's property. A Let whose value is
+    // As TextBox (or As Form) takes the control itself, as VB passes it.
+    const TypeInfo& param = setter.params.back().type;
+    Value v = TypedControl(param) != nullptr ? ControlArgument(value, param)
+                                             : Expr(value);
+    std::string text =
+        prefix + ClassMemberIdentifier(s.name) + " := " + ConvertText(v, param);
     if (failed_) return;
     Flush();
     Line(text + ";");
@@ -731,6 +753,7 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
 
 void UnitWriter::EmitRaiseEvent(const Statement& s,
                                 const vb6::RaiseEventStmt& n) {
+  if (FormRaiseEvent(s, n)) return;
   auto it = class_ ? own_->events.find(Lower(n.name))
                    : std::map<std::string, Symbol>::const_iterator();
   if (!class_ || it == own_->events.end())
@@ -1050,7 +1073,8 @@ std::optional<Value> UnitWriter::LateBase(const vb6::MemberExpr& m) {
   }
   std::optional<TypeInfo> t = StaticType(*m.object);
   bool by_name = MadeByName(*m.object);
-  if (!by_name && (!t || !IsLateObject(*t))) return std::nullopt;
+  if (!by_name && (!t || !IsLateObject(*t) || !t->form.empty()))
+    return std::nullopt;
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
   bool was_failed = failed_;
   Value base = Expr(*m.object);
@@ -1216,6 +1240,15 @@ void UnitWriter::WriteClass() {
       method("procedure " + type + "." + setter + "(_Value: " + t + ");", body);
     }
     const ModuleSymbols* source = ClassOf(s.type);
+    // A form WithEvents: its class's methods, on the form the field holds.
+    std::string object = s.pascal;
+    if (source == nullptr && s.with_events) {
+      source = FormEventSource(s.type);
+      if (source != nullptr) {
+        used_units_.insert(Lower(source->name));
+        object = "T" + symbols_.UnitName(source->name) + "(" + s.pascal + ")";
+      }
+    }
     if (s.with_events && source != nullptr) {
       // Handlers are the procedures named Variable_Event.
       std::string unadvise, advise;
@@ -1225,9 +1258,9 @@ void UnitWriter::WriteClass() {
         auto h = cls.symbols.find(handler);
         if (h == cls.symbols.end() || h->second.kind != SymbolKind::kProcedure)
           continue;
-        unadvise += "    " + s.pascal + ".Unadvise_" + e.name + "(" +
+        unadvise += "    " + object + ".Unadvise_" + e.name + "(" +
                     h->second.pascal + ");\n";
-        advise += "    " + s.pascal + ".Advise_" + e.name + "(" +
+        advise += "    " + object + ".Advise_" + e.name + "(" +
                   h->second.pascal + ");\n";
       }
       std::string t = PascalType(s.type);

@@ -701,7 +701,9 @@ void UnitWriter::EmitWith(const Statement&, const vb6::WithStmt& n) {
     fn_.with_objects.pop_back();
     return;
   }
-  if (std::optional<FormTarget> t = FormObject(*n.object)) {
+  std::optional<FormTarget> t = FormInstanceTarget(*n.object);
+  if (!t) t = FormObject(*n.object);
+  if (t) {
     // With on a form or a control: its members go to the form hooks.
     Flush();
     fn_.with_objects.push_back(Scalar(t->text, VbType::kObject));
