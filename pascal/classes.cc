@@ -1065,7 +1065,11 @@ bool UnitWriter::IsDefaultMemberBase(const Value& v) const {
 
 std::optional<Value> UnitWriter::LateBase(const vb6::MemberExpr& m) {
   if (!m.object) {
-    if (fn_.with_objects.empty() ||
+    // The members of a With on a form or a control (With New frmX too)
+    // are the form's, never late.
+    bool form_with = !form_with_.empty() &&
+                     form_with_.back().first == fn_.with_objects.size();
+    if (fn_.with_objects.empty() || form_with ||
         !(IsLateObject(fn_.with_objects.back().type) ||
           fn_.late_results.count(fn_.with_objects.back().text)))
       return std::nullopt;

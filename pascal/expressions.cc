@@ -197,6 +197,8 @@ Value UnitWriter::ComponentVariant(const Value& v) {
 }
 
 Value UnitWriter::Convert(const Value& v, const TypeInfo& to) {
+  // A form (Me, frmX) given to one As frmX or As Form is the form itself.
+  if (v.component && !to.form.empty() && !to.IsArray()) return v;
   if (Value r; ConvertControl(v, to, &r)) return r;
   // A Variant holding a form or a control given to one As TextBox (As
   // Form, As Control): the component it holds, error 13 for another.

@@ -147,8 +147,14 @@ std::optional<Value> UnitWriter::FormInstanceMember(
     if (v.text.starts_with(s->pascal)) v.text = prefix + v.text;
     return v;
   }
-  // The procedure runs with the instance as Me: Me__Name does that.
   Value v = CallProcedure(*s, args, pos, statement);
+  if (!symbols_.FormMadeByNew(t.form->name)) {
+    // No New makes the form: the variable holds the default instance,
+    // which the unit's procedure runs on.
+    if (v.text.starts_with(s->pascal)) v.text = prefix + v.text;
+    return v;
+  }
+  // The procedure runs with the instance as Me: Me__Name does that.
   if (v.text == s->pascal) {
     v.text = prefix + "Me__" + s->pascal + "(" + t.text + ")";
   } else if (v.text == s->pascal + "()") {
