@@ -621,7 +621,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
         v.property = true;
         return v;
       }
-      if (member == "lastdllerror") return Scalar("0", VbType::kLong);
+      if (member == "lastdllerror")
+        return Scalar("VBLastDllError", VbType::kLong);
       if (member == "clear") return Scalar("Err.Clear", VbType::kNone);
       return Invalid(e.pos, "Err." + m.name + " is not known");
     }

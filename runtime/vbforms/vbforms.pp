@@ -61,6 +61,7 @@ const
 {$I formsh.inc}
 {$I usercontrolh.inc}
 {$I winapih.inc}
+{$I apiwindowsh.inc}
 {$I commoncontrolsh.inc}
 implementation
 
@@ -82,6 +83,7 @@ uses
 {$I forms.inc}
 {$I usercontrol.inc}
 {$I winapi.inc}
+{$I apiwindows.inc}
 {$I dialogs.inc}
 {$I commoncontrols.inc}
 initialization

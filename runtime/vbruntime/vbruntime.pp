@@ -56,6 +56,7 @@ uses
 {$I declaresh.inc}
 {$I settingsh.inc}
 {$I winapih.inc}
+{$I apisystemh.inc}
 implementation
 
 {$IFDEF FPC}{$IFDEF UNIX}
@@ -89,6 +90,7 @@ uses
 {$I declares.inc}
 {$I settings.inc}
 {$I winapi.inc}
+{$I apisystem.inc}
 initialization
 {$IFDEF FPC}
   GInvariant := DefaultFormatSettings;
