@@ -119,6 +119,7 @@ constexpr ApiRow kRows[] = {
     {"gdi32", "lineto", "VBApiLineTo", kF, "NNN"},
     {"gdi32", "rectangle", "VBApiRectangle", kF, "NNNNN"},
     {"gdi32", "ellipse", "VBApiEllipse", kF, "NNNNN"},
+    {"gdi32", "roundrect", "VBApiRoundRect", kF, "NNNNNNN"},
     {"gdi32", "polygon", "VBApiPolygon", kF, "NPN"},
     {"gdi32", "getpixel", "VBApiGetPixel", kF, "NNN"},
     {"gdi32", "setpixel", "VBApiSetPixel", kF, "NNNN"},

@@ -12,6 +12,7 @@ userdata: 0  42 True 8
 wndproc:TrueTrue 0 TrueTrue
 no window: 0  1400 
 WindowFromDC:True 0 
+RoundRect: 1 
 SetParent:True 0  87  0  87 
 lock: 1  1  1 
 cursor: 100  120 
@@ -28,7 +29,9 @@ pixel() {
 }
 got=$(pixel 50 40)
 [ "${got:0:6}" != "FF0000" ] || fail "the picture box is still at its first place"
-got=$(pixel 210 70)
-[ "${got:0:6}" = "FF0000" ] || fail "no red picture box in the frame at (210, 70): $got"
+got=$(pixel 180 50)
+[ "${got:0:6}" = "FF0000" ] || fail "no red picture box in the frame at (180, 50): $got"
+got=$(pixel 212 67)
+[ "${got:0:6}" = "0000FF" ] || fail "no blue rounded rectangle on it at (212, 67): $got"
 close_window "$window"
 expect_exit

@@ -72,6 +72,10 @@ Private Declare Function MessageBeep Lib "user32" (ByVal wType As Long) As Long
 Private Declare Function SetCursorPos Lib "user32" (ByVal x As Long, ByVal y As Long) As Long
 Private Declare Function GetCursorPos Lib "user32" (lpPoint As POINTAPI) As Long
 Private Declare Function ClientToScreen Lib "user32" (ByVal hwnd As Long, lpPoint As POINTAPI) As Long
+Private Declare Function CreateSolidBrush Lib "gdi32" (ByVal crColor As Long) As Long
+Private Declare Function SelectObject Lib "gdi32" (ByVal hdc As Long, ByVal hObject As Long) As Long
+Private Declare Function DeleteObject Lib "gdi32" (ByVal hObject As Long) As Long
+Private Declare Function RoundRect Lib "gdi32" (ByVal hdc As Long, ByVal X1 As Long, ByVal Y1 As Long, ByVal X2 As Long, ByVal Y2 As Long, ByVal X3 As Long, ByVal Y3 As Long) As Long
 Private Declare Function Shell_NotifyIcon Lib "shell32" Alias "Shell_NotifyIconA" (ByVal dwMessage As Long, pnid As NOTIFYICONDATA) As Boolean
 
 Private Const GWL_WNDPROC = -4
@@ -94,6 +98,7 @@ End Sub
 
 Private Sub tmrShown_Timer()
     Dim f As Integer, old As Long, pt As POINTAPI, nid As NOTIFYICONDATA
+    Dim oldBrush As Long
     tmrShown.Enabled = False
     f = FreeFile
     Open App.Path & "\win.txt" For Output As #f
@@ -108,6 +113,10 @@ Private Sub tmrShown_Timer()
     Print #f, "wndproc:"; old <> 0; GetWindowLong(Me.hwnd, GWL_WNDPROC) = Addr(AddressOf WindowProc); CallWindowProc(old, Me.hwnd, 0, 0, 0); SetWindowLong(Me.hwnd, GWL_WNDPROC, old) = Addr(AddressOf WindowProc); GetWindowLong(Me.hwnd, GWL_WNDPROC) = old
     Print #f, "no window:"; GetWindowLong(0, GWL_STYLE); Err.LastDllError
     Print #f, "WindowFromDC:"; WindowFromDC(picMoved.hdc) = picMoved.hwnd; WindowFromDC(0)
+    ' A blue rounded rectangle on the red picture box, moved with it.
+    oldBrush = SelectObject(picMoved.hdc, CreateSolidBrush(vbBlue))
+    Print #f, "RoundRect:"; RoundRect(picMoved.hdc, 20, 10, 60, 30, 10, 10)
+    DeleteObject SelectObject(picMoved.hdc, oldBrush)
     ' The picture box moves into the frame; nothing moves into itself or
     ' into a window it holds (ERROR_INVALID_PARAMETER).
     Print #f, "SetParent:"; SetParent(picMoved.hwnd, fraHost.hwnd) = Me.hwnd; SetParent(fraHost.hwnd, fraHost.hwnd); Err.LastDllError; SetParent(Me.hwnd, fraHost.hwnd); Err.LastDllError

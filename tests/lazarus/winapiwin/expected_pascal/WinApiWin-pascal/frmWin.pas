@@ -254,6 +254,42 @@ end;
 {$ENDIF}
 
 {$IFDEF MSWINDOWS}
+function CreateSolidBrush(crColor: LongInt): LongInt; stdcall; external 'gdi32.dll' name 'CreateSolidBrush';
+{$ELSE}
+function CreateSolidBrush(crColor: LongInt): LongInt;
+begin
+  Result := LongInt(VBApiCreateSolidBrush(NativeInt(crColor)));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function SelectObject(hdc: NativeInt; hObject: NativeInt): LongInt; stdcall; external 'gdi32.dll' name 'SelectObject';
+{$ELSE}
+function SelectObject(hdc: NativeInt; hObject: NativeInt): LongInt;
+begin
+  Result := LongInt(VBApiSelectObject(hdc, hObject));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function DeleteObject(hObject: NativeInt): LongInt; stdcall; external 'gdi32.dll' name 'DeleteObject';
+{$ELSE}
+function DeleteObject(hObject: NativeInt): LongInt;
+begin
+  Result := LongInt(VBApiDeleteObject(hObject));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function RoundRect(hdc: NativeInt; X1: LongInt; Y1: LongInt; X2: LongInt; Y2: LongInt; X3: LongInt; Y3: LongInt): LongInt; stdcall; external 'gdi32.dll' name 'RoundRect';
+{$ELSE}
+function RoundRect(hdc: NativeInt; X1: LongInt; Y1: LongInt; X2: LongInt; Y2: LongInt; X3: LongInt; Y3: LongInt): LongInt;
+begin
+  Result := LongInt(VBApiRoundRect(hdc, NativeInt(X1), NativeInt(Y1), NativeInt(X2), NativeInt(Y2), NativeInt(X3), NativeInt(Y3)));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
 function Shell_NotifyIcon(dwMessage: LongInt; var pnid: TNOTIFYICONDATA): Boolean; stdcall; external 'shell32.dll' name 'Shell_NotifyIconA';
 {$ELSE}
 function Shell_NotifyIcon(dwMessage: LongInt; var pnid: TNOTIFYICONDATA): Boolean;
@@ -273,6 +309,7 @@ var
   old: LongInt;
   pt: TPOINTAPI;
   nid: TNOTIFYICONDATA;
+  oldBrush: LongInt;
   _t1: string;
   _t2: string;
   _t3: string;
@@ -301,6 +338,10 @@ begin
   VBPrintFile(f, ['wndproc:', old <> 0, GetWindowLong(VBhWnd(frmWin), GWL_WNDPROC) = Addr(NativeInt(@WindowProc)), CallWindowProc(old, VBhWnd(frmWin), 0, 0, 0), SetWindowLong(VBhWnd(frmWin), GWL_WNDPROC, old) = Addr(NativeInt(@WindowProc)), GetWindowLong(VBhWnd(frmWin), GWL_WNDPROC) = old], ';;;;;');
   VBPrintFile(f, ['no window:', GetWindowLong(0, GWL_STYLE), VBLastDllError], ';;');
   VBPrintFile(f, ['WindowFromDC:', WindowFromDC(VBhDC(frmWin.picMoved)) = VBhWnd(frmWin.picMoved), WindowFromDC(0)], ';;');
+  // A blue rounded rectangle on the red picture box, moved with it.
+  oldBrush := SelectObject(VBhDC(frmWin.picMoved), CreateSolidBrush(vbBlue));
+  VBPrintFile(f, ['RoundRect:', RoundRect(VBhDC(frmWin.picMoved), 20, 10, 60, 30, 10, 10)], ';');
+  DeleteObject(SelectObject(VBhDC(frmWin.picMoved), oldBrush));
   // The picture box moves into the frame; nothing moves into itself or
   // into a window it holds (ERROR_INVALID_PARAMETER).
   VBPrintFile(f, ['SetParent:', SetParent(VBhWnd(frmWin.picMoved), VBhWnd(frmWin.fraHost)) = VBhWnd(frmWin), SetParent(VBhWnd(frmWin.fraHost), VBhWnd(frmWin.fraHost)), VBLastDllError, SetParent(VBhWnd(frmWin), VBhWnd(frmWin.fraHost)), VBLastDllError], ';;;;;');
