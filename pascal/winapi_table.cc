@@ -81,6 +81,7 @@ constexpr ApiRow kRows[] = {
     {"kernel32", "setthreadpriority", "VBApiSetPriority", kR, "NN"},
     {"kernel32", "closehandle", "VBApiCloseHandle", kR, "N"},
     {"kernel32", "waitforsingleobject", "VBApiWaitForSingleObject", kR, "NN"},
+    {"kernel32", "createprocessa", "VBApiCreateProcessA", kR, "NNNNNNNNNN"},
     {"kernel32", "gettemppatha", "VBApiGetTempPathA", kR, "NP"},
     {"kernel32", "getversionexa", "VBApiGetVersionExA", kR, "P"},
     {"imagehlp", "makesuredirectorypathexists", "VBApiMakeSureDirectoryPathExists", kR, "P"},

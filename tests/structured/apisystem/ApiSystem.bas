@@ -43,6 +43,35 @@ Private Declare Function htons Lib "WS2_32" (ByVal hostshort As Long) As Integer
 Private Declare Function ntohs Lib "wsock32.dll" (ByVal netshort As Integer) As Integer
 Private Declare Function htonl Lib "ws2_32.dll" (ByVal hostlong As Long) As Long
 Private Declare Function inet_addr Lib "WS2_32" (ByVal cp As String) As Long
+Private Type STARTUPINFO
+    cb As Long
+    lpReserved As Long
+    lpDesktop As Long
+    lpTitle As Long
+    dwX As Long
+    dwY As Long
+    dwXSize As Long
+    dwYSize As Long
+    dwXCountChars As Long
+    dwYCountChars As Long
+    dwFillAttribute As Long
+    dwFlags As Long
+    wShowWindow As Integer
+    cbReserved2 As Integer
+    lpReserved2 As Long
+    hStdInput As Long
+    hStdOutput As Long
+    hStdError As Long
+End Type
+
+Private Type PROCESS_INFORMATION
+    hProcess As Long
+    hThread As Long
+    dwProcessId As Long
+    dwThreadId As Long
+End Type
+
+Private Declare Function CreateProcessA Lib "kernel32" (ByVal lpApplicationName As Long, ByVal lpCommandLine As String, ByVal lpProcessAttributes As Long, ByVal lpThreadAttributes As Long, ByVal bInheritHandles As Long, ByVal dwCreationFlags As Long, ByVal lpEnvironment As Long, ByVal lpCurrentDirectory As Long, lpStartupInfo As STARTUPINFO, lpProcessInformation As PROCESS_INFORMATION) As Long
 Private Declare Function MD5Init Lib "md5.dll" (ByVal n As Long) As Long
 
 Sub Main()
@@ -71,6 +100,11 @@ Sub Process()
     ' A handle never opened: 0 and ERROR_INVALID_HANDLE (6).
     Debug.Print "bad handle:"; SetPriorityClass(1234, &H80); Err.LastDllError
     Debug.Print "CloseHandle:"; CloseHandle(1234); Err.LastDllError
+    ' A Windows program to start: ERROR_FILE_NOT_FOUND (2), as on a
+    ' Windows without it.
+    Dim si As STARTUPINFO, pi As PROCESS_INFORMATION
+    si.cb = Len(si)
+    Debug.Print "CreateProcess:"; CreateProcessA(0, "packer.exe -x data.bin", 0, 0, 0, 0, 0, 0, si, pi); Err.LastDllError; pi.hProcess
     ' WAIT_FAILED is &HFFFFFFFF.
     Debug.Print "wait:"; Hex$(WaitForSingleObject(1234, 0)); Err.LastDllError
 End Sub

@@ -45,6 +45,36 @@ type
     lpVendorInfo: LongInt;
   end;
   TVBArrayOfWSADATA = array of TWSADATA;
+type
+  TSTARTUPINFO = record
+    cb: LongInt;
+    lpReserved: LongInt;
+    lpDesktop: LongInt;
+    lpTitle: LongInt;
+    dwX: LongInt;
+    dwY: LongInt;
+    dwXSize: LongInt;
+    dwYSize: LongInt;
+    dwXCountChars: LongInt;
+    dwYCountChars: LongInt;
+    dwFillAttribute: LongInt;
+    dwFlags: LongInt;
+    wShowWindow: SmallInt;
+    cbReserved2: SmallInt;
+    lpReserved2: LongInt;
+    hStdInput: LongInt;
+    hStdOutput: LongInt;
+    hStdError: LongInt;
+  end;
+  TVBArrayOfSTARTUPINFO = array of TSTARTUPINFO;
+type
+  TPROCESS_INFORMATION = record
+    hProcess: LongInt;
+    hThread: LongInt;
+    dwProcessId: LongInt;
+    dwThreadId: LongInt;
+  end;
+  TVBArrayOfPROCESS_INFORMATION = array of TPROCESS_INFORMATION;
 
 {$IFDEF MSWINDOWS}
 function timeBeginPeriod(uPeriod: LongInt): LongInt; stdcall; external 'winmm.dll' name 'timeBeginPeriod';
@@ -257,6 +287,31 @@ begin
 end;
 
 {$IFDEF MSWINDOWS}
+function CreateProcessA_API(lpApplicationName: NativeInt; lpCommandLine: PAnsiChar; lpProcessAttributes: NativeInt; lpThreadAttributes: NativeInt; bInheritHandles: LongInt; dwCreationFlags: LongInt; lpEnvironment: NativeInt; lpCurrentDirectory: NativeInt; var lpStartupInfo: TSTARTUPINFO; var lpProcessInformation: TPROCESS_INFORMATION): LongInt; stdcall; external 'kernel32.dll' name 'CreateProcessA';
+{$ENDIF}
+
+function CreateProcessA(lpApplicationName: NativeInt; var lpCommandLine: string; lpProcessAttributes: NativeInt; lpThreadAttributes: NativeInt; bInheritHandles: LongInt; dwCreationFlags: LongInt; lpEnvironment: NativeInt; lpCurrentDirectory: NativeInt; var lpStartupInfo: TSTARTUPINFO; var lpProcessInformation: TPROCESS_INFORMATION): LongInt;
+var
+  lpCommandLine_A: AnsiString;
+  lpCommandLine_P: PAnsiChar;
+begin
+  if @lpCommandLine = @VBNullStringArg then
+    lpCommandLine_P := nil
+  else
+  begin
+    lpCommandLine_A := AnsiString(lpCommandLine);
+    lpCommandLine_P := PAnsiChar(lpCommandLine_A);
+  end;
+{$IFDEF MSWINDOWS}
+  Result := CreateProcessA_API(lpApplicationName, lpCommandLine_P, lpProcessAttributes, lpThreadAttributes, bInheritHandles, dwCreationFlags, lpEnvironment, lpCurrentDirectory, lpStartupInfo, lpProcessInformation);
+{$ELSE}
+  Result := LongInt(VBApiCreateProcessA(lpApplicationName, NativeInt(lpCommandLine_P), lpProcessAttributes, lpThreadAttributes, NativeInt(bInheritHandles), NativeInt(dwCreationFlags), lpEnvironment, lpCurrentDirectory, NativeInt(@lpStartupInfo), NativeInt(@lpProcessInformation)));
+{$ENDIF}
+  if lpCommandLine_P <> nil then
+    lpCommandLine := string(lpCommandLine_A);
+end;
+
+{$IFDEF MSWINDOWS}
 function MD5Init(n: LongInt): LongInt; stdcall; external 'md5.dll' name 'MD5Init';
 {$ELSE}
 function MD5Init(n: LongInt): LongInt;
@@ -291,13 +346,24 @@ begin
 end;
 
 procedure Process;
+var
+  si: TSTARTUPINFO;
+  pi: TPROCESS_INFORMATION;
+  _t1: string;
 begin
+  FillChar(si, SizeOf(si), 0);
+  FillChar(pi, SizeOf(pi), 0);
   // The pseudo handles are -1 and -2 as on Windows.
   VBDebugPrint(['pseudo:', GetCurrentProcess(), GetCurrentThread()], ';;');
   VBDebugPrint(['priority:', SetPriorityClass(GetCurrentProcess(), 128), SetThreadPriority(GetCurrentThread(), 2), CloseHandle(GetCurrentProcess())], ';;;');
   // A handle never opened: 0 and ERROR_INVALID_HANDLE (6).
   VBDebugPrint(['bad handle:', SetPriorityClass(1234, 128), VBLastDllError], ';;');
   VBDebugPrint(['CloseHandle:', CloseHandle(1234), VBLastDllError], ';;');
+  // A Windows program to start: ERROR_FILE_NOT_FOUND (2), as on a
+  // Windows without it.
+  si.cb := 68;
+  _t1 := 'packer.exe -x data.bin';
+  VBDebugPrint(['CreateProcess:', CreateProcessA(0, _t1, 0, 0, 0, 0, 0, 0, si, pi), VBLastDllError, pi.hProcess], ';;;');
   // WAIT_FAILED is &HFFFFFFFF.
   VBDebugPrint(['wait:', VBHex(WaitForSingleObject(1234, 0)), VBLastDllError], ';;');
 end;
