@@ -68,8 +68,8 @@ std::string FormatDouble(double d) {
   return s;
 }
 
-// App's read-only members that the program file sets from the project
-// file (MajorVer=, VersionCompanyName=, ...).
+// App's read-only members: those the program file sets from the project
+// file (MajorVer=, VersionCompanyName=, ...) and the process's handles.
 struct AppMember {
   std::string_view vb;  // lower case
   std::string_view pascal;
@@ -87,6 +87,8 @@ const AppMember* FindAppMember(std::string_view lower) {
       {"legalcopyright", "VBAppLegalCopyright", VbType::kString},
       {"legaltrademarks", "VBAppLegalTrademarks", VbType::kString},
       {"comments", "VBAppComments", VbType::kString},
+      {"threadid", "VBAppThreadID", VbType::kLong},
+      {"hinstance", "VBAppHInstance", VbType::kLong},
   };
   for (const AppMember& m : kMembers) {
     if (m.vb == lower) return &m;

@@ -94,6 +94,8 @@ Sub TimersAndTime()
 End Sub
 
 Sub Process()
+    ' Programs name their helper windows after these.
+    Debug.Print "App:"; App.ThreadID <> 0; App.hInstance <> 0
     ' The pseudo handles are -1 and -2 as on Windows.
     Debug.Print "pseudo:"; GetCurrentProcess(); GetCurrentThread()
     Debug.Print "priority:"; SetPriorityClass(GetCurrentProcess(), &H80); SetThreadPriority(GetCurrentThread(), 2); CloseHandle(GetCurrentProcess())

@@ -353,6 +353,8 @@ var
 begin
   FillChar(si, SizeOf(si), 0);
   FillChar(pi, SizeOf(pi), 0);
+  // Programs name their helper windows after these.
+  VBDebugPrint(['App:', VBAppThreadID <> 0, VBAppHInstance <> 0], ';;');
   // The pseudo handles are -1 and -2 as on Windows.
   VBDebugPrint(['pseudo:', GetCurrentProcess(), GetCurrentThread()], ';;');
   VBDebugPrint(['priority:', SetPriorityClass(GetCurrentProcess(), 128), SetThreadPriority(GetCurrentThread(), 2), CloseHandle(GetCurrentProcess())], ';;;');
