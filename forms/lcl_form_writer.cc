@@ -776,9 +776,20 @@ class Writer {
     } else if (cls == "TScrollBar") {
       Out(d, std::string("Kind = ") +
                  (IsClass(c, "VScrollBar") ? "sbVertical" : "sbHorizontal"));
-      Out(d, "Min = " + std::to_string(c.Integer("Min", 0)));
-      Out(d, "Max = " + std::to_string(c.Integer("Max", 32767)));  // VB's
-      Out(d, "Position = " + std::to_string(c.Integer("Value", 0)));
+      // VB's Min may exceed its Max (the value then grows towards the
+      // top or left); the library wants them in order, so a reversed bar
+      // gets its ends in order here and its position counted from the
+      // other end, and the form's start gives it VB's ends back.
+      int64_t lo = c.Integer("Min", 0), hi = c.Integer("Max", 32767);  // VB's
+      int64_t value = c.Integer("Value", 0);
+      if (lo > hi) {
+        std::swap(lo, hi);
+        value = lo + hi - value;
+      }
+      value = std::clamp(value, lo, hi);
+      Out(d, "Min = " + std::to_string(lo));
+      Out(d, "Max = " + std::to_string(hi));
+      Out(d, "Position = " + std::to_string(value));
       Out(d, "SmallChange = " + std::to_string(c.Integer("SmallChange", 1)));
       Out(d, "LargeChange = " + std::to_string(c.Integer("LargeChange", 1)));
     } else if (cls == "TVBShape" || cls == "TVBLine") {

@@ -288,6 +288,7 @@ constexpr Default kDefaults[] = {
     {"monthname", "|False"},
     {"round", "|0"},
     {"dir", "''|vbNormal"},
+    {"getobject", "''|''"},
 };
 
 }  // namespace

@@ -18,6 +18,12 @@
 
 namespace quorlan::pascal::internal {
 
+Value UnitWriter::AutoNewIndexed(Value base) {
+  // x(k) on x As New Collection is x.Item(k): x is made first. An array's
+  // elements are made one by one (AutoNew of the element).
+  return base.type.IsArray() ? base : AutoNew(base);
+}
+
 Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
   if (!c.callee) return Invalid(e.pos, "call without a name");
   if (Value form_value; FormValue(e, &form_value)) return form_value;
@@ -30,7 +36,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       base.lvalue = !l->is_const &&
                     !(l->param_array || (l->open_array && !l->var_param));
       base.open_array = l->open_array;
-      return AutoNew(Index(base, c.arguments));
+      return AutoNew(Index(AutoNewIndexed(base), c.arguments));
     }
     if (fn_.symbol && fn_.lower == Lower(n->name))
       return CallProcedure(*fn_.symbol, c.arguments, e.pos, false);
@@ -41,7 +47,7 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
         Value base = Make(GlobalVariableText(*s), s->type);
         base.lower = GlobalLower(*s, "");
         base.lvalue = true;
-        return AutoNew(Index(base, c.arguments));
+        return AutoNew(Index(AutoNewIndexed(base), c.arguments));
       }
       return Invalid(e.pos, n->name + " cannot be called");
     }
@@ -211,8 +217,10 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       std::string list = "[";
       for (size_t k = 0; k < rest.size(); ++k) {
         if (k) list += ", ";
-        list +=
-            rest[k]->value ? ToVariantText(Expr(*rest[k]->value)) : "VBMissing";
+        // An object (New Collection, a class's object) goes in the
+        // Variant that holds it, as in a late call's list.
+        list += rest[k]->value ? LateArgumentText(Expr(*rest[k]->value))
+                               : "VBMissing";
       }
       texts.push_back(list + "]");
       continue;

@@ -57,6 +57,17 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
                       (is_form ? std::string("Self")
                                : EscapeIdentifier(forms::ComponentName(c))) +
                       ", " + Literal(tag->value.text) + ");";
+        // A bar whose Min exceeds its Max gets VB's ends back (the form
+        // file holds them in the library's order).
+        if (!is_form && (EqualsIgnoringAsciiCase(c.class_name, "HScrollBar") ||
+                         EqualsIgnoringAsciiCase(c.class_name, "VScrollBar"))) {
+          int64_t lo = c.Integer("Min", 0), hi = c.Integer("Max", 32767);
+          if (lo > hi)
+            prologue += "\n  VBSetScrollRange(" +
+                        EscapeIdentifier(forms::ComponentName(c)) + ", " +
+                        std::to_string(lo) + ", " + std::to_string(hi) +
+                        ", " + std::to_string(c.Integer("Value", 0)) + ");";
+        }
         for (const forms::Control& child : c.children) tags(child, false);
       };
   tags(form_model_->form, true);
@@ -463,6 +474,13 @@ std::string UnitWriter::FormArgs(const ControlMember& m,
   }
   std::string text;
   for (size_t i = 0; i < args.size(); ++i) {
+    VbType t = i < m.arg_types.size() ? m.arg_types[i] : VbType::kVariant;
+    // A Variant left out (Connect , port) is VB's missing argument.
+    if (!args[i].value && args[i].name.empty() && t == VbType::kVariant &&
+        i + 1 < args.size()) {
+      text += i ? ", VBMissing" : "VBMissing";
+      continue;
+    }
     if (!args[i].value || !args[i].name.empty()) {
       Warn(pos, "a missing or named argument of a control's member");
       *ok = false;
@@ -470,8 +488,10 @@ std::string UnitWriter::FormArgs(const ControlMember& m,
       return "";
     }
     if (i) text += ", ";
-    VbType t = i < m.arg_types.size() ? m.arg_types[i] : VbType::kVariant;
-    text += ConvertText(Expr(*args[i].value), ScalarType(t));
+    // kNone: as it is, a variable by reference or a value whose type the
+    // member's overloads choose by (GetData's variable, SendData's data).
+    text += t == VbType::kNone ? Expr(*args[i].value).text
+                               : ConvertText(Expr(*args[i].value), ScalarType(t));
   }
   return text;
 }

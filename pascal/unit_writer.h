@@ -996,6 +996,9 @@ class UnitWriter {
   // is written, and it is a Variant or Object (a name declared nowhere, a
   // late call's result); nullopt for any other (calls.cc).
   std::optional<Value> ImplicitLateBase(const vb6::MemberExpr& m);
+  // The object x of x(args) when it is not an array: made first when it
+  // is declared As New (calls.cc).
+  Value AutoNewIndexed(Value base);
   Value LateCall(const Value& base, const std::string& name,
                  const std::vector<vb6::Argument>& args,
                  const std::string& call_type, const Expression* value);

@@ -54,6 +54,7 @@ const
 {$I inputh.inc}
 {$I coloursh.inc}
 {$I valuesh.inc}
+{$I scrollbarsh.inc}
 {$I controlarraysh.inc}
 {$I picturesh.inc}
 {$I drawingh.inc}
@@ -63,19 +64,25 @@ const
 {$I winapih.inc}
 {$I apiwindowsh.inc}
 {$I commoncontrolsh.inc}
+{$I winsockh.inc}
 implementation
 
 {$IFNDEF MSWINDOWS}
 { The Windows API functions off Windows are the library's (the LCL's: the
   VCL, and so a Delphi program with forms, is only on Windows). }
 uses
-  LCLIntf, LCLType, InterfaceBase;
+  // The Winsock control's sockets come first: the LCL's names win.
+  Sockets, BaseUnix, netdb, LCLIntf, LCLType, InterfaceBase;
+{$ELSE}
+uses
+  WinSock;
 {$ENDIF}
 
 {$I scale.inc}
 {$I input.inc}
 {$I colours.inc}
 {$I values.inc}
+{$I scrollbars.inc}
 {$I controlarrays.inc}
 {$I pictures.inc}
 {$I drawing.inc}
@@ -86,6 +93,7 @@ uses
 {$I apiwindows.inc}
 {$I dialogs.inc}
 {$I commoncontrols.inc}
+{$I winsock.inc}
 initialization
   VBMsgBoxHook := DialogMsgBox;
   VBInputBoxHook := DialogInputBox;

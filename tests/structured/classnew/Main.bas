@@ -1,6 +1,27 @@
 Attribute VB_Name = "Main"
 Option Explicit
 
+Private mNames As New Collection
+
+' The first use of an As New collection may be its default member,
+' mNames(key): the collection is made, then the key is looked up (5 when
+' it is not there, as in an empty collection).
+Private Function NameOf(ByVal Key As String) As String
+    On Error GoTo Missing
+    NameOf = mNames(Key)
+    Exit Function
+Missing:
+    NameOf = "error" & Str$(Err.Number)
+End Function
+
+' Objects given to a ParamArray arrive in its Variants as objects.
+Private Function Kinds(ParamArray Items() As Variant) As String
+    Dim i As Long
+    For i = 0 To UBound(Items)
+        Kinds = Kinds & TypeName(Items(i)) & " "
+    Next
+End Function
+
 Sub Main()
     Dim a As Item
     Dim b As Item
@@ -28,5 +49,9 @@ Sub Main()
     Set a = Nothing
     Set b = Nothing
     Set auto = Nothing
+    Debug.Print NameOf("x")
+    mNames.Add "Ann", "x"
+    Debug.Print NameOf("x"); mNames.Count
+    Debug.Print Kinds(1, New Collection, New Item, "a")
     Debug.Print "done"
 End Sub

@@ -40,4 +40,26 @@ Sub Main()
     ' As New makes the object at its first use: that fails as New does.
     rs.Close
     Debug.Print Err.Number
+    Err.Clear
+    ' A running copy looked for (no path), then one made: neither is
+    ' here, so both fail with 429 and the object stays Nothing.
+    Set other = GetObject(, "NoSuch.Application")
+    Debug.Print Err.Number
+    If Err.Number <> 0 Then Set other = CreateObject("NoSuch.Application")
+    Debug.Print Err.Number; other Is Nothing
+    On Error GoTo 0
+    Debug.Print UseMissing()
 End Sub
+
+' After an ignored 429 the first call on the object is the error: 91.
+Private Function UseMissing() As Long
+    Dim app As ADODB.Recordset
+    On Error Resume Next
+    Set app = CreateObject("ADODB.Recordset")
+    Err.Clear
+    On Error GoTo Failed
+    app.Fields.Append "Name", 200
+    Exit Function
+Failed:
+    UseMissing = Err.Number
+End Function

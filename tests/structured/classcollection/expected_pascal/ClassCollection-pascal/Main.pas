@@ -169,6 +169,7 @@ begin
   // Keys ignore letter case; Item is the default member.
   try
     try
+      TVBCollection.Auto(shelf);
       _t12 := shelf.Item('ULYSSES');
       VBSetQueryVariant(b, _t12, IBook);
     finally
@@ -255,6 +256,7 @@ begin
   end;
   try
     try
+      TVBCollection.Auto(shelf);
       _t16 := shelf.Item(SmallInt(9));
       v := _t16;
     finally
@@ -275,6 +277,7 @@ begin
   end;
   try
     try
+      TVBCollection.Auto(shelf);
       _t17 := shelf.Item('nobody');
       v := _t17;
     finally
@@ -335,6 +338,7 @@ begin
   // An Object or a Variant reaches the members by name at run time.
   try
     try
+      TVBCollection.Auto(shelf);
       _t21 := shelf.Item(SmallInt(1));
       _t22 := VBLate(_t21, 'Title', vbCallGet, []);
       TVBCollection.Auto(shelf);
@@ -352,6 +356,7 @@ begin
   end;
   try
     try
+      TVBCollection.Auto(shelf);
       _t25 := shelf.Item('dracula');
       o := _t25;
     finally
@@ -368,6 +373,7 @@ begin
   try
     try
       _t26 := VBLate(o, 'Describe', vbCallGet or vbCallMethod, ['', SmallInt(3)]);
+      TVBCollection.Auto(shelf);
       _t27 := shelf.Item(SmallInt(1));
       _t28 := VBLate(_t27, 'Title', vbCallGet, []);
       VBDebugPrint([_t26, _t28], ',');
@@ -440,7 +446,9 @@ begin
   try
     try
       TLibrary.Auto(lib);
+      TLibrary.Auto(lib);
       _t33 := lib.Get_Item('Nana');
+      TLibrary.Auto(lib);
       _t34 := lib.Get_Item(SmallInt(1));
       VBDebugPrint([lib.Count, _t33.Title, _t34.Title], ';;');
     finally

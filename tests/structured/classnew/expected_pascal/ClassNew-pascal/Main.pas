@@ -16,6 +16,59 @@ implementation
 uses
   Item;
 
+var
+  mNames: IVBCollection;
+
+function NameOf(Key: string): string; forward;
+function Kinds(const Items: array of Variant): string; forward;
+
+// The first use of an As New collection may be its default member,
+// mNames(key): the collection is made, then the key is looked up (5 when
+// it is not there, as in an empty collection).
+function NameOf(Key: string): string;
+label
+  L_Missing;
+var
+  _t1: Variant;
+begin
+  Err.Clear;
+  try
+    try
+      TVBCollection.Auto(mNames);
+      _t1 := mNames.Item(Key);
+      Result := VBCStr(_t1);
+    finally
+      _t1 := Unassigned;
+    end;
+  except
+    on E: Exception do
+    begin
+      VBSetErr(E);
+      try
+        Result := 'error' + VBStr(Err.Number);
+      finally
+        Err.Clear;
+      end;
+    end;
+  end;
+end;
+
+// Objects given to a ParamArray arrive in its Variants as objects.
+function Kinds(const Items: array of Variant): string;
+var
+  i: LongInt;
+  _t1: LongInt;
+begin
+  Result := '';
+  _t1 := System.High(Items);
+  i := 0;
+  while i <= _t1 do
+  begin
+    Result := Result + VBTypeName(Items[i]) + ' ';
+    i := i + 1;
+  end;
+end;
+
 procedure Main;
 var
   a: IItem;
@@ -24,6 +77,10 @@ var
   o: Variant;
   _t1: IItem;
   _t2: IItem;
+  _t3: IVBCollection;
+  _t4: Variant;
+  _t5: IItem;
+  _t6: Variant;
 begin
   VBDebugPrint([a = nil], '');
   a := TItem.Create;
@@ -60,7 +117,31 @@ begin
   a := nil;
   b := nil;
   auto := nil;
+  VBDebugPrint([NameOf('x')], '');
+  TVBCollection.Auto(mNames);
+  mNames.Add('Ann', 'x', VBMissing, VBMissing);
+  TVBCollection.Auto(mNames);
+  VBDebugPrint([NameOf('x'), mNames.Count()], ';');
+  try
+    _t3 := TVBCollection.Create;
+    VBSetVariantObject(_t4, _t3);
+    _t5 := TItem.Create;
+    VBSetVariantObject(_t6, _t5);
+    VBDebugPrint([Kinds([SmallInt(1), _t4, _t6, 'a'])], '');
+  finally
+    _t3 := nil;
+    _t4 := Unassigned;
+    _t5 := nil;
+    _t6 := Unassigned;
+  end;
   VBDebugPrint(['done'], '');
 end;
 
+procedure _ReleaseObjects;
+begin
+  mNames := nil;
+end;
+
+initialization
+  VBAddEndRelease(_ReleaseObjects);
 end.
