@@ -554,6 +554,10 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
   std::string constant;
   if (FindFormConstant(n.name, &constant) && Find(n.name) == nullptr) {
     uses_forms_ = true;
+    // vbKeyUp inside a user control is VBForms', not its VBKeyUp method.
+    if (user_control_ && IsInheritedMember(constant) &&
+        constant.find('.') == std::string::npos)
+      constant = "VBForms." + constant;
     *out = Scalar(constant, VbType::kInteger);
     return true;
   }

@@ -10,6 +10,7 @@ uses
   SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
 
 procedure Main;
+procedure Modules;
 procedure ProgramsAndSounds;
 procedure Times;
 procedure Memory;
@@ -619,6 +620,54 @@ end;
 {$ENDIF}
 
 {$IFDEF MSWINDOWS}
+function LoadLibrary(lpLibFileName: NativeInt): LongInt; stdcall; external 'kernel32.dll' name 'LoadLibraryW';
+{$ELSE}
+function LoadLibrary(lpLibFileName: NativeInt): LongInt;
+begin
+  VBRaiseError(453, '', 'Can''t find DLL entry point LoadLibraryW in kernel32');
+  Result := Default(LongInt);
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function FreeLibrary(hLibModule: NativeInt): LongInt; stdcall; external 'kernel32.dll' name 'FreeLibrary';
+{$ELSE}
+function FreeLibrary(hLibModule: NativeInt): LongInt;
+begin
+  VBRaiseError(453, '', 'Can''t find DLL entry point FreeLibrary in kernel32');
+  Result := Default(LongInt);
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function GetProcAddress_API(hModule: NativeInt; lpProcName: PAnsiChar): LongInt; stdcall; external 'kernel32.dll' name 'GetProcAddress';
+{$ENDIF}
+
+function GetProcAddress(hModule: NativeInt; var lpProcName: string): LongInt;
+{$IFDEF MSWINDOWS}
+var
+  lpProcName_A: AnsiString;
+  lpProcName_P: PAnsiChar;
+begin
+  if @lpProcName = @VBNullStringArg then
+    lpProcName_P := nil
+  else
+  begin
+    lpProcName_A := AnsiString(lpProcName);
+    lpProcName_P := PAnsiChar(lpProcName_A);
+  end;
+  Result := GetProcAddress_API(hModule, lpProcName_P);
+  if lpProcName_P <> nil then
+    lpProcName := string(lpProcName_A);
+end;
+{$ELSE}
+begin
+  VBRaiseError(453, '', 'Can''t find DLL entry point GetProcAddress in kernel32');
+  Result := Default(LongInt);
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
 function GetComputerName_API(lpBuffer: PAnsiChar; var nSize: LongInt): LongInt; stdcall; external 'kernel32.dll' name 'GetComputerNameA';
 {$ENDIF}
 
@@ -651,6 +700,19 @@ begin
   IniFiles();
   UserAndMachine();
   ProgramsAndSounds();
+  Modules();
+end;
+
+// A DLL that is not there: LoadLibrary gives 0 and the code goes without
+// it, as it must when Windows lacks one.
+procedure Modules;
+var
+  hModule: LongInt;
+  _t1: string;
+begin
+  hModule := LoadLibrary(VBStrPtr('no_such_module.dll'));
+  _t1 := 'DllGetVersion';
+  VBDebugPrint(['LoadLibrary:', hModule, FreeLibrary(hModule), GetProcAddress(hModule, _t1)], ';;;');
 end;
 
 procedure ProgramsAndSounds;
