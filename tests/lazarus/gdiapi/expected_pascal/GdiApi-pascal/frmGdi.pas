@@ -401,8 +401,7 @@ function GetDeviceCaps(hdc: NativeInt; nIndex: LongInt): LongInt; stdcall; exter
 {$ELSE}
 function GetDeviceCaps(hdc: NativeInt; nIndex: LongInt): LongInt;
 begin
-  VBRaiseError(453, '', 'Can''t find DLL entry point GetDeviceCaps in gdi32');
-  Result := Default(LongInt);
+  Result := LongInt(VBApiGetDeviceCaps(hdc, NativeInt(nIndex)));
 end;
 {$ENDIF}
 
@@ -411,8 +410,7 @@ function GetTextMetrics(hdc: NativeInt; var lpMetrics: TTEXTMETRIC): LongInt; st
 {$ELSE}
 function GetTextMetrics(hdc: NativeInt; var lpMetrics: TTEXTMETRIC): LongInt;
 begin
-  VBRaiseError(453, '', 'Can''t find DLL entry point GetTextMetricsW in gdi32');
-  Result := Default(LongInt);
+  Result := LongInt(VBApiGetTextMetricsW(hdc, @lpMetrics));
 end;
 {$ENDIF}
 
@@ -421,8 +419,7 @@ function LoadCursor(hInstance: NativeInt; lpCursorName: NativeInt): LongInt; std
 {$ELSE}
 function LoadCursor(hInstance: NativeInt; lpCursorName: NativeInt): LongInt;
 begin
-  VBRaiseError(453, '', 'Can''t find DLL entry point LoadCursorW in user32');
-  Result := Default(LongInt);
+  Result := LongInt(VBApiLoadCursor(hInstance, lpCursorName));
 end;
 {$ENDIF}
 
@@ -431,8 +428,7 @@ function SetProp(hwnd: NativeInt; lpString: NativeInt; hData: NativeInt): LongIn
 {$ELSE}
 function SetProp(hwnd: NativeInt; lpString: NativeInt; hData: NativeInt): LongInt;
 begin
-  VBRaiseError(453, '', 'Can''t find DLL entry point SetPropW in user32');
-  Result := Default(LongInt);
+  Result := LongInt(VBApiSetPropW(hwnd, Pointer(lpString), hData));
 end;
 {$ENDIF}
 
@@ -441,8 +437,7 @@ function GetProp(hwnd: NativeInt; lpString: NativeInt): LongInt; stdcall; extern
 {$ELSE}
 function GetProp(hwnd: NativeInt; lpString: NativeInt): LongInt;
 begin
-  VBRaiseError(453, '', 'Can''t find DLL entry point GetPropW in user32');
-  Result := Default(LongInt);
+  Result := LongInt(VBApiGetPropW(hwnd, Pointer(lpString)));
 end;
 {$ENDIF}
 
@@ -451,8 +446,7 @@ function RemoveProp(hwnd: NativeInt; lpString: NativeInt): LongInt; stdcall; ext
 {$ELSE}
 function RemoveProp(hwnd: NativeInt; lpString: NativeInt): LongInt;
 begin
-  VBRaiseError(453, '', 'Can''t find DLL entry point RemovePropW in user32');
-  Result := Default(LongInt);
+  Result := LongInt(VBApiRemovePropW(hwnd, Pointer(lpString)));
 end;
 {$ENDIF}
 

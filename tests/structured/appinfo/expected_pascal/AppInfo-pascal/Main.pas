@@ -29,7 +29,7 @@ begin
   // Source of an error raised without one.
   VBDebugPrint([VBProjectName], '');
   // The only copy running.
-  // untranslated: Debug.Print App.PrevInstance
+  VBDebugPrint([VBAppPrevInstance], '');
   Err.Clear;
   try
     Err.RaiseError(5, '', '');

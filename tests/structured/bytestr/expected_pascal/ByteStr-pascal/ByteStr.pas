@@ -112,13 +112,13 @@ var
   b: TVBByteArray;
 begin
   v := 'hi';
-  b := v;
+  b := VBVarToBytes(v);
   VBDebugPrint(['variant: ' + VBCStr(System.High(b)) + ': ' + Bytes(b, 0)], '');
   v := VBArrayToVar(b, 0);
-  b := v;
+  b := VBVarToBytes(v);
   VBDebugPrint(['bytes: ' + Bytes(b, 0)], '');
   v := '';
-  b := v;
+  b := VBVarToBytes(v);
   VBDebugPrint(['empty string: ' + VBCStr(System.High(b))], '');
   Err.Clear;
   try
@@ -127,7 +127,7 @@ begin
     on E: Exception do VBSetErr(E);
   end;
   try
-    b := v;
+    b := VBVarToBytes(v);
   except
     on E: Exception do VBSetErr(E);
   end;

@@ -103,7 +103,7 @@ var
   e_: string;
   db: TDoubleBits;
   tl: TTwoLongs;
-  Where: LongInt;
+  Where: NativeInt;
   Text: string;
   Code: SmallInt;
 begin
@@ -201,7 +201,7 @@ begin
   p := AddressValue(NativeInt(@Callback));
   VBDebugPrint(['AddressOf: ' + VBCStr(p <> 0) + ' ' + VBCStr(Callback(21))], '');
   Text := 'xyz';
-  Where := VBCLng(VBStrPtr(Text));
+  Where := VBStrPtr(Text);
   System.Move(PByte(NativeInt(Where + 2))^, Code, 2);
   VBDebugPrint(['LongPtr: ' + VBCStr(Where <> 0) + ' ' + VBCStr(Code)], '');
 end;

@@ -36,18 +36,18 @@ begin
   if Flat then
   begin
     Arr := nil;
-    System.SetLength(Arr, 6);
+    System.SetLength(Arr, 6, 1);
     i := 0;
     while i <= 5 do
     begin
-      Fill(i, Arr[i]);
+      Fill(i, Arr[i, 0]);
       i := i + 1;
     end;
     _t1 := System.High(Arr);
     i := 0;
     while i <= _t1 do
     begin
-      s := s + Arr[i] + ' ';
+      s := s + Arr[i, 0] + ' ';
       i := i + 1;
     end;
   end
@@ -92,12 +92,12 @@ begin
   // A Variant array: one dimension first, then two; Preserve keeps
   // the elements of the one-dimension shape.
   w := nil;
-  System.SetLength(w, 3);
-  w[1] := SmallInt(7);
-  w[2] := 'x';
-  VBDebugPrint([System.High(w), w[1], w[2]], ';;');
-  System.SetLength(w, 5);
-  VBDebugPrint([System.High(w), w[1], w[2], VBIsEmpty(w[4])], ';;;');
+  System.SetLength(w, 3, 1);
+  w[1, 0] := SmallInt(7);
+  w[2, 0] := 'x';
+  VBDebugPrint([System.High(w), w[1, 0], w[2, 0]], ';;');
+  System.SetLength(w, 5, 1);
+  VBDebugPrint([System.High(w), w[1, 0], w[2, 0], VBIsEmpty(w[4, 0])], ';;;');
   w := nil;
   System.SetLength(w, 3, 4);
   w[2, 3] := 'y';

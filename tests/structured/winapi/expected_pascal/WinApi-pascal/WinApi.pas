@@ -624,8 +624,7 @@ function LoadLibrary(lpLibFileName: NativeInt): LongInt; stdcall; external 'kern
 {$ELSE}
 function LoadLibrary(lpLibFileName: NativeInt): LongInt;
 begin
-  VBRaiseError(453, '', 'Can''t find DLL entry point LoadLibraryW in kernel32');
-  Result := Default(LongInt);
+  Result := LongInt(VBApiLoadLibrary(Pointer(lpLibFileName)));
 end;
 {$ENDIF}
 
@@ -634,8 +633,7 @@ function FreeLibrary(hLibModule: NativeInt): LongInt; stdcall; external 'kernel3
 {$ELSE}
 function FreeLibrary(hLibModule: NativeInt): LongInt;
 begin
-  VBRaiseError(453, '', 'Can''t find DLL entry point FreeLibrary in kernel32');
-  Result := Default(LongInt);
+  Result := LongInt(VBApiFreeLibrary(hLibModule));
 end;
 {$ENDIF}
 
@@ -644,7 +642,6 @@ function GetProcAddress_API(hModule: NativeInt; lpProcName: PAnsiChar): LongInt;
 {$ENDIF}
 
 function GetProcAddress(hModule: NativeInt; var lpProcName: string): LongInt;
-{$IFDEF MSWINDOWS}
 var
   lpProcName_A: AnsiString;
   lpProcName_P: PAnsiChar;
@@ -656,16 +653,14 @@ begin
     lpProcName_A := AnsiString(lpProcName);
     lpProcName_P := PAnsiChar(lpProcName_A);
   end;
+{$IFDEF MSWINDOWS}
   Result := GetProcAddress_API(hModule, lpProcName_P);
+{$ELSE}
+  Result := LongInt(VBApiGetProcAddress(hModule, NativeInt(lpProcName_P)));
+{$ENDIF}
   if lpProcName_P <> nil then
     lpProcName := string(lpProcName_A);
 end;
-{$ELSE}
-begin
-  VBRaiseError(453, '', 'Can''t find DLL entry point GetProcAddress in kernel32');
-  Result := Default(LongInt);
-end;
-{$ENDIF}
 
 {$IFDEF MSWINDOWS}
 function GetComputerName_API(lpBuffer: PAnsiChar; var nSize: LongInt): LongInt; stdcall; external 'kernel32.dll' name 'GetComputerNameA';
