@@ -57,6 +57,8 @@ uses
 {$I settingsh.inc}
 {$I winapih.inc}
 {$I apisystemh.inc}
+{$I adoh.inc}
+{$I stdfonth.inc}
 implementation
 
 {$IFDEF FPC}{$IFDEF UNIX}
@@ -91,6 +93,8 @@ uses
 {$I settings.inc}
 {$I winapi.inc}
 {$I apisystem.inc}
+{$I ado.inc}
+{$I stdfont.inc}
 initialization
 {$IFDEF FPC}
   GInvariant := DefaultFormatSettings;
