@@ -206,7 +206,13 @@ DeclareCode WriteDeclareCode(const DeclareSignature& d, bool is_public) {
                          convention + "; external " +
                          PascalStringLiteral(LibraryFileName(d.lib)) +
                          " name " + PascalStringLiteral(d.entry) + ";\n";
-  std::string not_found = "begin\n  VBRaiseError(453);\n";
+  // VB's message names the entry point and the library as the Declare
+  // writes it.
+  std::string not_found =
+      "begin\n  VBRaiseError(453, '', " +
+      PascalStringLiteral("Can't find DLL entry point " + d.entry + " in " +
+                          d.lib) +
+      ");\n";
   if (!d.return_type.empty())
     not_found += "  Result := Default(" + d.return_type + ");\n";
   not_found += "end;\n";

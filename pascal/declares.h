@@ -7,7 +7,7 @@
 //   VB name.
 // - A DLL (every library but a Unix shared object) is bound on Windows
 //   only, stdcall as VB calls it. Elsewhere the routine is a body that
-//   raises VB's error 453 ("Specified DLL function not found"), so the
+//   raises VB's error 453 ("Can't find DLL entry point X in lib"), so the
 //   program still builds and runs and On Error can trap the call.
 // - A Unix shared object (lib*.so, *.so.N, *.dylib) is bound on every
 //   target but Windows, cdecl: the C convention of those libraries (on

@@ -69,8 +69,8 @@ std::string FormatDouble(double d) {
   return s;
 }
 
-// App's read-only members that the program file sets from the project
-// file (MajorVer=, VersionCompanyName=, ...).
+// App's read-only members: those the program file sets from the project
+// file (MajorVer=, VersionCompanyName=, ...) and the process's handles.
 struct AppMember {
   std::string_view vb;  // lower case
   std::string_view pascal;
@@ -88,6 +88,8 @@ const AppMember* FindAppMember(std::string_view lower) {
       {"legalcopyright", "VBAppLegalCopyright", VbType::kString},
       {"legaltrademarks", "VBAppLegalTrademarks", VbType::kString},
       {"comments", "VBAppComments", VbType::kString},
+      {"threadid", "VBAppThreadID", VbType::kLong},
+      {"hinstance", "VBAppHInstance", VbType::kLong},
   };
   for (const AppMember& m : kMembers) {
     if (m.vb == lower) return &m;
@@ -645,7 +647,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
         v.property = true;
         return v;
       }
-      if (member == "lastdllerror") return Scalar("0", VbType::kLong);
+      if (member == "lastdllerror")
+        return Scalar("VBLastDllError", VbType::kLong);
       if (member == "clear") return Scalar("Err.Clear", VbType::kNone);
       return Invalid(e.pos, "Err." + m.name + " is not known");
     }

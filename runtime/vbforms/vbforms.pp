@@ -63,6 +63,7 @@ const
 {$I forminstancesh.inc}
 {$I usercontrolh.inc}
 {$I winapih.inc}
+{$I apiwindowsh.inc}
 {$I commoncontrolsh.inc}
 {$I winsockh.inc}
 implementation
@@ -91,6 +92,7 @@ uses
 {$I forminstances.inc}
 {$I usercontrol.inc}
 {$I winapi.inc}
+{$I apiwindows.inc}
 {$I dialogs.inc}
 {$I commoncontrols.inc}
 {$I winsock.inc}

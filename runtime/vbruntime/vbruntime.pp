@@ -59,6 +59,7 @@ uses
 {$I declaresh.inc}
 {$I settingsh.inc}
 {$I winapih.inc}
+{$I apisystemh.inc}
 {$I adoh.inc}
 {$I stdfonth.inc}
 {$I regexph.inc}
@@ -98,6 +99,7 @@ uses
 {$I declares.inc}
 {$I settings.inc}
 {$I winapi.inc}
+{$I apisystem.inc}
 {$I ado.inc}
 {$I stdfont.inc}
 {$I regexp.inc}

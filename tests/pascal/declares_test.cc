@@ -101,7 +101,8 @@ const Row kDeclares[] = {
      .expected = {"{$IFDEF MSWINDOWS}\nfunction GetVersion: LongInt; "
                   "stdcall; external 'kernel32.dll' name 'GetVersion';\n"
                   "{$ELSE}\nfunction GetVersion: LongInt;\nbegin\n"
-                  "  VBRaiseError(453);"}},
+                  "  VBRaiseError(453, '', 'Can''t find DLL entry point "
+                  "GetVersion in kernel32');"}},
     // Functions of the Windows API table call their runtime routine off
     // Windows, with what the API would get.
     {.name = "a mapped function calls its routine, its result cut to a Long",
@@ -109,7 +110,7 @@ const Row kDeclares[] = {
                      "\"KERNEL32.DLL\" () As Long",
      .expected = {"{$ELSE}\nfunction GetTickCount: LongInt;\nbegin\n  "
                   "Result := LongInt(VBApiGetTickCount);\nend;\n{$ENDIF}"},
-     .unexpected = {"VBRaiseError(453)"}},
+     .unexpected = {"VBRaiseError(453"}},
     {.name = "ByRef gives the address, ByVal Currency its 64 bits",
      .declarations = "Private Type T\n  A As Long\nEnd Type\n"
                      "Private Declare Function GetMem4 Lib \"msvbvm60\" "
@@ -136,7 +137,7 @@ const Row kDeclares[] = {
                   "Pointer(lpReturnedString_P), NativeInt(nSize), "
                   "Pointer(lpFileName_P)));\n{$ENDIF}\n  if "
                   "lpApplicationName_P <> nil then"},
-     .unexpected = {"VBRaiseError(453)"}},
+     .unexpected = {"VBRaiseError(453"}},
     {.name = "a Boolean result is the routine's result other than 0",
      .declarations = "Private Declare Function PtInRect Lib \"user32\" "
                      "(lpRect As Any, ByVal x As Long, ByVal y As Long) As "
@@ -148,9 +149,11 @@ const Row kDeclares[] = {
                      "ms As Double)\nPrivate Declare Function SetRect Lib "
                      "\"user32\" (r As Any, ByVal x As Long) As Long",
      .expected = {"procedure Sleep(ms: Double);\nbegin\n  "
-                  "VBRaiseError(453);",
+                  "VBRaiseError(453, '', 'Can''t find DLL entry point Sleep "
+                  "in kernel32');",
                   "function SetRect(var r; x: LongInt): LongInt;\nbegin\n  "
-                  "VBRaiseError(453);"},
+                  "VBRaiseError(453, '', 'Can''t find DLL entry point "
+                  "SetRect in user32');"},
      .diagnostic = "Sleep: its parameters do not give what Sleep takes off "
                    "Windows"},
     {.name = "a drawing function needs the forms' unit: a console program "
@@ -158,7 +161,8 @@ const Row kDeclares[] = {
      .declarations = "Private Declare Function DeleteObject Lib \"gdi32\" "
                      "(ByVal hObject As Long) As Long",
      .expected = {"function DeleteObject(hObject: NativeInt): LongInt;\nbegin\n"
-                  "  VBRaiseError(453);"},
+                  "  VBRaiseError(453, '', 'Can''t find DLL entry point "
+                  "DeleteObject in gdi32');"},
      .unexpected = {"VBApiDeleteObject", "VBForms"}},
     {.name = "a String goes as a C string copy and comes back after the call",
      .declarations = "Private Declare Function GetDir Lib \"kernel32\" Alias "

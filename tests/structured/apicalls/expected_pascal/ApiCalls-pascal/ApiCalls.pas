@@ -30,7 +30,7 @@ function GetVersion: LongInt; stdcall; external 'kernel32.dll' name 'GetVersion'
 {$ELSE}
 function GetVersion: LongInt;
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point GetVersion in kernel32');
   Result := Default(LongInt);
 end;
 {$ENDIF}
@@ -58,7 +58,7 @@ begin
 end;
 {$ELSE}
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point GetWindowsDirectoryA in kernel32');
   Result := Default(LongInt);
 end;
 {$ENDIF}
@@ -99,7 +99,7 @@ begin
 end;
 {$ELSE}
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point MessageBoxW in user32');
   Result := Default(LongInt);
 end;
 {$ENDIF}
@@ -111,7 +111,7 @@ function GetClientRect(hWnd: NativeInt; var lpRect: TRECT): LongInt; stdcall; ex
 {$ELSE}
 function GetClientRect(hWnd: NativeInt; var lpRect: TRECT): LongInt;
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point GetClientRect in user32.dll');
   Result := Default(LongInt);
 end;
 {$ENDIF}
@@ -121,7 +121,7 @@ function SendMessage(hWnd: NativeInt; wMsg: LongInt; wParam: LongInt; var lParam
 {$ELSE}
 function SendMessage(hWnd: NativeInt; wMsg: LongInt; wParam: LongInt; var lParam): LongInt;
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point SendMessageA in user32');
   Result := Default(LongInt);
 end;
 {$ENDIF}
@@ -131,7 +131,7 @@ function getpid: LongInt; cdecl; external 'libc.so.6' name 'getpid';
 {$ELSE}
 function getpid: LongInt;
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point getpid in libc.so.6');
   Result := Default(LongInt);
 end;
 {$ENDIF}
@@ -159,7 +159,7 @@ begin
 end;
 {$ELSE}
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point strlen in libc.so.6');
   Result := Default(LongInt);
 end;
 {$ENDIF}
@@ -198,7 +198,7 @@ begin
 end;
 {$ELSE}
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point strcpy in libc.so.6');
   Result := Default(LongInt);
 end;
 {$ENDIF}
@@ -208,7 +208,7 @@ function abs_(n: LongInt): LongInt; cdecl; external 'libc.so.6' name 'abs';
 {$ELSE}
 function abs_(n: LongInt): LongInt;
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point abs in libc.so.6');
   Result := Default(LongInt);
 end;
 {$ENDIF}
@@ -226,7 +226,7 @@ begin
 end;
 {$ELSE}
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point atoi in libc.so.6');
   Result := Default(LongInt);
 end;
 {$ENDIF}

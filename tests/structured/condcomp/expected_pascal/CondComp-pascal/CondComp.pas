@@ -58,7 +58,7 @@ function GetTickCount: SmallInt; stdcall; external 'user.dll' name 'GetTickCount
 {$ELSE}
 function GetTickCount: SmallInt;
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point GetTickCount in user');
   Result := Default(SmallInt);
 end;
 {$ENDIF}

@@ -52,7 +52,7 @@ function getpid: LongInt; cdecl; external 'libc.so.6' name 'getpid';
 {$ELSE}
 function getpid: LongInt;
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point getpid in libc.so.6');
   Result := Default(LongInt);
 end;
 {$ENDIF}
@@ -62,7 +62,7 @@ function GetVersion: LongInt; stdcall; external 'kernel32.dll' name 'GetVersion'
 {$ELSE}
 function GetVersion: LongInt;
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point GetVersion in kernel32');
   Result := Default(LongInt);
 end;
 {$ENDIF}
@@ -73,7 +73,7 @@ function GetVersion: SmallInt; stdcall; external 'kernel.dll' name 'GetVersion';
 {$ELSE}
 function GetVersion: SmallInt;
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point GetVersion in kernel');
   Result := Default(SmallInt);
 end;
 {$ENDIF}

@@ -686,7 +686,7 @@ function getpid: LongInt; cdecl; external 'libc.so.6' name 'getpid';
 {$ELSE}
 function getpid: LongInt;
 begin
-  VBRaiseError(453);
+  VBRaiseError(453, '', 'Can''t find DLL entry point getpid in libc.so.6');
   Result := Default(LongInt);
 end;
 {$ENDIF}
