@@ -84,7 +84,6 @@ constexpr ApiRow kRows[] = {
     {"kernel32", "closehandle", "VBApiCloseHandle", kR, "N"},
     {"kernel32", "waitforsingleobject", "VBApiWaitForSingleObject", kR, "NN"},
     {"kernel32", "createprocessa", "VBApiCreateProcessA", kR, "NNNNNNNNNN"},
-    {"kernel32", "gettemppatha", "VBApiGetTempPathA", kR, "NP"},
     {"kernel32", "getversionexa", "VBApiGetVersionExA", kR, "P"},
     {"imagehlp", "makesuredirectorypathexists", "VBApiMakeSureDirectoryPathExists", kR, "P"},
     // Winsock's start and its byte orders.
