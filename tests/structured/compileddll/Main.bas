@@ -1,0 +1,15 @@
+Attribute VB_Name = "Main"
+Option Explicit
+
+' Shapes.dll and WORDS.DLL are the compiled libraries the group's other
+' projects build: their classes are early-bound here.
+Sub Main()
+    Dim c As Shapes.Circle
+    Set c = New Circle
+    c.Radius = 2
+    Debug.Print c.Describe()
+    Debug.Print "area " & c.Area
+    Dim s As New Speller
+    Debug.Print s.Spell("dll")
+    Debug.Print TypeName(c) & " " & TypeName(s)
+End Sub

@@ -1,0 +1,34 @@
+﻿{$IFDEF FPC}{$MODE DELPHIUNICODE}{$ENDIF}
+unit ProjectClasses;
+
+// The interfaces of the project's classes: every object is held
+// through one, reference counted.
+
+interface
+
+uses
+  SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime;
+
+type
+  ICircle = interface;
+  ISpeller = interface;
+  TVBArrayOfICircle = array of ICircle;
+  TVBArrayOfISpeller = array of ISpeller;
+
+  ICircle = interface
+    ['{6E2C6E41-18CA-49AB-ABBD-8F01902E8125}']
+    function Get_Radius: Double;
+    procedure Let_Radius(Value: Double);
+    property Radius: Double read Get_Radius write Let_Radius;
+    function Area: Double;
+    function Describe: string;
+  end;
+
+  ISpeller = interface
+    ['{3E4ED9A6-AB17-4B34-A8CD-BF428E422676}']
+    function Spell(Word: string): string;
+  end;
+
+implementation
+
+end.
