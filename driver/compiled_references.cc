@@ -34,11 +34,10 @@ std::string Unquoted(std::string_view value) {
   return std::string(value);
 }
 
-// `path` (a relative or absolute path with '/' or '\' separators) with
-// "." and "name/.." removed, in lower case: two spellings of one file
-// compare equal.
-std::string Normal(std::string_view path) {
-  std::string host = pascal::Lower(ToHostPath(path));
+}  // namespace
+
+std::string LexicalPath(std::string_view path) {
+  std::string host = ToHostPath(path);
   std::vector<std::string> parts;
   const bool absolute = host.starts_with('/');
   size_t start = 0;
@@ -57,7 +56,16 @@ std::string Normal(std::string_view path) {
   std::string out = absolute ? "/" : "";
   for (size_t i = 0; i < parts.size(); ++i)
     out += (i == 0 ? "" : "/") + parts[i];
-  return out;
+  return out.empty() ? std::string(".") : out;
+}
+
+namespace {
+
+std::string Lexical(std::string_view path) { return LexicalPath(path); }
+
+// Lexical in lower case: two spellings of one file compare equal.
+std::string Normal(std::string_view path) {
+  return pascal::Lower(Lexical(path));
 }
 
 std::string FileNameOf(std::string_view path) {
@@ -145,13 +153,14 @@ void ProjectConvert::MatchCompiledLibraries() {
   std::vector<Candidate> candidates;
   std::set<std::string> seen = {Normal(GetFileName(ProjectFile))};
   auto consider = [&](const std::string& path) {
-    if (seen.insert(Normal(path)).second) candidates.push_back({path});
+    if (seen.insert(Normal(path)).second) candidates.push_back({Lexical(path)});
   };
   std::string up;
   for (int level = 0; level <= kFoldersAbove; ++level, up += "../") {
     std::vector<std::string> names;
     std::string error;
-    const std::string folder = ProjectFolder + "/" + up;
+    std::string folder = Lexical(ProjectFolder + "/" + up);
+    if (!folder.ends_with('/')) folder += '/';
     if (!fs_.ListFolder(folder, &names, &error)) break;
     std::sort(names.begin(), names.end());
     bool repository_root = false;
@@ -175,7 +184,7 @@ void ProjectConvert::MatchCompiledLibraries() {
   std::vector<std::pair<std::string, std::string>> built;
   for (const Candidate& c : candidates) {
     std::string text, error;
-    if (!ReadSource(ProjectFolder + "/" + c.path, &text, &error)) continue;
+    if (!ReadSource(Lexical(ProjectFolder + "/" + c.path), &text, &error)) continue;
     std::string file = BuiltFile(c.path, text);
     if (!file.empty()) built.emplace_back(file, c.path);
   }

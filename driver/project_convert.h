@@ -328,6 +328,11 @@ class ProjectConvert {
   std::string VbProjectName() const;
 };
 
+/// `path` (with '/' or '\\' separators) with its "." parts taken out and
+/// each ".." taking away the name before it, as Windows reads a path;
+/// "." for nothing left.
+std::string LexicalPath(std::string_view path);
+
 /// The unit name, source and output of a module entry: exposed for tests.
 struct ModulePaths {
   std::string source;     // the file to read

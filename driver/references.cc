@@ -172,7 +172,7 @@ void ProjectConvert::AddReferencedProjects() {
     std::string host = ToHostPath(reference);
     if (!visited.insert(pascal::Lower(host)).second) continue;
     std::string text, error;
-    if (!ReadSource(ProjectFolder + "/" + host, &text, &error)) {
+    if (!ReadSource(LexicalPath(ProjectFolder + "/" + host), &text, &error)) {
       ReportGeneralError("the referenced project " + error);
       continue;
     }
