@@ -117,6 +117,17 @@ std::string BuiltFile(const std::string& project, std::string_view text) {
   return folder + exe;
 }
 
+// The names of the modules and classes a project file lists, lower case.
+std::set<std::string> ModuleNames(std::string_view text) {
+  std::set<std::string> names;
+  for (std::string_view l : SplitLines(text)) {
+    if (!l.starts_with("Module=") && !l.starts_with("Class=")) continue;
+    std::string_view value = l.substr(l.find('=') + 1);
+    names.insert(pascal::Lower(TrimSpaces(value.substr(0, value.find(';')))));
+  }
+  return names;
+}
+
 }  // namespace
 
 void ProjectConvert::MatchCompiledLibraries() {
@@ -180,35 +191,62 @@ void ProjectConvert::MatchCompiledLibraries() {
     if (repository_root) break;
   }
 
-  // (built file as a path, the project) of each library project.
-  std::vector<std::pair<std::string, std::string>> built;
+  // (built file as a path, the project, a module or class name it shares
+  // with this project) of each library project.
+  struct Built {
+    std::string file, project, clash;
+  };
+  std::vector<Built> built;
+  std::string own_text, own_error;
+  if (!ReadSource(ToHostPath(ProjectFile), &own_text, &own_error)) return;
+  const std::set<std::string> own = ModuleNames(own_text);
   for (const Candidate& c : candidates) {
     std::string text, error;
-    if (!ReadSource(Lexical(ProjectFolder + "/" + c.path), &text, &error)) continue;
+    if (!ReadSource(Lexical(ProjectFolder + "/" + c.path), &text, &error))
+      continue;
     std::string file = BuiltFile(c.path, text);
-    if (!file.empty()) built.emplace_back(file, c.path);
+    if (file.empty()) continue;
+    std::string clash;
+    for (const std::string& name : ModuleNames(text)) {
+      if (own.contains(name)) {
+        clash = name;
+        break;
+      }
+    }
+    built.push_back({file, c.path, clash});
   }
   const std::string shown = Shown(ToHostPath(ProjectFile));
   for (const auto& [path, number] : wanted) {
     // The same path first; else the same file name, nearest first (an
     // Object= line names the file alone).
-    const std::string* match = nullptr;
-    for (const auto& [file, project] : built) {
-      if (Normal(file) == Normal(path)) {
-        match = &project;
+    const Built* match = nullptr;
+    for (const Built& b : built) {
+      if (Normal(b.file) == Normal(path)) {
+        match = &b;
         break;
       }
     }
-    for (const auto& [file, project] : built) {
+    for (const Built& b : built) {
       if (match != nullptr) break;
-      if (FileNameOf(file) == FileNameOf(path)) match = &project;
+      if (FileNameOf(b.file) == FileNameOf(path)) match = &b;
     }
     if (match == nullptr) continue;
-    compiled_libraries_.emplace(number, *match);
-    feedback_.ShowDiagnostic(
-        shown, static_cast<int>(number), 1, Icon::kNone,
-        Shown(std::string(GetFileName(ToHostPath(path)))) + " is built by project " +
-            Shown(ToHostPath(*match)) + ", which stands for it");
+    const std::string head = Shown(std::string(GetFileName(ToHostPath(path)))) +
+                             " is built by project " +
+                             Shown(ToHostPath(match->project));
+    // The library's modules are its own in VB; translated with this
+    // project, one named as one of this project's would take its place.
+    if (!match->clash.empty()) {
+      feedback_.ShowDiagnostic(
+          shown, static_cast<int>(number), 1, Icon::kNone,
+          head + ", whose " + Shown(match->clash) +
+              " has the name of a module or class of this project: the "
+              "file stays a library");
+      continue;
+    }
+    compiled_libraries_.emplace(number, match->project);
+    feedback_.ShowDiagnostic(shown, static_cast<int>(number), 1, Icon::kNone,
+                             head + ", which stands for it");
   }
 }
 

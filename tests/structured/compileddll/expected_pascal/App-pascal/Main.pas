@@ -9,6 +9,7 @@ interface
 uses
   SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
 
+procedure Show(const Shape: ICircle);
 procedure Main;
 
 implementation
@@ -17,34 +18,26 @@ uses
   Circle, Speller;
 
 // Shapes.dll and WORDS.DLL are the compiled libraries the group's other
-// projects build: their classes are early-bound here.
+// projects build: their classes are early-bound here, named with the
+// library's name or without.
+procedure Show(const Shape: ICircle);
+begin
+  VBDebugPrint([Shape.Describe()], '');
+end;
+
 procedure Main;
 var
-  c: Variant;
+  c: ICircle;
   s: ISpeller;
-  _t1: ICircle;
-  _t2: Variant;
-  _t3: Variant;
 begin
-  _t1 := TCircle.Create;
-  VBSetVariantObject(c, _t1);
-  VBLate(c, 'Radius', vbCallLet, [SmallInt(2)]);
-  try
-    _t2 := VBLate(c, 'Describe', vbCallGet or vbCallMethod, []);
-    VBDebugPrint([_t2], '');
-  finally
-    _t2 := Unassigned;
-  end;
-  try
-    _t3 := VBLate(c, 'Area', vbCallGet, []);
-    VBDebugPrint(['area ' + VBConcatText(_t3)], '');
-  finally
-    _t3 := Unassigned;
-  end;
+  c := TCircle.Create;
+  c.Radius := 2;
+  Show(c);
+  VBDebugPrint(['area ' + VBCStr(c.Area())], '');
   TSpeller.Auto(s);
   VBDebugPrint([s.Spell('dll')], '');
   TSpeller.Auto(s);
-  VBDebugPrint([VBTypeName(c) + ' ' + VBObjectTypeName(s)], '');
+  VBDebugPrint([VBObjectTypeName(c) + ' ' + VBObjectTypeName(s)], '');
 end;
 
 end.
