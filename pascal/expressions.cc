@@ -133,6 +133,13 @@ std::string UnitWriter::ToVariantText(const Value& v) {
   // Pascal would widen a Single to a Double Variant.
   if (v.type.base == VbType::kSingle && !v.type.IsArray())
     return "VarAsType(" + v.text + ", varSingle)";
+  if (v.type.base == VbType::kUserDefined && !v.type.is_class) {
+    Warn(stmt_pos_, std::string(v.type.IsArray() ? "an array of " : "") +
+                        "the user-defined type " + v.type.name +
+                        " given as a Variant is not held by one here: it "
+                        "raises error 458");
+    return "VBRecordAsVar";
+  }
   if (v.type.IsArray()) return ArrayAsVariantText(v);
   return v.text;
 }
@@ -154,12 +161,6 @@ std::string UnitWriter::ArrayAsVariantText(const Value& v) {
   std::string_view code = late_objects ? "varVariant" : "";
   for (const auto& [type, var] : kWrapped)
     if (type == t.base) code = var;
-  if (t.base == VbType::kUserDefined && !t.is_class) {
-    Warn(stmt_pos_, "an array of the user-defined type " + t.name +
-                        " given as a Variant is not held by one here: it "
-                        "raises error 458");
-    return "VBRecordArrayToVar";
-  }
   if (t.is_class || IsPointerSized(t) || code.empty()) return v.text;
   if (t.rank == 2 && !t.dynamic && t.bounds.size() == 2) {
     // A fixed array of two dimensions, element by element.
