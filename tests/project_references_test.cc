@@ -142,6 +142,7 @@ TEST_F(ProjectReferencesTest, ACompiledLibraryStandsForTheProjectBuildingIt) {
       "Reference=*\\G{3}#1.0#0#C:\\Libs\\GRP.DLL#Grouped\r\n"
       "Reference=*\\G{4}#1.0#0#Tool.dll#Tool\r\n"
       "Reference=*\\G{5}#1.0#0#Outside.dll#Outside\r\n"
+      "Reference=*\\G{6}#1.0#0#Same.dll#Same\r\n"
       "Module=A; A.bas\r\nStartup=\"Sub Main\"\r\n");
   fs_.AddFile("/r/src/app/A.bas",
               "Attribute VB_Name = \"A\"\r\nSub Main()\r\n  Dim x As Acc\r\n"
@@ -165,6 +166,11 @@ TEST_F(ProjectReferencesTest, ACompiledLibraryStandsForTheProjectBuildingIt) {
   // looked at.
   fs_.AddFile("/r/src/Tool.vbp", "Type=Exe\r\nName=\"Tool\"\r\n");
   fs_.AddFile("/Outside.vbp", "Type=OleDll\r\nName=\"Outside\"\r\n");
+  // A library with a module named as the program's keeps its modules to
+  // itself, as VB's compiled library does.
+  fs_.AddFile("/r/src/Same.vbp",
+              "Type=OleDll\r\nModule=A; Other.bas\r\nName=\"Same\"\r\n");
+  fs_.AddFile("/r/src/Other.bas", "Attribute VB_Name = \"A\"\r\n");
   EXPECT_FALSE(Convert("/r/src/app/P.vbp"));
   struct Case {
     std::string file, project;
@@ -179,9 +185,14 @@ TEST_F(ProjectReferencesTest, ACompiledLibraryStandsForTheProjectBuildingIt) {
         << c.file;
     EXPECT_TRUE(Messages(c.file + " has no counterpart").empty()) << c.file;
   }
-  EXPECT_EQ(Messages("is built by project").size(), 3u);
+  EXPECT_EQ(Messages("which stands for it").size(), 3u);
   EXPECT_EQ(Messages("(tool.dll) has no counterpart").size(), 1u);
   EXPECT_EQ(Messages("(outside.dll) has no counterpart").size(), 1u);
+  EXPECT_EQ(Messages("Same.dll is built by project ../Same.vbp, whose a has "
+                     "the name of a module or class of this project")
+                .size(),
+            1u);
+  EXPECT_EQ(Messages("(same.dll) has no counterpart").size(), 1u);
   // Typed, not late-bound: the library's class is the program's now.
   EXPECT_TRUE(Has("/r/src/app/P-pascal/A.pas", "x.N := 2;"))
       << File("/r/src/app/P-pascal/A.pas");
