@@ -1061,8 +1061,15 @@ void UnitWriter::WriteClass() {
       std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
       publics += "    function Get_" + s.name + ": " + t + ";\n";
       publics += "    procedure " + setter + "(_Value: " + t + ");\n";
+      // Public x As New Foo: read from outside, it makes the object too.
+      std::string make;
+      if (const ModuleSymbols* made = ClassOf(s.type);
+          s.type.auto_new && made != nullptr) {
+        used_units_.insert(Lower(made->name));
+        make = "  " + ClassType(made->name) + ".Auto(" + s.pascal + ");\n";
+      }
       method("function " + type + ".Get_" + s.name + ": " + t + ";",
-             "  Result := " + s.pascal + ";\n");
+             make + "  Result := " + s.pascal + ";\n");
       std::string body =
           "  " + s.pascal + " := " +
           (s.type.fixed_length

@@ -17,4 +17,6 @@ Sub Main()
     Dim s As New Speller
     Debug.Print s.Spell("dll")
     Debug.Print TypeName(c) & " " & TypeName(s)
+    c.Caption.Text = "unit"
+    Debug.Print c.Caption.Text
 End Sub

@@ -9,6 +9,7 @@ uses
   ProjectClasses in 'ProjectClasses.pas',
   Main in 'Main.pas',
   Circle in 'lib/Circle.pas',
+  Tag in 'lib/Tag.pas',
   Speller in 'words/Speller.pas';
 
 {$IFNDEF FPC}{$R *.res}{$ENDIF}

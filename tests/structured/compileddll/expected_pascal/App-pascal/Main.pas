@@ -29,6 +29,8 @@ procedure Main;
 var
   c: ICircle;
   s: ISpeller;
+  _t1: ITag;
+  _t2: ITag;
 begin
   c := TCircle.Create;
   c.Radius := 2;
@@ -38,6 +40,18 @@ begin
   VBDebugPrint([s.Spell('dll')], '');
   TSpeller.Auto(s);
   VBDebugPrint([VBObjectTypeName(c) + ' ' + VBObjectTypeName(s)], '');
+  try
+    _t1 := c.Caption;
+    _t1.Text := 'unit';
+  finally
+    _t1 := nil;
+  end;
+  try
+    _t2 := c.Caption;
+    VBDebugPrint([_t2.Text], '');
+  finally
+    _t2 := nil;
+  end;
 end;
 
 end.

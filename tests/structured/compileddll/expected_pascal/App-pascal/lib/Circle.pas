@@ -13,6 +13,7 @@ type
   TCircle = class(TVBObject, ICircle)
   private
     mRadius: Double;
+    Caption: ITag;
   public
     constructor Create;
     destructor Destroy; override;
@@ -24,25 +25,55 @@ type
     function Get_Radius: Double;
     function Area: Double;
     function Describe: string;
+    function Get_Caption: ITag;
+    procedure Set_Caption(_Value: ITag);
   end;
 
 
 implementation
 
+uses
+  Tag;
+
+function TCircle.Get_Caption: ITag;
+begin
+  TTag.Auto(Caption);
+  Result := Caption;
+end;
+
+procedure TCircle.Set_Caption(_Value: ITag);
+begin
+  Caption := _Value;
+end;
+
 function TCircle.VBInvoke(const Name: string; CallType: Integer;
   const Args: array of Variant): Variant;
 var
   _Name: string;
-  _t1: Double;
+  _t1: ITag;
+  _t2: Double;
 begin
   Result := Unassigned;
   _Name := UpperCase(Name);
+  if _Name = 'CAPTION' then
+  begin
+    if (CallType and (vbCallLet or vbCallSet)) <> 0 then
+    begin
+    VBSetQueryVariant(_t1, VBArgOf(Args, High(Args)), ITag);
+    Set_Caption(_t1);
+    end
+    else
+    begin
+    VBSetVariantObject(Result, Caption);
+    end;
+    Exit;
+  end;
   if _Name = 'RADIUS' then
   begin
     if (CallType and vbCallLet) <> 0 then
     begin
-    _t1 := VBCDbl(VBArgOf(Args, High(Args)));
-    Let_Radius(_t1);
+    _t2 := VBCDbl(VBArgOf(Args, High(Args)));
+    Let_Radius(_t2);
     end
     else
     begin
@@ -79,6 +110,7 @@ begin
     Ref := TCircle.Create;
 end;
 
+// Made on first use, from outside the class too.
 procedure TCircle.Let_Radius(Value: Double);
 var
   _Self: IInterface;
