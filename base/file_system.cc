@@ -297,6 +297,30 @@ std::string ResolvePath(FileSystem& fs, const std::string& path,
   if (path.empty() || fs.Stat(path).exists) return path;
   FolderListings own;
   if (listings == nullptr) listings = &own;
+  // A new file in a folder that exists as written (every folder above it
+  // then does too): only its own name is looked up, not each folder's with
+  // a stat of its own. Only for a path the walk below would not respell
+  // (no empty, "." or ".." part).
+  const size_t last = path.rfind('/');
+  if (last != std::string::npos && last > 0 && last + 1 < path.size()) {
+    bool plain = true;
+    for (size_t start = path[0] == '/' ? 1 : 0; plain && start <= path.size();) {
+      size_t end = std::min(path.find('/', start), path.size());
+      std::string_view part(path.data() + start, end - start);
+      plain = !part.empty() && part != "." && part != "..";
+      start = end + 1;
+    }
+    std::string folder = path.substr(0, last);
+    if (plain && fs.Stat(folder).exists) {
+      std::string reason, match;
+      if (!listings->Match(fs, folder, path.substr(last + 1), &match,
+                           &reason) &&
+          lookup_error != nullptr) {
+        *lookup_error = folder + ": " + reason;
+      }
+      return match.empty() ? path : folder + "/" + match;
+    }
+  }
   std::string resolved;
   size_t start = 0;
   if (path[0] == '/') {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -43,6 +44,28 @@ constexpr size_t kMaxSymbolThreads = 6;
 // bytes (the second pass as memory allows: ReadAheadBytes): the workers
 // then go on with the modules after a big one while one of them parses it.
 constexpr size_t kSymbolReadAheadBytes = size_t{1} << 20;
+
+// A module of more than this many times the mean size is started first.
+constexpr size_t kBigModuleTimesMean = 4;
+
+// Of the items of more than kBigModuleTimesMean times the mean `bytes` (of
+// code: what parsing and translating take time over), the `count` biggest,
+// the biggest first. Among modules of like sizes none stands out: starting
+// one early would only make it wait for its turn.
+std::vector<size_t> Biggest(const std::vector<size_t>& bytes, size_t count) {
+  size_t total = 0;
+  for (size_t b : bytes) total += b;
+  std::vector<size_t> big;
+  for (size_t i = 0; i < bytes.size(); ++i)
+    if (bytes[i] * bytes.size() > kBigModuleTimesMean * total) big.push_back(i);
+  count = std::min(count, big.size());
+  std::partial_sort(big.begin(), big.begin() + count, big.end(),
+                    [&](size_t a, size_t b) {
+                      return bytes[a] != bytes[b] ? bytes[a] > bytes[b] : a < b;
+                    });
+  big.resize(count);
+  return big;
+}
 
 Icon IconFor(vb6::Severity severity) {
   switch (severity) {
@@ -335,6 +358,7 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   std::vector<std::string> errors(n);
   size_t largest_source = 0;
   std::vector<size_t> source_bytes(n, 0);  // the text and .frx read
+  std::vector<size_t> text_bytes(n, 0);
   auto read = [&](size_t i) {
     feedback_.PumpEvents();
     sources[i].path = entries[i].source;
@@ -355,7 +379,13 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
       sources[i].frx.clear();
     }
     source_bytes[i] = sources[i].text.size() + sources[i].frx.size();
-    largest_source = std::max(largest_source, source_bytes[i]);
+    text_bytes[i] = sources[i].text.size();
+    // What a thread holds for a module (TranslateThreads): about 20 bytes
+    // a byte of its text, for its tree and unit, but only about 12 a byte
+    // of its .frx, a picture's hex digits in the .lfm and the .dfm and
+    // their CR LF copies (Ancora's 312 KB .frx: 3.7 MB).
+    largest_source = std::max(
+        largest_source, sources[i].text.size() + sources[i].frx.size() * 3 / 5);
   };
 
   // Pass 1: the symbols of every file, so that each unit sees the whole
@@ -364,26 +394,38 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
   using Parsed = pascal::ProjectTranslator::Parsed;
   std::vector<std::string> vb_names(n);
   // Pass 1 weighs a source by its size on disk, pass 2 by what pass 1 read.
+  std::vector<size_t> disk_bytes(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    disk_bytes[i] = static_cast<size_t>(
+        fs_.Stat(ResolvePath(fs_, entries[i].source, nullptr, &probe_listings_))
+            .size);
+  }
+  // Each pass starts its modules that stand out by size first, at most
+  // half as many as it has threads: one of 10,000 lines late in the
+  // project kept a worker busy long after the others were done. The
+  // biggest keeps its tree from pass 1: pass 2 does not parse it again.
+  const std::vector<size_t> first_symbols =
+      Biggest(disk_bytes, std::max<size_t>(1, symbol_threads / 2));
+  const size_t heaviest = first_symbols.empty() ? n : first_symbols[0];
+  std::optional<pascal::ModuleTree> kept;
   RunInOrderWithin<Parsed>(
       n, symbol_threads, symbol_threads + 2, kSymbolReadAheadBytes,
+      [&](size_t i) { return disk_bytes[i]; }, read,
       [&](size_t i) {
-        return static_cast<size_t>(
-            fs_.Stat(ResolvePath(fs_, entries[i].source, nullptr,
-                                 &probe_listings_))
-                .size);
+        return errors[i].empty()
+                   ? ParseForSymbols(sources[i], options, i == heaviest)
+                   : Parsed();
       },
-      read,
-      [&](size_t i) {
-        return errors[i].empty() ? ParseForSymbols(sources[i], options)
-                                 : Parsed();
-      },
-      [&](size_t i, const Parsed& parsed) {
+      [&](size_t i, Parsed& parsed) {
         if (errors[i].empty()) {
           AddParsed(&translator, parsed, sources[i]);
           vb_names[i] = parsed.tree.name;
+          if (i == heaviest)
+            kept = pascal::ProjectTranslator::TakeModule(&parsed);
         }
         Release(sources[i]);
-      });
+      },
+      first_symbols);
   translator.SettleSymbols();
   ChooseUnits(&translator, vb_names, &entries);
   WriteClassTypesUnit(translator, options);
@@ -402,7 +444,9 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
       [&](size_t i) {
         pascal::GeneratedUnit unit;
         if (errors[i].empty()) {
-          unit = TranslateSource(translator, sources[i]);
+          unit = i == heaviest && kept
+                     ? translator.Translate(std::move(*kept), sources[i])
+                     : TranslateSource(translator, sources[i]);
           unit.pascal = WithCrLf(unit.pascal);
           unit.lfm = WithCrLf(unit.lfm);
           unit.dfm = WithCrLf(unit.dfm);
@@ -474,7 +518,8 @@ void ProjectConvert::ConvertModulesStructured(size_t count) {
         }
         EndEntry();
         Release(sources[i]);
-      });
+      },
+      Biggest(text_bytes, std::max<size_t>(1, translate_threads / 2)));
 }
 
 void ProjectConvert::ChooseUnits(pascal::ProjectTranslator* translator,

@@ -45,8 +45,8 @@ pascal::ModuleTree ReadModule(const pascal::SourceModule& module,
 
 pascal::ProjectTranslator::Parsed ParseForSymbols(
     const pascal::SourceModule& module,
-    const pascal::GeneratorOptions& options) {
-  return pascal::ProjectTranslator::Prepare(ReadModule(module, options));
+    const pascal::GeneratorOptions& options, bool keep) {
+  return pascal::ProjectTranslator::Prepare(ReadModule(module, options), keep);
 }
 
 void AddParsed(pascal::ProjectTranslator* translator,

@@ -27,10 +27,11 @@ pascal::ModuleTree ReadModule(const pascal::SourceModule& module,
 /// Pass 1, first step, on any thread: `module` read and prepared for the
 /// symbols (ProjectTranslator::Prepare). Parse errors are left for pass 2
 /// to report. `options` must be the translator's (its constants decide
-/// which #If branches declare the names).
+/// which #If branches declare the names). With `keep` the module is kept
+/// whole for pass 2 (ProjectTranslator::Prepare).
 pascal::ProjectTranslator::Parsed ParseForSymbols(
     const pascal::SourceModule& module,
-    const pascal::GeneratorOptions& options);
+    const pascal::GeneratorOptions& options, bool keep = false);
 
 /// Pass 1, second step, in project order: adds `parsed` to the
 /// translator's symbols, parsing `module` again when the translator needs

@@ -351,6 +351,14 @@ void FlexGrid(Out& o) {
 // The folder and drive lists fill themselves when the program runs.
 void NoProperties(Out&) {}
 
+// VBForms' TVBWinsock publishes VB's names.
+void Winsock(Out& o) {
+  o.IntegerOf("Protocol", "Protocol");
+  o.TextOf("RemoteHost", "RemoteHost");
+  o.IntegerOf("RemotePort", "RemotePort");
+  o.IntegerOf("LocalPort", "LocalPort");
+}
+
 struct Row {
   CommonControl control;
   void (*write)(Out&);
@@ -381,6 +389,7 @@ const Row kRows[] = {
     {{"VB", "DirListBox", "TVBDirListBox", ""}, NoProperties},
     {{"VB", "DriveListBox", "TVBDriveListBox", ""}, NoProperties},
     {{"MSFlexGridLib", "MSFlexGrid", "TStringGrid", "Grids"}, FlexGrid},
+    {{"MSWinsockLib", "Winsock", "TVBWinsock", "", true}, Winsock},
     // clang-format on
 };
 
@@ -447,6 +456,13 @@ constexpr EventRow kEvents[] = {
     {"FileListBox", "DblClick", {"OnDblClick", HandlerKind::kNotify}},
     {"MSFlexGrid", "Click", {"OnClick", HandlerKind::kNotify}},
     {"MSFlexGrid", "DblClick", {"OnDblClick", HandlerKind::kNotify}},
+    {"Winsock", "Connect", {"OnConnect", HandlerKind::kNotify}},
+    {"Winsock", "Close", {"OnClose", HandlerKind::kNotify}},
+    {"Winsock", "SendComplete", {"OnSendComplete", HandlerKind::kNotify}},
+    {"Winsock", "ConnectionRequest", {"OnConnectionRequest", HandlerKind::kSocketCount}},
+    {"Winsock", "DataArrival", {"OnDataArrival", HandlerKind::kSocketCount}},
+    {"Winsock", "SendProgress", {"OnSendProgress", HandlerKind::kSocketProgress}},
+    {"Winsock", "Error", {"OnError", HandlerKind::kSocketError}},
     {"", "GotFocus", {"OnEnter", HandlerKind::kNotify}},
     {"", "LostFocus", {"OnExit", HandlerKind::kNotify}},
     {"", "KeyDown", {"OnKeyDown", HandlerKind::kKey}},
@@ -506,7 +522,8 @@ std::optional<EventMapping> MapCommonControlEvent(const Control& control,
 bool IsMappedControlLibrary(std::string_view ocx) {
   static constexpr std::string_view kFiles[] = {
       "MSCOMCTL.OCX", "COMCTL32.OCX", "MSCOMCT2.OCX", "COMCT232.OCX",
-      "COMDLG32.OCX", "RICHTX32.OCX", "MSFLXGRD.OCX", "TABCTL32.OCX"};
+      "COMDLG32.OCX", "RICHTX32.OCX", "MSFLXGRD.OCX", "TABCTL32.OCX",
+      "MSWINSCK.OCX"};
   for (std::string_view f : kFiles) {
     if (EqualsIgnoringAsciiCase(f, ocx)) return true;
   }

@@ -168,6 +168,14 @@ std::string_view HandlerParameters(HandlerKind kind) {
       return "(Sender: TObject; Button: TUDBtnType)";
     case HandlerKind::kColumnClick:
       return "(Sender: TObject; Column: TListColumn)";
+    case HandlerKind::kSocketCount:
+      return "(Sender: TObject; Value: LongInt)";
+    case HandlerKind::kSocketProgress:
+      return "(Sender: TObject; Sent, Remaining: LongInt)";
+    case HandlerKind::kSocketError:
+      return "(Sender: TObject; Number: SmallInt; var Description: string; "
+             "Scode: LongInt; const Source, HelpFile: string; "
+             "HelpContext: LongInt; var CancelDisplay: WordBool)";
   }
   return "(Sender: TObject)";
 }

@@ -24,6 +24,9 @@ enum class HandlerKind {
   kScroll,      // (Sender: TObject; ScrollCode: TScrollCode; var ScrollPos)
   kUpDown,      // (Sender: TObject; Button: TUDBtnType)
   kColumnClick,  // (Sender: TObject; Column: TListColumn)
+  kSocketCount,  // (Sender: TObject; Value: LongInt): a Winsock's count
+  kSocketProgress,  // (Sender: TObject; Sent, Remaining: LongInt)
+  kSocketError,  // (Sender: TObject; Number: SmallInt; var Description...)
 };
 
 struct EventMapping {

@@ -273,8 +273,9 @@ Value UnitWriter::MoveMemory(const Symbol& sym,
               ScalarType(VbType::kNone));
 }
 
-// b() = "text" gives the string's bytes (two per character);
-// b() = StrConv(s, vbFromUnicode) its ANSI bytes (one per character).
+// b() = "text" gives the string's bytes (two per character), and so does
+// b() = v of a Variant holding one; b() = StrConv(s, vbFromUnicode) its
+// ANSI bytes (one per character).
 bool UnitWriter::AssignBytes(const Value& target, const Expression& value) {
   if (!IsByteArray(target.type) || !target.type.dynamic) return false;
   std::string text;
@@ -282,8 +283,14 @@ bool UnitWriter::AssignBytes(const Value& target, const Expression& value) {
     text = "VBAnsiBytes(" + ToStringText(Expr(*inner)) + ")";
   } else {
     Value v = Expr(value);
-    if (v.type.IsArray() || v.type.base != VbType::kString) return false;
-    text = "VBStrToBytes(" + v.text + ")";
+    if (v.type.IsArray()) return false;
+    if (v.type.base == VbType::kString)
+      text = "VBStrToBytes(" + v.text + ")";
+    else if (v.type.base == VbType::kVariant)
+      // A Variant holds the string or the array only at run time.
+      text = "VBVarToBytes(" + v.text + ")";
+    else
+      return false;
   }
   Flush();
   Line(target.text + " := " + text + ";");

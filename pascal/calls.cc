@@ -327,7 +327,8 @@ Value UnitWriter::CallProcedure(const Symbol& sym,
       texts.push_back(ConvertText(v, p.type));
     }
   }
-  std::string text = sym.pascal.empty() ? PascalName(sym.name) : sym.pascal;
+  std::string text =
+      ThroughUnit(sym, sym.pascal.empty() ? PascalName(sym.name) : sym.pascal);
   if (!texts.empty()) {
     text += "(";
     for (size_t i = 0; i < texts.size(); ++i) {

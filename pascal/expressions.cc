@@ -482,11 +482,11 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
             return v;
           }
         }
-        return Make(s->pascal, s->type);
+        return Make(ThroughUnit(*s, s->pascal), s->type);
       case SymbolKind::kEnumMember:
         if (share_constants_ && !s->shared)
           return Scalar(std::to_string(s->enum_value), VbType::kLong);
-        return Make(s->pascal, ScalarType(VbType::kLong));
+        return Make(ThroughUnit(*s, s->pascal), ScalarType(VbType::kLong));
       case SymbolKind::kProcedure:
         return CallProcedure(*s, {}, e.pos, false);
       default:
@@ -541,7 +541,21 @@ std::string UnitWriter::GlobalVariableText(const Symbol& s) {
   if (Lower(s.module) != Lower(module_.name) &&
       symbols_.FindModule(s.name) != nullptr)
     return symbols_.UnitName(s.module) + "." + s.pascal;
-  return s.pascal;
+  return ThroughUnit(s, s.pascal);
+}
+
+std::string UnitWriter::ThroughUnit(const Symbol& s, std::string text) const {
+  // A form's code is unit-level procedures; a user control's, methods.
+  if (!user_control_ || text.find('.') != std::string::npos ||
+      !IsInheritedMember(text))
+    return text;
+  // The procedures and variables of a class are its members.
+  const ModuleSymbols* owner = symbols_.FindModule(s.module);
+  if (owner != nullptr && owner->is_class && !s.is_declare &&
+      (s.kind == SymbolKind::kProcedure || s.kind == SymbolKind::kVariable))
+    return text;
+  return (s.shared ? options_.class_types_unit : symbols_.UnitName(s.module)) +
+         "." + text;
 }
 
 Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
@@ -635,6 +649,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
     if (!shadowed && lower == "app") {
       if (member == "path") return Scalar("VBAppPath", VbType::kString);
       if (member == "exename") return Scalar("VBAppEXEName", VbType::kString);
+      if (member == "previnstance")
+        return Scalar("VBAppPrevInstance", VbType::kBoolean);
       if (const AppMember* a = FindAppMember(member))
         return Scalar(std::string(a->pascal), a->type);
       if (member == "title") {
@@ -722,6 +738,11 @@ Value UnitWriter::Index(const Value& array,
               " - " + array.lower;
     text += index;
   }
+  // a(i) of an array that a ReDim gave more dimensions elsewhere: the
+  // first element of each missing one (see EmitReDim).
+  if (array.type.IsArray() && array.type.dynamic && array.type.rank > 1)
+    for (size_t i = args.size(); i < static_cast<size_t>(array.type.rank); ++i)
+      text += ", 0";
   text += "]";
   Value v;
   if (array.type.IsArray()) {

@@ -474,6 +474,13 @@ std::string UnitWriter::FormArgs(const ControlMember& m,
   }
   std::string text;
   for (size_t i = 0; i < args.size(); ++i) {
+    VbType t = i < m.arg_types.size() ? m.arg_types[i] : VbType::kVariant;
+    // A Variant left out (Connect , port) is VB's missing argument.
+    if (!args[i].value && args[i].name.empty() && t == VbType::kVariant &&
+        i + 1 < args.size()) {
+      text += i ? ", VBMissing" : "VBMissing";
+      continue;
+    }
     if (!args[i].value || !args[i].name.empty()) {
       Warn(pos, "a missing or named argument of a control's member");
       *ok = false;
@@ -481,8 +488,10 @@ std::string UnitWriter::FormArgs(const ControlMember& m,
       return "";
     }
     if (i) text += ", ";
-    VbType t = i < m.arg_types.size() ? m.arg_types[i] : VbType::kVariant;
-    text += ConvertText(Expr(*args[i].value), ScalarType(t));
+    // kNone: as it is, a variable by reference or a value whose type the
+    // member's overloads choose by (GetData's variable, SendData's data).
+    text += t == VbType::kNone ? Expr(*args[i].value).text
+                               : ConvertText(Expr(*args[i].value), ScalarType(t));
   }
   return text;
 }
@@ -545,6 +554,10 @@ bool UnitWriter::FormName(const Expression& e, const vb6::NameExpr& n,
   std::string constant;
   if (FindFormConstant(n.name, &constant) && Find(n.name) == nullptr) {
     uses_forms_ = true;
+    // vbKeyUp inside a user control is VBForms', not its VBKeyUp method.
+    if (user_control_ && IsInheritedMember(constant) &&
+        constant.find('.') == std::string::npos)
+      constant = "VBForms." + constant;
     *out = Scalar(constant, VbType::kInteger);
     return true;
   }

@@ -104,6 +104,18 @@ EventShape ShapeOf(HandlerKind kind) {
       s.inputs = {"0", "VBUnloadMode(Self)"};
       s.write_back = {"CanClose := %1 = 0"};
       break;
+    case HandlerKind::kSocketCount:
+      s.inputs = {"Value"};
+      break;
+    case HandlerKind::kSocketProgress:
+      s.inputs = {"Sent", "Remaining"};
+      break;
+    case HandlerKind::kSocketError:
+      // Description and CancelDisplay are ByRef in VB's Error event.
+      s.inputs = {"Number", "Description", "Scode", "Source", "HelpFile",
+                  "HelpContext", "CancelDisplay"};
+      s.write_back = {"Description := %2", "CancelDisplay := %7"};
+      break;
   }
   return s;
 }
@@ -196,12 +208,18 @@ std::optional<FormHandler> MakeFormHandler(const FormHandlerInput& in,
   }
   b += "  " + in.pascal_name + (args.empty() ? "" : "(" + args + ")") + ";\n";
   size_t offset = is_array ? 1 : 0;
-  for (const std::string& back : shape.write_back) {
-    // A Variant parameter (KeyAscii without As) is made a number first.
-    std::string temp = "P" + std::to_string(1 + offset);
-    if (in.params[offset].pascal_type == "Variant")
-      temp = "VBCInt(" + temp + ")";
-    b += "  " + Replace(back, "%1", temp) + ";\n";
+  for (std::string back : shape.write_back) {
+    // %N is the temporary of the event's Nth parameter.
+    for (size_t k = 1; k <= 9; ++k) {
+      std::string mark = "%" + std::to_string(k);
+      if (back.find(mark) == std::string::npos) continue;
+      std::string temp = "P" + std::to_string(k + offset);
+      // A Variant parameter (KeyAscii without As) is made a number first.
+      if (k == 1 && in.params[offset].pascal_type == "Variant")
+        temp = "VBCInt(" + temp + ")";
+      back = Replace(back, mark, temp);
+    }
+    b += "  " + back + ";\n";
   }
   b += "end;\n";
   return h;

@@ -118,10 +118,19 @@ class ProjectTranslator {
     /// The bodies were dropped: kept only when the module makes addresses
     /// (VarPtr, AddressOf...), whose spread walks them.
     bool bodies_dropped = false;
+    /// With `keep` (see Prepare): the parser's diagnostics and a form's
+    /// description, for Translate.
+    std::vector<vb6::Diagnostic> diagnostics{};
+    std::optional<forms::FormReadResult> form_read{};
   };
   /// Takes the module's tree; its diagnostics are left for Translate, which
-  /// meets them again.
-  static Parsed Prepare(ModuleTree module);
+  /// meets them again. With `keep` the tree keeps its bodies and the
+  /// module its diagnostics and description: TakeModule then gives it back
+  /// to Translate, which need not parse it again.
+  static Parsed Prepare(ModuleTree module, bool keep = false);
+  /// The module a Prepare with `keep` took, once AddParsed has added it;
+  /// `parsed` is left empty.
+  static ModuleTree TakeModule(Parsed* parsed);
   /// True when AddParsed needs the bodies that Prepare dropped: an earlier
   /// module made addresses, which spread through this one's bodies.
   bool NeedsBodies(const Parsed& parsed) const;

@@ -204,7 +204,20 @@ std::string AsciiNames(std::string_view pascal) {
   std::string out(pascal.substr(0, start));
   out.reserve(pascal.size() + 16);
   static constexpr char kHex[] = "0123456789ABCDEF";
+  // Only these begin a literal, a comment or a name's byte to spell out:
+  // the text between them is copied a run at a time.
+  auto plain = [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != '\'' && c != '/' &&
+           c != '{' && c != '(';
+  };
   for (i = start; i < pascal.size(); ++i) {
+    if (plain(pascal[i])) {
+      size_t run = i + 1;
+      while (run < pascal.size() && plain(pascal[run])) ++run;
+      out.append(pascal.substr(i, run - i));
+      i = run - 1;
+      continue;
+    }
     char c = pascal[i];
     std::string_view rest = pascal.substr(i);
     size_t end = std::string_view::npos;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text.h"
 #include "pascal/declares.h"
 #include "pascal/pascal_names.h"
 #include "pascal/winapi_table.h"
@@ -256,7 +257,11 @@ TypeInfo PointerSizedType() {
 }
 
 bool IsPointerSized(const TypeInfo& type) {
-  return type.base == vb6::VbType::kLong && type.name == kPointerTypeName;
+  // Enum LongPtr: what VB6 code declares (under #If VBA7 = 0) to stand for
+  // VBA7's pointer-sized LongPtr; its variables hold addresses.
+  return type.base == vb6::VbType::kLong &&
+         (type.name == kPointerTypeName ||
+          EqualsIgnoringAsciiCase(type.name, "LongPtr"));
 }
 
 MemoryRoutine MemoryRoutineOf(const vb6::DeclareDecl& declare) {

@@ -19,6 +19,8 @@ namespace quorlan::pascal {
 /// of a 64-bit target is kept whole (VB's Long is 32 bits, as were its
 /// addresses). Its TypeInfo is a Long with a name no VB type can have.
 TypeInfo PointerSizedType();
+/// True for PointerSizedType() and for the project's own Enum LongPtr (VB6
+/// code's stand-in for VBA7's LongPtr).
 bool IsPointerSized(const TypeInfo& type);
 
 /// The memory routine a Declare of kernel32 or ntdll names (by its Alias,

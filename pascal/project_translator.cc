@@ -143,21 +143,37 @@ GeneratedUnit GenerateUnit(const vb6::Module& module, std::string_view source,
   return unit;
 }
 
-ProjectTranslator::Parsed ProjectTranslator::Prepare(ModuleTree module) {
+ProjectTranslator::Parsed ProjectTranslator::Prepare(ModuleTree module,
+                                                    bool keep) {
   Parsed parsed;
   parsed.tree = std::move(module.tree);
   parsed.procedures = ProcedureFactsOf(parsed.tree);
   bool addresses = false;
   for (const ProcedureFacts& f : parsed.procedures)
     addresses = addresses || f.makes_address;
-  if (!addresses) {
+  // Bodies kept give AddParsed what it would parse again for them.
+  if (!addresses && !keep) {
     vb6::ReleaseBodies(&parsed.tree);
     parsed.bodies_dropped = true;
   }
   parsed.user_control = module.user_control;
   if (module.form && !module.user_control)
     parsed.form = FormInfoOf(module.form->model, parsed.tree.name);
+  if (keep) {
+    parsed.diagnostics = std::move(module.diagnostics);
+    parsed.form_read = std::move(module.form);
+  }
   return parsed;
+}
+
+ModuleTree ProjectTranslator::TakeModule(Parsed* parsed) {
+  ModuleTree module;
+  module.tree = std::move(parsed->tree);
+  module.diagnostics = std::move(parsed->diagnostics);
+  module.form = std::move(parsed->form_read);
+  module.user_control = parsed->user_control;
+  *parsed = Parsed();
+  return module;
 }
 
 void ProjectTranslator::SettleSymbols() {

@@ -422,7 +422,11 @@ void UnitWriter::EmitReDim(const Statement& s, const vb6::ReDimStmt& n) {
       }
       if (!n.preserve) out.push_back(t.text + " := nil;");
       std::string text = "System.SetLength(" + t.text;
-      if (dims.size() == 1) {
+      // ReDim a(n) of an array that other ReDims give more dimensions
+      // (VB's array takes its rank at run time): the missing ones have
+      // one element, which the indexes with fewer subscripts name.
+      int missing = t.type.rank - static_cast<int>(dims.size());
+      if (dims.size() == 1 && missing == 0) {
         std::string length = count(dims[0]);
         if (t.lower != "0") {
           out.push_back(t.lower + " := " + dims[0].lo + ";");
@@ -455,6 +459,7 @@ void UnitWriter::EmitReDim(const Statement& s, const vb6::ReDimStmt& n) {
           text += ", " + (d.hi_value ? std::to_string(*d.hi_value + 1)
                                      : "(" + d.hi + ") + 1");
         }
+        for (int i = 0; i < missing; ++i) text += ", 1";
       }
       out.push_back(text + ");");
       for (std::string& line : post) out.push_back(std::move(line));

@@ -44,27 +44,37 @@ std::string RuntimeArrayName(VbType base) {
 // `text` without the line marks Line leaves; `*vb_lines` gets the VB line
 // of each of its lines (the last mark on it, 0 where none).
 std::string TakeLineMarks(std::string_view text, std::vector<int>* vb_lines) {
+  // A unit is hundreds of kilobytes: what lies between marks and line ends
+  // is copied a run at a time.
   std::string out;
   out.reserve(text.size());
   vb_lines->clear();
   int line = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\x01') {
-      size_t end = text.find('\x02', i + 1);
-      if (end != std::string_view::npos && end > i + 1 && end - i <= 10 &&
-          text.substr(i + 1, end - i - 1).find_first_not_of("0123456789") ==
-              std::string_view::npos) {
-        line = std::stoi(std::string(text.substr(i + 1, end - i - 1)));
-        i = end;
-        continue;
-      }
-    }
-    out += c;
-    if (c == '\n') {
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t stop = i;
+    while (stop < text.size() && text[stop] != '\x01' && text[stop] != '\n')
+      ++stop;
+    out.append(text.substr(i, stop - i));
+    if (stop == text.size()) break;
+    i = stop + 1;
+    if (text[stop] == '\n') {
+      out += '\n';
       vb_lines->push_back(line);
       line = 0;
+      continue;
     }
+    // \x01 digits \x02, at most nine digits; anything else stays as it is.
+    size_t close = text.find('\x02', i);
+    if (close != std::string_view::npos && close > i && close - stop <= 10 &&
+        text.substr(i, close - i).find_first_not_of("0123456789") ==
+            std::string_view::npos) {
+      line = 0;
+      for (size_t k = i; k < close; ++k) line = line * 10 + (text[k] - '0');
+      i = close + 1;
+      continue;
+    }
+    out += '\x01';
   }
   if (!out.empty() && out.back() != '\n') vb_lines->push_back(line);
   return out;

@@ -39,6 +39,7 @@
 #include "pascal/error_flow.h"
 #include "pascal/form_units.h"
 #include "pascal/generator.h"
+#include "pascal/inherited_members.h"
 #include "pascal/initial_values.h"
 #include "pascal/library_constants.h"
 #include "pascal/pascal_names.h"
@@ -935,6 +936,11 @@ class UnitWriter {
   /// A module variable as this unit names it: through its unit when a
   /// module of the project has its name.
   std::string GlobalVariableText(const Symbol& s);
+  // `text`, how unit-level symbol `s` is written, as this unit's code
+  // reaches it: inside a user control's methods a name the
+  // class inherits (SetParent, ScreenToClient, VBKeyUp) would find the
+  // class's member, so it goes through its unit, as VB finds the module's.
+  std::string ThroughUnit(const Symbol& s, std::string text) const;
   /// Sub Main of a standard module, which may start the program.
   bool StartupMain(const vb6::Procedure& proc) const;
   std::set<std::string> writes_;  // names the procedure writes

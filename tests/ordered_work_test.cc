@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <random>
 #include <thread>
 #include <utility>
@@ -93,6 +94,57 @@ TEST(OrderedWorkTest, ReadsAheadOfTheWindowWithinTheBudget) {
   EXPECT_FALSE(over_budget);
   EXPECT_EQ(most_live, 6u);
   EXPECT_EQ(asked, std::vector<size_t>(n, 1));  // each weighed once
+}
+
+TEST(OrderedWorkTest, StartsTheItemsGivenFirstAndStillConsumesInOrder) {
+  // Two items given first (a big module late in the project, then a
+  // smaller one) are prepared and produced before any other; the rest keep
+  // their order, and the results are consumed in order within the window.
+  // A window of 1 must not wait for an item that was never prepared.
+  for (size_t window : {size_t{1}, size_t{3}}) {
+    SCOPED_TRACE(testing::Message() << "window " << window);
+    const size_t n = 30;
+    std::vector<size_t> weight(n, 10);
+    weight[20] = 500;
+    weight[7] = 200;
+    std::vector<size_t> prepare_order, consumed;
+    std::vector<size_t> asked(n, 0);
+    std::mutex mutex;
+    std::vector<size_t> produce_order;
+    size_t live = 0, most_live = 0;
+    RunInOrderWithin<size_t>(
+        n, 1, window, 0,
+        [&](size_t i) {
+          ++asked[i];
+          return weight[i];
+        },
+        [&](size_t i) {
+          prepare_order.push_back(i);
+          most_live = std::max(most_live, ++live);
+        },
+        [&](size_t i) {
+          std::lock_guard<std::mutex> lock(mutex);
+          produce_order.push_back(i);
+          return i;
+        },
+        [&](size_t i, size_t result) {
+          EXPECT_EQ(result, i);
+          consumed.push_back(i);
+          --live;
+        },
+        {20, 7});
+    std::vector<size_t> expected(n), expected_prepared = {20, 7};
+    for (size_t i = 0; i < n; ++i) {
+      expected[i] = i;
+      if (i != 20 && i != 7) expected_prepared.push_back(i);
+    }
+    EXPECT_EQ(consumed, expected);
+    EXPECT_EQ(prepare_order, expected_prepared);
+    EXPECT_EQ(produce_order, expected_prepared);  // one worker: in order
+    EXPECT_EQ(asked, std::vector<size_t>(n, 1));
+    // Those given first wait beside the window: two more at most.
+    EXPECT_LE(most_live, window + 2);
+  }
 }
 
 // A result that counts, when it is destroyed, whether that happened on the

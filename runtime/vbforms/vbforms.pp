@@ -63,13 +63,18 @@ const
 {$I usercontrolh.inc}
 {$I winapih.inc}
 {$I commoncontrolsh.inc}
+{$I winsockh.inc}
 implementation
 
 {$IFNDEF MSWINDOWS}
 { The Windows API functions off Windows are the library's (the LCL's: the
   VCL, and so a Delphi program with forms, is only on Windows). }
 uses
-  LCLIntf, LCLType, InterfaceBase;
+  // The Winsock control's sockets come first: the LCL's names win.
+  Sockets, BaseUnix, netdb, LCLIntf, LCLType, InterfaceBase;
+{$ELSE}
+uses
+  WinSock;
 {$ENDIF}
 
 {$I scale.inc}
@@ -86,6 +91,7 @@ uses
 {$I winapi.inc}
 {$I dialogs.inc}
 {$I commoncontrols.inc}
+{$I winsock.inc}
 initialization
   VBMsgBoxHook := DialogMsgBox;
   VBInputBoxHook := DialogInputBox;

@@ -233,5 +233,49 @@ End Sub
     EXPECT_THAT(gauge.pascal, HasSubstr(part)) << gauge.pascal;
 }
 
+// Inside a user control's methods Pascal finds the members its class
+// inherits (TControl.SetParent, TVBUserControl.VBKeyUp) before unit-level
+// names; VB finds the Declare, the module's Function or Const, or its own
+// constant. Those names go through their units; the others stay bare.
+TEST(UserControlTest, UnitLevelNamesTheClassInheritsGoThroughTheirUnit) {
+  constexpr const char* kPanel = R"(VERSION 5.00
+Begin VB.UserControl Panel 
+   ClientHeight    =   300
+   ClientWidth     =   1500
+End
+Attribute VB_Name = "Panel"
+Option Explicit
+Private Declare Function SetParent Lib "user32" (ByVal hWndChild As Long, ByVal hWndNewParent As Long) As Long
+Public Sub Adopt(ByVal Child As Long, ByVal KeyCode As Integer)
+    Dim n As Long
+    n = SetParent(Child, 0)
+    n = Perform(n) + Twice(Handle)
+    If KeyCode = vbKeyUp Or KeyCode = vbKeyLeft Then n = 0
+End Sub
+)";
+  constexpr const char* kHelpers = R"(Attribute VB_Name = "Helpers"
+Option Explicit
+Public Const Handle As Long = 3
+Public Function Perform(ByVal n As Long) As Long
+    Perform = n + 1
+End Function
+Public Function Twice(ByVal n As Long) As Long
+    Twice = 2 * n
+End Function
+)";
+  std::vector<SourceModule> modules = {
+      {.path = "Helpers.bas", .text = kHelpers, .kind = ModuleKind::kModule},
+      {.path = "Panel.ctl", .text = kPanel, .kind = ModuleKind::kUserControl}};
+  std::vector<GeneratedUnit> units = TranslateModules(modules, {});
+  const GeneratedUnit& panel = units[1];
+  EXPECT_EQ(Diagnostics(panel), "");
+  for (const char* part :
+       {"n := Panel.SetParent(Child, 0);",
+        // A Public Const is written once, in the class types unit.
+        "n := Helpers.Perform(n) + Twice(ProjectClasses.Handle);",
+        "if (KeyCode = VBForms.vbKeyUp) or (KeyCode = vbKeyLeft) then"})
+    EXPECT_THAT(panel.pascal, HasSubstr(part)) << panel.pascal;
+}
+
 }  // namespace
 }  // namespace quorlan::pascal

@@ -12,7 +12,11 @@ keys: 0  0
 cursor:-1  0 
 find: 1  2  0  3 -1 
 items: 24 
-lines: 3 "
+lines: 3 
+caps:True
+metrics: 1 TrueTrue
+arrow:True
+props: 1  42  42  0 "
 # A timer, once the form shows, wrote where its client area is.
 wait_for_file "$scratch/where.txt"
 sleep 0.5

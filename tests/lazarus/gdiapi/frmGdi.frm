@@ -59,6 +59,29 @@ Private Type RECT
     Bottom As Long
 End Type
 
+Private Type TEXTMETRIC
+    tmHeight As Long
+    tmAscent As Long
+    tmDescent As Long
+    tmInternalLeading As Long
+    tmExternalLeading As Long
+    tmAveCharWidth As Long
+    tmMaxCharWidth As Long
+    tmWeight As Long
+    tmOverhang As Long
+    tmDigitizedAspectX As Long
+    tmDigitizedAspectY As Long
+    tmFirstChar As Integer
+    tmLastChar As Integer
+    tmDefaultChar As Integer
+    tmBreakChar As Integer
+    tmItalic As Byte
+    tmUnderlined As Byte
+    tmStruckOut As Byte
+    tmPitchAndFamily As Byte
+    tmCharSet As Byte
+End Type
+
 Private Type POINTAPI
     x As Long
     y As Long
@@ -94,6 +117,12 @@ Private Declare Function ScreenToClient Lib "user32" (ByVal hwnd As Long, lpPoin
 Private Declare Function GetKeyState Lib "user32" (ByVal nVirtKey As Long) As Integer
 Private Declare Function GetAsyncKeyState Lib "user32" (ByVal vKey As Long) As Integer
 Private Declare Function ShowCursor Lib "user32" (ByVal bShow As Long) As Long
+Private Declare Function GetDeviceCaps Lib "gdi32" (ByVal hdc As Long, ByVal nIndex As Long) As Long
+Private Declare Function GetTextMetrics Lib "gdi32" Alias "GetTextMetricsW" (ByVal hdc As Long, lpMetrics As TEXTMETRIC) As Long
+Private Declare Function LoadCursor Lib "user32" Alias "LoadCursorW" (ByVal hInstance As Long, ByVal lpCursorName As Long) As Long
+Private Declare Function SetProp Lib "user32" Alias "SetPropW" (ByVal hwnd As Long, ByVal lpString As Long, ByVal hData As Long) As Long
+Private Declare Function GetProp Lib "user32" Alias "GetPropW" (ByVal hwnd As Long, ByVal lpString As Long) As Long
+Private Declare Function RemoveProp Lib "user32" Alias "RemovePropW" (ByVal hwnd As Long, ByVal lpString As Long) As Long
 Private Declare Function SendMessage Lib "user32" Alias "SendMessageA" (ByVal hwnd As Long, ByVal wMsg As Long, ByVal wParam As Long, lParam As Any) As Long
 
 Private Const SRCCOPY = &HCC0020
@@ -189,6 +218,16 @@ Private Sub Form_Load()
     Print #f, "items:"; lstItems.ListCount
     txtLines.Text = "one" & vbCrLf & "two" & vbCrLf & "three"
     Print #f, "lines:"; SendMessage(txtLines.hwnd, EM_GETLINECOUNT, 0, ByVal 0&)
+    ' The screen's pixels per inch, as Screen's twips per pixel give them.
+    Print #f, "caps:"; GetDeviceCaps(dc, 88) = 1440 \ Screen.TwipsPerPixelX
+    Dim tm As TEXTMETRIC
+    Print #f, "metrics:"; GetTextMetrics(dc, tm); tm.tmHeight > 0; tm.tmAscent + tm.tmDescent = tm.tmHeight
+    ' IDC_ARROW is a system cursor; a value kept under the form's window
+    ' comes back until it is removed.
+    Dim key As String
+    key = "QuorlanTag"
+    Print #f, "arrow:"; LoadCursor(0, 32512) <> 0
+    Print #f, "props:"; SetProp(Me.hwnd, StrPtr(key), 42); GetProp(Me.hwnd, StrPtr(key)); RemoveProp(Me.hwnd, StrPtr(key)); GetProp(Me.hwnd, StrPtr(key))
     Close #f
 End Sub
 

@@ -15,6 +15,8 @@ Sub Main()
     ' The project's Name=, not the project file's name: App.Title and the
     ' Source of an error raised without one.
     Debug.Print App.Title
+    ' The only copy running.
+    Debug.Print App.PrevInstance
     On Error Resume Next
     Err.Raise 5
     Debug.Print Err.Source

@@ -67,4 +67,24 @@ Sub Main()
     dyn(0) = "x"
     ReDim Preserve dyn(2)
     Debug.Print "redim: [" & dyn(0) & "] " & Len(dyn(2)) & " " & Asc(dyn(2))
+    FromVariant
+End Sub
+
+' A Variant given to a byte array: its string's bytes, or the bytes it
+' holds; "" gives an empty array (UBound -1); Empty does not convert.
+Private Sub FromVariant()
+    Dim v As Variant, b() As Byte
+    v = "hi"
+    b() = v
+    Debug.Print "variant: " & UBound(b) & ": " & Bytes(b)
+    v = b
+    b() = v
+    Debug.Print "bytes: " & Bytes(b)
+    v = ""
+    b() = v
+    Debug.Print "empty string: " & UBound(b)
+    On Error Resume Next
+    v = Empty
+    b() = v
+    Debug.Print "Empty: " & Err.Number
 End Sub

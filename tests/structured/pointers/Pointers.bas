@@ -34,6 +34,12 @@ End Type
 ' Holds an address: assigned from VarPtr below.
 Private gAddress As Long
 
+' VB6 code's stand-in for VBA7's pointer-sized LongPtr: an Enum of that
+' name, whose variables hold addresses.
+Private Enum LongPtr
+    [_]
+End Enum
+
 ' AddressOf can only stand in an argument list: this gives its value back.
 Private Function AddressValue(ByVal Address As Long) As Long
     AddressValue = Address
@@ -132,4 +138,9 @@ Sub Main()
 
     p = AddressValue(AddressOf Callback)
     Debug.Print "AddressOf: " & (p <> 0) & " " & Callback(21)
+    Dim Where As LongPtr, Text As String, Code As Integer
+    Text = "xyz"
+    Where = StrPtr(Text)
+    CopyMemory Code, ByVal Where + 2, 2
+    Debug.Print "LongPtr: " & (Where <> 0) & " " & Code
 End Sub

@@ -54,6 +54,9 @@ Private Declare Function sndPlaySound Lib "winmm.dll" Alias "sndPlaySoundA" (ByV
 Private Declare Sub InitCommonControls Lib "comctl32.dll" ()
 Private Declare Function GetCurrentProcessId Lib "kernel32" () As Long
 Private Declare Function getpid Lib "libc.so.6" () As Long
+Private Declare Function LoadLibrary Lib "kernel32" Alias "LoadLibraryW" (ByVal lpLibFileName As Long) As Long
+Private Declare Function FreeLibrary Lib "kernel32" (ByVal hLibModule As Long) As Long
+Private Declare Function GetProcAddress Lib "kernel32" (ByVal hModule As Long, ByVal lpProcName As String) As Long
 Private Declare Function GetComputerName Lib "kernel32" Alias "GetComputerNameA" (ByVal lpBuffer As String, nSize As Long) As Long
 
 Sub Main()
@@ -63,6 +66,15 @@ Sub Main()
     IniFiles
     UserAndMachine
     ProgramsAndSounds
+    Modules
+End Sub
+
+' A DLL that is not there: LoadLibrary gives 0 and the code goes without
+' it, as it must when Windows lacks one.
+Sub Modules()
+    Dim hModule As Long
+    hModule = LoadLibrary(StrPtr("no_such_module.dll"))
+    Debug.Print "LoadLibrary:"; hModule; FreeLibrary(hModule); GetProcAddress(hModule, "DllGetVersion")
 End Sub
 
 Sub ProgramsAndSounds()

@@ -42,6 +42,30 @@ type
   end;
   TVBArrayOfRECT = array of TRECT;
 type
+  TTEXTMETRIC = record
+    tmHeight: LongInt;
+    tmAscent: LongInt;
+    tmDescent: LongInt;
+    tmInternalLeading: LongInt;
+    tmExternalLeading: LongInt;
+    tmAveCharWidth: LongInt;
+    tmMaxCharWidth: LongInt;
+    tmWeight: LongInt;
+    tmOverhang: LongInt;
+    tmDigitizedAspectX: LongInt;
+    tmDigitizedAspectY: LongInt;
+    tmFirstChar: SmallInt;
+    tmLastChar: SmallInt;
+    tmDefaultChar: SmallInt;
+    tmBreakChar: SmallInt;
+    tmItalic: Byte;
+    tmUnderlined: Byte;
+    tmStruckOut: Byte;
+    tmPitchAndFamily: Byte;
+    tmCharSet: Byte;
+  end;
+  TVBArrayOfTEXTMETRIC = array of TTEXTMETRIC;
+type
   TPOINTAPI = record
     x: LongInt;
     y: LongInt;
@@ -373,6 +397,60 @@ end;
 {$ENDIF}
 
 {$IFDEF MSWINDOWS}
+function GetDeviceCaps(hdc: NativeInt; nIndex: LongInt): LongInt; stdcall; external 'gdi32.dll' name 'GetDeviceCaps';
+{$ELSE}
+function GetDeviceCaps(hdc: NativeInt; nIndex: LongInt): LongInt;
+begin
+  Result := LongInt(VBApiGetDeviceCaps(hdc, NativeInt(nIndex)));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function GetTextMetrics(hdc: NativeInt; var lpMetrics: TTEXTMETRIC): LongInt; stdcall; external 'gdi32.dll' name 'GetTextMetricsW';
+{$ELSE}
+function GetTextMetrics(hdc: NativeInt; var lpMetrics: TTEXTMETRIC): LongInt;
+begin
+  Result := LongInt(VBApiGetTextMetricsW(hdc, @lpMetrics));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function LoadCursor(hInstance: NativeInt; lpCursorName: NativeInt): LongInt; stdcall; external 'user32.dll' name 'LoadCursorW';
+{$ELSE}
+function LoadCursor(hInstance: NativeInt; lpCursorName: NativeInt): LongInt;
+begin
+  Result := LongInt(VBApiLoadCursor(hInstance, lpCursorName));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function SetProp(hwnd: NativeInt; lpString: NativeInt; hData: NativeInt): LongInt; stdcall; external 'user32.dll' name 'SetPropW';
+{$ELSE}
+function SetProp(hwnd: NativeInt; lpString: NativeInt; hData: NativeInt): LongInt;
+begin
+  Result := LongInt(VBApiSetPropW(hwnd, Pointer(lpString), hData));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function GetProp(hwnd: NativeInt; lpString: NativeInt): LongInt; stdcall; external 'user32.dll' name 'GetPropW';
+{$ELSE}
+function GetProp(hwnd: NativeInt; lpString: NativeInt): LongInt;
+begin
+  Result := LongInt(VBApiGetPropW(hwnd, Pointer(lpString)));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function RemoveProp(hwnd: NativeInt; lpString: NativeInt): LongInt; stdcall; external 'user32.dll' name 'RemovePropW';
+{$ELSE}
+function RemoveProp(hwnd: NativeInt; lpString: NativeInt): LongInt;
+begin
+  Result := LongInt(VBApiRemovePropW(hwnd, Pointer(lpString)));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
 function SendMessage(hwnd: NativeInt; wMsg: LongInt; wParam: LongInt; var lParam): LongInt; stdcall; external 'user32.dll' name 'SendMessageA';
 {$ELSE}
 function SendMessage(hwnd: NativeInt; wMsg: LongInt; wParam: LongInt; var lParam): LongInt;
@@ -406,6 +484,8 @@ var
   oldBmp: LongInt;
   pts: array[0..2] of TPOINTAPI;
   i: SmallInt;
+  tm: TTEXTMETRIC;
+  key: string;
   _t1: string;
   _t2: string;
 begin
@@ -413,6 +493,7 @@ begin
   oldBrush := 0;
   oldPen := 0;
   FillChar(pts, SizeOf(pts), 0);
+  FillChar(tm, SizeOf(tm), 0);
   f := VBFreeFile;
   VBOpen(f, VBAppPath + '\gdi.txt', vbModeOutput);
   // The picture drawn on is made at the first hDC, of the BackColor.
@@ -487,6 +568,14 @@ begin
   VBPrintFile(f, ['items:', frmGdi.lstItems.Items.Count], ';');
   frmGdi.txtLines.Text := 'one' + vbCrLf + 'two' + vbCrLf + 'three';
   VBPrintFile(f, ['lines:', SendMessage(VBhWnd(frmGdi.txtLines), EM_GETLINECOUNT, 0, PByte(VBAnyPointer(LongInt(0)))^)], ';');
+  // The screen's pixels per inch, as Screen's twips per pixel give them.
+  VBPrintFile(f, ['caps:', GetDeviceCaps(dc, 88) = 1440 div VBTwipsPerPixel], ';');
+  VBPrintFile(f, ['metrics:', GetTextMetrics(dc, tm), tm.tmHeight > 0, tm.tmAscent + tm.tmDescent = tm.tmHeight], ';;;');
+  // IDC_ARROW is a system cursor; a value kept under the form's window
+  // comes back until it is removed.
+  key := 'QuorlanTag';
+  VBPrintFile(f, ['arrow:', LoadCursor(0, 32512) <> 0], ';');
+  VBPrintFile(f, ['props:', SetProp(VBhWnd(frmGdi), VBStrPtr(key), 42), GetProp(VBhWnd(frmGdi), VBStrPtr(key)), RemoveProp(VBhWnd(frmGdi), VBStrPtr(key)), GetProp(VBhWnd(frmGdi), VBStrPtr(key))], ';;;;');
   VBClose([f]);
 end;
 

@@ -28,6 +28,8 @@ begin
   // The project's Name=, not the project file's name: App.Title and the
   // Source of an error raised without one.
   VBDebugPrint([VBProjectName], '');
+  // The only copy running.
+  VBDebugPrint([VBAppPrevInstance], '');
   Err.Clear;
   try
     Err.RaiseError(5, '', '');

@@ -14,6 +14,7 @@ procedure Main;
 implementation
 
 function Bytes(const b: array of Byte; b__lo: LongInt): string; forward;
+procedure FromVariant; forward;
 
 // Prints the bytes of a byte array, space separated.
 function Bytes(const b: array of Byte; b__lo: LongInt): string;
@@ -100,6 +101,41 @@ begin
   System.SetLength(dyn, 3);
   VBFixedInit(dyn, 2);
   VBDebugPrint(['redim: [' + dyn[0] + '] ' + VBCStr(VBLen(dyn[2])) + ' ' + VBCStr(VBAsc(dyn[2]))], '');
+  FromVariant();
+end;
+
+// A Variant given to a byte array: its string's bytes, or the bytes it
+// holds; "" gives an empty array (UBound -1); Empty does not convert.
+procedure FromVariant;
+var
+  v: Variant;
+  b: TVBByteArray;
+begin
+  v := 'hi';
+  b := VBVarToBytes(v);
+  VBDebugPrint(['variant: ' + VBCStr(System.High(b)) + ': ' + Bytes(b, 0)], '');
+  v := VBArrayToVar(b, 0);
+  b := VBVarToBytes(v);
+  VBDebugPrint(['bytes: ' + Bytes(b, 0)], '');
+  v := '';
+  b := VBVarToBytes(v);
+  VBDebugPrint(['empty string: ' + VBCStr(System.High(b))], '');
+  Err.Clear;
+  try
+    v := Unassigned;
+  except
+    on E: Exception do VBSetErr(E);
+  end;
+  try
+    b := VBVarToBytes(v);
+  except
+    on E: Exception do VBSetErr(E);
+  end;
+  try
+    VBDebugPrint(['Empty: ' + VBCStr(Err.Number)], '');
+  except
+    on E: Exception do VBSetErr(E);
+  end;
 end;
 
 end.

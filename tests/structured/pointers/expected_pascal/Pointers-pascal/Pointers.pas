@@ -44,6 +44,11 @@ type
 // Holds an address: assigned from VarPtr below.
 var
   gAddress: NativeInt;
+// VB6 code's stand-in for VBA7's pointer-sized LongPtr: an Enum of that
+// name, whose variables hold addresses.
+const
+  // Enum LongPtr
+  _ = 0;
 
 function AddressValue(Address: NativeInt): NativeInt; forward;
 function PeekLong(Address: NativeInt): LongInt; forward;
@@ -98,6 +103,9 @@ var
   e_: string;
   db: TDoubleBits;
   tl: TTwoLongs;
+  Where: NativeInt;
+  Text: string;
+  Code: SmallInt;
 begin
   b := 0;
   w := 0;
@@ -109,6 +117,7 @@ begin
   FillChar(m2, SizeOf(m2), 0);
   FillChar(db, SizeOf(db), 0);
   FillChar(tl, SizeOf(tl), 0);
+  Code := 0;
   a := 123456;
   System.Move(a, b, 4);
   VBDebugPrint(['Long copied: ' + VBCStr(b)], '');
@@ -191,6 +200,10 @@ begin
 
   p := AddressValue(NativeInt(@Callback));
   VBDebugPrint(['AddressOf: ' + VBCStr(p <> 0) + ' ' + VBCStr(Callback(21))], '');
+  Text := 'xyz';
+  Where := VBStrPtr(Text);
+  System.Move(PByte(NativeInt(Where + 2))^, Code, 2);
+  VBDebugPrint(['LongPtr: ' + VBCStr(Where <> 0) + ' ' + VBCStr(Code)], '');
 end;
 
 end.

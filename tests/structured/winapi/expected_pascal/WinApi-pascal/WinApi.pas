@@ -10,6 +10,7 @@ uses
   SysUtils, Classes, Math, StrUtils, Variants, DateUtils, VBRuntime, ProjectClasses;
 
 procedure Main;
+procedure Modules;
 procedure ProgramsAndSounds;
 procedure Times;
 procedure Memory;
@@ -619,6 +620,49 @@ end;
 {$ENDIF}
 
 {$IFDEF MSWINDOWS}
+function LoadLibrary(lpLibFileName: NativeInt): LongInt; stdcall; external 'kernel32.dll' name 'LoadLibraryW';
+{$ELSE}
+function LoadLibrary(lpLibFileName: NativeInt): LongInt;
+begin
+  Result := LongInt(VBApiLoadLibrary(Pointer(lpLibFileName)));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function FreeLibrary(hLibModule: NativeInt): LongInt; stdcall; external 'kernel32.dll' name 'FreeLibrary';
+{$ELSE}
+function FreeLibrary(hLibModule: NativeInt): LongInt;
+begin
+  Result := LongInt(VBApiFreeLibrary(hLibModule));
+end;
+{$ENDIF}
+
+{$IFDEF MSWINDOWS}
+function GetProcAddress_API(hModule: NativeInt; lpProcName: PAnsiChar): LongInt; stdcall; external 'kernel32.dll' name 'GetProcAddress';
+{$ENDIF}
+
+function GetProcAddress(hModule: NativeInt; var lpProcName: string): LongInt;
+var
+  lpProcName_A: AnsiString;
+  lpProcName_P: PAnsiChar;
+begin
+  if @lpProcName = @VBNullStringArg then
+    lpProcName_P := nil
+  else
+  begin
+    lpProcName_A := AnsiString(lpProcName);
+    lpProcName_P := PAnsiChar(lpProcName_A);
+  end;
+{$IFDEF MSWINDOWS}
+  Result := GetProcAddress_API(hModule, lpProcName_P);
+{$ELSE}
+  Result := LongInt(VBApiGetProcAddress(hModule, NativeInt(lpProcName_P)));
+{$ENDIF}
+  if lpProcName_P <> nil then
+    lpProcName := string(lpProcName_A);
+end;
+
+{$IFDEF MSWINDOWS}
 function GetComputerName_API(lpBuffer: PAnsiChar; var nSize: LongInt): LongInt; stdcall; external 'kernel32.dll' name 'GetComputerNameA';
 {$ENDIF}
 
@@ -651,6 +695,19 @@ begin
   IniFiles();
   UserAndMachine();
   ProgramsAndSounds();
+  Modules();
+end;
+
+// A DLL that is not there: LoadLibrary gives 0 and the code goes without
+// it, as it must when Windows lacks one.
+procedure Modules;
+var
+  hModule: LongInt;
+  _t1: string;
+begin
+  hModule := LoadLibrary(VBStrPtr('no_such_module.dll'));
+  _t1 := 'DllGetVersion';
+  VBDebugPrint(['LoadLibrary:', hModule, FreeLibrary(hModule), GetProcAddress(hModule, _t1)], ';;;');
 end;
 
 procedure ProgramsAndSounds;
