@@ -26,6 +26,34 @@ constexpr std::string_view kLibrariesWithCounterparts[] = {
     "vb5.olb",
 };
 
+// Libraries of which the runtime makes some objects (late-bound still),
+// with what the message about the reference says of them.
+struct LibraryInPart {
+  std::string_view file;  // lower case
+  std::string_view objects;
+};
+constexpr std::string_view kAdoObjects =
+    "its objects are late-bound: a Connection and a Recordset are made "
+    "with no data provider (Open fails as without the driver), and "
+    "making another raises error 429";
+constexpr LibraryInPart kLibrariesInPart[] = {
+    {"msado15.dll", kAdoObjects},  // ADO 2.x
+    {"msado20.tlb", kAdoObjects},
+    {"msado21.tlb", kAdoObjects},
+    {"msado25.tlb", kAdoObjects},
+    {"msado26.tlb", kAdoObjects},
+    {"msado27.tlb", kAdoObjects},
+    {"msado28.tlb", kAdoObjects},
+};
+
+// What the message about a reference to type library `file` says of its
+// objects.
+std::string_view ObjectsOf(std::string_view file) {
+  for (const LibraryInPart& library : kLibrariesInPart)
+    if (library.file == file) return library.objects;
+  return "its objects are late-bound, and making one raises error 429";
+}
+
 // The `index`-th of the '#'-separated fields of `value`, "" when there are
 // fewer. The last field (a description) keeps any '#' it holds.
 std::string_view Field(std::string_view value, size_t index, bool rest) {
@@ -114,8 +142,7 @@ void ProjectConvert::ReportLibraryReferences() {
              (description.empty() ? file
                                   : "\"" + DecodeProjectText(description) +
                                         "\" (" + file + ")") +
-             " has no counterpart here: its objects are late-bound, and "
-             "making one raises error 429";
+             " has no counterpart here: " + std::string(ObjectsOf(file));
     } else if (line.starts_with("Object=")) {
       std::string_view value = std::string_view(line).substr(7);
       size_t semicolon = value.find(';');

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "pascal/ado_constants.h"
 #include "pascal/builtins.h"
 #include "pascal/pointers.h"
 #include "pascal/shared_declarations.h"
@@ -510,6 +511,13 @@ Value UnitWriter::Name(const Expression& e, const vb6::NameExpr& n) {
     return Scalar("VBTimeStr", VbType::kString);
   if (const Builtin* b = FindBuiltin(n.name)) {
     if (b->min_args == 0) return CallBuiltin(*b, {}, e.pos);
+  }
+  int32_t ado_value;
+  if (!options_.unmapped_libraries.empty() && !UsedAsObject(lower) &&
+      FindAdoConstant(n.name, &ado_value)) {
+    // ADO's: the runtime makes its objects, and knows its constants.
+    std::string text = std::to_string(ado_value);
+    return Scalar(ado_value < 0 ? "(" + text + ")" : text, VbType::kLong);
   }
   if (module_.options.explicit_ && !options_.unmapped_libraries.empty() &&
       !UsedAsObject(lower)) {

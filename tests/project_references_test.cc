@@ -76,7 +76,9 @@ TEST_F(ProjectReferencesTest, LibrariesWithNoCounterpartAreNamedOnce) {
   EXPECT_EQ(ado[0],
             "/w/P.vbp:3:1: type library \"Microsoft ActiveX Data "
             "Objects 2.8 Library\" (msado15.dll) has no counterpart here: its "
-            "objects are late-bound, and making one raises error 429");
+            "objects are late-bound: a Connection and a Recordset are made "
+            "with no data provider (Open fails as without the driver), and "
+            "making another raises error 429");
   EXPECT_EQ(Messages("MSCOMCTL.OCX").size(), 1u);
   EXPECT_TRUE(Messages("stdole2").empty());
   // Not named again where the objects are used.

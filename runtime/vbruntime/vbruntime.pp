@@ -56,6 +56,8 @@ uses
 {$I declaresh.inc}
 {$I settingsh.inc}
 {$I winapih.inc}
+{$I adoh.inc}
+{$I stdfonth.inc}
 implementation
 
 {$IFDEF FPC}{$IFDEF UNIX}
@@ -89,6 +91,8 @@ uses
 {$I declares.inc}
 {$I settings.inc}
 {$I winapi.inc}
+{$I ado.inc}
+{$I stdfont.inc}
 initialization
 {$IFDEF FPC}
   GInvariant := DefaultFormatSettings;

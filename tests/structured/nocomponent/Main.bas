@@ -1,13 +1,13 @@
 Attribute VB_Name = "Main"
 Option Explicit
 
-' ADO and the common controls are referenced but not installed here:
+' Excel and the common controls are referenced but not installed here:
 ' making one of their objects fails as on a machine without them.
 Private Function Connect() As Long
-    Dim cn As ADODB.Connection
+    Dim xl As Excel.Application
     On Error GoTo Failed
-    Set cn = New ADODB.Connection
-    cn.Open "Provider=X"
+    Set xl = New Excel.Application
+    xl.Workbooks.Open "x.xls"
     Connect = 0
     Exit Function
 Failed:
@@ -15,19 +15,19 @@ Failed:
 End Function
 
 Sub Main()
-    Dim cn As ADODB.Connection
+    Dim xl As Excel.Application
     Dim item As MSComctlLib.ListItem
     Dim other As Object
-    Dim rs As New ADODB.Recordset
+    Dim app As New Excel.Application
     Debug.Print Connect()
     On Error Resume Next
-    Set cn = New ADODB.Connection
+    Set xl = New Excel.Application
     Debug.Print Err.Number; Err.Description
     ' The Set never happened.
-    Debug.Print cn Is Nothing
+    Debug.Print xl Is Nothing
     Err.Clear
     ' A call on Nothing: 91, not 429.
-    cn.Open "Provider=X"
+    xl.Quit
     Debug.Print Err.Number
     Err.Clear
     ' No such class is registered: 429 in VB too.
@@ -38,7 +38,7 @@ Sub Main()
     Debug.Print Err.Number
     Err.Clear
     ' As New makes the object at its first use: that fails as New does.
-    rs.Close
+    app.Quit
     Debug.Print Err.Number
     Err.Clear
     ' A running copy looked for (no path), then one made: neither is
@@ -53,12 +53,12 @@ End Sub
 
 ' After an ignored 429 the first call on the object is the error: 91.
 Private Function UseMissing() As Long
-    Dim app As ADODB.Recordset
+    Dim app As Excel.Application
     On Error Resume Next
-    Set app = CreateObject("ADODB.Recordset")
+    Set app = CreateObject("Excel.Application")
     Err.Clear
     On Error GoTo Failed
-    app.Fields.Append "Name", 200
+    app.Workbooks.Add
     Exit Function
 Failed:
     UseMissing = Err.Number

@@ -16,18 +16,24 @@ implementation
 function Connect: LongInt; forward;
 function UseMissing: LongInt; forward;
 
-// ADO and the common controls are referenced but not installed here:
+// Excel and the common controls are referenced but not installed here:
 // making one of their objects fails as on a machine without them.
 function Connect: LongInt;
 label
   L_Failed;
 var
-  cn: Variant;
+  xl: Variant;
+  _t1: Variant;
 begin
   Err.Clear;
   try
-    cn := VBCreateObject('ADODB.Connection');
-    VBLate(cn, 'Open', vbCallMethod, ['Provider=X']);
+    xl := VBCreateObject('Excel.Application');
+    try
+      _t1 := VBLate(xl, 'Workbooks', vbCallGet, []);
+      VBLate(_t1, 'Open', vbCallMethod, ['x.xls']);
+    finally
+      _t1 := Unassigned;
+    end;
     Result := 0;
   except
     on E: Exception do
@@ -46,10 +52,10 @@ procedure Main;
 label
   _X;
 var
-  cn: Variant;
+  xl: Variant;
   item: Variant;
   other: Variant;
-  rs: Variant;
+  app: Variant;
   _t1: Boolean;
   _eh: TVBErrScope;
 begin
@@ -61,7 +67,7 @@ begin
   end;
   VBOnError(_eh, -1);
   try
-    cn := VBCreateObject('ADODB.Connection');
+    xl := VBCreateObject('Excel.Application');
   except
     on E: Exception do if not VBTrap(E, _eh, 2) then raise;
   end;
@@ -72,7 +78,7 @@ begin
   end;
   // The Set never happened.
   try
-    VBDebugPrint([VarIsEmpty(cn)], '');
+    VBDebugPrint([VarIsEmpty(xl)], '');
   except
     on E: Exception do if not VBTrap(E, _eh, 4) then raise;
   end;
@@ -83,7 +89,7 @@ begin
   end;
   // A call on Nothing: 91, not 429.
   try
-    VBLate(cn, 'Open', vbCallMethod, ['Provider=X']);
+    VBLate(xl, 'Quit', vbCallMethod, []);
   except
     on E: Exception do if not VBTrap(E, _eh, 6) then raise;
   end;
@@ -130,8 +136,8 @@ begin
   end;
   // As New makes the object at its first use: that fails as New does.
   try
-    if VarIsEmpty(rs) then rs := VBCreateObject('ADODB.Recordset');
-    VBLate(rs, 'Close', vbCallMethod, []);
+    if VarIsEmpty(app) then app := VBCreateObject('Excel.Application');
+    VBLate(app, 'Quit', vbCallMethod, []);
   except
     on E: Exception do if not VBTrap(E, _eh, 15) then raise;
   end;
@@ -203,7 +209,7 @@ begin
   VBErrInit(_eh);
   VBOnError(_eh, -1);
   try
-    app := VBCreateObject('ADODB.Recordset');
+    app := VBCreateObject('Excel.Application');
   except
     on E: Exception do if not VBTrap(E, _eh, 1) then raise;
   end;
@@ -217,8 +223,8 @@ begin
   VBOnError(_eh, 1);
   try
     try
-      _t1 := VBLate(app, 'Fields', vbCallGet, []);
-      VBLate(_t1, 'Append', vbCallMethod, ['Name', SmallInt(200)]);
+      _t1 := VBLate(app, 'Workbooks', vbCallGet, []);
+      VBLate(_t1, 'Add', vbCallMethod, []);
     finally
       _t1 := Unassigned;
     end;
