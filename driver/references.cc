@@ -24,6 +24,10 @@ constexpr std::string_view kLibrariesWithCounterparts[] = {
     "msvbvm50.dll",
     "vb6.olb",  // Visual Basic objects and procedures
     "vb5.olb",
+    // The scripting objects (runtime/vbruntime/scripting.inc):
+    "scrrun.dll",    // Scripting: Dictionary, FileSystemObject
+    "vbscript.dll",  // VBScript_RegExp_55: RegExp
+    "wshom.ocx",     // IWshRuntimeLibrary: WshShell
 };
 
 // Libraries of which the runtime makes some objects (late-bound still),

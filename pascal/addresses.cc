@@ -118,6 +118,7 @@ bool UnitWriter::PointerBuiltin(std::string_view name,
         return true;
       }
     }
+    size_t pre_mark = pre_.size(), post_mark = post_.size();
     Value v = Expr(*args[0].value);
     bool sized = !v.type.IsArray() &&
                  (v.type.base == VbType::kUserDefined ||
@@ -135,7 +136,13 @@ bool UnitWriter::PointerBuiltin(std::string_view name,
                     VbType::kLong);
       return true;
     }
-    if (!bytes) return false;
+    if (!bytes) {
+      // Len's own translation reads the argument again: what this one
+      // wrote before the statement (a late call) must not run twice.
+      pre_.resize(pre_mark);
+      post_.resize(post_mark);
+      return false;
+    }
     *out = Scalar("VBLenB(" + ToStringText(v) + ")", VbType::kLong);
     return true;
   }

@@ -36,6 +36,11 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
       base.lvalue = !l->is_const &&
                     !(l->param_array || (l->open_array && !l->var_param));
       base.open_array = l->open_array;
+      // d(k) on a Variant Set to what CreateObject made: its default
+      // member.
+      if (!l->type.IsArray() && MadeByName(*c.callee))
+        return LateCall(base, "", c.arguments, "vbCallGet or vbCallMethod",
+                        nullptr);
       return AutoNew(Index(AutoNewIndexed(base), c.arguments));
     }
     if (fn_.symbol && fn_.lower == Lower(n->name))
@@ -47,6 +52,9 @@ Value UnitWriter::Call(const Expression& e, const vb6::CallExpr& c) {
         Value base = Make(GlobalVariableText(*s), s->type);
         base.lower = GlobalLower(*s, "");
         base.lvalue = true;
+        if (!s->type.IsArray() && MadeByName(*c.callee))
+          return LateCall(base, "", c.arguments, "vbCallGet or vbCallMethod",
+                          nullptr);
         return AutoNew(Index(AutoNewIndexed(base), c.arguments));
       }
       return Invalid(e.pos, n->name + " cannot be called");

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -247,7 +248,12 @@ std::optional<TypeInfo> UnitWriter::StaticType(const Expression& e,
   if (depth > 200) return std::nullopt;
   if (const auto* n = std::get_if<vb6::NewExpr>(&e.node)) {
     const ModuleSymbols* cls = symbols_.FindClass(n->type_name);
-    if (cls == nullptr) return std::nullopt;
+    if (cls == nullptr) {
+      TypeInfo t = ScalarType(VbType::kObject);
+      t.name = n->type_name;
+      if (symbols_.MarkFormType(&t)) return t;
+      return std::nullopt;
+    }
     TypeInfo t = ScalarType(VbType::kObject);
     t.name = cls->name;
     t.is_class = true;
@@ -306,6 +312,15 @@ Value UnitWriter::AutoNew(Value v) {
   // Dim x As New Foo: every use of x makes the object when there is none.
   if (!v.type.auto_new || no_auto_ || !v.lvalue) return v;
   const ModuleSymbols* cls = ClassOf(v.type);
+  if (cls == nullptr && !v.type.form.empty()) {
+    // Dim f As New frmX: a new instance on first use.
+    if (const FormInfo* form = symbols_.FindForm(v.type.form)) {
+      pre_.push_back("if " + v.text + " = nil then " + v.text + " := " +
+                     NewFormInstance(*form).text);
+      v.type.auto_new = false;
+    }
+    return v;
+  }
   if (cls == nullptr) {
     // A library's class: making it on first use fails as New does.
     if (v.type.base == VbType::kObject && !v.type.name.empty()) {
@@ -337,7 +352,11 @@ Value UnitWriter::NewLibraryObject(const std::string& name) {
 Value UnitWriter::NewObject(const vb6::Position& /*pos*/,
                             const std::string& name) {
   const ModuleSymbols* cls = symbols_.FindClass(name);
-  if (cls == nullptr) return NewLibraryObject(name);
+  if (cls == nullptr) {
+    if (const FormInfo* form = symbols_.FindForm(name))
+      return NewFormInstance(*form);
+    return NewLibraryObject(name);
+  }
   used_units_.insert(Lower(cls->name));
   TypeInfo t = ScalarType(VbType::kObject);
   t.name = cls->name;
@@ -573,6 +592,26 @@ bool UnitWriter::ClassAssign(const Statement& s, const Expression& target,
       }
     }
   }
+  if (args != nullptr && !std::holds_alternative<vb6::MemberExpr>(head->node)) {
+    // d(k) = v for an Object d: its default member, late.
+    size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
+    bool was_failed = failed_;
+    no_auto_ = true;
+    Value base = Expr(*head);
+    no_auto_ = false;
+    if ((IsDefaultMemberBase(base) || MadeByName(*head)) &&
+        !IsObjectExpr(*head)) {
+      Value v = LateCall(AutoNew(base), "", *args,
+                         is_set ? "vbCallSet" : "vbCallLet", &value);
+      if (failed_) return true;
+      Flush();
+      Line(v.text + ";");
+      return true;
+    }
+    unit_.diagnostics.resize(diag_mark);
+    pre_.resize(pre_mark);
+    failed_ = was_failed;
+  }
   if (args != nullptr && IsObjectExpr(*head)) {
     // x(i) = v for an object x: its default member.
     size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
@@ -679,9 +718,13 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
   bool declared_writer = s.has_let ? !use_set : use_set;
   if (!own && (!args || args->empty()) && DeclaresProperty(s) &&
       declared_writer && setter.params.size() == 1) {
-    // x.Name = v through the interface's property.
-    std::string text = prefix + ClassMemberIdentifier(s.name) + " := " +
-                       ConvertText(Expr(value), setter.params.back().type);
+    // x.Name = v through the interface's property. A Let whose value is
+    // As TextBox (or As Form) takes the control itself, as VB passes it.
+    const TypeInfo& param = setter.params.back().type;
+    Value v = TypedControl(param) != nullptr ? ControlArgument(value, param)
+                                             : Expr(value);
+    std::string text =
+        prefix + ClassMemberIdentifier(s.name) + " := " + ConvertText(v, param);
     if (failed_) return;
     Flush();
     Line(text + ";");
@@ -710,6 +753,7 @@ void UnitWriter::AssignMember(const vb6::Position& pos, const Value& base,
 
 void UnitWriter::EmitRaiseEvent(const Statement& s,
                                 const vb6::RaiseEventStmt& n) {
+  if (FormRaiseEvent(s, n)) return;
   auto it = class_ ? own_->events.find(Lower(n.name))
                    : std::map<std::string, Symbol>::const_iterator();
   if (!class_ || it == own_->events.end())
@@ -880,6 +924,18 @@ std::string UnitWriter::LateDispatch() {
              PascalStringLiteral(DecodeCodePage(upper, options_.code_page)) +
              " then\n  begin\n" + code + "    Exit;\n  end;\n";
   }
+  // The default member answers to the name "" (obj(i), CStr(obj)).
+  std::string default_name;
+  if (auto it = cls.symbols.find(cls.default_member);
+      !cls.default_member.empty() && it != cls.symbols.end() &&
+      it->second.member_public) {
+    std::string upper = it->second.name;
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    default_name = "  if _Name = '' then\n    _Name := " +
+                   PascalStringLiteral(DecodeCodePage(upper, options_.code_page)) +
+                   ";\n";
+  }
   std::string vars = "  _Name: string;\n";
   for (const auto& t : fn_.temps)
     vars += "  " + t.first + ": " + t.second + ";\n";
@@ -888,32 +944,141 @@ std::string UnitWriter::LateDispatch() {
          "  const Args: array of Variant): Variant;\nvar\n" +
          vars +
          "begin\n  Result := Unassigned;\n  _Name := UpperCase(Name);\n" +
-         cases +
+         default_name + cases +
          "  Result := inherited VBInvoke(Name, CallType, Args);\nend;\n\n";
 }
 
 bool UnitWriter::IsLateObject(const TypeInfo& t) const {
-  // Only a project with classes has objects the runtime can call by name.
+  // Only a project with classes has objects the runtime can call by name
+  // in any Object or Variant (elsewhere they may hold controls, which are
+  // not called late); see MadeByName for the others.
   if (t.IsArray() || t.is_class) return false;
-  // An object of a library with no counterpart here: calls on it raise
-  // VB's errors (91 while it is Nothing) at run time.
+  // An object of a library: the runtime's scripting objects, or one with
+  // no counterpart here, whose calls raise VB's errors (91 while it is
+  // Nothing) at run time.
   if (t.base == VbType::kObject && !t.name.empty()) return true;
   return symbols_.has_classes() &&
          (t.base == VbType::kObject || t.base == VbType::kVariant);
 }
 
+namespace {
+
+// CreateObject(...), GetObject(...), VBA.CreateObject(...).
+bool IsByNameCall(const Expression& e) {
+  const auto* c = std::get_if<vb6::CallExpr>(&e.node);
+  if (c == nullptr || !c->callee) return false;
+  std::string name;
+  if (const auto* n = std::get_if<vb6::NameExpr>(&c->callee->node))
+    name = Lower(n->name);
+  else if (const auto* m = std::get_if<vb6::MemberExpr>(&c->callee->node))
+    if (m->object && std::holds_alternative<vb6::NameExpr>(m->object->node) &&
+        Lower(std::get<vb6::NameExpr>(m->object->node).name) == "vba")
+      name = Lower(m->name);
+  return name == "createobject" || name == "getobject";
+}
+
+// The variable a chain of members and calls starts from (re in
+// re.Execute(s)(0)), "" for none.
+std::string RootName(const Expression& e) {
+  if (const auto* n = std::get_if<vb6::NameExpr>(&e.node)) return Lower(n->name);
+  if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node))
+    return m->object ? RootName(*m->object) : "";
+  if (const auto* c = std::get_if<vb6::CallExpr>(&e.node))
+    return c->callee ? RootName(*c->callee) : "";
+  return "";
+}
+
+// True when e is CreateObject's result or reached from a variable in
+// `names`.
+bool FromByName(const Expression& e, const std::set<std::string>& names) {
+  if (IsByNameCall(e)) return true;
+  std::string root = RootName(e);
+  return !root.empty() && names.count(root);
+}
+
+// Adds the names that `Set name = CreateObject(...)` assigns in `block`,
+// and those Set to what such an object gives (Set ms = re.Execute(s)) or
+// walked in one (For Each m In ms).
+void CollectByNameSets(const vb6::Block& block, std::set<std::string>* out) {
+  for (const auto& st : block) {
+    if (!st) continue;
+    std::visit(
+        [&](const auto& n) {
+          using N = std::decay_t<decltype(n)>;
+          if constexpr (std::is_same_v<N, vb6::SetStmt>) {
+            if (n.target && n.value && FromByName(*n.value, *out))
+              if (const auto* t = std::get_if<vb6::NameExpr>(&n.target->node))
+                out->insert(Lower(t->name));
+          } else if constexpr (std::is_same_v<N, vb6::ForEachStmt>) {
+            if (n.element && n.collection && FromByName(*n.collection, *out))
+              if (const auto* t = std::get_if<vb6::NameExpr>(&n.element->node))
+                out->insert(Lower(t->name));
+            CollectByNameSets(n.body, out);
+          } else if constexpr (std::is_same_v<N, vb6::IfStmt>) {
+            for (const auto& br : n.branches) CollectByNameSets(br.body, out);
+            CollectByNameSets(n.else_body, out);
+          } else if constexpr (std::is_same_v<N, vb6::SelectCaseStmt>) {
+            for (const auto& c : n.clauses) CollectByNameSets(c.body, out);
+          } else if constexpr (std::is_same_v<N, vb6::ForStmt> ||
+                               std::is_same_v<N, vb6::DoLoopStmt> ||
+                               std::is_same_v<N, vb6::WhileStmt> ||
+                               std::is_same_v<N, vb6::WithStmt>) {
+            CollectByNameSets(n.body, out);
+          }
+        },
+        st->node);
+  }
+}
+
+}  // namespace
+
+bool UnitWriter::MadeByName(const Expression& e) {
+  // In a project without classes an Object or Variant is called late only
+  // where it holds what CreateObject made: the call itself, or a variable
+  // of the module that is Set to one.
+  if (IsByNameCall(e)) return true;
+  const auto* n = std::get_if<vb6::NameExpr>(&e.node);
+  if (n == nullptr) return false;
+  if (!by_name_sets_) {
+    // Until no more are found: a Set may come before the one its value
+    // depends on.
+    by_name_sets_.emplace();
+    size_t before;
+    do {
+      before = by_name_sets_->size();
+      for (const vb6::Procedure& p : module_.procedures)
+        CollectByNameSets(p.body, &*by_name_sets_);
+    } while (by_name_sets_->size() != before);
+  }
+  if (!by_name_sets_->count(Lower(n->name))) return false;
+  std::optional<TypeInfo> t = StaticType(e);
+  return t && !t->IsArray() && !t->is_class &&
+         (t->base == VbType::kObject || t->base == VbType::kVariant);
+}
+
+bool UnitWriter::IsDefaultMemberBase(const Value& v) const {
+  // x(i) on an Object (or what a late call gave, which VB takes as an
+  // object when it is indexed) is its default member, by name "".
+  if (v.type.IsArray() || v.type.is_class) return false;
+  return v.type.base == VbType::kObject || fn_.late_results.count(v.text);
+}
+
 std::optional<Value> UnitWriter::LateBase(const vb6::MemberExpr& m) {
   if (!m.object) {
-    if (fn_.with_objects.empty() || !IsLateObject(fn_.with_objects.back().type))
+    if (fn_.with_objects.empty() ||
+        !(IsLateObject(fn_.with_objects.back().type) ||
+          fn_.late_results.count(fn_.with_objects.back().text)))
       return std::nullopt;
     return fn_.with_objects.back();
   }
   std::optional<TypeInfo> t = StaticType(*m.object);
-  if (!t || !IsLateObject(*t)) return std::nullopt;
+  bool by_name = MadeByName(*m.object);
+  if (!by_name && (!t || !IsLateObject(*t) || !t->form.empty()))
+    return std::nullopt;
   size_t diag_mark = unit_.diagnostics.size(), pre_mark = pre_.size();
   bool was_failed = failed_;
   Value base = Expr(*m.object);
-  if (IsLateObject(base.type)) return base;
+  if (IsLateObject(base.type) || by_name) return base;
   unit_.diagnostics.resize(diag_mark);
   pre_.resize(pre_mark);
   failed_ = was_failed;
@@ -1082,6 +1247,15 @@ void UnitWriter::WriteClass() {
       method("procedure " + type + "." + setter + "(_Value: " + t + ");", body);
     }
     const ModuleSymbols* source = ClassOf(s.type);
+    // A form WithEvents: its class's methods, on the form the field holds.
+    std::string object = s.pascal;
+    if (source == nullptr && s.with_events) {
+      source = FormEventSource(s.type);
+      if (source != nullptr) {
+        used_units_.insert(Lower(source->name));
+        object = "T" + symbols_.UnitName(source->name) + "(" + s.pascal + ")";
+      }
+    }
     if (s.with_events && source != nullptr) {
       // Handlers are the procedures named Variable_Event.
       std::string unadvise, advise;
@@ -1091,9 +1265,9 @@ void UnitWriter::WriteClass() {
         auto h = cls.symbols.find(handler);
         if (h == cls.symbols.end() || h->second.kind != SymbolKind::kProcedure)
           continue;
-        unadvise += "    " + s.pascal + ".Unadvise_" + e.name + "(" +
+        unadvise += "    " + object + ".Unadvise_" + e.name + "(" +
                     h->second.pascal + ");\n";
-        advise += "    " + s.pascal + ".Advise_" + e.name + "(" +
+        advise += "    " + object + ".Advise_" + e.name + "(" +
                   h->second.pascal + ");\n";
       }
       std::string t = PascalType(s.type);

@@ -513,19 +513,24 @@ void UnitWriter::EmitForEach(const Statement& s, const vb6::ForEachStmt& n) {
     item = walked_item;
   } else if (coll.type.base == VbType::kObject && !coll.type.name.empty() &&
              !coll.type.is_class && !coll.type.IsArray()) {
-    // An object of a library (a ListView's ListItems): its Count and
-    // Item, by name.
+    // An object of a library (a ListView's ListItems, a Dictionary): the
+    // runtime walks it (VBEachItem).
     walked = NewTemp(ScalarType(VbType::kVariant));
     pre_.push_back(walked + " := " + ToVariantText(coll));
     post_.push_back(walked + " := Unassigned");
-    low = "1";
-    high = "VBCLng(VBLate(" + walked + ", 'Count', vbCallGet, []))";
+    low = "VBEachLow(" + walked + ")";
+    high = "VBEachHigh(" + walked + ")";
     walked_item = NewTemp(ScalarType(VbType::kVariant));
     item = walked_item;
   } else if (IsVariantLike(coll.type.base) && !coll.type.is_class) {
-    low = "VBLBound(" + coll.text + ")";
-    high = "VBUBound(" + coll.text + ")";
-    item = coll.text + "[" + index + "]";
+    // An array or an object in a Variant: which one is known at run time.
+    walked = NewTemp(ScalarType(VbType::kVariant));
+    pre_.push_back(walked + " := " + ToVariantText(coll));
+    post_.push_back(walked + " := Unassigned");
+    low = "VBEachLow(" + walked + ")";
+    high = "VBEachHigh(" + walked + ")";
+    walked_item = NewTemp(ScalarType(VbType::kVariant));
+    item = walked_item;
   } else {
     Warn(s.pos, "For Each over something that is not an array");
     return void(failed_ = true);
@@ -536,8 +541,11 @@ void UnitWriter::EmitForEach(const Statement& s, const vb6::ForEachStmt& n) {
   // An object element is Set in one statement, inside the loop.
   std::string next;
   if (!walked_item.empty())
-    next = walked_item + " := VBLate(" + walked + ", 'Item', vbCallGet, [" +
-           index + "]); ";
+    next = walked_item + " := " +
+           (low == "1" ? "VBLate(" + walked + ", 'Item', vbCallGet, [" +
+                             index + "])"
+                       : "VBEachItem(" + walked + ", " + index + ")") +
+           "; ";
   if (ClassOf(element.type))
     next += SetObjectText(element, item_value);
   else if (ClassOf(item_value.type) && IsVariantLike(element.type.base) &&
@@ -693,7 +701,9 @@ void UnitWriter::EmitWith(const Statement&, const vb6::WithStmt& n) {
     fn_.with_objects.pop_back();
     return;
   }
-  if (std::optional<FormTarget> t = FormObject(*n.object)) {
+  std::optional<FormTarget> t = FormInstanceTarget(*n.object);
+  if (!t) t = FormObject(*n.object);
+  if (t) {
     // With on a form or a control: its members go to the form hooks.
     Flush();
     fn_.with_objects.push_back(Scalar(t->text, VbType::kObject));
@@ -705,12 +715,15 @@ void UnitWriter::EmitWith(const Statement&, const vb6::WithStmt& n) {
   }
   Value obj = Expr(*n.object);
   if (obj.lvalue) obj = BindWithRecord(obj);
+  bool late = fn_.late_results.count(obj.text) || MadeByName(*n.object);
   if (!obj.lvalue) {
     std::string temp = NewTemp(obj.type);
     pre_.push_back(temp + " := " + obj.text);
     obj.text = temp;
     obj.lvalue = true;
   }
+  // With CreateObject("..."): its members are called late.
+  if (late) fn_.late_results.insert(obj.text);
   std::string ok = SchemeGuardHead();
   Flush();
   if (!ok.empty()) {

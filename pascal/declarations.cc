@@ -774,7 +774,9 @@ void UnitWriter::WriteModuleDeclaration(const vb6::Declaration& decl) {
                              std::is_same_v<N, vb6::ImplementsDecl>) {
           // Def<Type> is applied through the symbol table.
         } else if constexpr (std::is_same_v<N, vb6::EventDecl>) {
-          Untranslated(decl.pos, "Event is not translated");
+          // A form's events are written with its class (WriteFormEvents).
+          if (form_ == nullptr || user_control_)
+            Untranslated(decl.pos, "Event is not translated");
         } else {
           // The parser reported it already.
           ++unit_.untranslated;

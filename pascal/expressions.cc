@@ -702,7 +702,8 @@ Value UnitWriter::Member(const Expression& e, const vb6::MemberExpr& m) {
       return Invalid(e.pos, "Type " + rec->name + " has no member " + m.name);
     }
   }
-  if (IsLateObject(base.type) || fn_.late_results.count(base.text))
+  if (IsLateObject(base.type) || fn_.late_results.count(base.text) ||
+      MadeByName(*m.object))
     return LateCall(base, m.name, {}, "vbCallGet", nullptr);
   return Invalid(e.pos, "late-bound member ." + m.name +
                             " (the object's type is not known)");
@@ -730,6 +731,8 @@ Value UnitWriter::Index(const Value& array,
                                     "member that takes it");
     return ClassMember(stmt_pos_, array, cls->default_member, args);
   }
+  if (IsDefaultMemberBase(array))
+    return LateCall(array, "", args, "vbCallGet or vbCallMethod", nullptr);
   if (Value whole; WholeArray(array, args, &whole)) return whole;
   std::string text = Paren(array, kPrimary) + "[";
   for (size_t i = 0; i < args.size(); ++i) {

@@ -87,9 +87,11 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
       prologue += "\n  " + sym->pascal + ";";
     if (lower == "form_load" || lower == "mdiform_load") load = sym;
   }
+  bool instanced = InstancedForm();
   auto add = [&](const FormHandler& h) {
     declarations.push_back(h.declaration);
-    *methods += "\n" + h.body;
+    *methods += "\n" + (instanced ? WrapMeSwitch(h.body, h.method == "FormCreate")
+                                  : h.body);
     form_bindings_.insert(form_bindings_.end(), h.bindings.begin(),
                           h.bindings.end());
   };
@@ -129,17 +131,24 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
     }
   }
   WriteFormWithEvents(form_class, &declarations, methods);
+  if (instanced) WriteInstanceMethods(form_class, methods);
+  WriteFormEvents(form_class, &declarations, methods);
   std::string& out = *interface_text;
   // TVBForm (VBForms) ends the program as VB does, with its last form.
-  out += "type\n  " + form_class + " = class(TVBForm)\n";
+  out += "type\n" + FormEventTypes() + "  " + form_class +
+         " = class(TVBForm)\n";
   for (const forms::FormComponent& c :
        forms::FormComponents(*form_model_, forms::FormDialect::kLazarus))
     out += "    " + EscapeIdentifier(c.name) + ": " + c.pascal_class + ";\n";
-  for (const std::string& d : declarations) out += "    " + d + "\n";
+  for (const std::string& d : declarations)
+    out += (d == "private" || d == "public" ? "  " : "    ") + d + "\n";
   out += "  end;\n\nvar\n  " + form_var + ": " + form_class + ";\n\n";
   // VB makes a form when code first uses it (its Form_Load runs then).
   out += "/// The form, made on first use.\nfunction " + form_var +
          "__Form: " + form_class + ";\n\n";
+  if (!instance_procedures_.empty())
+    out += "/// Its Public procedures on an instance made with New.\n" +
+           instance_procedures_ + "\n";
   *methods += "\nfunction " + form_var + "__Form: " + form_class +
               ";\nbegin\n  if " + form_var +
               " = nil then\n    Application.CreateForm(" + form_class + ", " +
@@ -148,13 +157,24 @@ void UnitWriter::WriteFormClass(std::string* interface_text,
 
 bool UnitWriter::FormWithEventsAssign(const Expression& target,
                                       const Expression& value) {
+  if (ClassFormWithEventsAssign(target, value)) return true;
   if (form_ == nullptr || own_ == nullptr) return false;
   const auto* n = std::get_if<vb6::NameExpr>(&target.node);
   if (n == nullptr || FindLocal(n->name)) return false;
   auto it = own_->symbols.find(Lower(n->name));
   if (it == own_->symbols.end() || it->second.kind != SymbolKind::kVariable ||
-      !it->second.with_events || ClassOf(it->second.type) == nullptr)
+      !it->second.with_events)
     return false;
+  if (ClassOf(it->second.type) == nullptr) {
+    // Another form WithEvents (Set mChild = New frmChild).
+    if (FormEventSource(it->second.type) == nullptr) return false;
+    Value v = Expr(value);
+    std::string text = v.nothing ? "nil" : ConvertText(v, it->second.type);
+    if (failed_) return true;
+    Flush();
+    Line("WithEvents_" + it->second.pascal + "(" + text + ");");
+    return true;
+  }
   Value v = ConvertToClass(Expr(value), it->second.type);
   if (failed_) return true;
   Flush();
@@ -170,7 +190,14 @@ void UnitWriter::WriteFormWithEvents(const std::string& form_class,
   for (const auto& [key, s] : own_->symbols) {
     if (s.kind != SymbolKind::kVariable || !s.with_events) continue;
     const ModuleSymbols* source = ClassOf(s.type);
-    if (source == nullptr) continue;
+    // Another form WithEvents: its class's methods, on the form held.
+    std::string object = s.pascal;
+    if (source == nullptr) {
+      source = FormEventSource(s.type);
+      if (source == nullptr) continue;
+      used_units_.insert(Lower(source->name));
+      object = "T" + symbols_.UnitName(source->name) + "(" + s.pascal + ")";
+    }
     // The class calls methods (procedure ... of object): a method of the
     // form class for each handler calls the unit-level VB procedure.
     std::string unadvise, advise;
@@ -183,14 +210,15 @@ void UnitWriter::WriteFormWithEvents(const std::string& form_class,
       std::string params = MemberParams(e.params);
       declarations->push_back("procedure " + method + params + ";");
       std::string args = MemberArgs(e.params);
-      *methods += "\nprocedure " + form_class + "." + method + params +
-                  ";\nbegin\n  " + h->second.pascal +
-                  (args.empty() ? "" : "(" + args + ")") + ";\nend;\n";
+      std::string body = "procedure " + form_class + "." + method + params +
+                         ";\nbegin\n  " + h->second.pascal +
+                         (args.empty() ? "" : "(" + args + ")") + ";\nend;\n";
+      *methods += "\n" + (InstancedForm() ? WrapMeSwitch(body, false) : body);
       std::string handler = form_var + "." + method;
       unadvise +=
-          "    " + s.pascal + ".Unadvise_" + e.name + "(" + handler + ");\n";
+          "    " + object + ".Unadvise_" + e.name + "(" + handler + ");\n";
       advise +=
-          "    " + s.pascal + ".Advise_" + e.name + "(" + handler + ");\n";
+          "    " + object + ".Advise_" + e.name + "(" + handler + ");\n";
     }
     std::string t = PascalType(s.type);
     std::string header =
@@ -300,6 +328,12 @@ bool UnitWriter::ConvertControl(const Value& v, const TypeInfo& to,
     if (cls != from->pascal_class) out->text = cls + "(" + v.text + ")";
     return true;
   }
+  // A form in a Variant (a late-bound Property Get As frmX): the object.
+  if (from->vb_class == "form" && IsVariantLike(to.base) && !to.IsArray()) {
+    uses_forms_ = true;
+    *out = Make("VBComponentVariant(" + v.text + ")", to);
+    return true;
+  }
   // A control where a value is wanted: its default property.
   std::string_view member = DefaultMember(from->vb_class);
   if (member.empty()) {
@@ -358,6 +392,7 @@ std::string UnitWriter::FormText(const FormInfo& form) {
     return user_control_ ? "Self" : PascalName(form.name);
   // Another form: through its unit, which creates it on first use.
   used_units_.insert(Lower(form.name));
+  reached_forms_.insert(&form);
   uses_forms_ = true;
   return symbols_.UnitName(form.name) + "." + PascalName(form.name) + "__Form";
 }
@@ -396,10 +431,11 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
   if (const auto* m = std::get_if<vb6::MemberExpr>(&e.node)) {
     // A form is a name (Me, frmMain) or a With on one: nothing longer is
     // walked, so that a long a.b.c chain costs no more than before.
-    if (m->object && !std::holds_alternative<vb6::NameExpr>(m->object->node))
+    std::optional<FormTarget> base = FormInstanceBase(m->object.get());
+    if (!base && m->object &&
+        !std::holds_alternative<vb6::NameExpr>(m->object->node))
       return std::nullopt;
-    std::optional<FormTarget> base =
-        m->object ? FormObject(*m->object) : WithTarget();
+    if (!base) base = m->object ? FormObject(*m->object) : WithTarget();
     if (!base && m->object &&
         EqualsIgnoringAsciiCase(m->name, "activecontrol")) {
       const auto* n = std::get_if<vb6::NameExpr>(&m->object->node);
@@ -431,10 +467,11 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormObject(
                          call->arguments);
     }
     if (const auto* m = std::get_if<vb6::MemberExpr>(&call->callee->node)) {
-      if (m->object && !std::holds_alternative<vb6::NameExpr>(m->object->node))
+      std::optional<FormTarget> base = FormInstanceBase(m->object.get());
+      if (!base && m->object &&
+          !std::holds_alternative<vb6::NameExpr>(m->object->node))
         return std::nullopt;
-      std::optional<FormTarget> base =
-          m->object ? FormObject(*m->object) : WithTarget();
+      if (!base) base = m->object ? FormObject(*m->object) : WithTarget();
       if (!base || base->control != nullptr) return std::nullopt;
       const FormControlInfo* c = base->form->FindControl(m->name);
       if (c == nullptr || !c->is_array) return std::nullopt;
@@ -450,14 +487,15 @@ std::optional<UnitWriter::FormTarget> UnitWriter::FormMemberOf(
   if (!m.object) return WithTarget();
   if (const auto* font = std::get_if<vb6::MemberExpr>(&m.object->node)) {
     if (EqualsIgnoringAsciiCase(font->name, "font")) {
-      std::optional<FormTarget> t =
-          font->object ? FormObject(*font->object) : WithTarget();
+      std::optional<FormTarget> t = FormInstanceBase(font->object.get());
+      if (!t) t = font->object ? FormObject(*font->object) : WithTarget();
       if (t) {
         *member = "Font." + m.name;
         return t;
       }
     }
   }
+  if (std::optional<FormTarget> t = FormInstanceTarget(*m.object)) return t;
   return FormObject(*m.object);
 }
 
@@ -662,7 +700,14 @@ bool UnitWriter::FormValue(const Expression& e, Value* out) {
     *out = *v;
     return true;
   }
-  if (t->control == nullptr) {
+  if (t->instance) {
+    if (std::optional<Value> iv = FormInstanceMember(
+            *t, m->name, args ? *args : kNone, e.pos, false)) {
+      *out = *iv;
+      return true;
+    }
+  }
+  if (t->control == nullptr && !t->instance) {
     // A form's own variables and procedures (frmMain.Counter).
     if (form_ != nullptr && t->form == form_ && args == nullptr) {
       if (const Symbol* s = symbols_.LookupIn(module_.name, m->name)) {
@@ -778,6 +823,19 @@ bool UnitWriter::FormAssign(const Expression& target, const Expression& value,
       member.empty() ? std::nullopt
                      : MapControlMember(vb_class, pascal_class, member);
   if (!cm) {
+    // A form instance's Public variable: assigned as the unit's (the
+    // value it reads as, FormInstanceMember).
+    if (t->instance && m != nullptr) {
+      std::optional<Value> var =
+          FormInstanceMember(*t, m->name, args ? *args : kNone, target.pos,
+                             false);
+      if (!var || !var->lvalue) return false;
+      std::string v = ConvertText(Expr(value), var->type);
+      if (failed_) return true;
+      Flush();
+      Line(var->text + " := " + v + ";");
+      return true;
+    }
     // A form's own variable (frmMain.Count = 1) is a unit variable.
     if (t->control == nullptr && m != nullptr) {
       if (const Symbol* sym = symbols_.LookupIn(t->form->name, m->name)) {
@@ -832,7 +890,14 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
         c.arguments[0].value) {
       if (LoadControl(lower == "load", *c.arguments[0].value, text))
         return true;
-      std::optional<FormTarget> t = FormObject(*c.arguments[0].value);
+      std::optional<FormTarget> t = FormInstanceTarget(*c.arguments[0].value);
+      if (t && lower == "load") {
+        // Load f: made with New, the instance is loaded already (Nothing
+        // raises 91).
+        *text = "VBLoadInstance(" + t->text + ")";
+        return true;
+      }
+      if (!t) t = FormObject(*c.arguments[0].value);
       if (!t) return false;
       if (t->control != nullptr) {
         Warn(s.pos, n->name + " of a control array member is not translated");
@@ -884,7 +949,14 @@ bool UnitWriter::FormCallStatement(const Statement& s, const vb6::CallStmt& c,
   std::optional<ControlMember> cm =
       MapControlMember(vb_class, pascal_class, m->name);
   if (!cm || !cm->is_method) {
-    if (t->control == nullptr) {
+    if (t->instance) {
+      if (std::optional<Value> iv =
+              FormInstanceMember(*t, m->name, c.arguments, s.pos, true)) {
+        *text = iv->text;
+        return true;
+      }
+    }
+    if (t->control == nullptr && !t->instance) {
       // A procedure of the form: its own, or another form's (its unit's).
       if (t->form == form_) {
         if (const Symbol* sym = symbols_.LookupIn(module_.name, m->name)) {

@@ -55,6 +55,7 @@ void SymbolTable::ResolveLaterTypes() {
     auto fix = [&](TypeInfo& t) {
       if (t.base != vb6::VbType::kObject || t.is_class || t.name.empty())
         return;
+      if (MarkFormType(&t)) return;
       const Symbol* s = LookupRecord(ms.name, t.name);
       if (s == nullptr) s = Lookup(ms.name, t.name);
       // As RunState in a class whose property RunState hides the public

@@ -474,6 +474,7 @@ std::vector<ProcedureFacts> ProcedureFactsOf(const vb6::Module& module) {
     AddressFactsOf(proc.body, &facts.makes_address, &facts.address_of);
     WholeArrayFactsOf(proc.body, &facts.resized, &facts.passes);
     IndexCountsOf(proc.body, &facts.index_counts);
+    CollectNewNames(proc.body, &facts.news);
     ForEachReDim(proc.body, [&](const vb6::ReDimStmt& n) {
       for (const auto& item : n.items) {
         if (const auto* m = item.target ? std::get_if<vb6::MemberExpr>(
@@ -512,6 +513,12 @@ void SymbolTable::AddModule(const vb6::Module& module,
     found = ProcedureFactsOf(module);
   const std::vector<ProcedureFacts>& facts =
       given.size() == module.procedures.size() ? given : found;
+  for (const ProcedureFacts& f : facts)
+    new_names_.insert(f.news.begin(), f.news.end());
+  for (const vb6::Declaration& decl : module.declarations)
+    if (const auto* v = std::get_if<vb6::VariableDecl>(&decl.node))
+      for (const vb6::Variable& var : v->variables)
+        if (var.type.is_new) new_names_.insert(Lower(var.type.name));
   module_index_.emplace(module_key, modules_.size());
   modules_.emplace_back();
   ModuleSymbols* ms = &modules_.back();
@@ -1103,6 +1110,7 @@ TypeInfo SymbolTable::Resolve(std::string_view module, const vb6::TypeRef& type,
       }
       t.is_class = cls != nullptr;
       if (cls != nullptr && cls->builtin) t.name = cls->name;
+      if (cls == nullptr) MarkFormType(&t);
     }
     return t;
   }
@@ -1282,6 +1290,25 @@ void SymbolTable::ExportFormMembers(const vb6::Module& module) {
           found->second.with_events = true;
         if (IsPublic(v->visibility, false)) mark(var.name, var.pos);
       }
+    } else if (const auto* e = std::get_if<vb6::EventDecl>(&decl.node)) {
+      // Public Event Changed(): the form raises it, code holding the form
+      // WithEvents handles it (form_instances.cc).
+      Symbol s;
+      s.kind = SymbolKind::kProcedure;
+      s.name = e->name;
+      s.module = ms.name;
+      s.member_public = true;
+      s.pascal = "Raise_" + std::string(e->name);
+      for (const vb6::Parameter& p : e->parameters) {
+        ParamInfo info;
+        info.name = p.name;
+        info.by_ref = p.passing != vb6::PassingMode::kByVal;
+        info.type = ParameterType(module.name, p);
+        s.params.push_back(std::move(info));
+      }
+      std::string key = Lower(e->name);
+      if (ms.events.emplace(key, std::move(s)).second)
+        ms.event_order.push_back(key);
     }
   }
   for (const vb6::Procedure& proc : module.procedures) {

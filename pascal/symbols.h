@@ -38,6 +38,9 @@ struct TypeInfo {
   int fixed_length = 0;  // n of String * n
   int rank = 0;          // array dimensions; 0 for a scalar
   std::string name;      // record or enum name, as declared
+  /// As frmX, New frmX: a form of the project used as a class. The type is
+  /// then As Form (`name` "Form") and this names the form (VB_Name).
+  std::string form;
   std::vector<std::pair<int64_t, int64_t>> bounds;  // fixed arrays
 
   bool IsArray() const { return rank > 0; }
@@ -268,7 +271,13 @@ struct ProcedureFacts {
   /// .Items(n) inside With): the field's name (lower case).
   std::vector<std::pair<std::string, std::shared_ptr<const vb6::Expression>>>
       field_redims;
+  /// The names it makes objects of: New X, Dim x As New X (lower case).
+  std::set<std::string> news;
 };
+
+/// Adds to `out` the names `body` makes objects of (New X, Dim x As New
+/// X), lower case (form_instances.cc).
+void CollectNewNames(const vb6::Block& body, std::set<std::string>* out);
 
 /// The facts of each procedure of `module`, in order. Reads nothing but the
 /// tree, so it may run on any thread.
@@ -426,6 +435,13 @@ class SymbolTable {
   void AddForm(FormInfo form);
   /// The form of that VB_Name (any case), or null.
   const FormInfo* FindForm(std::string_view name) const;
+  /// As frmX for a form of the project: makes `t` As Form naming frmX in
+  /// `t->form` and returns true; false for any other type
+  /// (form_instances.cc).
+  bool MarkFormType(TypeInfo* t) const;
+  /// True when some code of the project makes the form `name` with New
+  /// (New frmX, As New frmX): its unit keeps each instance's Me apart.
+  bool FormMadeByNew(std::string_view name) const;
   /// Marks the added class module `name` a user control (user_controls.cc).
   void MarkUserControl(std::string_view name);
   /// The user control named `name` (any case), or null.
@@ -471,6 +487,7 @@ class SymbolTable {
   /// FieldReDimLower's answers: nothing where two ReDims differ.
   std::map<std::string, std::optional<int64_t>> field_lowers_;
   std::map<std::string, FormInfo> forms_;  // by lower-case name
+  std::set<std::string> new_names_;        // every New X, lower case
   bool has_classes_ = false;
   std::vector<const Symbol*> shared_;
   /// Class modules: the member and event parts of AddModule.

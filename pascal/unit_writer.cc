@@ -236,11 +236,16 @@ GeneratedUnit UnitWriter::Run() {
   // The library's units first, so that VBRuntime's names win; all the
   // control units, as code may name another form's controls.
   if (lcl) out += "Forms, Controls, Graphics, StdCtrls, ExtCtrls, Menus, ";
-  if (form_ != nullptr) {
-    // The units of the form's library controls (ComCtrls, Grids...).
+  if (form_ != nullptr || !reached_forms_.empty()) {
+    // The units of the form's library controls (ComCtrls, Grids...), and
+    // of those of other forms its code reaches.
     std::vector<std::string> classes;
-    for (const FormControlInfo& c : form_->controls)
-      classes.push_back(c.pascal_class);
+    if (form_ != nullptr)
+      for (const FormControlInfo& c : form_->controls)
+        classes.push_back(c.pascal_class);
+    for (const FormInfo* f : reached_forms_)
+      for (const FormControlInfo& c : f->controls)
+        classes.push_back(c.pascal_class);
     for (const std::string& unit : forms::CommonControlUnits(classes))
       out += unit + ", ";
   }

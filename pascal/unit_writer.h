@@ -326,6 +326,9 @@ class UnitWriter {
     /// A variable As TextBox (or ActiveControl): it holds the control, a
     /// value of its type; `control->name` is the type's VB name.
     bool variable = false;
+    /// A form made with New (a variable As frmX): not the default
+    /// instance, which code naming frmX makes on first use.
+    bool instance = false;
   };
   // Such a variable as a value: the object (ConvertControl reads its
   // default property where a value is wanted).
@@ -420,6 +423,7 @@ class UnitWriter {
   // control's text makes it already: frmOther.frmOther__Form.Text1).
   void EnsureForm(const FormTarget& t) {
     if (t.form != nullptr && t.form != form_ && t.control == nullptr &&
+        !t.instance &&
         std::find(pre_.begin(), pre_.end(), t.text) == pre_.end())
       pre_.push_back(t.text);
   }
@@ -743,6 +747,9 @@ class UnitWriter {
 
   // ---- the module being written and the names it sees
   const vb6::Module& module_;
+  // The variables MadeByName finds Set to CreateObject's result (lower
+  // case), gathered on first use.
+  std::optional<std::set<std::string>> by_name_sets_;
   ConditionalMap cc_{module_};  // the module's #If blocks
   const SymbolTable& symbols_;
   const ModuleSymbols* own_ = nullptr;  // this module's symbols
@@ -975,6 +982,49 @@ class UnitWriter {
   /// which raises error 429.
   Value NewLibraryObject(const std::string& name);
   Value NewObject(const vb6::Position& pos, const std::string& name);
+  // Forms used as classes (form_instances.cc). New frmX: a new form of
+  // the class, made from its form file, apart from the default instance.
+  Value NewFormInstance(const FormInfo& form);
+  // A variable As frmX, or New frmX, as the object of a member or of a
+  // With: the form's controls and members on that instance.
+  std::optional<FormTarget> FormInstanceTarget(const Expression& e);
+  // obj.Member for a form instance `t`: its Public variables (the unit's)
+  // and procedures (run with the instance as Me); nullopt when `member` is
+  // none of them.
+  std::optional<Value> FormInstanceMember(const FormTarget& t,
+                                          const std::string& member,
+                                          const std::vector<vb6::Argument>& args,
+                                          const vb6::Position& pos,
+                                          bool statement);
+  // The instance a member of `object` (or of the open With) is on.
+  std::optional<FormTarget> FormInstanceBase(const Expression* object);
+  // Forms some code makes with New: their event methods run their VB
+  // procedures with the instance as Me (the form variable), and each
+  // Public procedure gets a method (Me__Name) that does the same.
+  bool InstancedForm() const;
+  std::string WrapMeSwitch(const std::string& body, bool create,
+                           const std::string& self = "Self") const;
+  void WriteInstanceMethods(const std::string& form_class,
+                            std::string* methods);
+  // Public Event in a form: the handler types (before the class), the
+  // lists and methods of the class (its last declarations), RaiseEvent.
+  std::string FormEventTypes() const;
+  void WriteFormEvents(const std::string& form_class,
+                       std::vector<std::string>* declarations,
+                       std::string* methods);
+  bool FormRaiseEvent(const Statement& s, const vb6::RaiseEventStmt& n);
+  // The other forms whose controls this unit's code reaches: their
+  // library units (ComCtrls...) are this unit's too.
+  std::set<const FormInfo*> reached_forms_;
+  // The Me__Name procedures of WriteInstanceMethods, for the interface.
+  std::string instance_procedures_;
+  // The form whose events a WithEvents variable As frmX gets; null for
+  // another type or a form of no events.
+  const ModuleSymbols* FormEventSource(const TypeInfo& t) const;
+  // Set mForm = New frmX in a class, for Private WithEvents mForm As
+  // frmX: the handlers move to the new form.
+  bool ClassFormWithEventsAssign(const Expression& target,
+                                 const Expression& value);
   Value ConvertToClass(const Value& given, const TypeInfo& to);
   Value Hoist(const Value& v);
   std::optional<Value> ClassBase(const vb6::MemberExpr& m);
@@ -997,6 +1047,12 @@ class UnitWriter {
                 std::string* init) const;
   std::string LateDispatch();
   bool IsLateObject(const TypeInfo& t) const;
+  /// True when e is what CreateObject or GetObject gives, or a variable
+  /// of the module that is Set to it: called late in any project.
+  bool MadeByName(const Expression& e);
+  /// True when v(args) is v's default member called late (an Object, or
+  /// what a late call gave), not an array's element.
+  bool IsDefaultMemberBase(const Value& v) const;
   std::optional<Value> LateBase(const vb6::MemberExpr& m);
   // The object of obj.Member(args) when obj's type is known only once it
   // is written, and it is a Variant or Object (a name declared nowhere, a

@@ -64,6 +64,8 @@ constexpr ApiRow kRows[] = {
     {"kernel32", "getcomputernamea", "VBApiGetComputerNameA", kR, "PP"},
     {"kernel32", "getenvironmentvariablea", "VBApiGetEnvironmentVariableA", kR, "PPN"},
     {"kernel32", "getcurrentprocessid", "VBApiGetCurrentProcessId", kR, ""},
+    {"kernel32", "gettemppatha", "VBApiGetTempPathA", kR, "NP"},
+    {"kernel32", "gettempfilenamea", "VBApiGetTempFileNameA", kR, "PPNP"},
     // Programs and sounds.
     {"shell32", "shellexecutea", "VBApiShellExecuteA", kR, "NPPPPN"},
     {"winmm", "playsound", "VBApiPlaySoundA", kR, "PNN"},

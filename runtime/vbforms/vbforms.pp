@@ -60,6 +60,7 @@ const
 {$I drawingh.inc}
 {$I cursorsh.inc}
 {$I formsh.inc}
+{$I forminstancesh.inc}
 {$I usercontrolh.inc}
 {$I winapih.inc}
 {$I commoncontrolsh.inc}
@@ -87,6 +88,7 @@ uses
 {$I drawing.inc}
 {$I cursors.inc}
 {$I forms.inc}
+{$I forminstances.inc}
 {$I usercontrol.inc}
 {$I winapi.inc}
 {$I dialogs.inc}
@@ -109,5 +111,6 @@ finalization
   GProgramEnd.Free;
   FreeAndNil(GTags);
   FreeAndNil(GLoaded);
+  FreeAndNil(GNewForms);
   FreeCommonControlExtras;
 end.

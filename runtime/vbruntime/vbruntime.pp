@@ -36,6 +36,9 @@ unit VBRuntime;
 interface
 
 uses
+  { The regular expression engine (on UTF-16 strings) first, so that no name of it hides one
+    of the others. }
+  {$IFDEF FPC}URegExpr,{$ELSE}System.RegularExpressions,{$ENDIF}
   SysUtils, Classes, Math, StrUtils, Variants, DateUtils, IniFiles;
 
 {$I baseh.inc}
@@ -58,6 +61,10 @@ uses
 {$I winapih.inc}
 {$I adoh.inc}
 {$I stdfonth.inc}
+{$I regexph.inc}
+{$I filesystemh.inc}
+{$I xmldomh.inc}
+{$I scriptingh.inc}
 implementation
 
 {$IFDEF FPC}{$IFDEF UNIX}
@@ -93,6 +100,10 @@ uses
 {$I winapi.inc}
 {$I ado.inc}
 {$I stdfont.inc}
+{$I regexp.inc}
+{$I filesystem.inc}
+{$I xmldom.inc}
+{$I scripting.inc}
 initialization
 {$IFDEF FPC}
   GInvariant := DefaultFormatSettings;

@@ -11,6 +11,12 @@ interface
 function GetEnvironmentStringsW: PWideChar; stdcall;
 function FreeEnvironmentStringsW(Block: PWideChar): LongBool; stdcall;
 
+const
+  SW_SHOWNORMAL = 1;
+
+// learn.microsoft.com/windows/win32/api/winbase/nf-winbase-winexec
+function WinExec(CmdLine: PAnsiChar; CmdShow: Cardinal): Cardinal; stdcall;
+
 implementation
 
 function GetEnvironmentStringsW: PWideChar; stdcall;
@@ -21,6 +27,11 @@ end;
 function FreeEnvironmentStringsW(Block: PWideChar): LongBool; stdcall;
 begin
   Result := Block <> nil;
+end;
+
+function WinExec(CmdLine: PAnsiChar; CmdShow: Cardinal): Cardinal; stdcall;
+begin
+  Result := 0;
 end;
 
 end.

@@ -81,11 +81,12 @@ with_shim() {
        { print }' "$1"
 }
 
-# 1. The runtime's Delphi branches (the VCL's picture units stand empty).
+# 1. The runtime's Delphi branches (the VCL's picture units stand empty,
+#    System.RegularExpressions declares what RegExp calls).
 mkdir -p "$scratch/delphi"
 cp "$source/tests/delphi/DelphiShim.pas" "$source/tests/delphi/Jpeg.pas" \
   "$source/tests/delphi/GIFImg.pas" "$source/tests/delphi/PngImage.pas" \
-  "$scratch/delphi/"
+  "$source/tests/delphi/System.RegularExpressions.pas" "$scratch/delphi/"
 for unit in VBRuntime VBForms; do
   with_shim "$runtime/$unit.pas" >"$scratch/delphi/$unit.pas"
   grep -q 'DelphiShim;' "$scratch/delphi/$unit.pas" ||
@@ -98,6 +99,7 @@ echo "VBRuntime.pas and VBForms.pas compile with FPC undefined"
 # 2. Its Windows branches.
 mkdir -p "$scratch/windows"
 cp "$source/tests/delphi/DelphiShim.pas" "$source/tests/delphi/Windows.pas" \
+  "$source/tests/delphi/System.RegularExpressions.pas" \
   "$scratch/delphi/VBRuntime.pas" "$scratch/windows/"
 # shellcheck disable=SC2086
 compile "$scratch/windows" VBRuntime.pas -s -uFPC -dMSWINDOWS -Mdelphiunicode \

@@ -8,6 +8,7 @@ Picture
 ico type 1 
 jpg BM
 gif BM
+tmp Picture
 missing error 53 File not found
 text error 481 Invalid picture
 frmLate$1

@@ -67,6 +67,10 @@ Private Sub Form_Load()
     imgDot.Picture = LoadPicture(App.Path & "\images\dot.gif")
     SavePicture imgDot.Picture, App.Path & "\gif.bmp"
     Print #Out, "gif "; Left(Head(App.Path & "\gif.bmp"), 2)
+    ' A picture is read by its bytes, whatever its file is called (a GIF
+    ' written to a temporary file).
+    Set p = LoadPicture(App.Path & "\images\dot.tmp")
+    Print #Out, "tmp "; TypeName(p)
     ' LoadPicture() and Nothing clear a picture.
     Set imgDot.Picture = LoadPicture()
     Set picShow.Picture = Nothing

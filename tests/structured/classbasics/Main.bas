@@ -29,5 +29,9 @@ Sub Main()
     Debug.Print TypeName(a)
     ' History is the default member: a(1) is a.History(1).
     Debug.Print a(1); a.History(2)
+    ' So it is through an Object, called late.
+    Dim o As Object
+    Set o = a
+    Debug.Print o(1); CStr(o(2))
     Debug.Print a.CodeLength
 End Sub

@@ -69,6 +69,12 @@ Sub Main()
     Close #1
 
     Debug.Print "Dir: " & Dir(TextFile)
+    ' Kill of no name names no file: an error, and the folder's files stay
+    ' (a path empty by mistake must not empty the folder).
+    On Error Resume Next
+    Kill ""
+    Debug.Print "Kill of no name: " & (Err.Number <> 0) & ", files stay: " & (Dir(TextFile) <> "")
+    On Error GoTo 0
     Kill TextFile
     Kill DataFile
     Kill SizeFile

@@ -47,6 +47,8 @@ Private Declare Function GetPrivateProfileString Lib "kernel32" Alias "GetPrivat
 Private Declare Function GetPrivateProfileInt Lib "kernel32" Alias "GetPrivateProfileIntA" (ByVal lpApplicationName As String, ByVal lpKeyName As String, ByVal nDefault As Long, ByVal lpFileName As String) As Long
 Private Declare Function WritePrivateProfileString Lib "kernel32" Alias "WritePrivateProfileStringA" (ByVal lpApplicationName As String, ByVal lpKeyName As Any, ByVal lpString As Any, ByVal lpFileName As String) As Long
 Private Declare Function GetUserName Lib "advapi32.dll" Alias "GetUserNameA" (ByVal lpBuffer As String, nSize As Long) As Long
+Private Declare Function GetTempPath Lib "kernel32" Alias "GetTempPathA" (ByVal nBufferLength As Long, ByVal lpBuffer As String) As Long
+Private Declare Function GetTempFileName Lib "kernel32" Alias "GetTempFileNameA" (ByVal lpszPath As String, ByVal lpPrefixString As String, ByVal wUnique As Long, ByVal lpTempFileName As String) As Long
 Private Declare Function GetEnvironmentVariable Lib "kernel32" Alias "GetEnvironmentVariableA" (ByVal lpName As String, ByVal lpBuffer As String, ByVal nSize As Long) As Long
 Private Declare Function ShellExecute Lib "shell32.dll" Alias "ShellExecuteA" (ByVal hwnd As Long, ByVal lpOperation As String, ByVal lpFile As String, ByVal lpParameters As String, ByVal lpDirectory As String, ByVal nShowCmd As Long) As Long
 Private Declare Function PlaySound Lib "winmm.dll" Alias "PlaySoundA" (ByVal lpszName As String, ByVal hModule As Long, ByVal dwFlags As Long) As Long
@@ -202,4 +204,17 @@ Sub UserAndMachine()
     Debug.Print "small:"; GetEnvironmentVariable("HOME", buffer, 1) = n + 1
     Debug.Print "unset:"; GetEnvironmentVariable("QUORLAN_NOT_SET_ANYWHERE", buffer, Len(buffer))
     Debug.Print "process:"; GetCurrentProcessId() = getpid()
+    ' The folder of temporary files ends in its separator; GetTempFileName
+    ' makes an empty file there, named by the prefix and a number.
+    Dim tempDir As String, tempFile As String
+    buffer = Space$(260)
+    n = GetTempPath(Len(buffer), buffer)
+    tempDir = Left$(buffer, n)
+    Debug.Print "temp:"; n > 0; Right$(tempDir, 1) = "/" Or Right$(tempDir, 1) = "\"
+    Debug.Print "temp, small:"; GetTempPath(1, buffer) = n + 1
+    buffer = String$(260, 0)
+    n = GetTempFileName(tempDir, "QRL", 0, buffer)
+    tempFile = Left$(buffer, InStr(buffer, vbNullChar) - 1)
+    Debug.Print "temp file:"; n > 0; Left$(tempFile, Len(tempDir) + 3) = tempDir & "QRL"; FileLen(tempFile)
+    Kill tempFile
 End Sub

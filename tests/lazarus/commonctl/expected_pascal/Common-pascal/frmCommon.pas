@@ -318,8 +318,8 @@ begin
   end;
   try
     _t23 := VBListItems(frmCommon.lvwFiles);
-    _t22 := 1;
-    _t25 := VBCLng(VBLate(_t23, 'Count', vbCallGet, []));
+    _t22 := VBEachLow(_t23);
+    _t25 := VBEachHigh(_t23);
     _t26 := True;
   except
     on E: Exception do
@@ -331,7 +331,7 @@ begin
   while _t26 and (_t22 <= _t25) do
   begin
     try
-      _t24 := VBLate(_t23, 'Item', vbCallGet, [_t22]); itm := _t24; _t24 := Unassigned;
+      _t24 := VBEachItem(_t23, _t22); itm := _t24; _t24 := Unassigned;
     except
       on E: Exception do if not VBTrap(E, _eh, 24) then raise;
     end;

@@ -94,6 +94,8 @@ var
 begin
   Result := Unassigned;
   _Name := UpperCase(Name);
+  if _Name = '' then
+    _Name := 'TEXT';
   if _Name = 'TEXT' then
   begin
     if (CallType and vbCallLet) <> 0 then

@@ -158,26 +158,38 @@ begin
   except
     on E: Exception do if not VBTrap(E, _eh, 16) then raise;
   end;
-  // LoadPicture() and Nothing clear a picture.
+  // A picture is read by its bytes, whatever its file is called (a GIF
+  // written to a temporary file).
   try
-    VBSetPicture(frmPics.imgDot, VBLoadPicture);
+    p := VBLoadPicture(VBAppPath + '\images\dot.tmp');
   except
     on E: Exception do if not VBTrap(E, _eh, 17) then raise;
   end;
   try
-    VBSetBoxPicture(frmPics.picShow, Unassigned);
+    VBPrintFile(&Out, ['tmp ', VBTypeName(p)], ';');
   except
     on E: Exception do if not VBTrap(E, _eh, 18) then raise;
   end;
+  // LoadPicture() and Nothing clear a picture.
   try
-    &Try('missing', VBAppPath + '\images\none.bmp');
+    VBSetPicture(frmPics.imgDot, VBLoadPicture);
   except
     on E: Exception do if not VBTrap(E, _eh, 19) then raise;
   end;
   try
-    &Try('text', VBAppPath + '\images\notes.bmp');
+    VBSetBoxPicture(frmPics.picShow, Unassigned);
   except
     on E: Exception do if not VBTrap(E, _eh, 20) then raise;
+  end;
+  try
+    &Try('missing', VBAppPath + '\images\none.bmp');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 21) then raise;
+  end;
+  try
+    &Try('text', VBAppPath + '\images\notes.bmp');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 22) then raise;
   end;
   // A form whose form file does not load: the library's message, not a
   // file error.
@@ -185,18 +197,18 @@ begin
   try
     frmLate.frmLate__Form;
   except
-    on E: Exception do if not VBTrap(E, _eh, 21) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 23) then raise;
   end;
   try
     VBPrintFile(&Out, ['frmLate', Err.Number, Err.Description], ';;');
   except
-    on E: Exception do if not VBTrap(E, _eh, 22) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 24) then raise;
   end;
   VBOnError(_eh, 0);
   try
     VBClose([&Out]);
   except
-    on E: Exception do if not VBTrap(E, _eh, 23) then raise;
+    on E: Exception do if not VBTrap(E, _eh, 25) then raise;
   end;
   goto _X;
 _X:

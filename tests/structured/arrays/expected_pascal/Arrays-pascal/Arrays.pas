@@ -79,6 +79,8 @@ var
   s: string;
   v: Variant;
   _t1: LongInt;
+  _t2: Variant;
+  _t3: Variant;
 begin
   FillChar(a, SizeOf(a), 0);
   FillChar(b, SizeOf(b), 0);
@@ -148,11 +150,13 @@ begin
   v := VBArray([SmallInt(1), 'two', 3.5]);
   VBDebugPrint(['Array: ' + VBCStr(VBLBound(v, 1)) + ' To ' + VBCStr(VBUBound(v, 1)) + ', v(1) = ' + VBConcatText(v[1]) + ', ' + VBTypeName(v)], '');
   s := '';
-  for _t1 := VBLBound(VBArray(['x', 'y', 'z'])) to VBUBound(VBArray(['x', 'y', 'z'])) do
+  _t2 := VBArray(['x', 'y', 'z']);
+  for _t1 := VBEachLow(_t2) to VBEachHigh(_t2) do
   begin
-    v := VBArray(['x', 'y', 'z'])[_t1];
+    _t3 := VBEachItem(_t2, _t1); v := _t3; _t3 := Unassigned;
     s := s + VBConcatText(v);
   end;
+  _t2 := Unassigned;
   VBDebugPrint(['For Each over Array(): ' + s], '');
   v := VBArray([]);
   VBDebugPrint(['empty Array(): UBound ' + VBCStr(VBUBound(v, 1))], '');

@@ -70,27 +70,39 @@ var
   s: string;
   v: Variant;
   _t1: LongInt;
-  _t2: LongInt;
-  _t3: LongInt;
-  _t4: Boolean;
+  _t2: Variant;
+  _t3: Variant;
+  _t4: LongInt;
+  _t5: Variant;
+  _t6: Variant;
+  _t7: LongInt;
+  _t8: Variant;
+  _t9: Variant;
+  _t10: Boolean;
 begin
-  for _t1 := VBLBound(VBArray([SmallInt(95), SmallInt(90), SmallInt(80), SmallInt(50), SmallInt(49)])) to VBUBound(VBArray([SmallInt(95), SmallInt(90), SmallInt(80), SmallInt(50), SmallInt(49)])) do
+  _t2 := VBArray([SmallInt(95), SmallInt(90), SmallInt(80), SmallInt(50), SmallInt(49)]);
+  for _t1 := VBEachLow(_t2) to VBEachHigh(_t2) do
   begin
-    v := VBArray([SmallInt(95), SmallInt(90), SmallInt(80), SmallInt(50), SmallInt(49)])[_t1];
+    _t3 := VBEachItem(_t2, _t1); v := _t3; _t3 := Unassigned;
     VBDebugPrint([v, Grade(VBCInt(v))], ';');
   end;
+  _t2 := Unassigned;
 
-  for _t2 := VBLBound(VBArray([SmallInt(0), SmallInt(3), SmallInt(5), SmallInt(6), SmallInt(4), SmallInt(8), SmallInt(11), SmallInt(10), SmallInt(-4), SmallInt(100), SmallInt(42), SmallInt(99)])) to VBUBound(VBArray([SmallInt(0), SmallInt(3), SmallInt(5), SmallInt(6), SmallInt(4), SmallInt(8), SmallInt(11), SmallInt(10), SmallInt(-4), SmallInt(100), SmallInt(42), SmallInt(99)])) do
+  _t5 := VBArray([SmallInt(0), SmallInt(3), SmallInt(5), SmallInt(6), SmallInt(4), SmallInt(8), SmallInt(11), SmallInt(10), SmallInt(-4), SmallInt(100), SmallInt(42), SmallInt(99)]);
+  for _t4 := VBEachLow(_t5) to VBEachHigh(_t5) do
   begin
-    v := VBArray([SmallInt(0), SmallInt(3), SmallInt(5), SmallInt(6), SmallInt(4), SmallInt(8), SmallInt(11), SmallInt(10), SmallInt(-4), SmallInt(100), SmallInt(42), SmallInt(99)])[_t2];
+    _t6 := VBEachItem(_t5, _t4); v := _t6; _t6 := Unassigned;
     VBDebugPrint(['Kind(' + VBConcatText(v) + ') = ' + Kind(VBCLng(v))], '');
   end;
+  _t5 := Unassigned;
 
-  for _t3 := VBLBound(VBArray(['apple', 'Apple', 'cherry', 'banana', 'm', 'ma', 'zebra', 'x'])) to VBUBound(VBArray(['apple', 'Apple', 'cherry', 'banana', 'm', 'ma', 'zebra', 'x'])) do
+  _t8 := VBArray(['apple', 'Apple', 'cherry', 'banana', 'm', 'ma', 'zebra', 'x']);
+  for _t7 := VBEachLow(_t8) to VBEachHigh(_t8) do
   begin
-    v := VBArray(['apple', 'Apple', 'cherry', 'banana', 'm', 'ma', 'zebra', 'x'])[_t3];
+    _t9 := VBEachItem(_t8, _t7); v := _t9; _t9 := Unassigned;
     VBDebugPrint([VBConcatText(v) + ': ' + Fruit(VBCStr(v))], '');
   end;
+  _t8 := Unassigned;
 
   // The first matching Case wins, even if a later one matches too.
   n := 5;
@@ -101,10 +113,10 @@ begin
 
   // Select Case True picks the first condition that holds.
   n := 15;
-  _t4 := True;
-  if (_t4 = (n mod 15 = 0)) then
+  _t10 := True;
+  if (_t10 = (n mod 15 = 0)) then
     VBDebugPrint(['FizzBuzz'], '')
-  else if (_t4 = (n mod 3 = 0)) then
+  else if (_t10 = (n mod 3 = 0)) then
     VBDebugPrint(['Fizz'], '');
 
   // Single-line If, with several statements after Then and after Else.

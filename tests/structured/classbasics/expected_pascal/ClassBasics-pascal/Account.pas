@@ -69,6 +69,8 @@ var
 begin
   Result := Unassigned;
   _Name := UpperCase(Name);
+  if _Name = '' then
+    _Name := 'HISTORY';
   if _Name = 'OWNER' then
   begin
     if (CallType and (vbCallLet or vbCallSet)) <> 0 then

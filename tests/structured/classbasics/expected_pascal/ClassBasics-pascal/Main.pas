@@ -21,7 +21,11 @@ var
   a: IAccount;
   wanted: Currency;
   i: SmallInt;
+  o: Variant;
   _t1: SmallInt;
+  _t2: Variant;
+  _t3: Variant;
+  _t4: Variant;
 begin
   wanted := 0;
   i := 0;
@@ -64,6 +68,25 @@ begin
   // History is the default member: a(1) is a.History(1).
   try
     VBDebugPrint([a.Get_History(1), a.Get_History(2)], ';');
+  except
+    on E: Exception do VBSetErr(E);
+  end;
+  // So it is through an Object, called late.
+  try
+    VBSetVariantObject(o, a);
+  except
+    on E: Exception do VBSetErr(E);
+  end;
+  try
+    try
+      _t2 := VBLate(o, '', vbCallGet or vbCallMethod, [SmallInt(1)]);
+      _t4 := VBLate(o, '', vbCallGet or vbCallMethod, [SmallInt(2)]);
+      VBDebugPrint([_t2, VBCStr(_t4)], ';');
+    finally
+      _t2 := Unassigned;
+      _t3 := Unassigned;
+      _t4 := Unassigned;
+    end;
   except
     on E: Exception do VBSetErr(E);
   end;

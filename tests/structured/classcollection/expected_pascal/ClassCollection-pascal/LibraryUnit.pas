@@ -39,6 +39,8 @@ var
 begin
   Result := Unassigned;
   _Name := UpperCase(Name);
+  if _Name = '' then
+    _Name := 'ITEM';
   if _Name = 'ADD' then
   begin
     VBSetQueryVariant(_t2, VBArgOf(Args, 0), IBook);

@@ -61,13 +61,17 @@ function Sum(const v: Variant): Double;
 var
   x: Variant;
   _t1: LongInt;
+  _t2: Variant;
+  _t3: Variant;
 begin
   Result := 0;
-  for _t1 := VBLBound(v) to VBUBound(v) do
+  _t2 := v;
+  for _t1 := VBEachLow(_t2) to VBEachHigh(_t2) do
   begin
-    x := v[_t1];
+    _t3 := VBEachItem(_t2, _t1); x := _t3; _t3 := Unassigned;
     Result := VBCDbl(VBVarAdd(Result, x));
   end;
+  _t2 := Unassigned;
 end;
 
 // Put and Get of an array parameter: its elements' bytes.

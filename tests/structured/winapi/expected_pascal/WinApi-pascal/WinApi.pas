@@ -448,6 +448,78 @@ begin
 end;
 
 {$IFDEF MSWINDOWS}
+function GetTempPath_API(nBufferLength: LongInt; lpBuffer: PAnsiChar): LongInt; stdcall; external 'kernel32.dll' name 'GetTempPathA';
+{$ENDIF}
+
+function GetTempPath(nBufferLength: LongInt; var lpBuffer: string): LongInt;
+var
+  lpBuffer_A: AnsiString;
+  lpBuffer_P: PAnsiChar;
+begin
+  if @lpBuffer = @VBNullStringArg then
+    lpBuffer_P := nil
+  else
+  begin
+    lpBuffer_A := AnsiString(lpBuffer);
+    lpBuffer_P := PAnsiChar(lpBuffer_A);
+  end;
+{$IFDEF MSWINDOWS}
+  Result := GetTempPath_API(nBufferLength, lpBuffer_P);
+{$ELSE}
+  Result := LongInt(VBApiGetTempPathA(NativeInt(nBufferLength), Pointer(lpBuffer_P)));
+{$ENDIF}
+  if lpBuffer_P <> nil then
+    lpBuffer := string(lpBuffer_A);
+end;
+
+{$IFDEF MSWINDOWS}
+function GetTempFileName_API(lpszPath: PAnsiChar; lpPrefixString: PAnsiChar; wUnique: LongInt; lpTempFileName: PAnsiChar): LongInt; stdcall; external 'kernel32.dll' name 'GetTempFileNameA';
+{$ENDIF}
+
+function GetTempFileName(var lpszPath: string; var lpPrefixString: string; wUnique: LongInt; var lpTempFileName: string): LongInt;
+var
+  lpszPath_A: AnsiString;
+  lpszPath_P: PAnsiChar;
+  lpPrefixString_A: AnsiString;
+  lpPrefixString_P: PAnsiChar;
+  lpTempFileName_A: AnsiString;
+  lpTempFileName_P: PAnsiChar;
+begin
+  if @lpszPath = @VBNullStringArg then
+    lpszPath_P := nil
+  else
+  begin
+    lpszPath_A := AnsiString(lpszPath);
+    lpszPath_P := PAnsiChar(lpszPath_A);
+  end;
+  if @lpPrefixString = @VBNullStringArg then
+    lpPrefixString_P := nil
+  else
+  begin
+    lpPrefixString_A := AnsiString(lpPrefixString);
+    lpPrefixString_P := PAnsiChar(lpPrefixString_A);
+  end;
+  if @lpTempFileName = @VBNullStringArg then
+    lpTempFileName_P := nil
+  else
+  begin
+    lpTempFileName_A := AnsiString(lpTempFileName);
+    lpTempFileName_P := PAnsiChar(lpTempFileName_A);
+  end;
+{$IFDEF MSWINDOWS}
+  Result := GetTempFileName_API(lpszPath_P, lpPrefixString_P, wUnique, lpTempFileName_P);
+{$ELSE}
+  Result := LongInt(VBApiGetTempFileNameA(Pointer(lpszPath_P), Pointer(lpPrefixString_P), NativeInt(wUnique), Pointer(lpTempFileName_P)));
+{$ENDIF}
+  if lpszPath_P <> nil then
+    lpszPath := string(lpszPath_A);
+  if lpPrefixString_P <> nil then
+    lpPrefixString := string(lpPrefixString_A);
+  if lpTempFileName_P <> nil then
+    lpTempFileName := string(lpTempFileName_A);
+end;
+
+{$IFDEF MSWINDOWS}
 function GetEnvironmentVariable_API(lpName: PAnsiChar; lpBuffer: PAnsiChar; nSize: LongInt): LongInt; stdcall; external 'kernel32.dll' name 'GetEnvironmentVariableA';
 {$ENDIF}
 
@@ -926,9 +998,12 @@ procedure UserAndMachine;
 var
   buffer: string;
   n: LongInt;
+  tempDir: string;
+  tempFile: string;
   _t1: string;
   _t2: string;
   _t3: string;
+  _t4: string;
 begin
   buffer := VBSpace(256);
   n := VBLen(buffer);
@@ -950,6 +1025,19 @@ begin
   _t3 := 'QUORLAN_NOT_SET_ANYWHERE';
   VBDebugPrint(['unset:', GetEnvironmentVariable(_t3, buffer, VBLen(buffer))], ';');
   VBDebugPrint(['process:', GetCurrentProcessId() = getpid()], ';');
+  // The folder of temporary files ends in its separator; GetTempFileName
+  // makes an empty file there, named by the prefix and a number.
+  buffer := VBSpace(260);
+  n := GetTempPath(VBLen(buffer), buffer);
+  tempDir := VBLeft(buffer, n);
+  VBDebugPrint(['temp:', n > 0, (VBRight(tempDir, 1) = '/') or (VBRight(tempDir, 1) = '\')], ';;');
+  VBDebugPrint(['temp, small:', GetTempPath(1, buffer) = n + 1], ';');
+  buffer := VBString(260, 0);
+  _t4 := 'QRL';
+  n := GetTempFileName(tempDir, _t4, 0, buffer);
+  tempFile := VBLeft(buffer, VBInStr(buffer, vbNullChar) - 1);
+  VBDebugPrint(['temp file:', n > 0, VBLeft(tempFile, VBLen(tempDir) + 3) = tempDir + 'QRL', VBFileLen(tempFile)], ';;;');
+  VBKill(tempFile);
 end;
 
 end.
