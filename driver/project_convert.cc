@@ -54,6 +54,7 @@ void ProjectConvert::VBPConvert(std::string project_file) {
   unreadable_.clear();
   project_type_.clear();
   references_.clear();
+  compiled_libraries_.clear();
   referenced_entries_.clear();
   chosen_code_page_ = options_.code_page;
   ProjectFile = std::move(project_file);
@@ -77,6 +78,7 @@ void ProjectConvert::VBPConvert(std::string project_file) {
     feedback_.LogLine(std::to_string(ModuleList.size()) + " modules.");
     size_t count = FormList.size() + ModuleList.size();
     if (options_.structured) {
+      MatchCompiledLibraries();
       ReportLibraryReferences();
       AddReferencedProjects();
       count = FormList.size() + ModuleList.size();

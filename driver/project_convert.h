@@ -209,6 +209,14 @@ class ProjectConvert {
   /// translated with it and its code sees their classes. A project that
   /// cannot be read is an error; one already added is skipped.
   void AddReferencedProjects();
+  /// A Reference=*\G line naming a compiled DLL or EXE, or an Object= line
+  /// naming an .ocx, that a library project nearby builds (its ExeName32
+  /// in Path32, else its Name): that project, found among the .vbp files
+  /// and .vbg groups of this project's folder and of the folders above it
+  /// up to the repository's root, stands for the file, as a *\A reference
+  /// would. Fills compiled_libraries_; a file no project builds is left to
+  /// ReportLibraryReferences.
+  void MatchCompiledLibraries();
   /// True for a project of Type=OleDll, OleExe or Control: it becomes a
   /// Lazarus package of its units, not a program.
   bool IsLibraryProject() const;
@@ -299,6 +307,9 @@ class ProjectConvert {
   std::string project_type_;
   // Its Reference= and Object= lines, each with its line number.
   std::vector<std::pair<std::string, size_t>> references_;
+  // Line number of a Reference= or Object= line -> the project (a path
+  // from this project's folder) that builds the file it names.
+  std::map<size_t, std::string> compiled_libraries_;
   // Entries added from referenced projects, as ListSources names them
   // (host paths from the project's folder): their Sub Main does not start
   // the program.
@@ -316,6 +327,11 @@ class ProjectConvert {
   /// name when it has none.
   std::string VbProjectName() const;
 };
+
+/// `path` (with '/' or '\\' separators) with its "." parts taken out and
+/// each ".." taking away the name before it, as Windows reads a path;
+/// "." for nothing left.
+std::string LexicalPath(std::string_view path);
 
 /// The unit name, source and output of a module entry: exposed for tests.
 struct ModulePaths {

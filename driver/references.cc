@@ -112,6 +112,7 @@ std::vector<std::string> ProjectConvert::UnmappedTypeLibraries() const {
   std::vector<std::string> out;
   for (const auto& [line, number] : references_) {
     if (!line.starts_with("Reference=*\\G")) continue;
+    if (compiled_libraries_.contains(number)) continue;
     std::string_view value = std::string_view(line).substr(13);
     std::string file = LibraryFile(Field(value, 3, false));
     if (std::find(std::begin(kLibrariesWithCounterparts),
@@ -129,6 +130,7 @@ void ProjectConvert::ReportLibraryReferences() {
   const std::string shown = Shown(ToHostPath(ProjectFile));
   std::set<std::string> named;
   for (const auto& [line, number] : references_) {
+    if (compiled_libraries_.contains(number)) continue;
     std::string text;
     if (line.starts_with("Reference=*\\G")) {
       std::string_view value = std::string_view(line).substr(13);
@@ -189,6 +191,10 @@ void ProjectConvert::AddReferencedProjects() {
   for (const auto& [line, number] : references_) {
     std::string_view project = ReferencedProject(line);
     if (!project.empty()) pending.emplace_back(std::string(project), number);
+    // A compiled library a project nearby builds stands for that project.
+    if (auto it = compiled_libraries_.find(number);
+        it != compiled_libraries_.end())
+      pending.emplace_back(it->second, number);
   }
   const std::string shown = Shown(ToHostPath(ProjectFile));
   for (size_t i = 0; i < pending.size(); ++i) {
@@ -197,7 +203,7 @@ void ProjectConvert::AddReferencedProjects() {
     std::string host = ToHostPath(reference);
     if (!visited.insert(pascal::Lower(host)).second) continue;
     std::string text, error;
-    if (!ReadSource(ProjectFolder + "/" + host, &text, &error)) {
+    if (!ReadSource(LexicalPath(ProjectFolder + "/" + host), &text, &error)) {
       ReportGeneralError("the referenced project " + error);
       continue;
     }
@@ -228,6 +234,12 @@ void ProjectConvert::AddReferencedProjects() {
           ModuleList.push_back(path.substr(0, path.size() - 4));
         } else {
           OtherList.push_back({"class", path});
+        }
+      } else if (l.starts_with("UserControl=") && value.size() > 4) {
+        std::string path = prefix + std::string(value);
+        if (add(path)) {
+          OtherList.push_back({"usercontrol", path});
+          ++added;
         }
       } else if (std::string_view nested = ReferencedProject(l);
                  !nested.empty()) {

@@ -1230,8 +1230,15 @@ void UnitWriter::WriteClass() {
       std::string setter = (s.type.is_class ? "Set_" : "Let_") + s.name;
       publics += "    function Get_" + s.name + ": " + t + ";\n";
       publics += "    procedure " + setter + "(_Value: " + t + ");\n";
+      // Public x As New Foo: read from outside, it makes the object too.
+      std::string make;
+      if (const ModuleSymbols* made = ClassOf(s.type);
+          s.type.auto_new && made != nullptr) {
+        used_units_.insert(Lower(made->name));
+        make = "  " + ClassType(made->name) + ".Auto(" + s.pascal + ");\n";
+      }
       method("function " + type + ".Get_" + s.name + ": " + t + ";",
-             "  Result := " + s.pascal + ";\n");
+             make + "  Result := " + s.pascal + ";\n");
       std::string body =
           "  " + s.pascal + " := " +
           (s.type.fixed_length
@@ -1378,9 +1385,30 @@ void UnitWriter::WriteClass() {
         resolve("procedure", (m.type.is_class ? "Set_" : "Let_") + m.name,
                 (m.type.is_class && my.has_set ? "Set_" : "Let_") + my.name);
       } else if (IsProperty(m)) {
-        if (m.has_get) resolve("function", "Get_" + m.name, "Get_" + my.name);
-        if (m.has_let) resolve("procedure", "Let_" + m.name, "Let_" + my.name);
-        if (m.has_set) resolve("procedure", "Set_" + m.name, "Set_" + my.name);
+        // A part the class lacks is a Friend one (Friend Property Set):
+        // through the interface it raises 438, as a Friend procedure does.
+        struct Part {
+          bool theirs, mine;
+          const char* prefix;
+          const std::vector<ParamInfo>& params;
+          const TypeInfo* result;
+        };
+        const Part parts[] = {
+            {m.has_get, my.has_get, "Get_", m.params, &m.type},
+            {m.has_let, my.has_let, "Let_", m.let_params(), nullptr},
+            {m.has_set, my.has_set, "Set_", m.set_params(), nullptr}};
+        for (const Part& part : parts) {
+          if (!part.theirs) continue;
+          const std::string own = part.prefix + my.name;
+          const char* kind = part.result ? "function" : "procedure";
+          resolve(kind, part.prefix + m.name, own);
+          if (part.mine) continue;
+          privates +=
+              "    " + MemberHeader("", own, part.params, part.result) + "\n";
+          method(MemberHeader(type + ".", own, part.params, part.result),
+                 "  Err.RaiseError(438, VBProjectName + " +
+                     PascalStringLiteral("." + cls.name) + ", '');\n");
+        }
       } else {
         resolve(m.is_function ? "function" : "procedure", m.pascal, my.pascal);
       }

@@ -136,6 +136,13 @@ std::string UnitWriter::ToVariantText(const Value& v) {
   // Pascal would widen a Single to a Double Variant.
   if (v.type.base == VbType::kSingle && !v.type.IsArray())
     return "VarAsType(" + v.text + ", varSingle)";
+  if (v.type.base == VbType::kUserDefined && !v.type.is_class) {
+    Warn(stmt_pos_, std::string(v.type.IsArray() ? "an array of " : "") +
+                        "the user-defined type " + v.type.name +
+                        " given as a Variant is not held by one here: it "
+                        "raises error 458");
+    return "VBRecordAsVar";
+  }
   if (v.type.IsArray()) return ArrayAsVariantText(v);
   return v.text;
 }

@@ -998,9 +998,19 @@ void SymbolTable::AddClassMembers(const vb6::Module& module,
 
 void SymbolTable::MarkClassTypes(const std::string& name) {
   auto mark = [&](TypeInfo& t) {
-    if (t.base == vb6::VbType::kObject && !t.is_class &&
-        Lower(t.name) == Lower(name))
+    if (t.base != vb6::VbType::kObject || t.is_class) return;
+    if (Lower(t.name) == Lower(name)) {
       t.is_class = true;
+      return;
+    }
+    // Library.Class, as Resolve takes it.
+    size_t dot = t.name.rfind('.');
+    if (dot != std::string::npos &&
+        Lower(t.name.substr(dot + 1)) == Lower(name) &&
+        FindModule(t.name.substr(0, dot)) == nullptr) {
+      t.is_class = true;
+      t.name = name;
+    }
   };
   auto mark_params = [&](std::vector<ParamInfo>& params) {
     for (ParamInfo& p : params) mark(p.type);
@@ -1090,6 +1100,14 @@ TypeInfo SymbolTable::Resolve(std::string_view module, const vb6::TypeRef& type,
       t.name = type.name;
       t.auto_new = type.is_new;
       const ModuleSymbols* cls = FindClass(type.name);
+      // Library.Class: a class of a VB project translated with this one,
+      // named with that project's Name (As SomeLib.Widget).
+      if (size_t dot = type.name.rfind('.');
+          cls == nullptr && dot != std::string::npos &&
+          FindModule(type.name.substr(0, dot)) == nullptr) {
+        cls = FindClass(type.name.substr(dot + 1));
+        if (cls != nullptr && !cls->builtin) t.name = cls->name;
+      }
       t.is_class = cls != nullptr;
       if (cls != nullptr && cls->builtin) t.name = cls->name;
       if (cls == nullptr) MarkFormType(&t);

@@ -132,6 +132,74 @@ TEST_F(ProjectReferencesTest, AReferencedProjectIsTranslatedWithTheProject) {
   EXPECT_EQ(Messages("project lib/base/B.vbp: its 1 forms").size(), 1u);
 }
 
+TEST_F(ProjectReferencesTest, ACompiledLibraryStandsForTheProjectBuildingIt) {
+  // The repository's root /r holds .git: the search for the projects that
+  // build the referenced files climbs no higher.
+  fs_.AddFolder("/r/.git");
+  fs_.AddFile(
+      "/r/src/app/P.vbp",
+      "Type=Exe\r\n"
+      "Reference=*\\G{1}#1.0#0#..\\..\\bin\\Lib.dll#Lib\r\n"
+      "Object={2}#1.0#0; Ctls.ocx\r\n"
+      "Reference=*\\G{3}#1.0#0#C:\\Libs\\GRP.DLL#Grouped\r\n"
+      "Reference=*\\G{4}#1.0#0#Tool.dll#Tool\r\n"
+      "Reference=*\\G{5}#1.0#0#Outside.dll#Outside\r\n"
+      "Reference=*\\G{6}#1.0#0#Same.dll#Same\r\n"
+      "Module=A; A.bas\r\nStartup=\"Sub Main\"\r\n");
+  fs_.AddFile("/r/src/app/A.bas",
+              "Attribute VB_Name = \"A\"\r\nSub Main()\r\n  Dim x As Acc\r\n"
+              "  Set x = New Acc\r\n  x.N = 2\r\nEnd Sub\r\n");
+  // ExeName32 in Path32, from the library's own folder.
+  fs_.AddFile("/r/src/app/Lib.vbp",
+              "Type=OleDll\r\nClass=Acc; lib\\Acc.cls\r\n"
+              "ExeName32=\"Lib.dll\"\r\nPath32=\"..\\..\\bin\"\r\n");
+  fs_.AddFile("/r/src/app/lib/Acc.cls",
+              "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\nEND\r\n"
+              "Attribute VB_Name = \"Acc\"\r\nPublic N As Long\r\n");
+  // No ExeName32: the Name, with the extension of the project's type.
+  fs_.AddFile("/r/Ctl.vbp", "Type=Control\r\nName=\"Ctls\"\r\n");
+  // Found through the group beside the program; matched by file name.
+  fs_.AddFile("/r/src/app/All.vbg",
+              "VBGROUP 5.0\r\nStartupProject=P.vbp\r\n"
+              "Project=..\\..\\grp\\Grp.vbp\r\n");
+  fs_.AddFile("/r/grp/Grp.vbp",
+              "Type=OleDll\r\nExeName32=\"Grp.dll\"\r\n");
+  // A program is no library; a project above the repository is not
+  // looked at.
+  fs_.AddFile("/r/src/Tool.vbp", "Type=Exe\r\nName=\"Tool\"\r\n");
+  fs_.AddFile("/Outside.vbp", "Type=OleDll\r\nName=\"Outside\"\r\n");
+  // A library with a module named as the program's keeps its modules to
+  // itself, as VB's compiled library does.
+  fs_.AddFile("/r/src/Same.vbp",
+              "Type=OleDll\r\nModule=A; Other.bas\r\nName=\"Same\"\r\n");
+  fs_.AddFile("/r/src/Other.bas", "Attribute VB_Name = \"A\"\r\n");
+  EXPECT_FALSE(Convert("/r/src/app/P.vbp"));
+  struct Case {
+    std::string file, project;
+  };
+  for (const Case& c : std::vector<Case>{{"Lib.dll", "Lib.vbp"},
+                                         {"Ctls.ocx", "../../Ctl.vbp"},
+                                         {"GRP.DLL", "../../grp/Grp.vbp"}}) {
+    EXPECT_EQ(Messages(c.file + " is built by project " + c.project +
+                       ", which stands for it")
+                  .size(),
+              1u)
+        << c.file;
+    EXPECT_TRUE(Messages(c.file + " has no counterpart").empty()) << c.file;
+  }
+  EXPECT_EQ(Messages("which stands for it").size(), 3u);
+  EXPECT_EQ(Messages("(tool.dll) has no counterpart").size(), 1u);
+  EXPECT_EQ(Messages("(outside.dll) has no counterpart").size(), 1u);
+  EXPECT_EQ(Messages("Same.dll is built by project ../Same.vbp, whose a has "
+                     "the name of a module or class of this project")
+                .size(),
+            1u);
+  EXPECT_EQ(Messages("(same.dll) has no counterpart").size(), 1u);
+  // Typed, not late-bound: the library's class is the program's now.
+  EXPECT_TRUE(Has("/r/src/app/P-pascal/A.pas", "x.N := 2;"))
+      << File("/r/src/app/P-pascal/A.pas");
+}
+
 TEST_F(ProjectReferencesTest,
        AMissingReferencedProjectIsAnErrorAndTheRestBuilt) {
   fs_.AddFile("/w/P.vbp",

@@ -16,6 +16,7 @@ type
     function Shape_Area: Double;
     function Get_Shape_Name: string;
     procedure Shape_Scale(Factor: Double);
+    procedure Let_Shape_Name(Value: string);
     procedure Shape_Reset;
   public
     constructor Create;
@@ -29,6 +30,7 @@ type
   private
     function IShape.Area = Shape_Area;
     function IShape.Get_Name = Get_Shape_Name;
+    procedure IShape.Let_Name = Let_Shape_Name;
     procedure IShape.Scale = Shape_Scale;
     procedure IShape.Reset = Shape_Reset;
   end;
@@ -44,6 +46,11 @@ end;
 procedure TCircle.Let_Radius(_Value: Double);
 begin
   Radius := _Value;
+end;
+
+procedure TCircle.Let_Shape_Name(Value: string);
+begin
+  Err.RaiseError(438, VBProjectName + '.Circle', '');
 end;
 
 procedure TCircle.Shape_Reset;

@@ -23,7 +23,8 @@ type
     ['{FAB1AC14-AE8C-466C-8E58-4B6DA9D1E416}']
     function Area: Double;
     function Get_Name: string;
-    property Name: string read Get_Name;
+    procedure Let_Name(Value: string);
+    property Name: string read Get_Name write Let_Name;
     procedure Scale(Factor: Double);
     procedure Reset;
   end;

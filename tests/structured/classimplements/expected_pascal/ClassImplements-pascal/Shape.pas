@@ -23,6 +23,7 @@ type
     function Get_Name: string;
     procedure Scale(Factor: Double);
     procedure Reset;
+    procedure Let_Name(Value: string);
   end;
 
 
@@ -32,7 +33,8 @@ function TShape.VBInvoke(const Name: string; CallType: Integer;
   const Args: array of Variant): Variant;
 var
   _Name: string;
-  _t1: Double;
+  _t1: string;
+  _t2: Double;
 begin
   Result := Unassigned;
   _Name := UpperCase(Name);
@@ -43,13 +45,21 @@ begin
   end;
   if _Name = 'NAME' then
   begin
+    if (CallType and vbCallLet) <> 0 then
+    begin
+    _t1 := VBCStr(VBArgOf(Args, High(Args)));
+    Let_Name(_t1);
+    end
+    else
+    begin
     Result := Get_Name;
+    end;
     Exit;
   end;
   if _Name = 'SCALE' then
   begin
-    _t1 := VBCDbl(VBArgOf(Args, 0));
-    Scale(_t1);
+    _t2 := VBCDbl(VBArgOf(Args, 0));
+    Scale(_t2);
     Exit;
   end;
   if _Name = 'RESET' then
@@ -103,6 +113,14 @@ end;
 // Friend is no part of what Implements asks for: Square and Circle have no
 // Shape_Reset.
 procedure TShape.Reset;
+var
+  _Self: IInterface;
+begin
+  _Self := VBHoldSelf;
+end;
+
+// Nor is a Friend part of a property whose Get they give.
+procedure TShape.Let_Name(Value: string);
 var
   _Self: IInterface;
 begin
