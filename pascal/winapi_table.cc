@@ -110,6 +110,8 @@ constexpr ApiRow kRows[] = {
     {"user32", "registerclassw", "VBApiRegisterClass", kR, "P"},
     {"user32", "registerclassexa", "VBApiRegisterClass", kR, "P"},
     {"user32", "registerclassexw", "VBApiRegisterClass", kR, "P"},
+    {"user32", "createwindowexa", "VBApiCreateWindowEx", kR, "NPPNNNNNNNNP"},
+    {"user32", "createwindowexw", "VBApiCreateWindowEx", kR, "NPPNNNNNNNNP"},
     {"user32", "destroywindow", "VBApiDestroyWindow", kR, "N"},
     {"comctl32", "setwindowsubclass", "VBApiSetWindowSubclass", kR, "NNNN"},
     {"comctl32", "#410", "VBApiSetWindowSubclass", kR, "NNNN"},

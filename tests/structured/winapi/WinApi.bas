@@ -59,6 +59,7 @@ Private Declare Function getpid Lib "libc.so.6" () As Long
 Private Declare Function LoadLibrary Lib "kernel32" Alias "LoadLibraryW" (ByVal lpLibFileName As Long) As Long
 Private Declare Function FreeLibrary Lib "kernel32" (ByVal hLibModule As Long) As Long
 Private Declare Function GetProcAddress Lib "kernel32" (ByVal hModule As Long, ByVal lpProcName As String) As Long
+Private Declare Function CreateWindowEx Lib "user32" Alias "CreateWindowExA" (ByVal dwExStyle As Long, ByVal lpClassName As String, ByVal lpWindowName As String, ByVal dwStyle As Long, ByVal X As Long, ByVal Y As Long, ByVal nWidth As Long, ByVal nHeight As Long, ByVal hWndParent As Long, ByVal hMenu As Long, ByVal hInstance As Long, lpParam As Any) As Long
 Private Declare Function DestroyWindow Lib "user32" (ByVal hWnd As Long) As Long
 Private Declare Function GetComputerName Lib "kernel32" Alias "GetComputerNameA" (ByVal lpBuffer As String, nSize As Long) As Long
 
@@ -78,8 +79,11 @@ Sub Modules()
     Dim hModule As Long
     hModule = LoadLibrary(StrPtr("no_such_module.dll"))
     Debug.Print "LoadLibrary:"; hModule; FreeLibrary(hModule); GetProcAddress(hModule, "DllGetVersion")
-    ' Destroying a window that was never made: ERROR_INVALID_WINDOW_HANDLE.
-    Debug.Print "DestroyWindow:"; DestroyWindow(0); Err.LastDllError
+    ' A window of a class no one registered: 0, ERROR_CANNOT_FIND_WND_CLASS;
+    ' destroying what was not made, ERROR_INVALID_WINDOW_HANDLE.
+    Dim hWnd As Long
+    hWnd = CreateWindowEx(0, "MyListClass", "", 0, 0, 0, 10, 10, 0, 0, 0, ByVal 0&)
+    Debug.Print "CreateWindowEx:"; hWnd; Err.LastDllError; DestroyWindow(hWnd); Err.LastDllError
 End Sub
 
 Sub ProgramsAndSounds()

@@ -735,6 +735,42 @@ begin
 end;
 
 {$IFDEF MSWINDOWS}
+function CreateWindowEx_API(dwExStyle: LongInt; lpClassName: PAnsiChar; lpWindowName: PAnsiChar; dwStyle: LongInt; X: LongInt; Y: LongInt; nWidth: LongInt; nHeight: LongInt; hWndParent: NativeInt; hMenu: NativeInt; hInstance: NativeInt; var lpParam): LongInt; stdcall; external 'user32.dll' name 'CreateWindowExA';
+{$ENDIF}
+
+function CreateWindowEx(dwExStyle: LongInt; var lpClassName: string; var lpWindowName: string; dwStyle: LongInt; X: LongInt; Y: LongInt; nWidth: LongInt; nHeight: LongInt; hWndParent: NativeInt; hMenu: NativeInt; hInstance: NativeInt; var lpParam): LongInt;
+var
+  lpClassName_A: AnsiString;
+  lpClassName_P: PAnsiChar;
+  lpWindowName_A: AnsiString;
+  lpWindowName_P: PAnsiChar;
+begin
+  if @lpClassName = @VBNullStringArg then
+    lpClassName_P := nil
+  else
+  begin
+    lpClassName_A := AnsiString(lpClassName);
+    lpClassName_P := PAnsiChar(lpClassName_A);
+  end;
+  if @lpWindowName = @VBNullStringArg then
+    lpWindowName_P := nil
+  else
+  begin
+    lpWindowName_A := AnsiString(lpWindowName);
+    lpWindowName_P := PAnsiChar(lpWindowName_A);
+  end;
+{$IFDEF MSWINDOWS}
+  Result := CreateWindowEx_API(dwExStyle, lpClassName_P, lpWindowName_P, dwStyle, X, Y, nWidth, nHeight, hWndParent, hMenu, hInstance, lpParam);
+{$ELSE}
+  Result := LongInt(VBApiCreateWindowEx(NativeInt(dwExStyle), Pointer(lpClassName_P), Pointer(lpWindowName_P), NativeInt(dwStyle), NativeInt(X), NativeInt(Y), NativeInt(nWidth), NativeInt(nHeight), hWndParent, hMenu, hInstance, @lpParam));
+{$ENDIF}
+  if lpClassName_P <> nil then
+    lpClassName := string(lpClassName_A);
+  if lpWindowName_P <> nil then
+    lpWindowName := string(lpWindowName_A);
+end;
+
+{$IFDEF MSWINDOWS}
 function DestroyWindow(hWnd: NativeInt): LongInt; stdcall; external 'user32.dll' name 'DestroyWindow';
 {$ELSE}
 function DestroyWindow(hWnd: NativeInt): LongInt;
@@ -784,13 +820,20 @@ end;
 procedure Modules;
 var
   hModule: LongInt;
+  hWnd: LongInt;
   _t1: string;
+  _t2: string;
+  _t3: string;
 begin
   hModule := LoadLibrary(VBStrPtr('no_such_module.dll'));
   _t1 := 'DllGetVersion';
   VBDebugPrint(['LoadLibrary:', hModule, FreeLibrary(hModule), GetProcAddress(hModule, _t1)], ';;;');
-  // Destroying a window that was never made: ERROR_INVALID_WINDOW_HANDLE.
-  VBDebugPrint(['DestroyWindow:', DestroyWindow(0), VBLastDllError], ';;');
+  // A window of a class no one registered: 0, ERROR_CANNOT_FIND_WND_CLASS;
+  // destroying what was not made, ERROR_INVALID_WINDOW_HANDLE.
+  _t2 := 'MyListClass';
+  _t3 := '';
+  hWnd := CreateWindowEx(0, _t2, _t3, 0, 0, 0, 10, 10, 0, 0, 0, PByte(VBAnyPointer(LongInt(0)))^);
+  VBDebugPrint(['CreateWindowEx:', hWnd, VBLastDllError, DestroyWindow(hWnd), VBLastDllError], ';;;;');
 end;
 
 procedure ProgramsAndSounds;
