@@ -79,11 +79,17 @@ Sub Modules()
     Dim hModule As Long
     hModule = LoadLibrary(StrPtr("no_such_module.dll"))
     Debug.Print "LoadLibrary:"; hModule; FreeLibrary(hModule); GetProcAddress(hModule, "DllGetVersion")
-    ' A window of a class no one registered: 0, ERROR_CANNOT_FIND_WND_CLASS;
-    ' destroying what was not made, ERROR_INVALID_WINDOW_HANDLE.
+    ' A window of a class no one registered (RegisterClass fails here):
+    ' 0, ERROR_CANNOT_FIND_WND_CLASS; destroying what was not made,
+    ' ERROR_INVALID_WINDOW_HANDLE. One of Windows' own classes would be
+    ' made there: here it is a missing entry point.
     Dim hWnd As Long
     hWnd = CreateWindowEx(0, "MyListClass", "", 0, 0, 0, 10, 10, 0, 0, 0, ByVal 0&)
     Debug.Print "CreateWindowEx:"; hWnd; Err.LastDllError; DestroyWindow(hWnd); Err.LastDllError
+    On Error Resume Next
+    hWnd = CreateWindowEx(0, "Static", "", 0, 0, 0, 10, 10, 0, 0, 0, ByVal 0&)
+    Debug.Print "Static:"; Err.Number; Err.Description
+    On Error GoTo 0
 End Sub
 
 Sub ProgramsAndSounds()

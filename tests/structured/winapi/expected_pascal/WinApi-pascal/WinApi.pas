@@ -762,7 +762,7 @@ begin
 {$IFDEF MSWINDOWS}
   Result := CreateWindowEx_API(dwExStyle, lpClassName_P, lpWindowName_P, dwStyle, X, Y, nWidth, nHeight, hWndParent, hMenu, hInstance, lpParam);
 {$ELSE}
-  Result := LongInt(VBApiCreateWindowEx(NativeInt(dwExStyle), Pointer(lpClassName_P), Pointer(lpWindowName_P), NativeInt(dwStyle), NativeInt(X), NativeInt(Y), NativeInt(nWidth), NativeInt(nHeight), hWndParent, hMenu, hInstance, @lpParam));
+  Result := LongInt(VBApiCreateWindowExA(NativeInt(dwExStyle), Pointer(lpClassName_P), Pointer(lpWindowName_P), NativeInt(dwStyle), NativeInt(X), NativeInt(Y), NativeInt(nWidth), NativeInt(nHeight), hWndParent, hMenu, hInstance, @lpParam));
 {$ENDIF}
   if lpClassName_P <> nil then
     lpClassName := string(lpClassName_A);
@@ -818,22 +818,65 @@ end;
 // A DLL that is not there: LoadLibrary gives 0 and the code goes without
 // it, as it must when Windows lacks one.
 procedure Modules;
+label
+  _X;
 var
   hModule: LongInt;
   hWnd: LongInt;
   _t1: string;
   _t2: string;
   _t3: string;
+  _t4: string;
+  _t5: string;
+  _eh: TVBErrScope;
 begin
-  hModule := LoadLibrary(VBStrPtr('no_such_module.dll'));
-  _t1 := 'DllGetVersion';
-  VBDebugPrint(['LoadLibrary:', hModule, FreeLibrary(hModule), GetProcAddress(hModule, _t1)], ';;;');
-  // A window of a class no one registered: 0, ERROR_CANNOT_FIND_WND_CLASS;
-  // destroying what was not made, ERROR_INVALID_WINDOW_HANDLE.
-  _t2 := 'MyListClass';
-  _t3 := '';
-  hWnd := CreateWindowEx(0, _t2, _t3, 0, 0, 0, 10, 10, 0, 0, 0, PByte(VBAnyPointer(LongInt(0)))^);
-  VBDebugPrint(['CreateWindowEx:', hWnd, VBLastDllError, DestroyWindow(hWnd), VBLastDllError], ';;;;');
+  hModule := 0;
+  hWnd := 0;
+  VBErrInit(_eh);
+  try
+    hModule := LoadLibrary(VBStrPtr('no_such_module.dll'));
+  except
+    on E: Exception do if not VBTrap(E, _eh, 1) then raise;
+  end;
+  try
+    _t1 := 'DllGetVersion';
+    VBDebugPrint(['LoadLibrary:', hModule, FreeLibrary(hModule), GetProcAddress(hModule, _t1)], ';;;');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 2) then raise;
+  end;
+  // A window of a class no one registered (RegisterClass fails here):
+  // 0, ERROR_CANNOT_FIND_WND_CLASS; destroying what was not made,
+  // ERROR_INVALID_WINDOW_HANDLE. One of Windows' own classes would be
+  // made there: here it is a missing entry point.
+  try
+    _t2 := 'MyListClass';
+    _t3 := '';
+    hWnd := CreateWindowEx(0, _t2, _t3, 0, 0, 0, 10, 10, 0, 0, 0, PByte(VBAnyPointer(LongInt(0)))^);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 3) then raise;
+  end;
+  try
+    VBDebugPrint(['CreateWindowEx:', hWnd, VBLastDllError, DestroyWindow(hWnd), VBLastDllError], ';;;;');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 4) then raise;
+  end;
+  VBOnError(_eh, -1);
+  try
+    _t4 := 'Static';
+    _t5 := '';
+    hWnd := CreateWindowEx(0, _t4, _t5, 0, 0, 0, 10, 10, 0, 0, 0, PByte(VBAnyPointer(LongInt(0)))^);
+  except
+    on E: Exception do if not VBTrap(E, _eh, 5) then raise;
+  end;
+  try
+    VBDebugPrint(['Static:', Err.Number, Err.Description], ';;');
+  except
+    on E: Exception do if not VBTrap(E, _eh, 6) then raise;
+  end;
+  VBOnError(_eh, 0);
+  goto _X;
+_X:
+  VBErrLeave(_eh);
 end;
 
 procedure ProgramsAndSounds;
