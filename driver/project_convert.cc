@@ -178,7 +178,8 @@ bool ProjectConvert::ReadProjectFile() {
     } else if (l.starts_with("CondComp=")) {
       CondComp = std::string(TrimSpaces(l.substr(9)));
     } else if (l.starts_with("MajorVer=") || l.starts_with("MinorVer=") ||
-               l.starts_with("RevisionVer=") || l.starts_with("Version")) {
+               l.starts_with("RevisionVer=") || l.starts_with("Version") ||
+               l.starts_with("ResFile32=")) {
       size_t equals = l.find('=');
       if (equals != std::string_view::npos) {
         app_lines_.emplace_back(l.substr(0, equals), l.substr(equals + 1));

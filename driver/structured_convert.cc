@@ -762,6 +762,21 @@ std::vector<std::string> ProjectConvert::AppStatements() const {
           std::string(variable) +
           " := " + pascal::PascalStringLiteral(DecodeProjectText(value)));
     }
+    // The resource file stays where the project names it, relative to
+    // the project folder, which the executable shares; the runtime reads
+    // it from there rather than linking it, so that its ids cannot clash
+    // with those of the program's own resources (icon, version).
+    if (key == "ResFile32") {
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+      }
+      std::string path = DecodeProjectText(value);
+      std::replace(path.begin(), path.end(), '\\', '/');
+      if (!path.empty()) {
+        statements.push_back("VBResFileName := " +
+                             pascal::PascalStringLiteral(path));
+      }
+    }
   }
   return statements;
 }

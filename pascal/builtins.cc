@@ -92,6 +92,8 @@ constexpr Builtin kBuiltins[] = {
     {"len", "VBLen", T::kLong, "X", 1},
     {"lenb", "VBLenB", T::kLong, "S", 1},
     {"loadpicture", "VBLoadPicture", T::kVariant, "SLLLL", 0},
+    {"loadresdata", "VBLoadResData", T::kVariant, "VV", 2},
+    {"loadresstring", "VBLoadResString", T::kString, "V", 1},
     {"loc", "VBLoc", T::kLong, "I", 1},
     {"lof", "VBLOF", T::kLong, "I", 1},
     {"log", "VBLog", T::kDouble, "D", 1},

@@ -66,6 +66,7 @@ uses
 {$I filesystemh.inc}
 {$I xmldomh.inc}
 {$I scriptingh.inc}
+{$I resourcesh.inc}
 implementation
 
 {$IFDEF FPC}{$IFDEF UNIX}
@@ -106,6 +107,7 @@ uses
 {$I filesystem.inc}
 {$I xmldom.inc}
 {$I scripting.inc}
+{$I resources.inc}
 initialization
 {$IFDEF FPC}
   GInvariant := DefaultFormatSettings;
