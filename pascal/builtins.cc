@@ -93,6 +93,7 @@ constexpr Builtin kBuiltins[] = {
     {"lenb", "VBLenB", T::kLong, "S", 1},
     {"loadpicture", "VBLoadPicture", T::kVariant, "SLLLL", 0},
     {"loadresdata", "VBLoadResData", T::kVariant, "VV", 2},
+    {"loadrespicture", "VBLoadResPicture", T::kVariant, "VL", 2},
     {"loadresstring", "VBLoadResString", T::kString, "V", 1},
     {"loc", "VBLoc", T::kLong, "I", 1},
     {"lof", "VBLOF", T::kLong, "I", 1},
@@ -262,6 +263,9 @@ constexpr std::string_view kNumeric[] = {
     "vbCyan",
     "vbWhite",
     "vbObjectError",
+    "vbResBitmap",
+    "vbResIcon",
+    "vbResCursor",
 };
 
 struct Default {

@@ -57,6 +57,7 @@ const
 {$I scrollbarsh.inc}
 {$I controlarraysh.inc}
 {$I picturesh.inc}
+{$I respicturesh.inc}
 {$I drawingh.inc}
 {$I cursorsh.inc}
 {$I formsh.inc}
@@ -86,6 +87,7 @@ uses
 {$I scrollbars.inc}
 {$I controlarrays.inc}
 {$I pictures.inc}
+{$I respictures.inc}
 {$I drawing.inc}
 {$I cursors.inc}
 {$I forms.inc}
