@@ -511,19 +511,12 @@ void UnitWriter::EmitForEach(const Statement& s, const vb6::ForEachStmt& n) {
     // Each item through a Variant of ours, cleared after its Set.
     walked_item = NewTemp(ScalarType(VbType::kVariant));
     item = walked_item;
-  } else if (coll.type.base == VbType::kObject && !coll.type.name.empty() &&
-             !coll.type.is_class && !coll.type.IsArray()) {
-    // An object of a library (a ListView's ListItems, a Dictionary): the
-    // runtime walks it (VBEachItem).
-    walked = NewTemp(ScalarType(VbType::kVariant));
-    pre_.push_back(walked + " := " + ToVariantText(coll));
-    post_.push_back(walked + " := Unassigned");
-    low = "VBEachLow(" + walked + ")";
-    high = "VBEachHigh(" + walked + ")";
-    walked_item = NewTemp(ScalarType(VbType::kVariant));
-    item = walked_item;
-  } else if (IsVariantLike(coll.type.base) && !coll.type.is_class) {
-    // An array or an object in a Variant: which one is known at run time.
+  } else if ((coll.type.base == VbType::kObject && !coll.type.name.empty() &&
+              !coll.type.is_class && !coll.type.IsArray()) ||
+             (IsVariantLike(coll.type.base) && !coll.type.is_class)) {
+    // An object of a library (a ListView's ListItems, a Dictionary), or an
+    // array or an object in a Variant (which one is known at run time):
+    // the runtime walks it (VBEachItem).
     walked = NewTemp(ScalarType(VbType::kVariant));
     pre_.push_back(walked + " := " + ToVariantText(coll));
     post_.push_back(walked + " := Unassigned");

@@ -910,22 +910,7 @@ void SymbolTable::AddClassMembers(const vb6::Module& module,
         ms->member_order.push_back(Lower(var.name));
       }
     } else if (const auto* e = std::get_if<vb6::EventDecl>(&decl.node)) {
-      Symbol s;
-      s.kind = SymbolKind::kProcedure;
-      s.name = e->name;
-      s.module = ms->name;
-      s.member_public = true;
-      s.pascal = "Raise_" + std::string(e->name);
-      for (const vb6::Parameter& p : e->parameters) {
-        ParamInfo info;
-        info.name = p.name;
-        info.by_ref = p.passing != vb6::PassingMode::kByVal;
-        info.type = ParameterType(mod, p);
-        s.params.push_back(std::move(info));
-      }
-      std::string key = Lower(e->name);
-      if (ms->events.emplace(key, std::move(s)).second)
-        ms->event_order.push_back(key);
+      AddEvent(ms, mod, *e);
     } else if (const auto* im = std::get_if<vb6::ImplementsDecl>(&decl.node)) {
       ms->implements.push_back(im->interface_name);
     }
@@ -1266,6 +1251,26 @@ const FormControlInfo* FormInfo::FindControl(std::string_view name) const {
   return nullptr;
 }
 
+void SymbolTable::AddEvent(ModuleSymbols* ms, std::string_view module,
+                           const vb6::EventDecl& event) const {
+  Symbol s;
+  s.kind = SymbolKind::kProcedure;
+  s.name = event.name;
+  s.module = ms->name;
+  s.member_public = true;
+  s.pascal = "Raise_" + std::string(event.name);
+  for (const vb6::Parameter& p : event.parameters) {
+    ParamInfo info;
+    info.name = p.name;
+    info.by_ref = p.passing != vb6::PassingMode::kByVal;
+    info.type = ParameterType(module, p);
+    s.params.push_back(std::move(info));
+  }
+  std::string key = Lower(event.name);
+  if (ms->events.emplace(key, std::move(s)).second)
+    ms->event_order.push_back(key);
+}
+
 void SymbolTable::AddForm(FormInfo form) {
   std::string key = Lower(form.name);
   forms_.emplace(std::move(key), std::move(form));
@@ -1293,22 +1298,7 @@ void SymbolTable::ExportFormMembers(const vb6::Module& module) {
     } else if (const auto* e = std::get_if<vb6::EventDecl>(&decl.node)) {
       // Public Event Changed(): the form raises it, code holding the form
       // WithEvents handles it (form_instances.cc).
-      Symbol s;
-      s.kind = SymbolKind::kProcedure;
-      s.name = e->name;
-      s.module = ms.name;
-      s.member_public = true;
-      s.pascal = "Raise_" + std::string(e->name);
-      for (const vb6::Parameter& p : e->parameters) {
-        ParamInfo info;
-        info.name = p.name;
-        info.by_ref = p.passing != vb6::PassingMode::kByVal;
-        info.type = ParameterType(module.name, p);
-        s.params.push_back(std::move(info));
-      }
-      std::string key = Lower(e->name);
-      if (ms.events.emplace(key, std::move(s)).second)
-        ms.event_order.push_back(key);
+      AddEvent(&ms, module.name, *e);
     }
   }
   for (const vb6::Procedure& proc : module.procedures) {

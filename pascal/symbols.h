@@ -474,6 +474,10 @@ class SymbolTable {
   std::optional<int64_t> Evaluate(std::string_view module,
                                   const vb6::Expression& expr, int depth) const;
   void AddSymbol(ModuleSymbols* ms, Symbol symbol);
+  /// Event Name(...) of a module: its Raise_Name symbol, in the order
+  /// declared (the first of a name wins).
+  void AddEvent(ModuleSymbols* ms, std::string_view module,
+                const vb6::EventDecl& event) const;
   void ApplyRank(const std::string& name, int rank);
   Symbol* MutableLookupLower(ModuleSymbols* from, const std::string& lower_name);
 
